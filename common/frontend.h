@@ -1,0 +1,72 @@
+#pragma once
+#include <stdexcept>
+#include <string>
+
+class TTeam;
+class TLeague;
+class TPlayer;
+class TCoach;
+class TFixture;
+
+// A required file or table could not be read. The null frontend throws it so
+// a test (or kallendra-sim) can catch what the windowed game reports and ends on.
+class FatalLoadError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The seam between the game and the screens. The game library calls these
+// and never a gadget; the shell installs the real implementation. Every call
+// defaults to doing nothing, which is what a headless run wants.
+class Frontend {
+public:
+    virtual ~Frontend() = default;
+
+    // --- frames run inside long operations
+    virtual void PumpGUI() {}
+    virtual void PumpLoadProgress(int /*value*/, const std::string & /*text*/) {}
+    virtual void PumpSkillProgress(int /*value*/) {}
+
+    // --- messages
+    // A required file is missing: the game shows the text and ends (exit 0).
+    // Headless, this throws FatalLoadError.
+    [[noreturn]] virtual void FatalMessage(const std::string &text);
+    // A message box after which the game goes on.
+    virtual void Message(const std::string & /*text*/) {}
+
+    // --- panels and stops of the daily advance
+    virtual void HideAllPanels() {}
+    virtual void RememberActivePanel() {}
+    virtual void UpdateSimulateUntil() {}
+    virtual void ShowCoachScreen(int /*page*/) {}
+    virtual void ShowUnemployedCoachScreen() {}
+    virtual void ShowMatchPreview() {}
+    virtual void ShowDraftPanel(bool /*show*/) {}
+    virtual bool IsLeaguePanelVisible() const { return false; }
+    virtual void SetContinueVisible(bool /*shown*/) {}
+    virtual void SetGameScoreLabels(const std::string & /*text*/) {}
+
+    // --- view updaters (they refill their gadgets from the world)
+    virtual void RefreshCoachPanels() {}
+    virtual void UpdateCoachLists() {}
+    virtual void UpdateYourTeamInfo() {}
+    virtual void UpdateYourTeamLabel() {}
+    virtual void UpdateScoreboard() {}
+    virtual void UpdateLadder() {}
+    virtual void UpdateLeagueScores(int /*round*/) {}
+    virtual void UpdateLeaguePanels() {}
+    virtual void UpdateMatchPreview() {}
+    virtual void UpdateNewsPanel() {}
+    virtual void UpdateDraftList(int /*draftType*/, int /*leagueId*/) {}
+    virtual void UpdateDraftPickLabels(int /*draftType*/, TLeague * /*league*/) {}
+    virtual void RefreshAfterLoad() {}
+    virtual void AssignJumperAndLogo(TTeam * /*team*/) {}
+
+    // --- Steam
+    virtual bool SteamStarted() const { return false; }
+    virtual void SetAchievement(const std::string & /*name*/) {}
+};
+
+// The installed frontend (the null one until the shell installs its own).
+Frontend &FE();
+void SetFrontend(Frontend *frontend);  // nullptr restores the null frontend

@@ -1,0 +1,249 @@
+#pragma once
+#include "common/stable_sort.h"
+
+#include <cstddef>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+// A class-wide registry of live objects in a fixed order.
+//
+// - The registry owns its objects. Destroy() takes an object out of the
+//   order but keeps its memory until FreeAll() (ClearAllData), so a link left
+//   behind never dangles.
+// - A walk that destroys the object it stands on goes on with the object
+//   that followed it.
+// - FindById() answers through a hash index kept beside the order; an id
+//   written after insertion is found by a fallback walk, which repairs the index.
+template <class T>
+class Registry {
+    struct Node {
+        T *obj = nullptr;
+        Node *prev = nullptr;
+        Node *next = nullptr;
+        bool live = false;
+    };
+
+public:
+    class iterator {
+    public:
+        iterator() = default;
+        explicit iterator(Node *n) : node_(n) {}
+        T *operator*() const { return node_->obj; }
+        iterator &operator++()
+        {
+            node_ = NextLive(node_->next);
+            return *this;
+        }
+        bool operator==(const iterator &o) const { return node_ == o.node_; }
+        bool operator!=(const iterator &o) const { return node_ != o.node_; }
+
+    private:
+        Node *node_ = nullptr;
+    };
+
+    Registry() = default;
+    Registry(const Registry &) = delete;
+    Registry &operator=(const Registry &) = delete;
+
+    // Constructs an object and appends it.
+    template <class... Args>
+    T *Create(Args &&...args)
+    {
+        return Append(new T(std::forward<Args>(args)...));
+    }
+    // Constructs an object and puts it first (the newest-first classes).
+    template <class... Args>
+    T *CreateFirst(Args &&...args)
+    {
+        return Prepend(new T(std::forward<Args>(args)...));
+    }
+
+    // Takes ownership of a heap object and links it at the end / the front.
+    T *Append(T *obj) { return Link(Adopt(obj), tail_, nullptr); }
+    T *Prepend(T *obj) { return Link(Adopt(obj), nullptr, head_); }
+
+    void Destroy(T *obj)
+    {
+        auto it = nodes_.find(obj);
+        if (it == nodes_.end() || !it->second->live)
+            return;
+        Node *n = it->second;
+        if (n->prev)
+            n->prev->next = n->next;
+        else
+            head_ = n->next;
+        if (n->next)
+            n->next->prev = n->prev;
+        else
+            tail_ = n->prev;
+        // prev is cleared, next kept: a walk standing here goes on from it.
+        n->prev = nullptr;
+        n->live = false;
+        --count_;
+        UnindexIfMapped(obj);
+    }
+
+    // Destroys every object; the walk goes on with the one that followed.
+    void ClearItems()
+    {
+        for (auto it = begin(); it != end();) {
+            T *obj = *it;
+            ++it;
+            Destroy(obj);
+        }
+    }
+
+    // Frees every object ever made in this registry (emptying it first).
+    void FreeAll()
+    {
+        ClearItems();
+        index_.clear();
+        nodes_.clear();
+        nodeStore_.clear();
+        owned_.clear();
+    }
+
+    iterator begin() const { return iterator(head_); }
+    iterator end() const { return iterator(nullptr); }
+    size_t Count() const { return count_; }
+    bool Empty() const { return count_ == 0; }
+    T *Front() const { return head_ ? head_->obj : nullptr; }
+    T *Back() const { return tail_ ? tail_->obj : nullptr; }
+
+    bool Contains(const T *obj) const
+    {
+        auto it = nodes_.find(const_cast<T *>(obj));
+        return it != nodes_.end() && it->second->live;
+    }
+
+    // The i-th live object (0-based), or nullptr. Walks the order.
+    T *At(size_t i) const
+    {
+        for (Node *n = head_; n; n = n->next)
+            if (i-- == 0)
+                return n->obj;
+        return nullptr;
+    }
+
+    std::vector<T *> Snapshot() const
+    {
+        std::vector<T *> out;
+        out.reserve(count_);
+        for (Node *n = head_; n; n = n->next)
+            out.push_back(n->obj);
+        return out;
+    }
+
+    // Stable sort by a comparison returning negative, 0 or positive.
+    template <class Cmp>
+    void Sort(Cmp cmp)
+    {
+        std::vector<Node *> order;
+        order.reserve(count_);
+        for (Node *n = head_; n; n = n->next)
+            order.push_back(n);
+        StableMergeSort(order, [&](Node *a, Node *b) { return cmp(a->obj, b->obj); });
+        Relink(order);
+    }
+
+    // Puts the objects in exactly this order (every live object, once each).
+    void Reorder(const std::vector<T *> &objects)
+    {
+        std::vector<Node *> order;
+        order.reserve(objects.size());
+        for (T *obj : objects) {
+            auto it = nodes_.find(obj);
+            if (it != nodes_.end() && it->second->live)
+                order.push_back(it->second);
+        }
+        if (order.size() == count_)
+            Relink(order);
+    }
+
+    // The live object with this id, or nullptr.
+    T *FindById(int id)
+    {
+        auto it = index_.find(id);
+        if (it != index_.end()) {
+            Node *n = it->second;
+            if (n->live && n->obj->id == id)
+                return n->obj;
+            index_.erase(it);
+        }
+        for (Node *n = head_; n; n = n->next) {
+            if (n->obj->id == id) {
+                index_[id] = n;
+                return n->obj;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    static Node *NextLive(Node *n)
+    {
+        while (n && !n->live)
+            n = n->next;
+        return n;
+    }
+
+    Node *Adopt(T *obj)
+    {
+        auto existing = nodes_.find(obj);
+        if (existing == nodes_.end())
+            owned_.emplace_back(obj);
+        nodeStore_.push_back(std::make_unique<Node>());
+        Node *n = nodeStore_.back().get();
+        n->obj = obj;
+        nodes_[obj] = n;
+        return n;
+    }
+
+    T *Link(Node *n, Node *after, Node *before)
+    {
+        n->prev = after;
+        n->next = before;
+        (after ? after->next : head_) = n;
+        (before ? before->prev : tail_) = n;
+        n->live = true;
+        ++count_;
+        IndexOnInsert(n);
+        return n->obj;
+    }
+
+    void Relink(const std::vector<Node *> &order)
+    {
+        head_ = tail_ = nullptr;
+        for (Node *n : order) {
+            n->prev = tail_;
+            n->next = nullptr;
+            (tail_ ? tail_->next : head_) = n;
+            tail_ = n;
+        }
+    }
+
+    void IndexOnInsert(Node *n)
+    {
+        if constexpr (requires(T *t) { t->id; })
+            index_[static_cast<int>(n->obj->id)] = n;
+    }
+
+    void UnindexIfMapped(T *obj)
+    {
+        if constexpr (requires(T *t) { t->id; }) {
+            auto it = index_.find(static_cast<int>(obj->id));
+            if (it != index_.end() && it->second->obj == obj)
+                index_.erase(it);
+        }
+    }
+
+    Node *head_ = nullptr;
+    Node *tail_ = nullptr;
+    size_t count_ = 0;
+    std::vector<std::unique_ptr<T>> owned_;
+    std::vector<std::unique_ptr<Node>> nodeStore_;
+    std::unordered_map<T *, Node *> nodes_;
+    std::unordered_map<int, Node *> index_;
+};

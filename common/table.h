@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// One reader serves every tab-separated table: an optional header line, rows
+// up to the end of the file or a line "//". Fields are taken left to right;
+// a missing field reads as "" (or 0 through the numeric accessors).
+class TableRow {
+public:
+    explicit TableRow(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+    size_t Size() const { return fields_.size(); }
+    const std::string &Text(size_t i) const;
+    int Int(size_t i) const;
+    double Double(size_t i) const;
+    const std::vector<std::string> &Fields() const { return fields_; }
+
+private:
+    std::vector<std::string> fields_;
+};
+
+struct Table {
+    bool opened = false;
+    std::vector<std::string> header;
+    std::vector<TableRow> rows;
+};
+
+// Reads a table from disk or from a built-in file ("incbin::...").
+// A byte-order mark is skipped; empty lines are skipped.
+Table ReadTable(const std::string &path, bool hasHeader = true);
+Table ParseTable(const std::string &content, bool hasHeader = true);

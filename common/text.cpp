@@ -1,0 +1,212 @@
+#include "common/text.h"
+
+#include <cctype>
+#include <climits>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+long long StrToInt64(std::string_view text)
+{
+    size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    long long value = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const int digit = text[i] - '0';
+        if (value > (LLONG_MAX - digit) / 10) {
+            value = LLONG_MAX;
+            while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+                ++i;
+            break;
+        }
+        value = value * 10 + digit;
+    }
+    return negative ? -value : value;
+}
+
+int StrToInt(std::string_view text)
+{
+    const long long value = StrToInt64(text);
+    if (value > INT_MAX)
+        return INT_MAX;
+    if (value < INT_MIN)
+        return INT_MIN;
+    return static_cast<int>(value);
+}
+
+double StrToDouble(std::string_view text)
+{
+    std::string copy(text);
+    char *end = nullptr;
+    const double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str())
+        return 0.0;
+    return value;
+}
+
+std::string PopField(std::string &line, char separator)
+{
+    const size_t pos = line.find(separator);
+    std::string field;
+    if (pos == std::string::npos) {
+        field.swap(line);
+        line.clear();
+    } else {
+        field = line.substr(0, pos);
+        line.erase(0, pos + 1);
+    }
+    return field;
+}
+
+std::vector<std::string> SplitFields(std::string_view line, char separator)
+{
+    std::vector<std::string> fields;
+    size_t start = 0;
+    while (true) {
+        const size_t pos = line.find(separator, start);
+        if (pos == std::string_view::npos) {
+            fields.emplace_back(line.substr(start));
+            break;
+        }
+        fields.emplace_back(line.substr(start, pos - start));
+        start = pos + 1;
+    }
+    return fields;
+}
+
+std::string ToLower(std::string_view text)
+{
+    std::string out(text);
+    for (char &c : out)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string ToUpper(std::string_view text)
+{
+    std::string out(text);
+    for (char &c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string Trim(std::string_view text)
+{
+    size_t b = 0, e = text.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(text[b])))
+        ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(text[e - 1])))
+        --e;
+    return std::string(text.substr(b, e - b));
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix)
+{
+    if (prefix.size() > text.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+bool EqualsNoCase(std::string_view a, std::string_view b)
+{
+    return a.size() == b.size() && StartsWithNoCase(a, b);
+}
+
+std::string ReplaceAll(std::string text, std::string_view from, std::string_view to)
+{
+    if (from.empty())
+        return text;
+    size_t pos = 0;
+    while ((pos = text.find(from, pos)) != std::string::npos) {
+        text.replace(pos, from.size(), to);
+        pos += to.size();
+    }
+    return text;
+}
+
+std::vector<std::string> SplitLines(std::string_view text)
+{
+    std::vector<std::string> lines;
+    std::string current;
+    bool pending = false;
+    for (char c : text) {
+        if (c == '\n' || c == '\0') {
+            lines.push_back(std::move(current));
+            current.clear();
+            pending = false;
+        } else if (c != '\r') {
+            current.push_back(c);
+            pending = true;
+        } else {
+            pending = true;
+        }
+    }
+    if (pending && !current.empty())
+        lines.push_back(std::move(current));
+    return lines;
+}
+
+std::string_view StripBom(std::string_view text)
+{
+    if (text.size() >= 3 && static_cast<unsigned char>(text[0]) == 0xEF &&
+        static_cast<unsigned char>(text[1]) == 0xBB && static_cast<unsigned char>(text[2]) == 0xBF)
+        return text.substr(3);
+    return text;
+}
+
+bool ReadWholeFile(const std::string &path, std::string &out)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+TextWriter::TextWriter(const std::string &path) : file_(std::fopen(path.c_str(), "wb")) {}
+
+TextWriter::~TextWriter() { Close(); }
+
+void TextWriter::Write(std::string_view text)
+{
+    if (!file_ || text.empty())
+        return;
+    if (std::fwrite(text.data(), 1, text.size(), file_) != text.size())
+        failed_ = true;
+}
+
+void TextWriter::WriteLine(std::string_view line)
+{
+    Write(line);
+    Write("\r\n");
+}
+
+bool TextWriter::Close()
+{
+    if (file_) {
+        if (std::fflush(file_) != 0)
+            failed_ = true;
+        if (std::fclose(file_) != 0)
+            failed_ = true;
+        file_ = nullptr;
+    }
+    return !failed_;
+}
+
+std::string FormatDouble(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%#.17lg", value);
+    return buffer;
+}

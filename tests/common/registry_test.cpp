@@ -1,0 +1,128 @@
+#include "common/builtin_files.h"
+#include "common/random.h"
+#include "common/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+struct Item {
+    explicit Item(int i = 0, int k = 0) : id(i), key(k) {}
+    int id;
+    int key;
+};
+
+std::vector<int> Ids(const Registry<Item> &r)
+{
+    std::vector<int> out;
+    for (Item *it : r)
+        out.push_back(it->id);
+    return out;
+}
+}
+
+TEST(Registry, AppendPrependAndFind)
+{
+    Registry<Item> r;
+    r.Create(1);
+    r.Create(2);
+    r.CreateFirst(3);
+    EXPECT_EQ(Ids(r), (std::vector<int>{3, 1, 2}));
+    EXPECT_EQ(r.Count(), 3u);
+    EXPECT_EQ(r.FindById(2)->id, 2);
+    EXPECT_EQ(r.FindById(9), nullptr);
+    EXPECT_EQ(r.At(1)->id, 1);
+    EXPECT_EQ(r.At(5), nullptr);
+}
+
+TEST(Registry, IdWrittenAfterInsertionIsFound)
+{
+    Registry<Item> r;
+    Item *a = r.Create();
+    a->id = 77;
+    EXPECT_EQ(r.FindById(77), a);
+    EXPECT_EQ(r.FindById(0), nullptr);  // the stale index entry is not trusted
+    a->id = 78;
+    EXPECT_EQ(r.FindById(77), nullptr);
+    EXPECT_EQ(r.FindById(78), a);
+}
+
+TEST(Registry, DestroyedObjectStaysReadableThroughAStaleLink)
+{
+    Registry<Item> r;
+    Item *a = r.Create(5, 50);
+    Item *link = a;  // some other record still points at it
+    r.Destroy(a);
+    EXPECT_EQ(r.Count(), 0u);
+    EXPECT_FALSE(r.Contains(a));
+    EXPECT_EQ(r.FindById(5), nullptr);
+    EXPECT_EQ(link->key, 50);  // memory kept until FreeAll: clean under ASan
+    r.Destroy(a);              // twice does nothing
+    r.ClearItems();            // empty registry: nothing happens
+    r.FreeAll();
+    EXPECT_EQ(r.Count(), 0u);
+}
+
+TEST(Registry, WalkThatDestroysGoesOnWithTheFollower)
+{
+    Registry<Item> r;
+    for (int i = 1; i <= 6; ++i)
+        r.Create(i);
+    std::vector<int> seen;
+    for (Item *it : r) {
+        seen.push_back(it->id);
+        if (it->id % 2 == 0)
+            r.Destroy(it);
+        if (it->id == 3)
+            r.Destroy(r.FindById(4));  // destroying the next one skips it
+    }
+    EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 5, 6}));
+    EXPECT_EQ(Ids(r), (std::vector<int>{1, 3, 5}));
+    // Appending during a walk: the walk reaches the new object.
+    int visited = 0;
+    for (Item *it : r) {
+        ++visited;
+        if (it->id == 5)
+            r.Create(9);
+    }
+    EXPECT_EQ(visited, 4);
+}
+
+TEST(Registry, SortIsStableAndAscending)
+{
+    Registry<Item> r;
+    const int keys[] = {3, 1, 2, 1, 3, 2, 1};
+    for (int i = 0; i < 7; ++i)
+        r.Create(i + 1, keys[i]);
+    r.Sort([](Item *a, Item *b) { return a->key - b->key; });
+    EXPECT_EQ(Ids(r), (std::vector<int>{2, 4, 7, 3, 6, 1, 5}));
+    EXPECT_EQ(r.Front()->id, 2);
+    EXPECT_EQ(r.Back()->id, 5);
+}
+
+TEST(Registry, RandomComparisonKeepsEveryObjectOnce)
+{
+    Registry<Item> r;
+    for (int i = 0; i < 500; ++i)
+        r.Create(i);
+    SeedRand(99);
+    r.Sort([](Item *, Item *) { return Rand(-1, 1); });
+    std::vector<int> ids = Ids(r);
+    ASSERT_EQ(ids.size(), 500u);
+    std::sort(ids.begin(), ids.end());
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(ids[i], i);
+    EXPECT_EQ(r.FindById(250)->id, 250);
+}
+
+TEST(BuiltinFiles, OpenWithoutRegardToCase)
+{
+    static const unsigned char data[] = {'h', 'i'};
+    RegisterBuiltinFile("Inc/Test.txt", data, sizeof data);
+    std::string out;
+    EXPECT_TRUE(ReadFileOrBuiltin("incbin::inc/test.TXT", out));
+    EXPECT_EQ(out, "hi");
+    EXPECT_TRUE(ReadFileOrBuiltin("Incbin::Inc/Test.txt", out));
+    EXPECT_FALSE(ReadFileOrBuiltin("incbin::Inc/Missing.txt", out));
+}
