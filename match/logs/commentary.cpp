@@ -37,4 +37,5 @@ void TCommentary::ClearItems()
     list.FreeAll();
     for (auto &l : labels)
         l.clear();
+    FE().SetCommentaryLabels(labels);
 }
