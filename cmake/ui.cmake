@@ -13,6 +13,10 @@ add_library(kallendra_ui STATIC ${KALLENDRA_UI_SOURCES})
 target_link_libraries(kallendra_ui PUBLIC kallendra_game PkgConfig::SDL2 PkgConfig::PCRE2
   Freetype::Freetype PNG::PNG JPEG::JPEG)
 
+# The reference scene (tests, smoke test, benchmarks) reads the media folder of the sources.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/gfx/reference_scene.cpp PROPERTIES
+  COMPILE_DEFINITIONS KALLENDRA_MEDIA_DIR="${CMAKE_SOURCE_DIR}/GameMedia")
+
 # The built-in fonts come from Debian's DejaVu packages: copied under their
 # built-in names into the build folder, then linked in with the skin and the
 # interface pictures.
