@@ -96,6 +96,10 @@ function(kallendra_ui_tests)
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_gfx_window_smoke>
               -DOUT=${CMAKE_BINARY_DIR}/tests/window_smoke.png
               -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
-    set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120)
+    # The system's D-Bus and GL driver libraries keep blocks for the life of
+    # the process (some after the driver is unloaded, so they cannot be
+    # named); our own code is leak-checked by the offscreen tests.
+    set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()
