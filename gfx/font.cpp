@@ -106,6 +106,8 @@ FontPtr Font::Load(const std::string &path, int size, int style, std::string *er
     FT_Face face = font->face_->face;
     if (FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(size)) != 0)
         return fail("font cannot be drawn at that size");
+    static uint64_t nextId = 0;
+    font->id_ = ++nextId;
     font->size_ = size;
     font->style_ = style;
     font->ascent_ = static_cast<int>((face->size->metrics.ascender + 63) >> 6);

@@ -4,6 +4,7 @@
 #include "gfx/pixel_buffer.h"
 #include "gfx/rect.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,8 @@ public:
     const Glyph &GlyphFor(char32_t codepoint);
     const ImagePtr &Page(int index) const { return pages_[static_cast<size_t>(index)]; }
     int Kerning(char32_t left, char32_t right);
+    // Unique for the life of the program (caches key on it, not on the address).
+    uint64_t Id() const { return id_; }
 
     // Text straight into a pixel buffer (used by artwork and offscreen work),
     // blended with the colour; (x, y) is the line's top-left corner.
@@ -76,6 +79,7 @@ private:
     std::unordered_map<char32_t, Glyph> glyphs_;
     std::vector<ImagePtr> pages_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;  // packing place in the last page
+    uint64_t id_ = 0;
 };
 
 // Decodes one code point from UTF-8 at pos and moves pos on; malformed or

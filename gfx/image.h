@@ -35,6 +35,9 @@ public:
 
     // Used by the renderer: the texture for the renderer with that serial.
     SDL_Texture *TextureFor(void *sdlRenderer, uint64_t rendererSerial);
+    // True when every pixel is opaque (known after the texture is made):
+    // such a picture is copied without blending when drawn unfaded.
+    bool Opaque() const { return opaque_; }
 
 private:
     void DropTexture();
@@ -43,6 +46,7 @@ private:
     SDL_Texture *texture_ = nullptr;
     uint64_t textureSerial_ = 0;
     bool dirty_ = true;
+    bool opaque_ = false;
 };
 
 // A new image of the source resampled to the size; the source is unchanged.

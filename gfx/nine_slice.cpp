@@ -19,6 +19,19 @@ NineSlice NineSlice::FromMetrics(ImagePtr image, const std::array<int, 18> &metr
             if (h > rowHeight)
                 rowHeight = h;
         }
+        for (int col = 0; col < 3; ++col) {
+            const size_t i = static_cast<size_t>(row * 3 + col);
+            const Rect &r = box.pieces[i];
+            if (!box.image || r.Empty() || r.x + r.w > box.image->Width() || r.y + r.h > box.image->Height())
+                continue;
+            const Color first = box.image->Pixels().Get(r.x, r.y);
+            bool same = true;
+            for (int py = r.y; py < r.y + r.h && same; ++py)
+                for (int px = r.x; px < r.x + r.w && same; ++px)
+                    same = box.image->Pixels().Get(px, py) == first;
+            box.uniform[i] = same;
+            box.uniformColor[i] = first;
+        }
         y += box.pieces[static_cast<size_t>(row * 3)].h > 0 ? box.pieces[static_cast<size_t>(row * 3)].h : rowHeight;
     }
     return box;

@@ -1,4 +1,5 @@
 #pragma once
+#include "gfx/color.h"
 #include "gfx/image.h"
 #include "gfx/rect.h"
 
@@ -15,6 +16,10 @@ struct NineSlice {
     std::array<Rect, 9> pieces{};
     bool tileSides = false;   // edges repeated instead of stretched
     bool tileCenter = false;  // centre repeated instead of stretched
+    // Pieces of one colour are filled rather than stretched (much cheaper on
+    // the software renderer); worked out by FromMetrics.
+    std::array<bool, 9> uniform{};
+    std::array<Color, 9> uniformColor{};
 
     static NineSlice FromMetrics(ImagePtr image, const std::array<int, 18> &metrics);
 

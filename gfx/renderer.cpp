@@ -99,6 +99,8 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const WindowOptions &options, std
     r->serial_ = NextSerial();
     AliveSerials().insert(r->serial_);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info;
+    r->software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     r->SetVirtualResolution(options.guiWidth, options.guiHeight);
     g_current = r.get();
     return r;
@@ -120,6 +122,7 @@ std::unique_ptr<Renderer> Renderer::CreateOffscreen(int width, int height)
     r->surface_ = surface;
     r->renderer_ = sdl;
     r->driver_ = Driver::Offscreen;
+    r->software_ = true;
     r->serial_ = NextSerial();
     AliveSerials().insert(r->serial_);
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
@@ -203,7 +206,9 @@ void Renderer::SetAlpha(float alpha)
 
 void Renderer::ApplyDrawColor()
 {
-    SDL_SetRenderDrawColor(renderer_, color_.r, color_.g, color_.b, static_cast<Uint8>(std::lround(alpha_ * 255)));
+    const Uint8 a = static_cast<Uint8>(std::lround(alpha_ * 255));
+    SDL_SetRenderDrawColor(renderer_, color_.r, color_.g, color_.b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::Clear()
@@ -259,14 +264,56 @@ void Renderer::ApplyClip()
 
 // --- primitives
 
-void Renderer::FillRect(int x, int y, int w, int h)
+void Renderer::FillRect(int x, int y, int w, int h) { FillColor(Rect{x, y, w, h}, color_, alpha_); }
+
+void Renderer::FillColor(const Rect &rect, Color c, float alpha)
 {
-    if (w <= 0 || h <= 0 || CurrentClip().Empty())
+    if (rect.Empty() || CurrentClip().Empty())
         return;
-    ApplyDrawColor();
-    const SDL_Rect r{x, y, w, h};
-    SDL_RenderFillRect(renderer_, &r);
+    const int a = static_cast<int>(std::lround(alpha * c.a));
+    if (a <= 0)
+        return;
     ++drawCalls_;
+    if (a < 255 && BlendOnSurface(rect, c, a))
+        return;
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, static_cast<Uint8>(a));
+    // Opaque fills are plain stores; SDL's blending path is much slower.
+    SDL_SetRenderDrawBlendMode(renderer_, a >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const SDL_Rect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRect(renderer_, &r);
+}
+
+bool Renderer::BlendOnSurface(const Rect &rect, Color c, int a)
+{
+    // SDL's software blend fill works channel by channel through its generic
+    // path; on our own offscreen surface at scale 1 a tight loop is several
+    // times faster, and the queued commands are flushed first to keep order.
+    if (!surface_ || OutputWidth() != guiWidth_ || OutputHeight() != guiHeight_)
+        return false;
+    const Rect area = rect.Intersect(CurrentClip()).Intersect(Rect{0, 0, surface_->w, surface_->h});
+    if (area.Empty())
+        return true;
+    SDL_RenderFlush(renderer_);
+    // Two channels at a time in 16-bit lanes: (s * a + d * (255 - a)) / 255,
+    // the division done exactly as (x + 1 + (x >> 8)) >> 8 for x <= 255 * 255.
+    const uint32_t inv = static_cast<uint32_t>(255 - a), ua = static_cast<uint32_t>(a);
+    // The surface is ARGB8888: blue and red share one word, green and alpha the other.
+    const uint32_t srb = (c.b * ua) | ((c.r * ua) << 16);
+    const uint32_t sga = (c.g * ua) | ((255u * ua) << 16);
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint32_t *__restrict row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface_->pixels) +
+                                                                static_cast<ptrdiff_t>(y) * surface_->pitch) + area.x;
+        const int n = area.w;
+        for (int x = 0; x < n; ++x) {
+            const uint32_t d = row[x];
+            uint32_t rb = (d & 0x00FF00FFu) * inv + srb;
+            uint32_t ga = ((d >> 8) & 0x00FF00FFu) * inv + sga;
+            rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            ga = ((ga + 0x00010001u + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+            row[x] = rb | (ga << 8);
+        }
+    }
+    return true;
 }
 
 void Renderer::DrawRectOutline(int x, int y, int w, int h)
@@ -308,6 +355,7 @@ bool Renderer::PrepareTexture(const ImagePtr &image, SDL_Texture *&texture)
         return false;
     SDL_SetTextureColorMod(texture, color_.r, color_.g, color_.b);
     SDL_SetTextureAlphaMod(texture, static_cast<Uint8>(std::lround(alpha_ * 255)));
+    SDL_SetTextureBlendMode(texture, image->Opaque() && alpha_ >= 1.0f ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -360,7 +408,13 @@ void Renderer::DrawNineSlice(const NineSlice &box, int x, int y, int w, int h, b
         return;
     const auto &p = box.pieces;
     if (!drawBorder) {
-        if (box.tileCenter)
+        if (box.uniform[4]) {
+            const Color u = box.uniformColor[4];
+            FillColor(Rect{x, y, w, h},
+                      Color{static_cast<uint8_t>(u.r * color_.r / 255), static_cast<uint8_t>(u.g * color_.g / 255),
+                            static_cast<uint8_t>(u.b * color_.b / 255), u.a},
+                      alpha_);
+        } else if (box.tileCenter)
             TileImageRegion(box.image, p[4], Rect{x, y, w, h});
         else
             DrawImageRegion(box.image, p[4], Rect{x, y, w, h});
@@ -381,6 +435,14 @@ void Renderer::DrawNineSlice(const NineSlice &box, int x, int y, int w, int h, b
         const int midW = std::max(0, w - leftW - rightW);
         const bool tileMid = row == 1 ? box.tileCenter : box.tileSides;
         auto piece = [&](const Rect &src, const Rect &dst, bool tile) {
+            const size_t index = static_cast<size_t>(&src - &p[0]);
+            if (box.uniform[index]) {
+                const Color u = box.uniformColor[index];
+                FillColor(dst, Color{static_cast<uint8_t>(u.r * color_.r / 255), static_cast<uint8_t>(u.g * color_.g / 255),
+                                     static_cast<uint8_t>(u.b * color_.b / 255), u.a},
+                          alpha_);
+                return;
+            }
             if (tile)
                 TileImageRegion(box.image, src, dst);
             else
@@ -403,6 +465,8 @@ void Renderer::DrawText(std::string_view utf8, int x, int y)
 void Renderer::DrawText(Font &font, std::string_view utf8, int x, int y)
 {
     if (utf8.empty() || CurrentClip().Empty())
+        return;
+    if (TextOnSurface(font, utf8, x, y))
         return;
     int pen = x;
     char32_t previous = 0;
@@ -432,6 +496,56 @@ void Renderer::DrawText(Font &font, std::string_view utf8, int x, int y)
         pen += g.advance;
         previous = cp;
     }
+}
+
+namespace {
+// One pixel of source-over blending on ARGB8888, channels in 16-bit lanes.
+inline uint32_t BlendArgb(uint32_t d, Color c, uint32_t a)
+{
+    const uint32_t inv = 255 - a;
+    uint32_t rb = (d & 0x00FF00FFu) * inv + ((c.b * a) | ((c.r * a) << 16));
+    uint32_t ga = ((d >> 8) & 0x00FF00FFu) * inv + ((c.g * a) | ((255u * a) << 16));
+    rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    ga = ((ga + 0x00010001u + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    return rb | (ga << 8);
+}
+}  // namespace
+
+bool Renderer::TextOnSurface(Font &font, std::string_view utf8, int x, int y)
+{
+    // Glyphs straight from the atlas onto our own offscreen surface: SDL's
+    // software path would run a modulated, blended copy command per glyph.
+    if (!surface_ || OutputWidth() != guiWidth_ || OutputHeight() != guiHeight_)
+        return false;
+    SDL_RenderFlush(renderer_);
+    const Rect clip = CurrentClip().Intersect(Rect{0, 0, surface_->w, surface_->h});
+    const uint32_t alpha = static_cast<uint32_t>(std::lround(alpha_ * 255));
+    int pen = x;
+    char32_t previous = 0;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = NextCodepoint(utf8, pos);
+        pen += font.Kerning(previous, cp);
+        const Font::Glyph &g = font.GlyphFor(cp);
+        if (g.page >= 0 && alpha > 0) {
+            const Rect dest = Rect{pen + g.left, y + g.top, g.source.w, g.source.h}.Intersect(clip);
+            const PixelBuffer &page = font.Page(g.page)->Pixels();
+            for (int dy = dest.y; dy < dest.y + dest.h; ++dy) {
+                uint32_t *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface_->pixels) +
+                                                             static_cast<ptrdiff_t>(dy) * surface_->pitch);
+                const uint8_t *src = page.Data() + (static_cast<size_t>(g.source.y + dy - (y + g.top)) * page.Width() +
+                                                    static_cast<size_t>(g.source.x + dest.x - (pen + g.left))) * 4 + 3;
+                for (int dx = dest.x; dx < dest.x + dest.w; ++dx, src += 4) {
+                    const uint32_t a = (*src * alpha + 127) / 255;
+                    if (a)
+                        row[dx] = BlendArgb(row[dx], color_, a);
+                }
+            }
+            ++drawCalls_;
+        }
+        pen += g.advance;
+        previous = cp;
+    }
+    return true;
 }
 
 int Renderer::TextWidth(std::string_view utf8) { return font_ ? font_->TextWidth(utf8) : 0; }

@@ -132,6 +132,9 @@ private:
     void ApplyClip();
     void ApplyDrawColor();
     bool PrepareTexture(const ImagePtr &image, SDL_Texture *&texture);
+    void FillColor(const Rect &r, Color c, float alpha);
+    bool BlendOnSurface(const Rect &r, Color c, int alpha);
+    bool TextOnSurface(Font &font, std::string_view utf8, int x, int y);
 
     SDL_Window *window_ = nullptr;
     SDL_Renderer *renderer_ = nullptr;
@@ -144,6 +147,7 @@ private:
     float alpha_ = 1.0f;
     FontPtr font_;
     std::vector<Rect> clips_;
+    bool software_ = false;
     uint64_t drawCalls_ = 0;
 };
 

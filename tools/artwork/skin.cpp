@@ -189,8 +189,9 @@ void DrawBoxes(const std::string &root)
     PixelBuffer panel(9, 9);
     panel.Fill(Rgb(24, 20, 52));
     panel.FillRect(gfx::Rect{1, 1, 7, 7}, Rgb(150, 146, 190));
-    for (int y = 2; y < 7; ++y)
-        panel.FillRect(gfx::Rect{2, y, 5, 1}, Mix(Rgb(250, 250, 255), Rgb(226, 226, 240), (y - 2) / 4.0f));
+    // A flat centre: it is stretched over whole screens, where a gradient of
+    // five rows would show as bands.
+    panel.FillRect(gfx::Rect{2, 2, 5, 5}, Rgb(240, 240, 248));
     Save(root, kSkin + "panel.png", panel);
 
     PixelBuffer window(17, 10, Rgb(24, 20, 52));
