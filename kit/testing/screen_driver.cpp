@@ -131,6 +131,11 @@ bool ScreenDriver::DoubleClick(ifsoGUI_Base *gadget)
     int px, py;
     if (!PointOn(gadget, px, py))
         return false;
+    return DoubleClickAt(px, py);
+}
+
+bool ScreenDriver::DoubleClickAt(int px, int py)
+{
     ClickAt(px, py, 1);
     ifsoGUI_Input in;
     in.kind = ifsoGUI_Input::MouseDown;

@@ -37,6 +37,7 @@ public:
     bool Click(ifsoGUI_Base *gadget, int button = 1);
     bool Click(std::string_view name, int k = 0) { return Click(Find(name, k)); }
     bool DoubleClick(ifsoGUI_Base *gadget);
+    bool DoubleClickAt(int px, int py);
     bool ClickAt(int px, int py, int button = 1);
     // A key to the focused gadget (an ifsoGUI_Key code), with modifiers.
     void Press(int key, int mods = 0);
