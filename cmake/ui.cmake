@@ -13,6 +13,10 @@ add_library(kallendra_ui STATIC ${KALLENDRA_UI_SOURCES})
 target_link_libraries(kallendra_ui PUBLIC kallendra_game PkgConfig::SDL2 PkgConfig::PCRE2
   Freetype::Freetype PNG::PNG JPEG::JPEG)
 
+# The reference scene (tests, smoke test, benchmarks) reads the media folder of the sources.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/gfx/reference_scene.cpp PROPERTIES
+  COMPILE_DEFINITIONS KALLENDRA_MEDIA_DIR="${CMAKE_SOURCE_DIR}/GameMedia")
+
 # The built-in fonts come from Debian's DejaVu packages: copied under their
 # built-in names into the build folder, then linked in with the skin and the
 # interface pictures.
@@ -92,6 +96,10 @@ function(kallendra_ui_tests)
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_gfx_window_smoke>
               -DOUT=${CMAKE_BINARY_DIR}/tests/window_smoke.png
               -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
-    set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120)
+    # The system's D-Bus and GL driver libraries keep blocks for the life of
+    # the process (some after the driver is unloaded, so they cannot be
+    # named); our own code is leak-checked by the offscreen tests.
+    set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
 endfunction()

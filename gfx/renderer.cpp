@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 #include <set>
 
 namespace gfx {
@@ -14,8 +13,9 @@ namespace gfx {
 namespace {
 std::set<uint64_t> &AliveSerials()
 {
-    static std::set<uint64_t> serials;
-    return serials;
+    // Never destroyed: images freed at exit still ask about their renderer.
+    static auto *serials = new std::set<uint64_t>;
+    return *serials;
 }
 uint64_t NextSerial()
 {
