@@ -1,4 +1,5 @@
 #pragma once
+#include "gfx/color.h"
 #include "gfx/nine_slice.h"
 
 #include <memory>
@@ -91,6 +92,7 @@ public:
 
     // --- fields (the list's own; the kit's base gadget holds the rest)
     MCLSkin skin;
+    int UseClassSkin = 1;  // take the theme's pictures again at every layout
     std::vector<MCLColumnCore *> Columns;
     int NumRows = 0;
     int TopItem = 0;
@@ -200,6 +202,7 @@ protected:
     // The list has the focus or one of its header buttons is active.
     virtual bool TextHighlightCondition() const { return focus_; }
     virtual bool ControlHeld() const { return false; }
+    virtual gfx::Color CellTextColor() const { return gfx::Color{0, 0, 0, 255}; }
     virtual int NowMs() const;
     virtual void Emit(int id, int data, int x, int y) { (void)id, (void)data, (void)x, (void)y; }
     virtual MCLColumnCore *NewColumn() { return nullptr; }

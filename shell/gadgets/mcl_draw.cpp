@@ -127,7 +127,7 @@ void MCListCore::DrawRowNumbers(gfx::Renderer &r, int CL, int CT, int f, int CH,
 
 void MCListCore::DrawCells(gfx::Renderer &r, int X, int CL, int CT, int f, int CW, int CH, int e)
 {
-    const gfx::Color text = r.GetColor();
+    const gfx::Color text = CellTextColor();
     const gfx::FontPtr keepFont = r.GetFont();
     r.PushClip(CL + f, CT + e, CW - f, CH - e);
     const int textH = FontHeight(true);

@@ -41,6 +41,8 @@ int MCListCore::EditorHeight(int type) const
 void MCListCore::Refresh()
 {
     const int oldVisible = VisibleRows;
+    if (UseClassSkin)
+        skin = ClassSkin();
     const gfx::NineSlice &hdr = skin.header;
     if (ShowBorder && skin.list.Valid()) {
         BorderTop = skin.list.Top();
