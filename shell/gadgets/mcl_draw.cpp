@@ -147,8 +147,8 @@ void MCListCore::DrawCells(gfx::Renderer &r, int X, int CL, int CT, int f, int C
                 continue;
             if (cx > right)
                 break;
-            r.PushClip(cx, top, col.Width - 1, ItemHeight);
             if (col.bShowGadget) {
+                r.PushClip(cx, top, col.Width - 1, ItemHeight);
                 const size_t slot = static_cast<size_t>(row - TopItem);
                 if (slot < col.GadgetList.size())
                     DrawEditor(r, static_cast<int>(c), col.GadgetList[slot], CL - OriginX, CT);
@@ -167,19 +167,26 @@ void MCListCore::DrawCells(gfx::Renderer &r, int X, int CL, int CT, int f, int C
                 }
             }
             if (!shown.empty()) {
+                const int tw = FontWidth(true, shown);
                 int tx = cx;
                 if (col.CellAlign == 1)
-                    tx = cx + (col.Width - FontWidth(true, shown)) / 2;
+                    tx = cx + (col.Width - tw) / 2;
                 else if (col.CellAlign == 2)
-                    tx = cx + col.Width - FontWidth(true, shown) - BorderRight - 1;
+                    tx = cx + col.Width - tw - BorderRight - 1;
+                // A cell's own clip only where its text would spill over (a
+                // clip change costs more than the text of a short cell).
+                const bool spills = tx < cx || tx + tw > cx + col.Width - 1 || ty < top;
+                if (spills)
+                    r.PushClip(cx, top, col.Width - 1, ItemHeight);
                 r.SetColor(color);
                 gfx::Font *font = ListFont();
                 if (font)
                     r.DrawText(*font, shown, tx, ty);
                 else
                     r.DrawText(shown, tx, ty);
+                if (spills)
+                    r.PopClip();
             }
-            r.PopClip();
         }
     }
     r.SetColor(text);
