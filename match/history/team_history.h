@@ -1,0 +1,31 @@
+#pragma once
+#include "world/records/registered.h"
+
+#include <string>
+
+// A club's end-of-season ladder line.
+class TTeamHistory : public Registered<TTeamHistory> {
+public:
+    int teamid = 0;
+    std::string name;
+    std::string leagueabbr;
+    int leagueid = 0;
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    int points = 0;
+    int goals = 0;
+    int against = 0;
+    double pctage = 0;
+    int rank = 0;
+    int year = 0;
+    int season = 0;
+    int playoff = 0;
+    std::string finals;
+
+    // The one fixed order: newer year first, then higher league id, then
+    // higher season, then lower rank.
+    static int Compare(const TTeamHistory *a, const TTeamHistory *b);
+    // Sorts the registry in that order (stable).
+    static void SortList();
+};

@@ -1,0 +1,31 @@
+#pragma once
+#include "world/records/registered.h"
+
+#include <array>
+
+// One played game's club totals; every pair is (home, away). A game's record
+// is found by day, year and the two clubs, not by league.
+class TTeamGameStats : public Registered<TTeamGameStats> {
+public:
+    using Pair = std::array<int, 2>;
+
+    int league = 0;  // league id of the home club
+    int hometeam = 0;
+    int awayteam = 0;
+    int year = 0;
+    int dayofgame = 0;
+    Pair stats_kicks{};
+    Pair stats_handballs{};
+    Pair stats_tackles{};
+    Pair stats_spoils{};
+    Pair stats_marks{};
+    Pair stats_hitouts{};
+    Pair stats_effectivedisposals{};
+    Pair stats_crumbs{};
+    Pair stats_marksinside50{};
+    Pair stats_contestedmarks{};
+    Pair stats_interceptmarks{};
+    Pair stats_freekicks{};
+    Pair stats_inside50s{};
+    Pair stats_rebound50s{};
+};

@@ -1,0 +1,9 @@
+#include "match/tactics/tactic.h"
+
+TTactic *TTactic::GetTactic(int situation)
+{
+    for (TTactic *t : list)
+        if (t->situation == situation)
+            return t;
+    return nullptr;
+}

@@ -1,0 +1,7 @@
+#include "season/people/weather.h"
+
+void TWeather::ClearItems()
+{
+    list.ClearItems();
+    count = 0;
+}

@@ -1,0 +1,103 @@
+#include "world/records/clear_all.h"
+
+#include "match/history/awards.h"
+#include "match/history/player_log.h"
+#include "match/history/team_history.h"
+#include "match/stats/career_stats.h"
+#include "match/stats/game_stats.h"
+#include "match/stats/season_stats.h"
+#include "match/stats/team_game_stats.h"
+#include "match/stats/team_historical_game_stats.h"
+#include "match/tactics/tactic.h"
+#include "season/calendar/finals.h"
+#include "season/calendar/fixture.h"
+#include "season/calendar/transaction_window.h"
+#include "season/market/contract.h"
+#include "season/market/draft_pick.h"
+#include "season/market/scouting.h"
+#include "season/market/trade.h"
+#include "season/market/transaction_log.h"
+#include "season/people/child.h"
+#include "season/people/injury.h"
+#include "season/people/news.h"
+#include "season/people/tribunal.h"
+#include "season/people/weather.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/name_tables.h"
+#include "world/records/player.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+namespace {
+
+// The classes a new world empties, in the order they are emptied.
+template <class... T>
+struct WorldClasses {
+    static void ClearItems() { (T::ClearItems(), ...); }
+    static void FreeAll() { (T::list.FreeAll(), ...); }
+};
+
+using World = WorldClasses<
+    TFirstName, TLastName, TLeague, TWeather, TArticle, TForecast, TStadium, TTeam,
+    TTeamHistory, TTrade, TCities, TTactic, TTacticModifier, TTacticInfo, TInjury,
+    TFixture, TPromotion, TPlayoff, TPlayer, TChild, TSeasonStats, TTeamGameStats,
+    TCareerStats, TCoach, TNews, TTransactionWindow, TTransactionLog, TPlayerLog,
+    TScoutingReport, TContract, TContractStructure, TDraftPick, TAwards, TGameStats,
+    TTeamHistoricalGameStats, TTeamCareerStats, TTribunal, TShortlist>;
+
+// Tables that survive a new world; their own readers empty them.
+using KeptTables = WorldClasses<TState, TNickname, TMasterPlayoff, TMasterPromotion>;
+
+}
+
+void ClearAllData()
+{
+    World::ClearItems();
+    // Nothing may point into the old world once its memory is gone.
+    ClearWorldLinks();
+    World::FreeAll();
+}
+
+void ResetToProgramStart()
+{
+    ClearAllData();
+    KeptTables::ClearItems();
+    KeptTables::FreeAll();
+    ResetGameState();
+
+    TPlayer::maxid = 1;
+    TCoach::maxid = 0;
+
+    TPlayer::playersort = 0;
+    TPlayer::oldsort = 0;
+    TPlayer::updatecoachsort = 0;
+    TPlayer::updateleadersort = 0;
+    TPlayer::updateinjurysort = 0;
+    TTeam::sortby = 0;
+    TTeam::skillranker = 0;
+    TFixture::sortby = 0;
+    TTrade::sorttype = 0;
+    TScoutingReport::sortby = 0;
+    TSeasonStats::sorttype = 0;
+    TCareerStats::sorttype = 0;
+    TTeamCareerStats::sorttype = 0;
+    TGameStats::sorttype = 0;
+    TTeamHistoricalGameStats::sortby = 0;
+    TTeamHistoricalGameStats::sortdesc = 0;
+
+    TFirstName::malenames = 0;
+    TFirstName::femalenames = 0;
+    TNickname::nickctr = 0;
+    TCities::size_sort = 0;
+    TState::domesticweight = 0;
+    TWeather::count = 0;
+    TInjury::bodypartcount = {};
+    TInjury::allinjuries = {};
+    TInjury::ingameinjuries = {};
+
+    TNews::loadFlag = 0;
+    TTransactionLog::loader = 0;
+    TScoutingReport::loader = 0;
+}

@@ -1,0 +1,63 @@
+#include "world/records/coach.h"
+
+#include "match/tactics/tactic.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+
+#include <climits>
+
+int TCoach::maxid = 0;
+std::vector<TCoach *> TCoach::unemployedhumans;
+
+int TCoach::TakeNewId()
+{
+    // A save holding an id at INT_MAX must not make the counter overflow.
+    if (maxid < INT_MAX)
+        ++maxid;
+    return maxid;
+}
+
+void TCoach::NoteIdRead(int readId)
+{
+    if (readId > maxid)
+        maxid = readId;
+}
+
+void TCoach::SetTeam(TTeam *club)
+{
+    team = club;
+    teamid = club ? club->id : 0;
+}
+
+void TCoach::SetScoutLeague(TLeague *l)
+{
+    scoutleague = l;
+    scoutleagueid = l ? l->id : 0;
+}
+
+void TCoach::SetTactic(TTactic *t)
+{
+    tactic = t;
+    tacticid = t ? t->id : 0;
+}
+
+void TCoach::SetKickInOffense(TTactic *t)
+{
+    kickinoffense = t;
+    kickinoffenseid = t ? t->id : 0;
+}
+
+void TCoach::SetKickInDefense(TTactic *t)
+{
+    kickindefense = t;
+    kickindefenseid = t ? t->id : 0;
+}
+
+const char *TCoach::GetPronoun() const
+{
+    if (gender == 1)
+        return "her";
+    if (gender == 2)
+        return "their";
+    return "his";
+}

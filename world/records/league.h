@@ -1,0 +1,98 @@
+#pragma once
+#include "world/records/registered.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TPlayer;
+
+// One competition: rules, calendar days, market model, finals system, records
+// and award titles. It holds no list of its clubs: a walk over its clubs walks
+// the club registry. Calendar values are days of the year; money in thousands.
+class TLeague : public Registered<TLeague> {
+public:
+    static constexpr int kRecords = 20;  // by RecordSlot
+
+    std::vector<TPlayer *> available_players;  // nothing fills it
+    int id = 0;
+    std::string name;
+    std::string abbr;
+    int level = 0;  // 1 the top level
+    int games = 0;
+    std::string geography = "Australia";
+    int gender = 0;
+    int playersonfield = 18;
+    int playoffseedweek = 0;
+    int playoffseedday = 0;
+    int startweek = 0;
+    int preseasonstartdate = 0;
+    int offseasonstartdate = -1;
+    int contractresetfixeddate = 0;
+    int contractresetdate = 0;
+    int quarterlength = 20;  // minutes
+    int preseasongames = 0;
+    int salarycap = 0;
+    int salaryfloor = 0;
+    int topsalary = 0;
+    int avgsalary = 0;
+    int twothirdssalary = 0;
+    int minimumsalary = 0;
+    int players = 0;
+    std::array<int, 8> salaryrank{};          // by skill band
+    std::array<int, 8> adjustedsalaryrank{};
+    std::array<int, 8> skillrank{};           // skill at each eighth
+    std::array<int, 8> freeagencyranks{};
+    int headcoachsalaryavg = 0;
+    int coachsalaryavg = 0;
+    std::array<int, 5> salarystructure{};
+    int interchanges = 0;
+    int substitutionrule = 0;
+    int draftsto = 0;
+    int percentagetype = 0;
+    int averageage = 0;
+    int freeagencyperiod = 0;  // FreeAgencyPeriod
+    int tradeperiod = 0;
+    int restrictedfreeagencyperiod = 0;
+    int zoningperiod = 0;
+    int freeagency = 0;
+    int freeagencyenddate = 0;
+    int hastrades = 0;
+    int restrictedfreeagency = 0;
+    int zoning = 0;
+    int teams = 0;
+    double salarycoefficient = 0;
+    double salaryexponent = 0;
+    std::array<int, 2> bye{};
+    std::array<int, 2> byetype{};
+    int finalsstructure = 0;
+    int scoutedtimes = 0;
+    int scoutedflag = 0;
+    int season = 0;
+    int leaguestate = 0;
+    int seasonstatus = 0;  // SeasonStatus
+    int active = 1;
+    int finalstype = 0;
+    int finalsstadium = 0;
+    int uses666 = 1;
+    int draftday = -1;  // -1: the league holds no such draft
+    int preseasondraftday = -1;
+    int rookiedraftday = -1;
+    int midseasondraftday = -1;
+    int fantasydraftday = -1;
+    int expansionflag = 0;
+    int playersonteam = 0;
+    int maxrookies = 0;
+    int playersinleague = -1;
+    int zonedplayers = 40;
+    std::array<int, kRecords> recordValue{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1,
+                                          -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    std::array<std::string, kRecords> recordText{};
+    std::string strRisingStar = "Best Young Player";
+    std::string strAllAustralian = "All-Aussie Rules Team";
+    std::string strTalvenor = "Best and Fairest Award";
+    std::string strQuorrin = "Leading Goalscorer Award";
+    std::string strBestOnGround = "Best on Ground";
+
+    // ---- Orderings, rankings, dates and skill: declarations added here ----
+};

@@ -1,0 +1,168 @@
+#pragma once
+#include "world/records/person.h"
+#include "world/records/registered.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+class TTeam;
+class TSeasonStats;
+class TCareerStats;
+class TTeamCareerStats;
+class TContract;
+class TContractStructure;
+class TScoutingReport;
+class TDraftPick;
+class TMatchPlayer;
+
+// One player of a club or of the free-agent pool. Money in thousands.
+class TPlayer : public TPerson, public Registered<TPlayer> {
+public:
+    // The person registry stays empty; these name the player's own.
+    using Registered<TPlayer>::list;
+    using Registered<TPlayer>::New;
+    using Registered<TPlayer>::FindById;
+    using Registered<TPlayer>::Destroy;
+    using Registered<TPlayer>::ClearItems;
+
+    int id = 0;
+    std::vector<TTeam *> interestedteams;           // clubs keen on him as a free agent
+    std::vector<TScoutingReport *> scoutingreports;  // oldest first
+    int height = 0;  // cm
+    int weight = 0;  // kg
+    TSeasonStats *seasonstats = nullptr;
+    TCareerStats *careerstats = nullptr;
+    TTeamCareerStats *teamcareerstats = nullptr;
+    std::string state;  // home state; hides the person's, which stays empty
+    int teamid = -1;    // 0 or -1: no club
+    TTeam *team = nullptr;
+    int zoneteamid = -1;
+    int fathersonteamid = -1;
+    int position = 0;   // PlayerPosition 1..7
+    int position2 = 0;  // 0 none, else 1..6
+    int preferredjumpernumber = 0;
+    int jumpernumber = 0;
+    int injury = 0;  // days out (or the suspension when injurytype is "Suspension")
+    std::string injurytype;
+    int injurylist = 0;  // days left on the long-term list; -1 may come off; 0 not listed
+    int suspension = 0;
+    int contract = 0;  // years left
+    int contractdecision = 0;
+    int contractweight = 0;
+    TContract *contractoffer = nullptr;
+    TContractStructure *contractstructure = nullptr;
+    int contractdemand = 0;
+    int salary = 0;  // -1 not yet known
+    int salarynextyear = 0;
+    int salaryrank = 0;
+    int salarydesire = 0;
+
+    // The 17 trainable attributes, AttributeIndex 1..17 in this order.
+    int kickaccuracy = 0;
+    int setshotaccuracy = 0;
+    int kickdistance = 0;
+    int handball = 0;
+    int stamina = 0;
+    int marking = 0;
+    int speed = 0;
+    int crumbing = 0;
+    int tackling = 0;
+    int tackling_avoidance = 0;
+    int spoiling = 0;
+    int fouling = 0;
+    int getfoul = 0;
+    int hitouts = 0;
+    int jumping = 0;
+    int acceleration = 0;
+    int fitness = 99;
+
+    int discipline = 0;
+    int leadership = 0;
+    int iscaptain = 0;
+    std::array<int, 20> trainingchange{};  // by AttributeIndex
+    int weeklychange = 0;
+    int trainingfocus = 1;
+    int trainingintensity = 2;  // 1 light, 2 normal, 3 heavy
+    int contractextension = 0;
+    int salaryextension = 0;
+    int renewalcounter = 0;
+    int renewalreminderday = 0;
+    int contractsoffered = 0;
+    int freeagencystatus = 0;
+    int restrictedfreeagencyteam = 0;
+    int status = 0;       // PlayerStatus
+    int draftstatus = 0;  // DraftType, 0 none
+    int tradestatus = 0;
+    int yearswithteam = 0;
+    int skill = 0;
+    int skill_ai = 0;
+    int form = 0;
+    int keyskill = 0;
+    int workethic = 0;
+    int naturalskill = 0;
+    int peak = 0;
+    int fatigue = 99;  // freshness, up to 100
+    int fatherson = 0;
+    int posrank = 0;
+    int overallrank = 0;
+    int universalrank = 0;
+    int youthrank = 0;
+    int homesickness = 0;
+    int ambition = 0;
+    int ego = 0;
+    int loyalty = 0;
+    int expectedrole = 0;
+    int morale = 0;
+    int greed = 0;
+    int spotlight = 0;
+    int freeagencylevel = 99;
+    int freeagencyleague = -1;
+    int mentalhealth = 99;
+    int alcoholism = 99;
+    int gambling = 99;
+    int addiction = 99;
+    int charitable = 99;
+    int empathetic = 99;
+    int variance = 0;
+    int eventlikeliness = 0;
+    std::array<int, 8> durability{};  // by BodyPart
+    int role = 0;                     // PlayerRole, 0 before the first
+    int stat_homesick = 0;
+    int stat_winner = 0;
+    int stat_playing = 0;
+    int tactic_longshots = 0;
+    int tactic_istarget = 0;
+    int tactic_rotationlength = 4;
+    int pregnant = 0;
+    int canbepregnant = 0;
+    int desiredchildren = 0;
+    int contractoffers = 0;
+    int selectedLastGame = 0;
+    int unselectedsince = 0;
+    std::array<int, 4> aiFutureSkillEstimate{};
+    int AIResignTarget = -1;
+
+    // Class-wide values.
+    static int maxid;  // id the next new player takes
+    static int playersort;
+    static int oldsort;
+    static int updatecoachsort;
+    static int updateleadersort;
+    static int updateinjurysort;
+    static std::array<TPlayer *, 4> activeTradePanel;  // the trade screen's players
+    static std::vector<TDraftPick *> activeDraftPick;  // the picks on the draft screen
+
+    // Hands out the next new player's id and moves the counter on.
+    static int TakeNewId();
+    // A player was read with this id: keep the counter above every id read.
+    static void NoteIdRead(int readId);
+
+    // Sets the club link and its id together; no club gives teamid 0.
+    void SetTeam(TTeam *club);
+
+    // "her" for a female player, else "his".
+    const char *GetPronoun() const;
+
+    // ---- Orderings, rankings, dates and skill: declarations added here ----
+};
