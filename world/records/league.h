@@ -95,4 +95,9 @@ public:
     std::string strBestOnGround = "Best on Ground";
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
+    // Counts and rankings (player_ranking.cpp, club_player_lists.cpp)
+    void CountTeams();
+    void RankPlayers();       // overallrank, posrank, playersinleague
+    void AssignSkillRanks();  // skillrank bands; after RankPlayers
+    void AddPlayersToTeam();  // rebuilds the playerlist of each club of the league
 };

@@ -165,4 +165,20 @@ public:
     const char *GetPronoun() const;
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
+    // Orderings and rankings (player_ordering.cpp, player_ranking.cpp)
+    // Negative when this player comes first under the code in playersort.
+    int Compare(const TPlayer *other) const;
+    // Sets playersort to the code and sorts the registry by it (stable).
+    static void SortList(int code);
+    // Every player's universalrank and, aged 21 or less, youthrank.
+    static void RankUniversal();
+
+    // Skill (season/people/skill.cpp)
+    // The attribute of AttributeIndex 1..17, or nullptr for any other index.
+    int *Attribute(int index);
+    void UpdateSkill();
+    void GetFutureSkillEstimate();
+    void ImproveRandomSkill(int index);  // 1..17 names the attribute, 0 or below draws it
+    void WeakenRandomSkill(int index);
+    std::string MoraleString() const;
 };

@@ -177,4 +177,9 @@ public:
     void SetSavedSelection(int slot, int side, TPlayer *p);
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
+    // Club player lists (club_player_lists.cpp)
+    void GeneratePlayerList();
+    // The club's own players and its parent club's unselected ones.
+    void GenerateReservePlayerList();
+    void AddPlayersToTeam();  // the same list as GenerateReservePlayerList
 };

@@ -1,0 +1,63 @@
+#include "world/records/club_player_lists.h"
+
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <algorithm>
+
+void TLeague::AddPlayersToTeam()
+{
+    if (TTeam::list.Empty() || TPlayer::list.Empty())
+        return;
+    for (TTeam *club : TTeam::list)
+        if (club->league == this)
+            club->playerlist.clear();
+    for (TPlayer *p : TPlayer::list) {
+        if (!p->team || p->team->league != this)
+            continue;
+        p->team->playerlist.push_back(p);
+        p->freeagencylevel = level;
+    }
+}
+
+void TTeam::GeneratePlayerList()
+{
+    playerlist.clear();
+    for (TPlayer *p : TPlayer::list)
+        if (p->team == this)
+            playerlist.push_back(p);
+}
+
+void TTeam::GenerateReservePlayerList()
+{
+    playerlist.clear();
+    const TTeam *parent = parentclub != 0 ? TTeam::FindById(parentclub) : nullptr;
+    const auto selectedByParent = [parent](const TPlayer *p) {
+        return std::find(parent->selection.begin(), parent->selection.end(), p) != parent->selection.end();
+    };
+    // One walk keeps registry order, the club's own and the parent's players mixed.
+    for (TPlayer *p : TPlayer::list) {
+        if (p->team == this)
+            playerlist.push_back(p);
+        else if (parent && p->team == parent && !selectedByParent(p))
+            playerlist.push_back(p);
+    }
+}
+
+void TTeam::AddPlayersToTeam() { GenerateReservePlayerList(); }
+
+void CountTeamPlayers()
+{
+    for (TTeam *club : TTeam::list) {
+        club->players = 0;
+        club->rookies = 0;
+    }
+    for (const TPlayer *p : TPlayer::list) {
+        if (!p->team)
+            continue;
+        ++p->team->players;
+        if (p->status == 1)  // Rookie; a Rookie-B is listed but not counted here
+            ++p->team->rookies;
+    }
+}

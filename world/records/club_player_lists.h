@@ -1,0 +1,4 @@
+#pragma once
+
+// Recounts every club's listed players and rookies from the players' clubs.
+void CountTeamPlayers();

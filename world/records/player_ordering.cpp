@@ -1,0 +1,152 @@
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <climits>
+#include <cstdint>
+#include <string>
+
+namespace {
+
+template <class T>
+int Ascending(T a, T b)
+{
+    return a < b ? -1 : (b < a ? 1 : 0);
+}
+
+template <class T>
+int Descending(T a, T b)
+{
+    return Ascending(b, a);
+}
+
+// Text keys compare byte by byte as unsigned codes, so upper case comes
+// before lower case and a prefix before the longer text.
+int Text(const std::string &a, const std::string &b)
+{
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
+// Keeps one club's players together: players without a club first, then
+// the clubs by id (a fixed order, which is all the grouping needs).
+int Club(const TPlayer &a, const TPlayer &b)
+{
+    const int64_t ka = a.team ? int64_t{a.team->id} : int64_t{INT_MIN} - 1;
+    const int64_t kb = b.team ? int64_t{b.team->id} : int64_t{INT_MIN} - 1;
+    return Ascending(ka, kb);
+}
+
+int64_t Potential(const TPlayer &p)
+{
+    return int64_t{p.workethic} + p.skill + p.peak - p.age;
+}
+
+int64_t DraftValue(const TPlayer &p)
+{
+    return 5 * int64_t{p.skill} + p.workethic + p.peak - p.age;
+}
+
+// The captaincy order: a player's standing in the squad adds to his
+// discipline and leadership.
+constexpr int kRoleLeadershipBonus[11] = {0, 100, 100, 100, 100, 75, 40, 25, 25, 10, 100};
+
+int64_t LeadershipScore(const TPlayer &p)
+{
+    const int bonus = p.role >= 0 && p.role <= 10 ? kRoleLeadershipBonus[p.role] : 0;
+    return int64_t{p.discipline} + p.leadership + bonus;
+}
+
+// The keys a code applies before the final key (skill, highest first).
+int LeadingKeys(int code, const TPlayer &a, const TPlayer &b)
+{
+    int c = 0;
+    switch (code) {
+    case 3: return Descending(a.age, b.age);
+    case 4:
+        if ((c = Club(a, b)))
+            return c;
+        if ((c = Ascending(a.injury, b.injury)))
+            return c;
+        return Ascending(a.position, b.position);
+    case 5: return Ascending(a.position, b.position);
+    case 6:
+        if ((c = Text(a.lastname, b.lastname)))
+            return c;
+        return Text(a.firstname, b.firstname);
+    case 7:
+        if ((c = Club(a, b)))
+            return c;
+        return Ascending(a.position, b.position);
+    case 8:
+        if ((c = Ascending(a.injury, b.injury)))
+            return c;
+        return Descending(a.skill_ai, b.skill_ai);
+    case 9:
+    case 12: return Descending(a.contract, b.contract);
+    case 10: return Ascending(a.salary, b.salary);
+    case 11:
+        if ((c = Club(a, b)))
+            return c;
+        return Ascending(a.jumpernumber, b.jumpernumber);
+    case 14:
+    case 34: return Descending(a.fatigue, b.fatigue);
+    case 17:
+    case 25: return Ascending(Potential(a), Potential(b));
+    case 18:
+        if ((c = Ascending(a.fatherson, b.fatherson)))
+            return c;
+        return Club(a, b);
+    case 19: return Ascending(a.teamid, b.teamid);
+    case 20: return Descending(DraftValue(a), DraftValue(b));
+    case 22: return Ascending(a.contract, b.contract);
+    case 23: return Descending(a.salary, b.salary);
+    case 24:
+        if ((c = Club(a, b)))
+            return c;
+        return Descending(LeadershipScore(a), LeadershipScore(b));
+    case 26: return Descending(Potential(a), Potential(b));
+    case 27:
+        if ((c = Text(b.lastname, a.lastname)))
+            return c;
+        return Text(b.firstname, a.firstname);
+    case 28: return Ascending(a.age, b.age);
+    case 29: return Descending(a.morale, b.morale);
+    case 30: return Ascending(a.morale, b.morale);
+    case 31: return Ascending(a.fitness, b.fitness);
+    case 32: return Descending(a.fitness, b.fitness);
+    case 33: return Ascending(a.fatigue, b.fatigue);
+    case 39: return Text(b.state, a.state);
+    case 40: return Text(a.state, b.state);
+    case 41: return Descending(a.height, b.height);
+    case 42: return Ascending(a.height, b.height);
+    case 43: return Descending(a.weight, b.weight);
+    case 44: return Ascending(a.weight, b.weight);
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+int TPlayer::Compare(const TPlayer *other) const
+{
+    if (!other || other == this)
+        return 0;
+    const int code = playersort;
+    // Two orders put the weakest first and have no further key.
+    if (code == 16) {
+        if (const int c = Club(*this, *other))
+            return c;
+        return Ascending(skill, other->skill);
+    }
+    if (code == 21)
+        return Ascending(skill, other->skill);
+    if (const int c = LeadingKeys(code, *this, *other))
+        return c;
+    return Descending(skill, other->skill);
+}
+
+void TPlayer::SortList(int code)
+{
+    playersort = code;
+    list.Sort([](const TPlayer *a, const TPlayer *b) { return a->Compare(b); });
+}
