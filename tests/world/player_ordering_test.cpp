@@ -9,6 +9,13 @@
 
 namespace {
 
+std::string Label(int i)
+{
+    std::string label = "P";
+    label += std::to_string(i + 1);
+    return label;
+}
+
 // Five players P1..P5 in registry order with skills 50, 70, 60, 80, 40, so
 // that the final key (skill, highest first) alone gives P4 P2 P3 P1 P5.
 class PlayerOrderingTest : public ::testing::Test {
@@ -19,7 +26,7 @@ protected:
         const int skills[5] = {50, 70, 60, 80, 40};
         for (int i = 0; i < 5; ++i) {
             players[i] = TPlayer::New();
-            players[i]->firstname = "P" + std::to_string(i + 1);
+            players[i]->firstname = Label(i);
             players[i]->skill = skills[i];
         }
     }
@@ -154,7 +161,7 @@ TEST_F(PlayerOrderingTest, TextCodesCompareByCharacterCode)
     }
     EXPECT_EQ(SortedBy(6), "P5 P4 P1 P3 P2");  // same last name: P1 before P3 by first name
     for (int i = 0; i < 5; ++i)
-        players[i]->firstname = std::string(first[i]) + " P" + std::to_string(i + 1);
+        players[i]->firstname = std::string(first[i]) + " " + Label(i);
     TPlayer::SortList(6);
     std::vector<std::string> names;
     for (const TPlayer *p : TPlayer::list)
@@ -169,7 +176,7 @@ TEST_F(PlayerOrderingTest, TextCodesCompareByCharacterCode)
                                                "Smit, Zed P4", "Brown, Bob P5"}));
 
     for (int i = 0; i < 5; ++i)
-        players[i]->firstname = "P" + std::to_string(i + 1);
+        players[i]->firstname = Label(i);
     EXPECT_EQ(SortedBy(40), "P5 P2 P3 P1 P4");
     EXPECT_EQ(SortedBy(39), "P4 P3 P1 P2 P5");
 }
