@@ -172,6 +172,11 @@ public:
                 return n->obj;
             index_.erase(it);
         }
+        // Readers make an object first and write its id afterwards, so after
+        // a load most ids are unknown to the index. Indexing them all in one
+        // pass keeps re-linking a large world linear instead of quadratic.
+        if (index_.size() < count_)
+            return IndexAllAndFind(id);
         for (Node *n = head_; n; n = n->next) {
             if (n->obj->id == id) {
                 index_[id] = n;
@@ -182,6 +187,22 @@ public:
     }
 
 private:
+    // Indexes every live object (an id already indexed to a live object
+    // keeps its entry) and returns the first object in order with this id.
+    T *IndexAllAndFind(int id)
+    {
+        T *found = nullptr;
+        for (Node *n = head_; n; n = n->next) {
+            const int nid = n->obj->id;
+            auto [slot, added] = index_.try_emplace(nid, n);
+            if (!added && !(slot->second->live && slot->second->obj->id == nid))
+                slot->second = n;
+            if (!found && nid == id)
+                found = n->obj;
+        }
+        return found;
+    }
+
     static Node *NextLive(Node *n)
     {
         while (n && !n->live)

@@ -4,8 +4,9 @@
 // What every world class shares: its class-wide registry `list`, making an
 // object through it, `Destroy` and `ClearItems`.
 //
-// Objects are made with T::New() (or T::list.Create()), never on the stack or
-// with a bare new: the registry owns them. Destroy() only takes the object out
+// Objects are made with T::New(), never on the stack or with a bare new: the
+// registry owns them. The newest-first classes (news, transaction log,
+// scouting reports) hide New() with their own, so always make them through it. Destroy() only takes the object out
 // of the order; its memory lives until ClearAllData frees the whole world, so
 // a link that someone forgot to clear still reads a valid (if stale) object.
 template <class T>
