@@ -1,5 +1,6 @@
 #include "world/records/clear_all.h"
 
+#include "match/engine/engine.h"
 #include "match/history/awards.h"
 #include "match/history/player_log.h"
 #include "match/history/team_history.h"
@@ -55,8 +56,12 @@ using KeptTables = WorldClasses<TState, TNickname, TMasterPlayoff, TMasterPromot
 void ClearAllData()
 {
     World::ClearItems();
-    // Nothing may point into the old world once its memory is gone.
+    // Nothing may point into the old world once its memory is gone:
+    // neither the program-wide links nor the last match's players.
     ClearWorldLinks();
+    const int speed = TEngine::gamespeed;  // the user's choice, not world data
+    ClearRunningMatch();
+    TEngine::gamespeed = speed;
     World::FreeAll();
 }
 
