@@ -28,4 +28,9 @@ public:
     static int Compare(const TTeamHistory *a, const TTeamHistory *b);
     // Sorts the registry in that order (stable).
     static void SortList();
+
+    // ---- Season histories (season_history.cpp) ----
+    // A snapshot of the first club with this id: its ladder line and finals
+    // text, the year and its league's season. Nothing when no club has the id.
+    static TTeamHistory *CreateHistory(int teamid);
 };
