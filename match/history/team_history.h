@@ -3,6 +3,9 @@
 
 #include <string>
 
+struct Table;
+class TableRow;
+
 // A club's end-of-season ladder line.
 class TTeamHistory : public Registered<TTeamHistory> {
 public:
@@ -33,4 +36,10 @@ public:
     // A snapshot of the first club with this id: its ladder line and finals
     // text, the year and its league's season. Nothing when no club has the id.
     static TTeamHistory *CreateHistory(int teamid);
+
+    // ---- "TeamHistory.csv" (world/newgame/team_history_table.cpp) ----
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    static TTeamHistory *LoadHistory(const std::string &line);
+    static TTeamHistory *LoadHistory(const TableRow &row);
 };

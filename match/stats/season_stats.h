@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+struct Table;
+class TableRow;
 class TPlayer;
 class TTeam;
 class TLeague;
@@ -56,4 +58,10 @@ public:
     // avgsort = disposals div games for every record, then sorts by code 7.
     static void SortByDisposalAverage();
     static inline int sorttype = 0;
+
+    // ---- "PlayerStats.csv" (world/newgame/player_stats_table.cpp) ----
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    // Null when the row names no player of the registry.
+    static TSeasonStats *CreateStatsFromFile(const TableRow &row);
 };
