@@ -30,14 +30,22 @@ std::string RunnersUpText(const TSeasonStats *winner, const std::vector<const TS
 {
     if (next.empty())
         return "";
-    std::string text = " " + FullName(next[0]->player) + SecondPlace(winner->gamescore - next[0]->gamescore);
-    if (next.size() == 2)
-        return text + " " + FullName(next[1]->player);
-    if (next.size() == 3)
-        return text + " " + FullName(next[1]->player) + ", " + FullName(next[2]->player);
-    if (next.size() == 4)
-        text += " " + FullName(next[1]->player) + ", " + FullName(next[2]->player) + ",  and " +
-                FullName(next[3]->player) + " rounded out the other leading vote-getters.";
+    std::string text(" ");
+    text += FullName(next[0]->player);
+    text += SecondPlace(winner->gamescore - next[0]->gamescore);
+    if (next.size() >= 2) {
+        text += ' ';
+        text += FullName(next[1]->player);
+    }
+    if (next.size() >= 3) {
+        text += ", ";
+        text += FullName(next[2]->player);
+    }
+    if (next.size() == 4) {
+        text += ",  and ";
+        text += FullName(next[3]->player);
+        text += " rounded out the other leading vote-getters.";
+    }
     return text;
 }
 

@@ -19,8 +19,13 @@ constexpr int kLineFields = 24;
 std::string QuarterText(const int32_t (&goals)[4], const int32_t (&behinds)[4])
 {
     std::string text;
-    for (int q = 0; q < 4; ++q)
-        text += (q ? " " : "") + std::to_string(goals[q]) + "." + std::to_string(behinds[q]);
+    for (int q = 0; q < 4; ++q) {
+        if (q)
+            text += ' ';
+        text += std::to_string(goals[q]);
+        text += '.';
+        text += std::to_string(behinds[q]);
+    }
     return text;
 }
 
@@ -104,8 +109,11 @@ std::string TTeamHistoricalGameStats::GameLine() const
         std::to_string(awayscore[0]), std::to_string(awayscore[1]), std::to_string(awayscore[2]),
         std::to_string(awayscore[3]), homescorestring,             awayscorestring};
     std::string line;
-    for (const std::string &field : fields)
-        line += (line.empty() ? "" : "\t") + field;
+    for (const std::string &field : fields) {
+        if (&field != &fields[0])
+            line += '\t';
+        line += field;
+    }
     return line;
 }
 

@@ -9,6 +9,9 @@
 #include "world/records/team.h"
 
 namespace {
+// A field the export leaves empty.
+constexpr int kEmpty = -2147483647 - 1;
+
 void CopyPair(TTeamGameStats::Pair &to, const int32_t (&from)[2])
 {
     to[0] = from[0];
@@ -60,14 +63,27 @@ bool TTeamGameStats::ExportDebug(const std::string &saveLocation, const std::str
                                   r->stats_kicks[side],
                                   r->stats_marks[side],
                                   r->stats_handballs[side],
-                                  r->stats_kicks[side] + r->stats_handballs[side]};
+                                  r->stats_kicks[side] + r->stats_handballs[side],
+                                  kEmpty,
+                                  kEmpty,
+                                  r->stats_hitouts[side],
+                                  r->stats_tackles[side],
+                                  r->stats_rebound50s[side],
+                                  r->stats_inside50s[side],
+                                  kEmpty,
+                                  kEmpty,
+                                  r->stats_freekicks[side],
+                                  kEmpty,
+                                  kEmpty,
+                                  r->stats_contestedmarks[side],
+                                  r->stats_marksinside50[side]};
             std::string line;
-            for (int v : values)
-                line += (line.empty() ? "" : "|") + std::to_string(v);
-            line += "|||" + std::to_string(r->stats_hitouts[side]) + "|" + std::to_string(r->stats_tackles[side]) +
-                    "|" + std::to_string(r->stats_rebound50s[side]) + "|" + std::to_string(r->stats_inside50s[side]) +
-                    "|||" + std::to_string(r->stats_freekicks[side]) + "|||" +
-                    std::to_string(r->stats_contestedmarks[side]) + "|" + std::to_string(r->stats_marksinside50[side]);
+            for (const int &v : values) {
+                if (&v != &values[0])
+                    line += '|';
+                if (v != kEmpty)
+                    line += std::to_string(v);
+            }
             out.WriteLine(line);
         }
     }
