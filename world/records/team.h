@@ -202,4 +202,9 @@ public:
     // The club's own players and its parent club's unselected ones.
     void GenerateReservePlayerList();
     void AddPlayersToTeam();  // the same list as GenerateReservePlayerList
+
+    // ---- Season histories and the club award: declarations added here ----
+    // (match/history/season_history.cpp, match/awards/club_award.cpp)
+    void UpdateTeamHistory();  // this season's snapshot of the club
+    void GetBestAndFairest();  // the club's best-and-fairest award
 };
