@@ -62,6 +62,11 @@ public:
     virtual void RefreshAfterLoad() {}
     virtual void AssignJumperAndLogo(TTeam * /*team*/) {}
 
+    // --- texts the views own and the news templates use
+    // An amount in thousands as money text ("$1,500,000"); the views may
+    // replace it, headless it is the plain form.
+    virtual std::string FormatMoney(int thousands) const;
+
     // --- Steam
     virtual bool SteamStarted() const { return false; }
     virtual void SetAchievement(const std::string & /*name*/) {}
