@@ -7,6 +7,7 @@ class TLeague;
 class TPlayer;
 class TCoach;
 class TFixture;
+class TEngine;
 
 // A required file or table could not be read. The null frontend throws it so
 // a test (or kallendra-sim) can catch what the windowed game reports and ends on.
@@ -66,6 +67,32 @@ public:
     // An amount in thousands as money text ("$1,500,000"); the views may
     // replace it, headless it is the plain form.
     virtual std::string FormatMoney(int thousands) const;
+
+    // --- the match engine. A headless run does nothing here and never waits:
+    // a pause or the pacing of a watched match exists only on screen.
+    // One frame at a quarter start, or every 1,000 ticks while the advance's
+    // Pause button is hot.
+    virtual void PumpMatchFrame() {}
+    // A watched match starts: the live screen is set up for it.
+    virtual void SetupMatchScreen(TEngine * /*game*/) {}
+    // After every tick of a watched match: labels, markers, statistics.
+    virtual void RefreshMatchTick(TEngine * /*game*/) {}
+    // Runs frames until `gamespeed` ms have passed, then while it is paused.
+    virtual void WaitMatchTick(int /*gamespeedMs*/) {}
+    // Runs frames while TEngine::gamepaused is 1 (quarter breaks, final siren).
+    virtual void WaitWhileMatchPaused() {}
+    // The pause caption and the speed buttons follow the pause and speed state.
+    virtual void ShowMatchPauseState(bool /*paused*/, int /*gamespeedMs*/) {}
+    virtual void ShowMatchFinished() {}
+    // The five rolling commentary labels, newest first.
+    virtual void SetCommentaryLabels(const std::string (& /*labels*/)[5]) {}
+    // The three match-result labels: league, home line, away line.
+    virtual void SetMatchResultLabels(const std::string & /*league*/, const std::string & /*home*/,
+                                      const std::string & /*away*/) {}
+    virtual void RemoveScoreMapLabels() {}
+    virtual void SetEngineDebugText(const std::string & /*text*/) {}
+    // The formations were read again: the kick-in combo boxes list them.
+    virtual void UpdateKickInCombos() {}
 
     // --- Steam
     virtual bool SteamStarted() const { return false; }

@@ -1,0 +1,41 @@
+#include "match/logs/commentary.h"
+
+#include "common/frontend.h"
+#include "match/engine/engine.h"
+#include "match/logs/match_debug.h"
+#include "world/records/team.h"
+
+Registry<TCommentary> TCommentary::list;
+std::string TCommentary::running_commentary;
+std::string TCommentary::labels[5];
+
+void TCommentary::AddCommentary(const std::string &text, int side)
+{
+    std::string line = text;
+    const TEngine *g = TEngine::game;
+    const TTeam *club = nullptr;
+    if (g && side == 0)
+        club = g->hometeam;
+    else if (g && side == 1)
+        club = g->awayteam;
+    if (club)
+        line = club->abbr + " " + text;
+
+    TCommentary *c = list.Create();
+    c->commentary = line;
+    for (int i = 4; i > 0; --i)
+        labels[i] = labels[i - 1];
+    labels[0] = line;
+    FE().SetCommentaryLabels(labels);
+    if (debugMode == 1 && g && g->showgame == 1)
+        DebugPrint("Commentary: " + line);
+}
+
+void TCommentary::ClearItems()
+{
+    // Lines of past matches are never read again: free them.
+    list.FreeAll();
+    for (auto &l : labels)
+        l.clear();
+    FE().SetCommentaryLabels(labels);
+}

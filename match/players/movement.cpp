@@ -1,0 +1,124 @@
+// Match players on the ground: movement, fatigue, holding, quarter-start
+// placement and the choice of rucks.
+#include <algorithm>
+
+#include "common/random.h"
+#include "match/engine/ball.h"
+#include "match/engine/engine.h"
+#include "match/players/match_player.h"
+
+namespace {
+int32_t GroundW() { return TEngine::game ? TEngine::game->stadiumw : TEngine::kDefaultGroundWidth; }
+int32_t GroundH() { return TEngine::game ? TEngine::game->stadiumh : TEngine::kDefaultGroundLength; }
+int32_t Whole(float v) { return static_cast<int32_t>(v); }
+}
+
+void TMatchPlayer::Move()
+{
+    if ((x == x_dest && y == y_dest) || injury != 0 || decision == 3)
+        return;
+    if (acceleration < 1.0f)
+        acceleration = std::min(1.0f, acceleration + 0.1f + static_cast<float>(acceleration_attr));
+    const float d = GetDistance(Whole(x), Whole(x_dest), Whole(y), Whole(y_dest));
+    dist = d;
+    if (d < 1.0f) {
+        x = x_dest;
+        y = y_dest;
+        return;
+    }
+    float step = speed * acceleration * rest;
+    if (TEngine::playerwithball == this)
+        step *= 0.87f;  // carrying the ball slows him
+    dir_x = (x_dest - x) / d;
+    dir_y = (y_dest - y) / d;
+    x += dir_x * step;
+    y += dir_y * step;
+}
+
+void TMatchPlayer::FatiguePlayer(int32_t amount, int32_t recover)
+{
+    const int64_t a = int64_t{amount} * fitness_mod;
+    if (OnBench() || recover != 0) {
+        // Rest never lifts him above what he had when he last came off.
+        if (fatigue < fatigue_start)
+            fatigue = static_cast<int32_t>(std::min<int64_t>(fatigue + a, fatigue_start));
+    } else {
+        fatigue = static_cast<int32_t>(std::max<int64_t>(fatigue - a, 0));
+    }
+}
+
+void TMatchPlayer::Immobilize(int32_t ticks)
+{
+    if (decision == 18)
+        CancelInterchange();
+    decision = 3;
+    decisiontime = ticks;
+}
+
+void TMatchPlayer::AddImmobility()
+{
+    const int32_t goalY = teamid == 0 ? 0 : GroundH();
+    const int32_t d = static_cast<int32_t>(GetDistance(Whole(x), GroundW() / 2, Whole(y), goalY));
+    if (d < kickdistance) {
+        // Within range: he takes his time over the set shot.
+        decision = 3;
+        decisiontime = 70 + CRand() % 221;
+        y_dest += teamid == 0 ? 3.0f : -3.0f;
+    } else {
+        Immobilize(20 + CRand() % 61);
+    }
+}
+
+void TMatchPlayer::PutPlayersInPosition()
+{
+    for (TMatchPlayer *p : list) {
+        if (p->decision != 18) {
+            p->x = p->x_dest;
+            p->y = p->y_dest;
+        }
+    }
+}
+
+void TMatchPlayer::PutInPositionQuarter()
+{
+    const float w = static_cast<float>(GroundW());
+    const float h = static_cast<float>(GroundH());
+    for (TMatchPlayer *p : list) {
+        const int32_t side = p->teamid == 0 ? 0 : 1;
+        if (p->decision == 18) {
+            p->x = p->x_dest;
+            p->y = p->y_dest;
+        } else if (p->id >= 0 && p->id <= 17) {
+            p->x = p->x_dest = TEngine::tacticoffense[p->id][0][side] * w;
+            p->y = p->y_dest = TEngine::tacticoffense[p->id][1][side] * h;
+            if (p->id == 15) {
+                p->x = static_cast<float>(GroundW() / 2);
+                p->y = static_cast<float>(GroundH() / 2 + side);
+            }
+        } else {
+            const int32_t offset = 5 * (p->id - 17);
+            p->x_dest = -3.0f;
+            p->y_dest = static_cast<float>(GroundH() / 2 + (side == 0 ? offset : -offset));
+        }
+    }
+}
+
+void TMatchPlayer::GetClosestRucks()
+{
+    activeRuckId[0] = activeRuckId[1] = 0;
+    int32_t best[2] = {0, 0};
+    const TBall *b = TEngine::ball;
+    for (TMatchPlayer *p : list) {
+        const int32_t side = p->teamid == 0 ? 0 : 1;
+        p->disttoball = b ? GetDistance(Whole(p->x), Whole(b->x), Whole(p->y), Whole(b->y)) : 0.0f;
+        if (p->id == 15 && p->disttoball <= 70.0f) {
+            activeRuckId[side] = 15;
+            activeRuck[side] = p;
+            best[side] = p->hitouts;
+        } else if (p->disttoball <= 50.0f && p->hitouts > best[side] && activeRuckId[side] != 15) {
+            activeRuckId[side] = p->id;
+            activeRuck[side] = p;
+            best[side] = p->hitouts;
+        }
+    }
+}
