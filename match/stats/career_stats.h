@@ -40,10 +40,16 @@ struct CareerCounts {
 class TCareerStats : public CareerCounts, public Registered<TCareerStats> {
 public:
     static inline int sorttype = 0;
+
+    // Rebuilds these career records from the season records (match/stats/career_audit.cpp).
+    static void AuditStats();
 };
 
 // A player's career in one league with one club.
 class TTeamCareerStats : public CareerCounts, public Registered<TTeamCareerStats> {
 public:
     static inline int sorttype = 0;
+
+    // Rebuilds these career records from the season records (match/stats/career_audit.cpp).
+    static void AuditStats();
 };

@@ -106,4 +106,10 @@ public:
     void UpdateSecurity(int n);
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
+
+    // ---- Hiring, firing and the user's coach (season/market/coach_hiring.cpp,
+    // season/market/user_coach.cpp) ----
+    void Hire(TTeam *club, int role);
+    // type 1 fired, 2 resigned, anything else not renewed.
+    void Fire(int type);
 };

@@ -115,4 +115,19 @@ public:
     void RankPlayers();       // overallrank, posrank, playersinleague
     void AssignSkillRanks();  // skillrank bands; after RankPlayers
     void AddPlayersToTeam();  // rebuilds the playerlist of each club of the league
+
+    // ---- New game, windows, staff and needs ----
+    // A calendar notice (type 1 to 13) to the coach of each human club
+    // (season/calendar/calendar_notices.cpp)
+    void CreateNewsNotification(int type, int day);
+    // Every club's zone filled with youngsters (season/market/zoning.cpp)
+    void GenerateZonedPlayers();
+    // Staff contracts run down a year on the contract reset day
+    // (season/market/coach_hiring.cpp)
+    void ResetCoachingContracts();
+    // Each club's picture of its list by position (season/market/team_needs.cpp)
+    void UpdateTeamNeeds();
+    // Each club's recentsuccess from the last three seasons' histories
+    // (match/history/recent_success.cpp)
+    void UpdateRecentSuccess();
 };

@@ -205,4 +205,8 @@ public:
     void ImproveRandomSkill(int index);  // 1..17 names the attribute, 0 or below draws it
     void WeakenRandomSkill(int index);
     std::string MoraleString() const;
+
+    // ---- Scouting (season/market/scouting.cpp) ----
+    // The newest scouted potential by a scout of that club, or "??".
+    std::string MostRecentScouting(int clubId) const;
 };

@@ -202,4 +202,18 @@ public:
     // The club's own players and its parent club's unselected ones.
     void GenerateReservePlayerList();
     void AddPlayersToTeam();  // the same list as GenerateReservePlayerList
+
+    // ---- Selection, staff, scouting and training ----
+    // The 22 of the next game (season/people/team_selection.cpp); a human
+    // club is selected only with `forced` 1 or aiteamselect 1.
+    void SelectTeam(int forced);
+    int SelectTeamTopUp();  // 0 when no slot was empty
+    void RemoveInjuredPlayersFromSelection();
+    void AnnounceSelection();
+    // The best free coach for the post, or a wait (season/market/coach_hiring.cpp)
+    void HireCoach(int role);
+    // Each scout of the club covers a league (season/market/scouting.cpp)
+    void AssignScoutsToLeagues();
+    // Every club's coaching strengths from its staff (season/people/training_values.cpp)
+    static void UpdateTrainingValues();
 };
