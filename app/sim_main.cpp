@@ -1,9 +1,16 @@
 // kallendra-sim: the headless driver of the game library for tests and benchmarks.
 #include "common/builtin_files.h"
 #include "common/frontend.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "common/text.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/new_game.h"
+#include "world/newgame/world_summary.h"
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -11,14 +18,44 @@ void PrintHelp()
 {
     std::printf(
         "Usage: kallendra-sim [options]\n"
+        "  --scenario NAME  start a new game from this scenario folder (default 2020)\n"
+        "  --seed N         seed of the game's generator (default 1)\n"
+        "  --club ID        the user's coach takes over this club\n"
+        "  --unemployed     the user's coach starts without a club (the default)\n"
+        "  --fictional      generate every player and coach\n"
+        "  --fantasy-draft  the top leagues hold a fantasy draft on day 3\n"
+        "  --data DIR       folder of the scenario folders; its tables are used when it has them\n"
         "  --version        print the version and exit\n"
         "  --help           print this help and exit\n");
 }
+
+// GameMedia/Data beside the program, which runs in its own folder.
+std::string BundledDataFolder()
+{
+    std::error_code ec;
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec)
+        return "GameMedia/Data";
+    return (exe.parent_path() / "GameMedia" / "Data").string();
 }
+
+bool NeedsValue(int i, int argc, const char *option)
+{
+    if (i + 1 < argc)
+        return true;
+    std::fprintf(stderr, "kallendra-sim: %s needs a value\n", option);
+    return false;
+}
+}  // namespace
 
 int main(int argc, char **argv)
 {
     RegisterGameBuiltinFiles();
+    NewGameOptions options;
+    options.startUnemployed = true;
+    long long seed = 1;
+    std::string dataDir;
+    bool start = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version") {
@@ -29,9 +66,72 @@ int main(int argc, char **argv)
             PrintHelp();
             return 0;
         }
+        if (arg == "--scenario" || arg == "--seed" || arg == "--club" || arg == "--data") {
+            if (!NeedsValue(i, argc, arg.c_str()))
+                return 2;
+            const std::string value = argv[++i];
+            start = true;
+            if (arg == "--scenario") {
+                options.scenario = value;
+            } else if (arg == "--seed") {
+                seed = StrToInt64(value);
+            } else if (arg == "--club") {
+                options.clubId = StrToInt(value);
+                options.startUnemployed = false;
+            } else {
+                dataDir = value;
+            }
+            continue;
+        }
+        if (arg == "--unemployed" || arg == "--fictional" || arg == "--fantasy-draft") {
+            start = true;
+            if (arg == "--unemployed")
+                options.startUnemployed = true;
+            else if (arg == "--fictional")
+                options.fictionalPlayers = true;
+            else
+                options.fantasyDraft = true;
+            continue;
+        }
         std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
         return 2;
     }
-    PrintHelp();
+    if (!start) {
+        PrintHelp();
+        return 0;
+    }
+    if (seed <= 0 || seed > 0x7ffffffe) {
+        std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
+        return 2;
+    }
+
+    const std::string bundled = BundledDataFolder();
+    SetDataRoot(bundled);
+    if (!dataDir.empty()) {
+        if (!DirectoryExists(dataDir)) {
+            std::fprintf(stderr, "%s does not exist\n", dataDir.c_str());
+            return 1;
+        }
+        SetScenarioRoot(dataDir);
+        if (FileExists(JoinPath(dataDir, "First.csv")))
+            SetDataRoot(dataDir);
+    } else if (!DirectoryExists(bundled)) {
+        std::fprintf(stderr, "GameMedia/Data does not exist\n");
+        return 1;
+    }
+
+    SeedRand(static_cast<uint32_t>(seed));
+    SeedCRand(1);
+    try {
+        const std::string problem = BeginNewGame(options);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
+            return 1;
+        }
+    } catch (const FatalLoadError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fputs(WorldSummary().c_str(), stdout);
     return 0;
 }

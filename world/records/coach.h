@@ -11,6 +11,7 @@ class TPlayer;
 class TTeam;
 class TLeague;
 class TTactic;
+struct NewGameOptions;
 
 // A member of a club's staff or of the pool of unemployed staff; also the
 // user's own coach, whose record carries the user's options.
@@ -112,4 +113,6 @@ public:
     void Hire(TTeam *club, int role);
     // type 1 fired, 2 resigned, anything else not renewed.
     void Fire(int type);
+    // The user's coach of a new game, at the chosen club or without one.
+    static TCoach *CreateCoachNewGame(const NewGameOptions &options);
 };
