@@ -11,6 +11,8 @@ endif()
 
 # Coverage for the fuzzer comes from instrumenting the game library as well.
 target_compile_options(kallendra_game PRIVATE -fsanitize=fuzzer-no-link,address)
+# Whatever links the instrumented library needs the address sanitizer's runtime.
+target_link_options(kallendra_game INTERFACE -fsanitize=address)
 
 file(GLOB KALLENDRA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
 foreach(src ${KALLENDRA_FUZZ_SOURCES})

@@ -63,11 +63,6 @@ public:
     virtual void RefreshAfterLoad() {}
     virtual void AssignJumperAndLogo(TTeam * /*team*/) {}
 
-    // --- texts the views own and the news templates use
-    // An amount in thousands as money text ("$1,500,000"); the views may
-    // replace it, headless it is the plain form.
-    virtual std::string FormatMoney(int thousands) const;
-
     // --- the match engine. A headless run does nothing here and never waits:
     // a pause or the pacing of a watched match exists only on screen.
     // One frame at a quarter start, or every 1,000 ticks while the advance's
@@ -93,6 +88,11 @@ public:
     virtual void SetEngineDebugText(const std::string & /*text*/) {}
     // The formations were read again: the kick-in combo boxes list them.
     virtual void UpdateKickInCombos() {}
+
+    // --- texts the views own and the news templates use
+    // An amount in thousands as money text ("$1,500,000"); the views may
+    // replace it, headless it is the plain form.
+    virtual std::string FormatMoney(int thousands) const;
 
     // --- news pop-ups, the new game and the user's coach
     // The main menu's Coach button shows as the chosen one.

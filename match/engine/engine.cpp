@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "common/frontend.h"
 #include "common/random.h"
 #include "match/engine/ball.h"
 #include "match/logs/commentary.h"
@@ -49,6 +50,13 @@ TEngine *TEngine::StartNewGame()
     currentBall = std::make_unique<TBall>();
     ball = currentBall.get();
     return game;
+}
+
+void TEngine::PauseMatch()
+{
+    gamepaused = 1;
+    FE().ShowMatchPauseState(true, gamespeed);
+    FE().WaitWhileMatchPaused();
 }
 
 void ClearRunningMatch()

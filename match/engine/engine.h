@@ -99,6 +99,10 @@ public:
     static TacticGrid tacticoffensedefend, tacticdefensebase, tacticdefense;
     static int32_t localTactics[10][2];
 
+    // Pauses the match (quarter breaks, final siren): on screen it waits for
+    // the user; headless it returns at once with the match marked paused.
+    static void PauseMatch();
+
     // Makes a new engine the running match (the previous one is freed) and
     // gives it a new ball.
     static TEngine *StartNewGame();

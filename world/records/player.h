@@ -187,6 +187,11 @@ public:
     int EstimateContractOffer(const TTeam *club) const;
     int GetNextYearSalary() const;
     static void UpdateUnknownSalaries();
+    // The long-term injury list's daily step (season/people/injuries.cpp).
+    // True when the human coach of the player's club is to be told he may
+    // come off the list; InjuryListNews gives that item's headline and body.
+    bool CheckInjuryList();
+    std::array<std::string, 2> InjuryListNews() const;
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Orderings and rankings (player_ordering.cpp, player_ranking.cpp)
