@@ -154,6 +154,8 @@ void StartNewGame(int custom, const NewGameOptions &options)
         ReadScenarioPlayers();
     CountTeamPlayers();
     TTeam::GenerateInitialFictionalPlayers();
+    // The generated rookies join the counts the needs and the lists read.
+    CountTeamPlayers();
 
     TCoach::ClearItems();
     if (readPeople)
