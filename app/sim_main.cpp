@@ -1,129 +1,67 @@
 // kallendra-sim: the headless driver of the game library for tests and benchmarks.
 #include "common/builtin_files.h"
 #include "common/frontend.h"
+#include "common/paths.h"
 #include "common/random.h"
 #include "common/text.h"
-#include "match/engine/engine.h"
-#include "match/engine/match_result.h"
-#include "match/engine/sim_world.h"
-#include "match/players/match_player.h"
+#include "app/sim_match.h"
 #include "world/newgame/data_folder.h"
-#include "world/records/player.h"
-#include "world/records/team.h"
+#include "world/newgame/new_game.h"
+#include "world/newgame/world_summary.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 namespace {
 void PrintHelp()
 {
     std::printf(
         "Usage: kallendra-sim [options]\n"
-        "  --match HOME AWAY   play one match between two clubs of the scenario\n"
-        "                      (abbreviation, short name or name) and print it\n"
-        "  --seed N            seed both generators (default 1)\n"
-        "  --scenario NAME     scenario folder under GameMedia/Data (default 2020)\n"
-        "  --final             play it as a final (extra time when level)\n"
-        "  --version           print the version and exit\n"
-        "  --help              print this help and exit\n");
+        "  --scenario NAME  start a new game from this scenario folder (default 2020)\n"
+        "  --seed N         seed of the game's generator (default 1)\n"
+        "  --club ID        the user's coach takes over this club\n"
+        "  --unemployed     the user's coach starts without a club (the default)\n"
+        "  --fictional      generate every player and coach\n"
+        "  --fantasy-draft  the top leagues hold a fantasy draft on day 3\n"
+        "  --data DIR       folder of the scenario folders; its tables are used when it has them\n"
+        "  --match HOME AWAY  play one match between two clubs of the scenario\n"
+        "                   (abbreviation, short name or name) and print it\n"
+        "  --final          play that match as a final (extra time when level)\n"
+        "  --version        print the version and exit\n"
+        "  --help           print this help and exit\n");
 }
 
-// The program runs beside its GameMedia folder; from elsewhere, look there.
-void FindDataFolder(const char *argv0)
+// GameMedia/Data beside the program, which runs in its own folder.
+std::string BundledDataFolder()
 {
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
-        exe = std::filesystem::absolute(argv0, ec);
-    const auto data = exe.parent_path() / "GameMedia" / "Data";
-    if (!std::filesystem::is_directory("GameMedia/Data") && std::filesystem::is_directory(data, ec))
-        SetDataRoot(data.string());
+        return "GameMedia/Data";
+    return (exe.parent_path() / "GameMedia" / "Data").string();
 }
 
-std::string Line(const TTeam *club, const int32_t *goals, const int32_t *behinds)
+bool NeedsValue(int i, int argc, const char *option)
 {
-    char buf[160];
-    std::string s;
-    std::snprintf(buf, sizeof buf, "%-6s", club->abbr.c_str());
-    s += buf;
-    for (int q = 0; q < 4; ++q) {
-        std::snprintf(buf, sizeof buf, "  %2d.%-2d (%3d)", goals[q], behinds[q], goals[q] * 6 + behinds[q]);
-        s += buf;
-    }
-    return s;
+    if (i + 1 < argc)
+        return true;
+    std::fprintf(stderr, "kallendra-sim: %s needs a value\n", option);
+    return false;
 }
-
-std::string Goalkickers(int side)
-{
-    std::vector<TMatchPlayer *> kickers;
-    for (TMatchPlayer *p : TMatchPlayer::list)
-        if (p->teamid == side && p->stats_goals > 0)
-            kickers.push_back(p);
-    std::stable_sort(kickers.begin(), kickers.end(),
-                     [](const TMatchPlayer *a, const TMatchPlayer *b) { return a->stats_goals > b->stats_goals; });
-    std::string s;
-    for (const TMatchPlayer *p : kickers)
-        s += (s.empty() ? "" : ", ") + p->lastname + " " + std::to_string(p->stats_goals);
-    return s.empty() ? "none" : s;
-}
-
-int PlayMatch(const std::string &homeName, const std::string &awayName, uint32_t seed, const std::string &scenario,
-              bool final)
-{
-    std::string error;
-    if (!LoadScenarioForMatch(scenario, error)) {
-        std::fprintf(stderr, "kallendra-sim: %s\n", error.c_str());
-        return 1;
-    }
-    TTeam *home = FindClubForMatch(homeName);
-    TTeam *away = FindClubForMatch(awayName);
-    if (!home || !away || home == away) {
-        std::fprintf(stderr, "kallendra-sim: no such pair of clubs: '%s' and '%s'\n", homeName.c_str(),
-                     awayName.c_str());
-        return 2;
-    }
-    SeedRand(seed);
-    SeedCRand(seed);
-    const auto r = TEngine::PlayGame(home, away, final ? 1 : 0, home->stadiumid, 0, 0, 1, 0, 20, "Round 1");
-    const TEngine &g = *TEngine::game;
-
-    std::printf("%s v %s (seed %u)\n", home->name.c_str(), away->name.c_str(), seed);
-    std::printf("%-6s  %-11s  %-11s  %-11s  %-11s\n", "", "Q1", "Q2", "Q3", "Final");
-    std::printf("%s\n", Line(home, g.homequartergoals, g.homequarterbehinds).c_str());
-    std::printf("%s\n", Line(away, g.awayquartergoals, g.awayquarterbehinds).c_str());
-    const char *verdict = r[0] > r[1] ? "def." : (r[0] < r[1] ? "lost to" : "drew with");
-    std::printf("Result: %s %d.%d (%d) %s %s %d.%d (%d)%s\n", home->abbr.c_str(), r[5], r[13], r[0], verdict,
-                away->abbr.c_str(), r[9], r[17], r[1], g.quarter > 5 ? " after extra time" : "");
-    std::printf("Goals %s: %s\n", home->abbr.c_str(), Goalkickers(0).c_str());
-    std::printf("Goals %s: %s\n", away->abbr.c_str(), Goalkickers(1).c_str());
-
-    std::vector<TMatchPlayer *> all = TMatchPlayer::list.Snapshot();
-    std::stable_sort(all.begin(), all.end(),
-                     [](const TMatchPlayer *a, const TMatchPlayer *b) { return a->gamescore > b->gamescore; });
-    std::printf("Leading players:\n");
-    for (size_t i = 0; i < all.size() && i < 5; ++i) {
-        const TMatchPlayer *p = all[i];
-        const TTeam *club = p->teamid == 0 ? home : away;
-        std::printf("  %zu. %s %s (%s) score %d: %d kicks, %d handballs, %d marks, %d tackles, %d.%d\n", i + 1,
-                    p->player ? p->player->firstname.c_str() : "", p->lastname.c_str(), club->abbr.c_str(),
-                    p->gamescore, p->stats_kicks, p->stats_handballs, p->stats_marks, p->stats_tackles,
-                    p->stats_goals, p->stats_behinds);
-    }
-    return 0;
-}
-}
+}  // namespace
 
 int main(int argc, char **argv)
 {
     RegisterGameBuiltinFiles();
-    FindDataFolder(argv[0]);
-    std::string home, away, scenario = "2020";
-    uint32_t seed = 1;
+    NewGameOptions options;
+    options.startUnemployed = true;
+    long long seed = 1;
+    std::string dataDir;
+    bool start = false;
     bool match = false, final = false;
+    std::string home, away;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version") {
@@ -134,25 +72,95 @@ int main(int argc, char **argv)
             PrintHelp();
             return 0;
         }
-        if (arg == "--match" && i + 2 < argc) {
+        if (arg == "--scenario" || arg == "--seed" || arg == "--club" || arg == "--data") {
+            if (!NeedsValue(i, argc, arg.c_str()))
+                return 2;
+            const std::string value = argv[++i];
+            start = true;
+            if (arg == "--scenario") {
+                options.scenario = value;
+            } else if (arg == "--seed") {
+                seed = StrToInt64(value);
+            } else if (arg == "--club") {
+                options.clubId = StrToInt(value);
+                options.startUnemployed = false;
+            } else {
+                dataDir = value;
+            }
+            continue;
+        }
+        if (arg == "--match") {
+            if (i + 2 >= argc) {
+                std::fprintf(stderr, "kallendra-sim: --match needs two clubs\n");
+                return 2;
+            }
             match = true;
             home = argv[++i];
             away = argv[++i];
-        } else if (arg == "--seed" && i + 1 < argc) {
-            const long long v = StrToInt64(argv[++i]);
-            // Seed 0 is the generators' fixed point: it would give the same match as 1.
-            seed = v > 0 && v <= 0x7ffffffe ? static_cast<uint32_t>(v) : 1;
-        } else if (arg == "--scenario" && i + 1 < argc) {
-            scenario = argv[++i];
-        } else if (arg == "--final") {
+            continue;
+        }
+        if (arg == "--final") {
             final = true;
-        } else {
-            std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
+            continue;
+        }
+        if (arg == "--unemployed" || arg == "--fictional" || arg == "--fantasy-draft") {
+            start = true;
+            if (arg == "--unemployed")
+                options.startUnemployed = true;
+            else if (arg == "--fictional")
+                options.fictionalPlayers = true;
+            else
+                options.fantasyDraft = true;
+            continue;
+        }
+        std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
+        return 2;
+    }
+    if (match) {
+        if (seed <= 0 || seed > 0x7ffffffe) {
+            std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
             return 2;
         }
+        if (!DirectoryExists("GameMedia/Data") && DirectoryExists(BundledDataFolder()))
+            SetDataRoot(BundledDataFolder());
+        return PlayMatch(home, away, static_cast<uint32_t>(seed), options.scenario, final);
     }
-    if (match)
-        return PlayMatch(home, away, seed, scenario, final);
-    PrintHelp();
+    if (!start) {
+        PrintHelp();
+        return 0;
+    }
+    if (seed <= 0 || seed > 0x7ffffffe) {
+        std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
+        return 2;
+    }
+
+    const std::string bundled = BundledDataFolder();
+    SetDataRoot(bundled);
+    if (!dataDir.empty()) {
+        if (!DirectoryExists(dataDir)) {
+            std::fprintf(stderr, "%s does not exist\n", dataDir.c_str());
+            return 1;
+        }
+        SetScenarioRoot(dataDir);
+        if (FileExists(JoinPath(dataDir, "First.csv")))
+            SetDataRoot(dataDir);
+    } else if (!DirectoryExists(bundled)) {
+        std::fprintf(stderr, "GameMedia/Data does not exist\n");
+        return 1;
+    }
+
+    SeedRand(static_cast<uint32_t>(seed));
+    SeedCRand(1);
+    try {
+        const std::string problem = BeginNewGame(options);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
+            return 1;
+        }
+    } catch (const FatalLoadError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fputs(WorldSummary().c_str(), stdout);
     return 0;
 }

@@ -103,6 +103,13 @@ public:
     // while Pause is hot): dispatch, draw and present at once, never waiting
     // for the vertical blank.
     virtual void PumpFrameNoVsync() {}
+    // --- news pop-ups, the new game and the user's coach
+    // The main menu's Coach button shows as the chosen one.
+    virtual void SelectCoachButton() {}
+    // The main screen's date label ("Wednesday, 1 January, 2020").
+    virtual void SetDateLabel(const std::string & /*text*/) {}
+    // The club's banner in the header (the user took it over).
+    virtual void SetBannerLogo(TTeam * /*team*/) {}
 
     // --- Steam
     virtual bool SteamStarted() const { return false; }
