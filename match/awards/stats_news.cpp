@@ -1,5 +1,6 @@
 #include "match/awards/stats_news.h"
 
+#include "season/people/news.h"
 #include "world/records/coach.h"
 #include "world/records/team.h"
 
@@ -11,6 +12,7 @@ void CreateStatsNews(const std::string &headline, const std::string &body, int l
                      int coach, int popup)
 {
     pending.push_back({headline, body, league, club, club2, coach, popup});
+    TNews::CreateNews(headline, body, league, club, club2, coach, popup);
 }
 
 void NewsToHeadCoaches(const TLeague *league, const std::string &headline, const std::string &body)

@@ -1,10 +1,9 @@
 #pragma once
 // The news that the statistics, records and awards write.
 //
-// LATER: TNews::CreateNews (headline, body, league, club, second club, coach,
-// pop-up) is not on our branch yet; until it is, the items wait here in the
-// order they were written, with every argument the real call takes, so that
-// wiring them through is one line in CreateStatsNews.
+// Every item goes out through TNews::CreateNews. A copy of each, with all of
+// its arguments, is kept in the order written, so what the statistics said can
+// be read back without the inbox's rules (pop-ups carry no flag in TNews).
 #include <string>
 #include <vector>
 
