@@ -15,15 +15,17 @@
 #include "match/engine/sim_world.h"
 #include "match/players/match_player.h"
 #include "world/newgame/data_folder.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
 struct Clubs {
     TTeam *home = nullptr;
     TTeam *away = nullptr;
+    std::vector<int> forms;  // every player's form as read: each match moves it
 };
 
-Clubs World()
+const Clubs &World()
 {
     static Clubs clubs;
     if (!clubs.home) {
@@ -36,6 +38,8 @@ Clubs World()
         }
         clubs.home = TTeam::list.At(0);
         clubs.away = TTeam::list.At(1);
+        for (TPlayer *p : TPlayer::list)
+            clubs.forms.push_back(p->form);
     }
     return clubs;
 }
@@ -43,6 +47,10 @@ Clubs World()
 // Ticks of a match: the clock's ticks plus those spent with the clock stopped.
 int64_t PlayOne(const Clubs &c, uint32_t seed)
 {
+    // The same world for every seed, so a seed always plays the same match.
+    size_t i = 0;
+    for (TPlayer *p : TPlayer::list)
+        p->form = c.forms[i++];
     SeedRand(seed);
     SeedCRand(seed);
     TEngine::PlayGame(c.home, c.away, 0, c.home->stadiumid, 0, 0, 1, 0, 20, "Round 1");
@@ -53,7 +61,7 @@ int64_t PlayOne(const Clubs &c, uint32_t seed)
 
 void BM_SimulatedMatch(benchmark::State &state)
 {
-    const Clubs c = World();
+    const Clubs &c = World();
     uint32_t seed = 1;
     int64_t ticks = 0, matches = 0;
     for (auto _ : state) {
@@ -70,7 +78,7 @@ BENCHMARK(BM_SimulatedMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The median over 50 seeds, timed by hand so every seed plays once.
 void BM_MedianOf50Seeds(benchmark::State &state)
 {
-    const Clubs c = World();
+    const Clubs &c = World();
     for (auto _ : state) {
         std::vector<double> ms;
         int64_t ticks = 0;
