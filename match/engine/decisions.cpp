@@ -5,6 +5,7 @@
 #include "common/random.h"
 #include "match/engine/engine_tables.h"
 #include "match/engine/match_loop.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
@@ -104,8 +105,10 @@ void ClaimCrumb(TMatchPlayer *p)
 
 void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
+    if (state != 2 && state != 4 && state != 5 && state != 10)
+        return;
     const TBall &b = *TEngine::ball;
-    const float h = static_cast<float>(GroundH());
+    const float h = static_cast<float>(TEngine::game->stadiumh);
     const int32_t side = Side(p);
     if (state == 10) {
         const bool farFromOwnGoal = side == 0 ? b.y <= h - 75.0f : b.y >= 75.0f;
@@ -119,9 +122,20 @@ void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
         return;
     if (side == userMatchSide && manualInterchanges)
         return;
-    for (TMatchPlayer *bench : TMatchPlayer::Bench(side))
+    const int32_t want = SlotPosition(p->id);
+    for (TMatchPlayer *bench : TMatchPlayer::Bench(side)) {
+        // Cheap tests first, the same InterchangeCompare makes: a bench player
+        // not rested long enough is never taken for a fit player, nor one who
+        // does not play the position. Most ticks end here.
+        if (p->injury <= 0 && bench->stats_timeonpitch >= -900)
+            continue;
+        const TPlayer *bp = bench->player;
+        const int32_t pos1 = bp ? bp->position : 0, pos2 = bp ? bp->position2 : 0;
+        if (p->id <= 17 && pos1 != want && pos2 != want && !(p->id == 17 && (pos1 == 7 || pos2 == 7)))
+            continue;
         if (p->InterchangeCompare(bench) == 1)
             break;
+    }
 }
 }
 
@@ -454,7 +468,7 @@ void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup)
     if (OnBench()) {
         const int32_t offset = 5 * (id - 17);
         x_dest = -3.0f;
-        y_dest = static_cast<float>(GroundH() / 2 + (teamid == 0 ? offset : -offset));
+        y_dest = static_cast<float>(TEngine::game->stadiumh / 2 + (teamid == 0 ? offset : -offset));
         if (updateBenches == 1)
             Bench(teamid).push_back(this);
         return;

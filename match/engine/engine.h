@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -147,5 +148,12 @@ void ClearRunningMatch();
 // values. Tests call it between cases.
 void ResetMatchEngineState(uint32_t randSeed = 1, uint32_t crandSeed = 1);
 
-// The distance between two whole-metre points.
-float GetDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2);
+// The distance between two whole-metre points. Inline: every player measures
+// several distances every tick.
+inline float GetDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
+{
+    // In floating point: whole-metre inputs of an odd ground must not overflow.
+    const float dx = static_cast<float>(x2) - static_cast<float>(x1);
+    const float dy = static_cast<float>(y2) - static_cast<float>(y1);
+    return std::sqrt(dx * dx + dy * dy);
+}

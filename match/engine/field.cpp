@@ -9,14 +9,6 @@
 #include "match/players/match_player.h"
 #include "world/records/stadium.h"
 
-float GetDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
-{
-    // In floating point: whole-metre inputs of an odd ground must not overflow.
-    const float dx = static_cast<float>(x2) - static_cast<float>(x1);
-    const float dy = static_cast<float>(y2) - static_cast<float>(y1);
-    return std::sqrt(dx * dx + dy * dy);
-}
-
 bool TEngine::IsPlayableGround(int32_t width, int32_t length)
 {
     return width >= kMinGroundSize && length >= kMinGroundSize;

@@ -28,7 +28,8 @@ inline constexpr int32_t kDecidingPeriodCap = 9600;
 inline int32_t Whole(float v) { return static_cast<int32_t>(v); }
 inline int32_t GroundW() { return TEngine::game ? TEngine::game->stadiumw : TEngine::kDefaultGroundWidth; }
 inline int32_t GroundH() { return TEngine::game ? TEngine::game->stadiumh : TEngine::kDefaultGroundLength; }
-inline int32_t Side(const TMatchPlayer *p) { return p->teamid == 0 ? 0 : 1; }
+// teamid is always 0 or 1 (CreatePlayer takes the side).
+inline int32_t Side(const TMatchPlayer *p) { return p->teamid; }
 
 // Distance between whole-metre points, float.
 inline float WholeDistance(float x1, float y1, float x2, float y2)

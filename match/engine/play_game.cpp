@@ -20,6 +20,10 @@
 MatchLoopState matchLoop;
 
 namespace {
+// The match players in registry order, taken once the sides are loaded: the
+// registry does not change while the ticks run, and a plain array walks faster.
+std::vector<TMatchPlayer *> roster;
+
 int32_t QuarterTicks(const TTeam *home)
 {
     const int32_t minutes = home && home->league ? home->league->quarterlength : 20;
@@ -48,7 +52,7 @@ void RunPlayers(TEngine &g)
         TMatchPlayer::updateBenches = 1;
     }
     const int32_t h = g.stadiumh;
-    for (TMatchPlayer *p : TMatchPlayer::list) {
+    for (TMatchPlayer *p : roster) {
         p->Decide(g.gamestate, TEngine::playerwithball, matchLoop.setup);
         p->Move();
         if (matchLoop.live == 1)
@@ -158,6 +162,7 @@ void SetUp(TEngine &g, TTeam *home, TTeam *away)
             TEngine::LoadPlayers(clubs[side], side);
         }
     }
+    roster = TMatchPlayer::list.Snapshot();
     g.LoadTactics();
     g.ApplyModifiedTactics();
     g.PopulateCornerChecks();
@@ -217,6 +222,7 @@ std::array<int32_t, 18> TEngine::PlayGame(TTeam *home, TTeam *away, int32_t play
         Pause(g);
         FE().WaitWhileMatchPaused();
     }
+    roster.clear();
     FinishMatch(g);
     g.UndoTactics();
     pauseButtonHot = 0;

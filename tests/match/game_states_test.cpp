@@ -1,0 +1,107 @@
+// The game states: set-ups end within their caps, a missing carrier or
+// taker is survived, and the clock runs only where it should.
+#include "tests/match/play_fixture.h"
+
+namespace {
+int TicksUntilStateLeaves(TEngine &g, int state, int limit = 5000)
+{
+    int ticks = 0;
+    while (g.gamestate == state && ticks < limit) {
+        HandleGameState(g);
+        ++ticks;
+    }
+    return ticks;
+}
+}
+
+TEST_F(PlayTest, SetUpsWithAPlayerWhoCannotReachHisSpotEndAfterTheirCap)
+{
+    for (int state : {4, 5, 17}) {
+        SCOPED_TRACE(state);
+        TEngine *g = SetUpRunningMatch();
+        // Nobody moves here (no player loop runs): a player off his spot stays off.
+        TMatchPlayer *stuck = Slot(9, 0);
+        stuck->x_dest = stuck->x + 50;
+        g->gamestate = state;
+        matchLoop.stall = 0;
+        const int clock = g->quartertime;
+        const int ticks = TicksUntilStateLeaves(*g, state);
+        EXPECT_EQ(ticks, 602) << "601 ticks of waiting, then the state moves on";
+        EXPECT_EQ(g->quartertime, clock) << "the clock is stopped in a set-up";
+        ClearRandScripts();
+    }
+}
+
+TEST_F(PlayTest, ABallUpSetUpNeverEndsBeforeItsCounterPasses120)
+{
+    TEngine *g = SetUpRunningMatch();
+    for (int side = 0; side < 2; ++side)
+        PlaceAt(Slot(15, side), Slot(15, side)->x, Slot(15, side)->y);  // the rucks are in place at once
+    g->gamestate = 2;
+    matchLoop.stall = 0;
+    const int ticks = TicksUntilStateLeaves(*g, 2);
+    EXPECT_EQ(ticks, 122);
+    EXPECT_EQ(g->gamestate, 1);
+}
+
+TEST_F(PlayTest, KickInAndFreeKickWithoutATakerLeaveTheBallLoose)
+{
+    for (int state : {3, 9}) {
+        SCOPED_TRACE(state);
+        TEngine *g = SetUpRunningMatch();
+        TEngine::playerwithball = nullptr;
+        g->gamestate = state;
+        HandleGameState(*g);
+        EXPECT_EQ(g->gamestate, 7);
+    }
+}
+
+TEST_F(PlayTest, AKickInWithoutAFullBackReachesTheKickWithoutCrashing)
+{
+    TEngine *g = SetUpRunningMatch();
+    // The away side defends y = 0 and answers a home behind; its full back is gone.
+    TMatchPlayer *fullBack = Slot(1, 1);
+    fullBack->id = 30;
+    TMatchPlayer::playerbyid[1][1] = nullptr;
+    SetKickInSide(0);
+    g->gamestate = 4;
+    matchLoop.stall = 0;
+    TicksUntilStateLeaves(*g, 4);
+    EXPECT_EQ(g->gamestate, 3);
+    EXPECT_EQ(TEngine::playerwithball, nullptr);
+    HandleGameState(*g);
+    EXPECT_EQ(g->gamestate, 7);
+}
+
+TEST_F(PlayTest, NothingHappensInTheUnusedTackleState)
+{
+    TEngine *g = SetUpRunningMatch();
+    g->gamestate = 21;
+    const int clock = g->quartertime;
+    HandleGameState(*g);
+    EXPECT_EQ(g->gamestate, 21);
+    EXPECT_EQ(g->quartertime, clock);
+    EXPECT_EQ(g->addontime, 0);
+}
+
+TEST_F(PlayTest, ABehindFromDeadInFrontTakesARandomSideUnlessTheDrawIsLow)
+{
+    struct Case {
+        std::initializer_list<int> rand;
+        int side;
+    };
+    for (const Case c : {Case{{2, 1}, 2}, Case{{2, 0}, 0}, Case{{1}, 2}, Case{{0}, 2}}) {
+        TEngine *g = SetUpRunningMatch();
+        TMatchPlayer *k = Slot(13, 0);
+        k->x = static_cast<float>(g->stadiumw / 2);
+        TMatchPlayer::lastkicked = k;
+        g->gamestate = 12;
+        for (int v : std::vector<int>(c.rand))
+            ScriptRand({v});
+        HandleGameState(*g);
+        EXPECT_EQ(k->stats_goalaccuracy[c.side], 1);
+        EXPECT_EQ(g->homebehinds, 1);
+        EXPECT_EQ(g->gamestate, 4);
+        ClearRandScripts();
+    }
+}
