@@ -89,6 +89,11 @@ public:
     // The formations were read again: the kick-in combo boxes list them.
     virtual void UpdateKickInCombos() {}
 
+    // --- texts the views own and the news templates use
+    // An amount in thousands as money text ("$1,500,000"); the views may
+    // replace it, headless it is the plain form.
+    virtual std::string FormatMoney(int thousands) const;
+
     // --- Steam
     virtual bool SteamStarted() const { return false; }
     virtual void SetAchievement(const std::string & /*name*/) {}

@@ -3,6 +3,9 @@
 
 #include <string>
 
+struct Table;
+class TableRow;
+
 // A club's end-of-season ladder line.
 class TTeamHistory : public Registered<TTeamHistory> {
 public:
@@ -28,4 +31,10 @@ public:
     static int Compare(const TTeamHistory *a, const TTeamHistory *b);
     // Sorts the registry in that order (stable).
     static void SortList();
+
+    // ---- "TeamHistory.csv" (world/newgame/team_history_table.cpp) ----
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    static TTeamHistory *LoadHistory(const std::string &line);
+    static TTeamHistory *LoadHistory(const TableRow &row);
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+struct Table;
+class TableRow;
 class TPlayer;
 class TTeam;
 class TLeague;
@@ -49,4 +51,10 @@ public:
     float avgsort = 0;  // sort key, not saved
 
     static inline int sorttype = 0;
+
+    // ---- "PlayerStats.csv" (world/newgame/player_stats_table.cpp) ----
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    // Null when the row names no player of the registry.
+    static TSeasonStats *CreateStatsFromFile(const TableRow &row);
 };

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct Table;
+class TableRow;
 class TPlayer;
 
 // One competition: rules, calendar days, market model, finals system, records
@@ -93,6 +95,19 @@ public:
     std::string strTalvenor = "Best and Fairest Award";
     std::string strQuorrin = "Leading Goalscorer Award";
     std::string strBestOnGround = "Best on Ground";
+
+    // ---- Tables, finals and salary ladder ----
+    // "Leagues.csv" and composed definition lines (world/newgame/league_table.cpp);
+    // select 1 makes the new league the displayed one.
+    static void LoadData();
+    static void LoadTable(const Table &table);
+    static TLeague *CreateLeague(const std::string &line, int flag, int select);
+    static TLeague *CreateLeague(const TableRow &row, int flag, int select);
+    // The salaries paid at each eighth of the skill order (season/market/salaries.cpp)
+    void RankSalaries();
+    // Finals games and ladder-rank rows from the templates (season/calendar/finals_tables.cpp)
+    void UpdateFinalsType();
+    void ResetPlayoffs();
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Counts and rankings (player_ranking.cpp, club_player_lists.cpp)
