@@ -94,6 +94,13 @@ public:
     // replace it, headless it is the plain form.
     virtual std::string FormatMoney(int thousands) const;
 
+    // --- the season loop: the league's scores while matches are played (the
+    // league panel on its scores page at this round: a home-and-away round,
+    // its negative for a preseason round, -100 for the finals), and the banner
+    // of a club that becomes the active club.
+    virtual void ShowLeagueScores(int /*round*/) {}
+    virtual void ShowTeamBanner(TTeam * /*team*/) {}
+
     // --- Steam
     virtual bool SteamStarted() const { return false; }
     virtual void SetAchievement(const std::string & /*name*/) {}

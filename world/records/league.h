@@ -115,4 +115,32 @@ public:
     void RankPlayers();       // overallrank, posrank, playersinleague
     void AssignSkillRanks();  // skillrank bands; after RankPlayers
     void AddPlayersToTeam();  // rebuilds the playerlist of each club of the league
+
+    // ---- Season calendar: declarations added here (season/calendar/) ----
+    void ResetFixtures();  // fixture.cpp: marks the league's fixtures deleted
+    // Ladder (ladder.cpp)
+    void RankTeams();
+    void AssignWoodenSpoon();
+    void ClearFinalsText();
+    // Generation (fixture_generation.cpp, ground_rules.cpp)
+    void ApplyByeRules(int startDay, int places);
+    void AssignSecondaryStadiums();
+    void StadiumClashCheck();
+    // League calendar (league_calendar.cpp, calendar_news.cpp)
+    void SetSeason();
+    void ResetTeams();
+    void ActivateTeams();
+    void CalculatePlayoffSeedDate();
+    void CalculateGrandFinalDate();
+    void CalculateTransactions();
+    void CreateNewsNotification(int type, int day);
+    // One league-wide item and a pop-up copy to each human coach of the league.
+    void SendLeagueNotice(const std::string &articleKey, bool copyToCoaches = true);
+    // Finals series (finals_series.cpp)
+    void SeedPlayoffs();
+    // The events of the day for this league (league_days.cpp); false when a
+    // draft stops the advance.
+    bool RunCalendarDay(int day);
+    void StartSeason();
+    void StartOffseason();
 };

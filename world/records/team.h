@@ -202,4 +202,12 @@ public:
     // The club's own players and its parent club's unselected ones.
     void GenerateReservePlayerList();
     void AddPlayersToTeam();  // the same list as GenerateReservePlayerList
+
+    // ---- Season calendar: declarations added here (season/calendar/) ----
+    // Ladder (ladder.cpp)
+    void UpdatePoints();
+    int Compare(const TTeam *other) const;
+    static void SortList();  // by sortby
+    // League calendar (league_calendar.cpp)
+    void ResetSeasonData();
 };
