@@ -101,6 +101,16 @@ public:
     virtual void ShowLeagueScores(int /*round*/) {}
     virtual void ShowTeamBanner(TTeam * /*team*/) {}
 
+    // --- long operations (an advance, a match). While one runs, frames still
+    // dispatch events, but only Pause and the live match controls may act:
+    // Continue, Save, Exit, Load and the new-game actions wait until it ends
+    // (see common/long_operation.h, which the shell asks before acting).
+    virtual void LongOperationChanged(bool /*running*/) {}
+    // A frame inside a simulated match (a quarter start, or every 1,000 ticks
+    // while Pause is hot): dispatch, draw and present at once, never waiting
+    // for the vertical blank.
+    virtual void PumpFrameNoVsync() {}
+
     // --- Steam
     virtual bool SteamStarted() const { return false; }
     virtual void SetAchievement(const std::string & /*name*/) {}

@@ -1,7 +1,6 @@
 #include "season/calendar/season_calls.h"
 
-#include "common/random.h"
-
+#include "match/engine/engine.h"
 #include "season/calendar/transaction_window.h"
 #include "season/people/news.h"
 #include "world/records/coach.h"
@@ -59,29 +58,18 @@ long long matchesPlayed = 0;
 double matchSeconds = 0;
 }
 
-std::array<int, 18> PlayMatch(TTeam * /*home*/, TTeam * /*away*/, int /*playoff*/, int /*stadiumId*/,
-                              int /*extratime*/, int /*showgame*/, int /*week*/, int /*weather*/,
-                              int /*temperature*/, const std::string & /*round*/)
+std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadiumId, int extratime, int showgame,
+                              int week, int weather, int temperature, const std::string &round)
 {
     const auto started = std::chrono::steady_clock::now();
-    // Quarter by quarter, cumulative, as the engine reports them.
-    std::array<int, 18> r{};
-    int hg = 0, ag = 0, hb = 0, ab = 0;
-    for (int q = 0; q < 4; ++q) {
-        hg += Rand(1, 5);
-        ag += Rand(1, 5);
-        hb += Rand(1, 5);
-        ab += Rand(1, 5);
-        r[2 + q] = hg;
-        r[6 + q] = ag;
-        r[10 + q] = hb;
-        r[14 + q] = ab;
-    }
-    r[0] = hg * 6 + hb;
-    r[1] = ag * 6 + ab;
+    const auto r = TEngine::PlayGame(home, away, playoff, stadiumId, extratime, showgame, week, weather, temperature,
+                                     round);
     ++matchesPlayed;
     matchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    return r;
+    std::array<int, 18> out{};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = r[i];
+    return out;
 }
 
 long long MatchesPlayed() { return matchesPlayed; }

@@ -31,8 +31,8 @@ void ClearSeasonNewsItems();
 // STAND-IN for TTransactionWindow::CreateTransactionWindow with a window line.
 void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end);
 
-// STAND-IN for TEngine::PlayGame: the 18 result values (scores, then home
-// goals, away goals, home behinds, away behinds after each quarter).
+// TEngine::PlayGame, counted and timed: the 18 result values (scores, then
+// home goals, away goals, home behinds, away behinds after each quarter).
 std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadiumId, int extratime, int showgame,
                               int week, int weather, int temperature, const std::string &round);
 // Matches played through PlayMatch since the count was last cleared.
