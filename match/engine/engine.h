@@ -124,6 +124,11 @@ public:
     // Makes a new engine the running match (the previous one is freed) and
     // gives it a new ball.
     static TEngine *StartNewGame();
+
+    // ---- Records after a counted match (match/records/club_records.cpp) ----
+    // The twenty records of both clubs and their leagues; nothing without
+    // both clubs.
+    void CheckRecords();
 };
 
 // Program-wide values of the running match that the live match screen shares.

@@ -73,22 +73,6 @@ bool IsGrandFinal(int32_t playoff)
     return false;
 }
 
-std::string ScoreText(const int32_t (&goals)[4], const int32_t (&behinds)[4])
-{
-    std::string s;
-    for (int q = 0; q < 4; ++q)
-        s += (q ? " " : "") + std::to_string(goals[q]) + "." + std::to_string(behinds[q]);
-    return s;
-}
-
-std::string QuarterPoints(const int32_t (&goals)[4], const int32_t (&behinds)[4])
-{
-    std::string s;
-    for (int q = 0; q < 4; ++q)
-        s += "\t" + std::to_string(goals[q] * 6 + behinds[q]);
-    return s;
-}
-
 void HomeAndAwayVotesAndForm(const std::array<TMatchPlayer *, 3> &best, int32_t playoff)
 {
     int64_t S = 0, T = 0, N = 0;
@@ -154,24 +138,6 @@ void GrandFinalHonours(TEngine &g, const std::array<TMatchPlayer *, 3> &best)
     }
 }
 
-void ArchiveLine(const TEngine &g)
-{
-    const TTeam *h = g.hometeam;
-    const TTeam *a = g.awayteam;
-    std::string line = std::to_string(h ? h->id : 0) + "\t" + std::to_string(a ? a->id : 0) + "\t" +
-                       (h ? h->name : "") + "\t" + (a ? a->name : "") + "\t" + std::to_string(g.week) + "\t" +
-                       GetFullDateString(currentYear, currentDay, 1) + "\t" +
-                       std::to_string(g.stadium ? g.stadium->id : 0) + "\t" + std::to_string(currentYear) + "\t" +
-                       std::to_string(h ? h->GetLeagueId() : 0) + "\t" + std::to_string(g.homegoals) + "\t" +
-                       std::to_string(g.awaygoals) + "\t" + std::to_string(g.homebehinds) + "\t" +
-                       std::to_string(g.awaybehinds) + "\t" + g.strRound;
-    line += QuarterPoints(g.homequartergoals, g.homequarterbehinds);
-    line += QuarterPoints(g.awayquartergoals, g.awayquarterbehinds);
-    line += "\t" + ScoreText(g.homequartergoals, g.homequarterbehinds);
-    line += "\t" + ScoreText(g.awayquartergoals, g.awayquarterbehinds);
-    ArchiveMatchLine(line);
-}
-
 std::string ResultLine(const TTeam *club, int32_t goals, int32_t behinds, int32_t score)
 {
     return (club ? club->abbr : "") + " " + std::to_string(goals) + "." + std::to_string(behinds) + " (" +
@@ -203,7 +169,7 @@ void FinishMatch(TEngine &g)
         if (club && club->usercontrolled == 1)
             RemoveInjuredFromSelection(club);
     if (g.playoff >= 0)
-        ArchiveLine(g);
+        ArchiveMatch(g);
     const TLeague *league = g.hometeam ? g.hometeam->league : nullptr;
     FE().SetMatchResultLabels(league ? league->abbr : "",
                               ResultLine(g.hometeam, g.homegoals, g.homebehinds, g.homescore),

@@ -3,7 +3,11 @@
 
 #include <algorithm>
 
+#include "match/engine/engine.h"
 #include "match/engine/engine_tables.h"
+#include "match/players/match_player.h"
+#include "match/stats/team_game_stats.h"
+#include "match/stats/team_historical_game_stats.h"
 #include "season/people/tribunal.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -75,9 +79,22 @@ int TribunalReportsMade() { return tribunalReports; }
 
 void ImproveSkillThroughPlay(TPlayer *, int) {}
 void CheckForReservePlayers() {}
-void RollUpPlayerMatch(TMatchPlayer *, int) {}
-void RollUpTeamMatch(TEngine *, bool) {}
-void ArchiveMatchLine(const std::string &) {}
+void RollUpPlayerMatch(TMatchPlayer *mp, int playoff)
+{
+    if (!mp || !mp->player)
+        return;
+    mp->player->UpdatePlayerInfo(mp);
+    mp->player->UpdateStats(mp, playoff);
+}
+
+void RollUpTeamMatch(TEngine *game, bool records)
+{
+    TTeamGameStats::UpdateStats(game);
+    if (records && game)
+        game->CheckRecords();
+}
+
+void ArchiveMatch(const TEngine &game) { TTeamHistoricalGameStats::LogGame(game); }
 
 void ClearSeasonCallStandIns()
 {

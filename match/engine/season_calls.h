@@ -33,12 +33,13 @@ void ImproveSkillThroughPlay(TPlayer *player, int amount);
 // STAND-IN for TEngine::CheckForReservePlayers: no reserves news yet.
 void CheckForReservePlayers();
 
-// LATER: TPlayer::UpdatePlayerInfo and TPlayer::UpdateStats(match player, playoff).
+// TPlayer::UpdatePlayerInfo and TPlayer::UpdateStats(match player, playoff).
 void RollUpPlayerMatch(TMatchPlayer *mp, int playoff);
-// LATER: TTeamGameStats::UpdateStats(engine), and CheckRecords when counted.
+// TTeamGameStats::UpdateStats(engine), and CheckRecords when counted.
 void RollUpTeamMatch(TEngine *game, bool records);
-// LATER: TTeamHistoricalGameStats::LogGameStats(line).
-void ArchiveMatchLine(const std::string &line);
+// The results archive's record of a counted match, made from its values (a
+// TAB in a club name or round text cannot shift the fields of a line).
+void ArchiveMatch(const TEngine &game);
 
 // Forgets the stand-ins' pending news and tribunal count (tests, new world).
 void ClearSeasonCallStandIns();

@@ -32,6 +32,11 @@ public:
     // Sorts the registry in that order (stable).
     static void SortList();
 
+    // ---- Season histories (season_history.cpp) ----
+    // A snapshot of the first club with this id: its ladder line and finals
+    // text, the year and its league's season. Nothing when no club has the id.
+    static TTeamHistory *CreateHistory(int teamid);
+
     // ---- "TeamHistory.csv" (world/newgame/team_history_table.cpp) ----
     static void LoadData(const std::string &folder);
     static void LoadTable(const Table &table);

@@ -50,6 +50,13 @@ public:
     std::array<int, 3> goalaccuracy{};
     float avgsort = 0;  // sort key, not saved
 
+    static inline int oldsort = 0;  // the code an award ranking put aside
+
+    // Negative when a comes first under `sorttype` (stats_order.cpp).
+    static int Compare(const TSeasonStats *a, const TSeasonStats *b);
+    static void SortList();  // the registry, stably, by `sorttype`
+    // avgsort = disposals div games for every record, then sorts by code 7.
+    static void SortByDisposalAverage();
     static inline int sorttype = 0;
 
     // ---- "PlayerStats.csv" (world/newgame/player_stats_table.cpp) ----

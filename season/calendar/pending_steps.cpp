@@ -1,20 +1,22 @@
 #include "season/calendar/pending_steps.h"
 
-// Empty until the routines land (see the header).
+#include "world/records/league.h"
+
+// A step whose routine has landed calls it; the others are empty until theirs do.
 void StepSaveGame() {}
 void StepRetireUnattachedPlayers() {}
 void StepSetDraftPositions(TLeague * /*l*/) {}
-void StepGetLeadingGoalscorer(TLeague * /*l*/) {}
+void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
 void StepNotifyDelistingsAndRetirements(TLeague * /*l*/) {}
-void StepGetBestAndFairest(TLeague * /*l*/) {}
-void StepGetRisingStar(TLeague * /*l*/) {}
-void StepGetBest22(TLeague * /*l*/) {}
-void StepUpdateTeamHistory(TLeague * /*l*/) {}
-void StepUpdateRecentSuccess(TLeague * /*l*/) {}
+void StepGetBestAndFairest(TLeague *l) { l->GetBestAndFairest(); }
+void StepGetRisingStar(TLeague *l) { l->GetRisingStar(); }
+void StepGetBest22(TLeague *l) { l->GetBest22(); }
+void StepUpdateTeamHistory(TLeague *l) { l->UpdateTeamHistory(); }
+void StepUpdateRecentSuccess(TLeague *l) { l->UpdateRecentSuccess(); }
 void StepUpdateTeamVariables(TLeague * /*l*/) {}
 void StepUpdateExpansionTeams(TLeague * /*l*/) {}
 void StepCreateDraftPicks(TLeague * /*l*/) {}
-void StepGetTeamBestAndFairest(TLeague * /*l*/) {}
+void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
 void StepPromoteRookies(TLeague * /*l*/) {}
 void StepRetirePlayers(TLeague * /*l*/) {}
 void StepResetContracts(TLeague * /*l*/) {}

@@ -143,4 +143,13 @@ public:
     bool RunCalendarDay(int day);
     void StartSeason();
     void StartOffseason();
+    // ---- Season histories and awards: declarations added here ----
+    // (match/history/season_history.cpp, match/awards/*.cpp)
+    void UpdateTeamHistory();    // a snapshot of every club of the league
+    void UpdateRecentSuccess();  // every club's recent success, last three years
+    void GetLeadingGoalscorer();
+    void GetBestAndFairest();  // the league medal
+    void GetRisingStar();      // best young player, top-level leagues only
+    void GetBest22();          // the team of the year
+    void GetTeamBestAndFairest();  // every club's own award
 };

@@ -205,4 +205,12 @@ public:
     void ImproveRandomSkill(int index);  // 1..17 names the attribute, 0 or below draws it
     void WeakenRandomSkill(int index);
     std::string MoraleString() const;
+
+    // ---- Statistics roll-up after a match: declarations added here ----
+    // (match/stats/player_rollup.cpp)
+    // Injury and fatigue from the match back to the player.
+    void UpdatePlayerInfo(const TMatchPlayer *mp);
+    // The game record, then (not for a preseason game, kind below 0) the
+    // season, career and club-career records.
+    void UpdateStats(const TMatchPlayer *mp, int kind);
 };

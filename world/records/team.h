@@ -210,4 +210,8 @@ public:
     static void SortList();  // by sortby
     // League calendar (league_calendar.cpp)
     void ResetSeasonData();
+    // ---- Season histories and the club award: declarations added here ----
+    // (match/history/season_history.cpp, match/awards/club_award.cpp)
+    void UpdateTeamHistory();  // this season's snapshot of the club
+    void GetBestAndFairest();  // the club's best-and-fairest award
 };
