@@ -1,6 +1,7 @@
 // kallendra-sim: the headless driver of the game library for tests and benchmarks.
 #include "common/builtin_files.h"
 #include "common/frontend.h"
+#include "common/paths.h"
 #include "common/random.h"
 #include "common/stable_sort.h"
 #include "common/text.h"
@@ -10,9 +11,10 @@
 #include "match/players/match_player.h"
 #include "season/calendar/dates.h"
 #include "season/calendar/headless_run.h"
-#include "season/calendar/scenario_start.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
+#include "world/newgame/new_game.h"
+#include "world/newgame/world_summary.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -31,28 +33,38 @@ void PrintHelp()
 {
     std::printf(
         "Usage: kallendra-sim [options]\n"
-        "  --days D            advance the scenario's world D days headless\n"
+        "  --scenario NAME     start a new game from this scenario folder (default 2020)\n"
+        "  --seed N            seed of the game's generators (default 1)\n"
+        "  --club ID           the user's coach takes over this club\n"
+        "  --unemployed        the user's coach starts without a club (the default)\n"
+        "  --fictional         generate every player and coach\n"
+        "  --fantasy-draft     the top leagues hold a fantasy draft on day 3\n"
+        "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
+        "  --days D            advance the new game D days headless, then print the season summary\n"
         "  --seasons S         advance it S full years (after --days)\n"
-        "  --data DIR          the data folder (default GameMedia/Data)\n"
         "  --match HOME AWAY   play one match between two clubs of the scenario\n"
         "                      (abbreviation, short name or name) and print it\n"
-        "  --seed N            seed both generators (default 1)\n"
-        "  --scenario NAME     scenario folder under GameMedia/Data (default 2020)\n"
-        "  --final             play it as a final (extra time when level)\n"
+        "  --final             play that match as a final (extra time when level)\n"
         "  --version           print the version and exit\n"
         "  --help              print this help and exit\n");
 }
 
-// The program runs beside its GameMedia folder; from elsewhere, look there.
-void FindDataFolder(const char *argv0)
+// GameMedia/Data beside the program, which runs in its own folder.
+std::string BundledDataFolder()
 {
     std::error_code ec;
-    auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    const auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
     if (ec)
-        exe = std::filesystem::absolute(argv0, ec);
-    const auto data = exe.parent_path() / "GameMedia" / "Data";
-    if (!std::filesystem::is_directory("GameMedia/Data") && std::filesystem::is_directory(data, ec))
-        SetDataRoot(data.string());
+        return "GameMedia/Data";
+    return (exe.parent_path() / "GameMedia" / "Data").string();
+}
+
+bool NeedsValue(int i, int argc, const char *option)
+{
+    if (i + 1 < argc)
+        return true;
+    std::fprintf(stderr, "kallendra-sim: %s needs a value\n", option);
+    return false;
 }
 
 std::string Line(const TTeam *club, const int32_t *goals, const int32_t *behinds)
@@ -164,34 +176,16 @@ const char *LeagueName(int id)
 }
 
 
-int RunSeasons(const std::string &data, const std::string &scenario, uint32_t seed, long long days, long long seasons)
+
+// The headless advance of a new game, then the date, ladders, grand finals
+// and the figures of the run.
+int RunSeasons(long long days, long long seasons)
 {
-    if (!data.empty())
-        SetDataRoot(data);
-    loaddirectory = scenario;
-    SeedRand(seed);
-    SeedCRand(seed);
-    {
-        std::string settings;
-        if (ReadWholeFile(ScenarioFilePath(scenario, "Settings.csv"), settings)) {
-            const size_t at = settings.find("year=");
-            if (at != std::string::npos)
-                currentYear = StrToInt(std::string_view(settings).substr(at + 5));
-        }
-    }
     autoSave = 0;  // a headless run never saves on its own
+    ClearMatchCounters();
     HeadlessRun sim;
-    bool ok = true;
-    auto started = std::chrono::steady_clock::now();
-    try {
-        StartScenarioWorld();
-        ClearMatchCounters();
-        started = std::chrono::steady_clock::now();  // the advance alone is timed
-        ok = sim.AdvanceDays(days) && sim.AdvanceYears(static_cast<int>(seasons));
-    } catch (const FatalLoadError &e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 1;
-    }
+    const auto started = std::chrono::steady_clock::now();
+    const bool ok = sim.AdvanceDays(days) && sim.AdvanceYears(static_cast<int>(seasons));
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("Date: %s %d (day %d)\n", GetFullDateString(currentYear, currentDay, 1).c_str(), currentYear,
@@ -215,11 +209,11 @@ int RunSeasons(const std::string &data, const std::string &scenario, uint32_t se
 int main(int argc, char **argv)
 {
     RegisterGameBuiltinFiles();
-    FindDataFolder(argv[0]);
-    std::string home, away, scenario = "2020", data;
-    uint32_t seed = 1;
-    long long days = 0, seasons = 0;
-    bool match = false, final = false, advance = false;
+    NewGameOptions options;
+    options.startUnemployed = true;
+    long long seed = 1, days = 0, seasons = 0;
+    std::string dataDir, home, away;
+    bool start = false, advance = false, match = false, final = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version") {
@@ -230,35 +224,98 @@ int main(int argc, char **argv)
             PrintHelp();
             return 0;
         }
-        if (arg == "--match" && i + 2 < argc) {
+        if (arg == "--match") {
+            if (i + 2 >= argc) {
+                std::fprintf(stderr, "kallendra-sim: --match needs two clubs\n");
+                return 2;
+            }
             match = true;
             home = argv[++i];
             away = argv[++i];
-        } else if (arg == "--seed" && i + 1 < argc) {
-            const long long v = StrToInt64(argv[++i]);
-            // Seed 0 is the generators' fixed point: it would give the same match as 1.
-            seed = v > 0 && v <= 0x7ffffffe ? static_cast<uint32_t>(v) : 1;
-        } else if (arg == "--scenario" && i + 1 < argc) {
-            scenario = argv[++i];
-        } else if (arg == "--data" && i + 1 < argc) {
-            data = argv[++i];
-        } else if (arg == "--final") {
+            continue;
+        }
+        if (arg == "--final") {
             final = true;
-        } else if (arg == "--days" || arg == "--seasons") {
+            continue;
+        }
+        if (arg == "--days" || arg == "--seasons") {
             if (!NumberArg(argc, argv, i, arg == "--days" ? days : seasons)) {
                 std::fprintf(stderr, "kallendra-sim: %s needs a whole number\n", arg.c_str());
                 return 2;
             }
-            advance = true;
-        } else {
-            std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
-            return 2;
+            start = advance = true;
+            continue;
         }
+        if (arg == "--scenario" || arg == "--seed" || arg == "--club" || arg == "--data") {
+            if (!NeedsValue(i, argc, arg.c_str()))
+                return 2;
+            const std::string value = argv[++i];
+            start = true;
+            if (arg == "--scenario") {
+                options.scenario = value;
+            } else if (arg == "--seed") {
+                seed = StrToInt64(value);
+            } else if (arg == "--club") {
+                options.clubId = StrToInt(value);
+                options.startUnemployed = false;
+            } else {
+                dataDir = value;
+            }
+            continue;
+        }
+        if (arg == "--unemployed" || arg == "--fictional" || arg == "--fantasy-draft") {
+            start = true;
+            if (arg == "--unemployed")
+                options.startUnemployed = true;
+            else if (arg == "--fictional")
+                options.fictionalPlayers = true;
+            else
+                options.fantasyDraft = true;
+            continue;
+        }
+        std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
+        return 2;
+    }
+    if (!start && !match) {
+        PrintHelp();
+        return 0;
+    }
+    if (seed <= 0 || seed > 0x7ffffffe) {
+        std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
+        return 2;
+    }
+
+    const std::string bundled = BundledDataFolder();
+    SetDataRoot(bundled);
+    if (!dataDir.empty()) {
+        if (!DirectoryExists(dataDir)) {
+            std::fprintf(stderr, "%s does not exist\n", dataDir.c_str());
+            return 1;
+        }
+        SetScenarioRoot(dataDir);
+        if (FileExists(JoinPath(dataDir, "First.csv")))
+            SetDataRoot(dataDir);
+    } else if (!DirectoryExists(bundled)) {
+        std::fprintf(stderr, "GameMedia/Data does not exist\n");
+        return 1;
     }
     if (match)
-        return PlayMatch(home, away, seed, scenario, final);
-    if (advance)
-        return RunSeasons(data, scenario, seed, days, seasons);
-    PrintHelp();
+        return PlayMatch(home, away, static_cast<uint32_t>(seed), options.scenario, final);
+
+    SeedRand(static_cast<uint32_t>(seed));
+    SeedCRand(1);
+    try {
+        const std::string problem = BeginNewGame(options);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
+            return 1;
+        }
+        if (advance)
+            return RunSeasons(days, seasons);
+    } catch (const FatalLoadError &e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    std::fputs(WorldSummary().c_str(), stdout);
     return 0;
 }

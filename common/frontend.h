@@ -96,10 +96,8 @@ public:
 
     // --- the season loop: the league's scores while matches are played (the
     // league panel on its scores page at this round: a home-and-away round,
-    // its negative for a preseason round, -100 for the finals), and the banner
-    // of a club that becomes the active club.
+    // its negative for a preseason round, -100 for the finals).
     virtual void ShowLeagueScores(int /*round*/) {}
-    virtual void ShowTeamBanner(TTeam * /*team*/) {}
 
     // --- long operations (an advance, a match). While one runs, frames still
     // dispatch events, but only Pause and the live match controls may act:
@@ -110,6 +108,14 @@ public:
     // while Pause is hot): dispatch, draw and present at once, never waiting
     // for the vertical blank.
     virtual void PumpFrameNoVsync() {}
+
+    // --- news pop-ups, the new game and the user's coach
+    // The main menu's Coach button shows as the chosen one.
+    virtual void SelectCoachButton() {}
+    // The main screen's date label ("Wednesday, 1 January, 2020").
+    virtual void SetDateLabel(const std::string & /*text*/) {}
+    // The club's banner in the header (the user took it over).
+    virtual void SetBannerLogo(TTeam * /*team*/) {}
 
     // --- Steam
     virtual bool SteamStarted() const { return false; }

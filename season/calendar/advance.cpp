@@ -27,13 +27,13 @@ bool GiveTurnToHumanClub()
     for (TTeam *t : TTeam::list) {
         if (t->usercontrolled == 1 && t->userlastupdated != currentDay) {
             activeUserTeam = t;
-            FE().ShowTeamBanner(t);
+            FE().SetBannerLogo(t);
             FE().UpdateYourTeamInfo();
             return true;
         }
     }
     if (activeUserTeam) {
-        FE().ShowTeamBanner(activeUserTeam);
+        FE().SetBannerLogo(activeUserTeam);
         FE().UpdateYourTeamInfo();
     }
     return false;

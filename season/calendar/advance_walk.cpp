@@ -42,7 +42,7 @@ bool NeedsConfirmation(const TTeam *t)
 void OpenCoachScreen(TTeam *club, int page)
 {
     activeUserTeam = club;
-    FE().ShowTeamBanner(club);
+    FE().SetBannerLogo(club);
     FE().UpdateYourTeamInfo();
     FE().RefreshCoachPanels();
     FE().ShowCoachScreen(page);

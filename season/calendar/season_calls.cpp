@@ -2,6 +2,7 @@
 
 #include "match/engine/engine.h"
 #include "season/calendar/transaction_window.h"
+#include "season/market/scouting.h"
 #include "season/people/news.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -10,24 +11,10 @@
 
 #include <chrono>
 
-namespace {
-std::vector<SeasonNewsItem> items;
-}
-
 void PostNews(const std::string &headline, const std::string &body, int league, int club, int club2, int coach,
               int popup)
 {
-    items.push_back({headline, body, league, club, club2, coach, popup});
-    if (popup == 0)
-        return;
-    for (TTeam *t : TTeam::list) {
-        const bool addressed = t->id == club || t->id == club2 || (coach != -1 && t->headcoachid == coach);
-        if (!addressed || t->usercontrolled != 1 || (t->headcoach && t->headcoach->ignoreNews == 1))
-            continue;
-        yourCoach = t->headcoach;
-        activeUserTeam = t;
-        simtodate = currentDay;
-    }
+    TNews::CreateNews(headline, body, league, club, club2, coach, popup);
 }
 
 void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
@@ -37,20 +24,12 @@ void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *t
     PostNews(text[0], text[1], leagueId, club, club2, coach, popup);
 }
 
-std::vector<SeasonNewsItem> &SeasonNewsItems() { return items; }
-
-void ClearSeasonNewsItems() { items.clear(); }
-
 void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end)
 {
     if (!league)
         return;
-    TTransactionWindow *w = TTransactionWindow::New();
-    w->league = league;
-    w->leagueid = league->id;
-    w->transaction = type;
-    w->startdate = start > 365 ? start % 365 : start;
-    w->enddate = end > 365 ? end % 365 : end;
+    TTransactionWindow::CreateTransactionWindow(std::to_string(league->id) + "\t" + type + "\t" +
+                                                std::to_string(start) + "\t" + std::to_string(end));
 }
 
 namespace {
@@ -80,9 +59,9 @@ void ClearMatchCounters()
     matchSeconds = 0;
 }
 
-void SelectTeam(TTeam *, int) {}
-void SelectTeamTopUp(TTeam *) {}
-void AnnounceSelection(TTeam *) {}
+void SelectTeam(TTeam *club, int flag) { club->SelectTeam(flag); }
+void SelectTeamTopUp(TTeam *club) { club->SelectTeamTopUp(); }
+void AnnounceSelection(TTeam *club) { club->AnnounceSelection(); }
 void UpdateMorale(TTeam *, int, int) {}
 void GetFormUpdateMessage(TTeam *) {}
-void ScoutPlayer(TCoach *, TPlayer *) {}
+void ScoutPlayer(TCoach *scout, TPlayer *player) { TScoutingReport::CreateScoutingReport(player, scout); }

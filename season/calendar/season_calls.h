@@ -13,22 +13,14 @@ class TFixture;
 class TCoach;
 class TPlayer;
 
-// STAND-IN for TNews::CreateNews: the items wait in SeasonNewsItems() until
-// the news registry can take them. A pop-up addressed to a human club whose
-// coach reads news stops the advance after the day, as the news would.
-struct SeasonNewsItem {
-    std::string headline, body;
-    int league = -1, club = -1, club2 = -1, coach = -1, popup = 0;
-};
+// TNews::CreateNews (a pop-up to a human club stops the advance after the day).
 void PostNews(const std::string &headline, const std::string &body, int league, int club, int club2, int coach,
               int popup);
 // An item from a template key of the news table, filled with the objects given.
 void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
                  const TLeague *league, int leagueId, int club, int club2, int coach, int popup);
-std::vector<SeasonNewsItem> &SeasonNewsItems();
-void ClearSeasonNewsItems();
 
-// STAND-IN for TTransactionWindow::CreateTransactionWindow with a window line.
+// TTransactionWindow::CreateTransactionWindow with the window line of these fields.
 void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end);
 
 // TEngine::PlayGame, counted and timed: the 18 result values (scores, then
@@ -40,7 +32,7 @@ long long MatchesPlayed();
 double MatchSeconds();  // time spent inside the match engine
 void ClearMatchCounters();
 
-// LATER: team selection (TTeam::SelectTeam, SelectTeamTopUp, AnnounceSelection).
+// Team selection (TTeam::SelectTeam, SelectTeamTopUp, AnnounceSelection).
 void SelectTeam(TTeam *club, int flag);
 void SelectTeamTopUp(TTeam *club);
 void AnnounceSelection(TTeam *club);
@@ -48,5 +40,5 @@ void AnnounceSelection(TTeam *club);
 // report (TTeam::GetFormUpdateMessage).
 void UpdateMorale(TTeam *club, int result, int final);
 void GetFormUpdateMessage(TTeam *club);
-// LATER: a scout's report on a selected player (TScoutingReport::CreateScoutingReport).
+// A scout's report on a selected player (TScoutingReport::CreateScoutingReport).
 void ScoutPlayer(TCoach *scout, TPlayer *player);

@@ -5,14 +5,27 @@
 
 class TLeague;
 
-// A dated window of a league: zoning, trade period, free agency, drafts.
-// Its days are offsets from the league's offseason start, so the same rows
-// serve every year.
+// A dated window of a league: zoning, trade period, free agency, drafts. Its
+// days are offsets from the league's offseason start, so one row serves every
+// year.
 class TTransactionWindow : public Registered<TTransactionWindow> {
 public:
     TLeague *league = nullptr;
     int leagueid = 0;
-    std::string transaction;  // a TransactionType text
-    int startdate = 0;        // 1 is the offseason start day itself
-    int enddate = 0;          // closes on the offseason start plus this; 0 for drafts
+    std::string transaction;  // TransactionType
+    int startdate = 0;  // 1 is the offseason start day; a draft's day offset
+    int enddate = 0;    // closes on the offseason start plus this; 0 for drafts
+
+    // ---- Windows (season/calendar/transaction_windows.cpp) ----
+    // A window from "league id TAB type TAB start TAB end"; null (and no
+    // window) when no league has the id.
+    static TTransactionWindow *CreateTransactionWindow(const std::string &line);
+    // "Transactions.csv" of the running scenario (required).
+    static void LoadData();
+    static void LoadText(const std::string &content);
+    // The league editor's switch: mode -1 removes the league's windows of the
+    // type, mode 1 adds the type's defaults when it has none.
+    static void UpdateTransactionWindow(TLeague *league, const std::string &type, int mode);
+    // The daily step: windows opening or closing today.
+    static void ParseTransactionWindows();
 };

@@ -8,6 +8,7 @@
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/player.h"
+#include "world/records/team.h"
 
 namespace {
 int AddSaturating(int a, long long b) { return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX)); }
@@ -80,4 +81,32 @@ std::array<std::string, 5> TInjury::ReturnInjury(const TPlayer *player, int gend
                     std::to_string(t->bodypart)};
     }
     return {};
+}
+
+bool TPlayer::CheckInjuryList()
+{
+    bool tellCoach = false;
+    if (injurylist > 0) {
+        if (!team)
+            return false;
+        if (--injurylist == 0) {
+            injurylist = -1;
+            tellCoach = team->usercontrolled == 1;
+        }
+    }
+    if (injurylist == -1) {
+        // A human coach takes his player off the list himself.
+        if (!team)
+            injurylist = 0;
+        else if (team->usercontrolled != 1 && injury <= 0)
+            injurylist = 0;
+    }
+    return tellCoach;
+}
+
+std::array<std::string, 2> TPlayer::InjuryListNews() const
+{
+    return {lastname + " eligible to come off long-term injury list",
+            firstname + " " + lastname + " is now eligible to come off the long-term injury list. If " +
+                GetPronoun() + " is  still injured, you can leave them listed until they are ready to return."};
 }

@@ -16,12 +16,39 @@ class TCoach;
 class TNews : public Registered<TNews> {
 public:
     int id = 0;
+    std::string news;     // the headline
+    std::string body;     // a CR breaks a line, two a paragraph
+    int day = 0;          // day of the year it was written
+    std::string daystr;   // "Mon 5 March 2020"
+    int league = 0;       // league id, -1 none
+    int team = 0;         // club ids, -1 none
+    int team2 = 0;
+    int usermsg = 0;      // the coach whose inbox holds it, -1 none
+    int read = 0;
 
     static inline int loadFlag = 0;  // 1 while a save file is read
     static TNews *activenews;        // the item open in the inbox
 
     // A new item: first in the registry, or last while loadFlag is 1.
     static TNews *New();
+
+    // ---- Writing and listing news (season/people/news.cpp) ----
+    // One item dated today. With `popup` set, the human clubs and the clubless
+    // human coach it concerns are taken to their coach screens; a club's
+    // pop-up also stops the running advance after today.
+    static TNews *CreateNews(const std::string &headline, const std::string &body, int league, int team,
+                             int team2, int usermsg, int popup = 0);
+    // Destroys the item once no list shows it any more (no league, no club).
+    void CheckForDeletion();
+    // Refills the screens' four news lists.
+    static void UpdateNewsPanel();
+    // Which of the four lists show the item.
+    bool InLeagueNews(const TLeague *shown) const;
+    bool InTeamNews(const TTeam *shown) const;
+    bool InInbox() const;
+    // The coach whose inbox the screens show: the active club's head coach,
+    // else the clubless human coach.
+    static int InboxCoachId();
 };
 
 // A news template with "%" placeholders.

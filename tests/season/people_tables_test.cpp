@@ -298,3 +298,41 @@ TEST_F(PeopleTablesTest, ScenarioFinalsRowsAreReadAsTheyStand)
     EXPECT_EQ(p->Round, 2);
     EXPECT_EQ(p->name, "Semi Final");
 }
+
+TEST_F(PeopleTablesTest, LongTermInjuryListCountsDownAndReleases)
+{
+    TTeam *computer = TTeam::New();
+    TTeam *human = TTeam::New();
+    human->usercontrolled = 1;
+    TPlayer *p = TPlayer::New();
+    p->SetTeam(computer);
+    p->injurylist = 56;
+    p->injury = 80;
+    for (int day = 0; day < 55; ++day)
+        EXPECT_FALSE(p->CheckInjuryList());
+    EXPECT_EQ(p->injurylist, 1);
+    p->CheckInjuryList();
+    EXPECT_EQ(p->injurylist, -1);  // still injured: stays eligible
+    p->injury = 0;
+    p->CheckInjuryList();
+    EXPECT_EQ(p->injurylist, 0);
+
+    TPlayer *q = TPlayer::New();
+    q->firstname = "Sam";
+    q->lastname = "Reed";
+    q->SetTeam(human);
+    q->injurylist = 1;
+    EXPECT_TRUE(q->CheckInjuryList());
+    EXPECT_EQ(q->injurylist, -1);
+    EXPECT_FALSE(q->CheckInjuryList());
+    EXPECT_EQ(q->injurylist, -1);
+    EXPECT_EQ(q->InjuryListNews()[0], "Reed eligible to come off long-term injury list");
+
+    TPlayer *free = TPlayer::New();
+    free->injurylist = 5;
+    free->CheckInjuryList();
+    EXPECT_EQ(free->injurylist, 5);
+    free->injurylist = -1;
+    free->CheckInjuryList();
+    EXPECT_EQ(free->injurylist, 0);
+}

@@ -26,7 +26,7 @@ class SeasonRunTest : public SeasonWorldTest {};
 
 TEST_F(SeasonRunTest, TinyWorldPlaysToAGrandFinalInBothLeagues)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     HeadlessRun run;
     // Day 30 starts the season; finals and the offseason follow well before day 120.
     ASSERT_TRUE(run.AdvanceDays(119));
@@ -64,7 +64,7 @@ TEST_F(SeasonRunTest, TinyWorldPlaysToAGrandFinalInBothLeagues)
 
 TEST_F(SeasonRunTest, GrandFinalSetsFinalsTextsAndThePremiershipYear)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     HeadlessRun run;
     const TLeague *l = League(1);
     // Run to the day after the grand final, before the offseason start clears the texts.
@@ -92,7 +92,7 @@ TEST_F(SeasonRunTest, GrandFinalSetsFinalsTextsAndThePremiershipYear)
 
 TEST_F(SeasonRunTest, TheYearRollsOverAndTheNextSeasonStarts)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     HeadlessRun run;
     ASSERT_TRUE(run.AdvanceYears(1));
     EXPECT_EQ(currentYear, 2021);
@@ -111,7 +111,7 @@ TEST_F(SeasonRunTest, TheYearRollsOverAndTheNextSeasonStarts)
 
 TEST_F(SeasonRunTest, TwoHumanClubsTakeTurnsOncePerDay)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     Club(1)->usercontrolled = 1;
     Club(3)->usercontrolled = 1;
     AdvanceDay();
@@ -129,7 +129,7 @@ TEST_F(SeasonRunTest, TwoHumanClubsTakeTurnsOncePerDay)
 
 TEST_F(SeasonRunTest, AWatchedMatchStopsTheAdvanceAndTheNextCallPlaysIt)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     TTeam *club = Club(1);
     club->usercontrolled = 1;
     ASSERT_NE(club->headcoach, nullptr);
@@ -162,7 +162,7 @@ TEST_F(SeasonRunTest, AWatchedMatchStopsTheAdvanceAndTheNextCallPlaysIt)
 
 TEST_F(SeasonRunTest, ALineUpToConfirmStopsEveryCallUntilConfirmed)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     TTeam *club = Club(2);
     club->usercontrolled = 1;
     ASSERT_NE(club->headcoach, nullptr);
@@ -189,7 +189,7 @@ TEST_F(SeasonRunTest, ALineUpToConfirmStopsEveryCallUntilConfirmed)
 
 TEST_F(SeasonRunTest, ADraftLeftOpenStopsEveryCallBeforeAnyFixture)
 {
-    StartScenarioWorld();
+    StartNewGame(0);
     TDraftPick::continuegame = 2;
     AdvanceDay();
     AdvanceDay();

@@ -12,7 +12,7 @@
 
 #include "common/builtin_files.h"
 #include "common/random.h"
-#include "season/calendar/scenario_start.h"
+#include "world/newgame/new_game.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/clear_all.h"
@@ -26,7 +26,6 @@ protected:
     {
         RegisterGameBuiltinFiles();
         ResetToProgramStart();
-        ClearSeasonNewsItems();
         SeedRand(4242);
         SeedCRand(1);
         namespace fs = std::filesystem;
@@ -50,7 +49,6 @@ protected:
     {
         SetDataRoot("");
         std::filesystem::remove_all(root_);
-        ClearSeasonNewsItems();
         ResetToProgramStart();
     }
 

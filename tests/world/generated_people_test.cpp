@@ -59,8 +59,9 @@ TEST_F(GeneratedPeopleTest, GeneratedPlayersTakeConsecutiveIdsAndValidPositions)
         EXPECT_GE(p->position, 1);
         EXPECT_LE(p->position, 7);
         EXPECT_NE(p->position2, 6);
-        if (p->position == 7)
+        if (p->position == 7) {
             EXPECT_EQ(p->position2, 0);
+        }
         if (p->position == 6) {
             EXPECT_GE(p->height, 192);
             EXPECT_LE(p->height, 212);

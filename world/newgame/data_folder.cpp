@@ -15,9 +15,19 @@ std::string SafeFolder(std::string_view folder)
 {
     return folder.empty() ? std::string() : SafeFileName(folder);
 }
+
+std::string &ScenarioRootOverride()
+{
+    static std::string root;
+    return root;
+}
 }  // namespace
 
 const std::string &DataRoot() { return Root(); }
+
+const std::string &ScenarioRoot() { return ScenarioRootOverride().empty() ? Root() : ScenarioRootOverride(); }
+
+void SetScenarioRoot(std::string_view root) { ScenarioRootOverride() = std::string(root); }
 
 void SetDataRoot(std::string_view root) { Root() = root.empty() ? "GameMedia/Data" : std::string(root); }
 
@@ -25,7 +35,7 @@ std::string DataFilePath(std::string_view table) { return JoinPath(Root(), table
 
 std::string ScenarioFilePath(std::string_view folder, std::string_view table)
 {
-    return JoinPath(JoinPath(Root(), SafeFolder(folder)), table);
+    return JoinPath(JoinPath(ScenarioRoot(), SafeFolder(folder)), table);
 }
 
 std::string DataFileLabel(std::string_view table) { return "GameMedia/Data/" + std::string(table); }

@@ -8,6 +8,10 @@
 // player knows it ("GameMedia/Data/..."), whatever the root.
 const std::string &DataRoot();
 void SetDataRoot(std::string_view root);
+// Where the scenario folders lie: the data root unless set apart (a test
+// scenario beside the bundled data tables); "" joins it to the data root again.
+const std::string &ScenarioRoot();
+void SetScenarioRoot(std::string_view root);
 
 // A table of the data folder ("First.csv") or of a scenario folder
 // ("2020", "Players.csv"). The folder name comes from outside (a save file,

@@ -11,6 +11,7 @@ class TPlayer;
 class TTeam;
 class TLeague;
 class TTactic;
+struct NewGameOptions;
 
 // A member of a club's staff or of the pool of unemployed staff; also the
 // user's own coach, whose record carries the user's options.
@@ -106,4 +107,12 @@ public:
     void UpdateSecurity(int n);
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
+
+    // ---- Hiring, firing and the user's coach (season/market/coach_hiring.cpp,
+    // season/market/user_coach.cpp) ----
+    void Hire(TTeam *club, int role);
+    // type 1 fired, 2 resigned, anything else not renewed.
+    void Fire(int type);
+    // The user's coach of a new game, at the chosen club or without one.
+    static TCoach *CreateCoachNewGame(const NewGameOptions &options);
 };

@@ -133,7 +133,6 @@ public:
     void CalculatePlayoffSeedDate();
     void CalculateGrandFinalDate();
     void CalculateTransactions();
-    void CreateNewsNotification(int type, int day);
     // One league-wide item and a pop-up copy to each human coach of the league.
     void SendLeagueNotice(const std::string &articleKey, bool copyToCoaches = true);
     // Finals series (finals_series.cpp)
@@ -152,4 +151,16 @@ public:
     void GetRisingStar();      // best young player, top-level leagues only
     void GetBest22();          // the team of the year
     void GetTeamBestAndFairest();  // every club's own award
+
+    // ---- New game, windows, staff and needs ----
+    // A calendar notice (type 1 to 13) to the coach of each human club
+    // (season/calendar/calendar_notices.cpp)
+    void CreateNewsNotification(int type, int day);
+    // Every club's zone filled with youngsters (season/market/zoning.cpp)
+    void GenerateZonedPlayers();
+    // Staff contracts run down a year on the contract reset day
+    // (season/market/coach_hiring.cpp)
+    void ResetCoachingContracts();
+    // Each club's picture of its list by position (season/market/team_needs.cpp)
+    void UpdateTeamNeeds();
 };

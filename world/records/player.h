@@ -187,6 +187,11 @@ public:
     int EstimateContractOffer(const TTeam *club) const;
     int GetNextYearSalary() const;
     static void UpdateUnknownSalaries();
+    // The long-term injury list's daily step (season/people/injuries.cpp).
+    // True when the human coach of the player's club is to be told he may
+    // come off the list; InjuryListNews gives that item's headline and body.
+    bool CheckInjuryList();
+    std::array<std::string, 2> InjuryListNews() const;
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Orderings and rankings (player_ordering.cpp, player_ranking.cpp)
@@ -213,4 +218,8 @@ public:
     // The game record, then (not for a preseason game, kind below 0) the
     // season, career and club-career records.
     void UpdateStats(const TMatchPlayer *mp, int kind);
+
+    // ---- Scouting (season/market/scouting.cpp) ----
+    // The newest scouted potential by a scout of that club, or "??".
+    std::string MostRecentScouting(int clubId) const;
 };

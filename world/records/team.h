@@ -214,4 +214,18 @@ public:
     // (match/history/season_history.cpp, match/awards/club_award.cpp)
     void UpdateTeamHistory();  // this season's snapshot of the club
     void GetBestAndFairest();  // the club's best-and-fairest award
+
+    // ---- Selection, staff, scouting and training ----
+    // The 22 of the next game (season/people/team_selection.cpp); a human
+    // club is selected only with `forced` 1 or aiteamselect 1.
+    void SelectTeam(int forced);
+    int SelectTeamTopUp();  // 0 when no slot was empty
+    void RemoveInjuredPlayersFromSelection();
+    void AnnounceSelection();
+    // The best free coach for the post, or a wait (season/market/coach_hiring.cpp)
+    void HireCoach(int role);
+    // Each scout of the club covers a league (season/market/scouting.cpp)
+    void AssignScoutsToLeagues();
+    // Every club's coaching strengths from its staff (season/people/training_values.cpp)
+    static void UpdateTrainingValues();
 };

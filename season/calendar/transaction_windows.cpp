@@ -1,0 +1,245 @@
+// Transaction windows: read from the scenario, added as defaults by the league
+// editor, and opened and closed day by day with their notices and news.
+#include "season/calendar/transaction_window.h"
+
+#include "common/table.h"
+#include "common/text.h"
+#include "season/calendar/dates.h"
+#include "season/calendar/window_calls.h"
+#include "season/people/news.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+
+#include <vector>
+
+namespace {
+constexpr int kYearWrap = 365;
+
+// The calendar notices the windows send (see CreateNewsNotification).
+enum Notice {
+    kZoningOpens = 3, kTradesOpen = 4, kFreeAgencyOpens = 5, kFreeAgencyCloses = 6, kTradesClose = 7,
+    kZoningCloses = 8, kRestrictedOpens = 9, kRestrictedCloses = 10, kZoningClosesTomorrow = 13
+};
+
+std::string Line(int leagueId, const std::string &type, int start, int end)
+{
+    return std::to_string(leagueId) + "\t" + type + "\t" + std::to_string(start) + "\t" + std::to_string(end);
+}
+
+struct DefaultWindows {
+    const char *type;
+    std::vector<std::pair<int, int>> windows;  // start, end
+};
+
+// The editor's defaults; the midseason draft's day depends on the season's length.
+const std::vector<DefaultWindows> &Defaults()
+{
+    static const std::vector<DefaultWindows> table = {
+        {"restrictedfreeagency", {{7, 16}}},
+        {"freeagency", {{32, 39}, {41, 48}, {56, 57}}},
+        {"draft", {{55, 0}}},
+        {"rookiedraft", {{58, 0}}},
+        {"preseasondraft", {{59, 0}}},
+        {"zoning", {{28, 42}}},
+    };
+    return table;
+}
+
+bool HasWindow(const TLeague *league, const std::string &type)
+{
+    for (const TTransactionWindow *w : TTransactionWindow::list)
+        if (w->league == league && w->transaction == type)
+            return true;
+    return false;
+}
+
+// What the editor's removal of a type switches off in the league.
+void SwitchOff(TLeague *league, const std::string &type)
+{
+    if (type == "restrictedfreeagency")
+        league->restrictedfreeagency = -1;
+    else if (type == "freeagency")
+        league->freeagency = 0;
+    else if (type == "zoning")
+        league->zoningperiod = 0;
+    else if (type == "tradeperiod")
+        league->hastrades = 0;
+    else if (type == "midseasondraft")
+        league->midseasondraftday = -1;
+    else if (type == "draft")
+        league->draftday = -1;
+    else if (type == "rookiedraft")
+        league->rookiedraftday = -1;
+    else if (type == "preseasondraft")
+        league->preseasondraftday = -1;
+}
+
+void OpenWindow(const TTransactionWindow *w, int offseasonStart)
+{
+    TLeague *L = w->league;
+    const int closingNoticeDay = offseasonStart + w->enddate + 1;
+    if (w->transaction == "restrictedfreeagency") {
+        L->restrictedfreeagency = 1;
+        L->CreateNewsNotification(kRestrictedOpens, closingNoticeDay);
+    } else if (w->transaction == "freeagency") {
+        L->freeagencyperiod = 2;
+        // One notice per free-agency window of the league, each naming this
+        // window's end.
+        for (const TTransactionWindow *other : TTransactionWindow::list) {
+            if (other->league != L || other->transaction != "freeagency")
+                continue;
+            L->freeagencyenddate = closingNoticeDay;
+            L->CreateNewsNotification(kFreeAgencyOpens, L->freeagencyenddate);
+        }
+    } else if (w->transaction == "zoning") {
+        L->zoningperiod = 2;
+        L->CreateNewsNotification(kZoningOpens, closingNoticeDay);
+        TNews::CreateNews("Zoned player signing period begins",
+                          "Teams in the " + L->name +
+                              " league may now sign players from their zone. This period lasts until " +
+                              GetDateString(currentYear, closingNoticeDay) + ".",
+                          L->id, -1, -1, -1);
+    } else if (w->transaction == "tradeperiod") {
+        L->tradeperiod = 1;
+        WindowTradesOpen(L);
+        TNews::CreateNews("Trading period begins",
+                          "The trading period has started for the " + L->name +
+                              " league. Teams may now trade players and draft picks with other teams in their league.",
+                          L->id, -1, -1, -1);
+        L->CreateNewsNotification(kTradesOpen, closingNoticeDay);
+    }
+}
+
+// Another free-agency window of the league closes later, still before its draft.
+bool LaterFreeAgencyBeforeDraft(const TTransactionWindow *w)
+{
+    for (const TTransactionWindow *other : TTransactionWindow::list)
+        if (other != w && other->league == w->league && other->transaction == "freeagency" &&
+            other->enddate > w->enddate && other->enddate < w->league->draftday)
+            return true;
+    return false;
+}
+
+void CloseWindow(const TTransactionWindow *w)
+{
+    TLeague *L = w->league;
+    if (w->transaction == "restrictedfreeagency") {
+        L->restrictedfreeagency = 0;
+        L->CreateNewsNotification(kRestrictedCloses, currentDay);
+    } else if (w->transaction == "freeagency") {
+        TNews::CreateNews("Free agency period ends",
+                          "The free agency period has ended for the " + L->name +
+                              " league. Teams may no longer submit offers to out of contract players.",
+                          L->id, -1, -1, -1);
+        WindowDecidePendingOffers(L);
+        L->CreateNewsNotification(kFreeAgencyCloses, currentDay);
+        L->freeagencyperiod = 0;
+        WindowFreeAgencyClose(L);
+        if (!LaterFreeAgencyBeforeDraft(w))
+            WindowAcceptOutstandingOffers(L);
+    } else if (w->transaction == "zoning") {
+        L->CreateNewsNotification(kZoningCloses, currentDay);
+        L->zoningperiod = 0;
+    } else if (w->transaction == "tradeperiod") {
+        L->tradeperiod = 0;
+        WindowTradesClose(L);
+        L->CreateNewsNotification(kTradesClose, currentDay);
+        TNews::CreateNews("Trading period ends",
+                          "The trading period has ended for the " + L->name +
+                              " league. Teams may no longer trade players or draft picks with other teams.",
+                          L->id, -1, -1, -1);
+    }
+}
+}  // namespace
+
+TTransactionWindow *TTransactionWindow::CreateTransactionWindow(const std::string &line)
+{
+    const std::vector<std::string> f = SplitFields(line);
+    const auto field = [&f](size_t i) { return i < f.size() ? f[i] : std::string(); };
+    const int leagueId = StrToInt(field(0));
+    TLeague *league = nullptr;
+    for (TLeague *l : TLeague::list)
+        if (l->id == leagueId) {
+            league = l;
+            break;
+        }
+    if (!league)
+        return nullptr;
+    TTransactionWindow *w = New();
+    w->league = league;
+    w->leagueid = league->id;
+    w->transaction = field(1);
+    w->startdate = StrToInt(field(2));
+    w->enddate = StrToInt(field(3));
+    // Offsets past a year come round again.
+    if (w->startdate > kYearWrap)
+        w->startdate %= kYearWrap;
+    if (w->enddate > kYearWrap)
+        w->enddate %= kYearWrap;
+    return w;
+}
+
+void TTransactionWindow::LoadText(const std::string &content)
+{
+    ClearItems();
+    const Table table = ParseTable(content, true);
+    for (const TableRow &row : table.rows)
+        CreateTransactionWindow(Line(row.Int(0), row.Text(1), row.Int(2), row.Int(3)));
+}
+
+void TTransactionWindow::LoadData()
+{
+    std::string content;
+    if (!ReadWholeFile(ScenarioFilePath(loaddirectory, "Transactions.csv"), content))
+        CouldNotLoad(ScenarioFileLabel(loaddirectory, "Transactions.csv"));
+    LoadText(content);
+}
+
+void TTransactionWindow::UpdateTransactionWindow(TLeague *league, const std::string &type, int mode)
+{
+    if (!league)
+        return;
+    if (mode == -1) {
+        for (TTransactionWindow *w : list) {
+            if (w->league != league || w->transaction != type)
+                continue;
+            w->Destroy();
+            SwitchOff(league, type);
+        }
+        return;
+    }
+    if (mode != 1 || HasWindow(league, type))
+        return;
+    if (type == "midseasondraft") {
+        const int day = league->games * 7 / 2 + 1;
+        CreateTransactionWindow(Line(league->id, type, day, 0));
+        league->midseasondraftday = day;
+        return;
+    }
+    for (const DefaultWindows &d : Defaults()) {
+        if (type != d.type)
+            continue;
+        for (const auto &[start, end] : d.windows)
+            CreateTransactionWindow(Line(league->id, type, start, end));
+    }
+    if (type == "zoning")
+        league->zoning = 1;
+}
+
+void TTransactionWindow::ParseTransactionWindows()
+{
+    for (TTransactionWindow *w : list) {
+        const TLeague *L = w->league;
+        if (!L || L->offseasonstartdate == -1)
+            continue;
+        const int O = L->offseasonstartdate;
+        const int wrapped = O % kYearWrap;
+        if (currentDay == O + w->startdate - 1)
+            OpenWindow(w, O);
+        if (w->transaction == "zoning" && currentDay == wrapped + w->enddate - 1)
+            w->league->CreateNewsNotification(kZoningClosesTomorrow, currentDay);
+        if (currentDay == wrapped + w->enddate)
+            CloseWindow(w);
+    }
+}

@@ -1,0 +1,171 @@
+#include "season/calendar/transaction_window.h"
+#include "season/people/news.h"
+#include "season_world.h"
+#include "world/records/game_state.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+class WindowsTest : public SeasonWorld {
+protected:
+    void SetUp() override
+    {
+        SeasonWorld::SetUp();
+        league = League(3, "Coastal");
+        league->offseasonstartdate = 270;
+        league->draftday = 400;
+        human = Club(30, league);
+        human->usercontrolled = 1;
+        coach = Coach(human, 1);
+        coach->ignoreNews = 1;  // the notices are listed, the advance runs on
+        currentYear = 2021;
+    }
+
+    TTransactionWindow *Window(const std::string &type, int start, int end)
+    {
+        return TTransactionWindow::CreateTransactionWindow(std::to_string(league->id) + "\t" + type + "\t" +
+                                                           std::to_string(start) + "\t" + std::to_string(end));
+    }
+
+    void RunDay(int day)
+    {
+        currentDay = day;
+        TTransactionWindow::ParseTransactionWindows();
+    }
+
+    std::vector<std::string> Headlines(int usermsg) const
+    {
+        std::vector<std::string> out;
+        for (const TNews *n : TNews::list)
+            if (n->usermsg == usermsg)
+                out.insert(out.begin(), n->news);  // oldest first
+        return out;
+    }
+
+    TLeague *league = nullptr;
+    TTeam *human = nullptr;
+    TCoach *coach = nullptr;
+};
+
+TEST_F(WindowsTest, LineGivesTheWindowAndWrapsOffsetsPastAYear)
+{
+    TTransactionWindow *w = Window("zoning", 400, 500);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->league, league);
+    EXPECT_EQ(w->transaction, "zoning");
+    EXPECT_EQ(w->startdate, 35);
+    EXPECT_EQ(w->enddate, 135);
+    EXPECT_EQ(TTransactionWindow::CreateTransactionWindow("99\tzoning\t1\t2"), nullptr);
+    EXPECT_EQ(TTransactionWindow::list.Count(), 1u);
+}
+
+TEST_F(WindowsTest, TableRowsAfterTheHeaderUntilTheEndMark)
+{
+    TTransactionWindow::LoadText("league\ttransaction\tstart\tend\n3\ttradeperiod\t15\t27\textra\n7\tdraft\t1\t0\n"
+                                 "3\tdraft\t55\n//\n3\tzoning\t1\t2\n");
+    ASSERT_EQ(TTransactionWindow::list.Count(), 2u);
+    EXPECT_EQ(TTransactionWindow::list.At(0)->enddate, 27);
+    EXPECT_EQ(TTransactionWindow::list.At(1)->transaction, "draft");
+    EXPECT_EQ(TTransactionWindow::list.At(1)->enddate, 0);
+}
+
+TEST_F(WindowsTest, ZoningWindowOpensWarnsAndCloses)
+{
+    Window("zoning", 28, 42);
+    RunDay(296);
+    EXPECT_EQ(league->zoningperiod, 0);
+    RunDay(297);
+    EXPECT_EQ(league->zoningperiod, 2);
+    ASSERT_EQ(Headlines(coach->id), (std::vector<std::string>{"Zoned player signing period begins"}));
+    EXPECT_NE(TNews::list.Back()->body.find("This period lasts until 9 November."), std::string::npos);  // day 313
+    league->zoningperiod = 1;  // the daily advance's zoning start
+    RunDay(311);
+    EXPECT_EQ(Headlines(coach->id).back(), "Zoning period ends tomorrow");
+    RunDay(312);
+    EXPECT_EQ(Headlines(coach->id).back(), "Zoning period ends");
+    EXPECT_EQ(league->zoningperiod, 0);
+    // The league's own item beside the notice.
+    int leagueItems = 0;
+    for (const TNews *n : TNews::list)
+        leagueItems += n->league == league->id && n->usermsg == -1;
+    EXPECT_EQ(leagueItems, 1);
+}
+
+TEST_F(WindowsTest, EveryFreeAgencyWindowRepeatsTheOpeningNotice)
+{
+    Window("freeagency", 32, 39);
+    Window("freeagency", 41, 48);
+    Window("freeagency", 56, 57);
+    RunDay(270 + 32 - 1);
+    EXPECT_EQ(league->freeagencyperiod, 2);
+    EXPECT_EQ(league->freeagencyenddate, 270 + 39 + 1);
+    const auto headlines = Headlines(coach->id);
+    ASSERT_EQ(headlines.size(), 3u);
+    for (const TNews *n : TNews::list)
+        EXPECT_EQ(n->body, TNews::list.Front()->body);
+    RunDay(270 + 39);
+    EXPECT_EQ(league->freeagencyperiod, 0);
+}
+
+TEST_F(WindowsTest, TradePeriodOpensAndClosesWithNewsAndNotices)
+{
+    Window("tradeperiod", 15, 27);
+    RunDay(284);
+    EXPECT_EQ(league->tradeperiod, 1);
+    RunDay(297);
+    EXPECT_EQ(league->tradeperiod, 0);
+    EXPECT_EQ(Headlines(coach->id), (std::vector<std::string>{"Trading period begins", "Trading period ends"}));
+    EXPECT_EQ(Headlines(-1), (std::vector<std::string>{"Trading period begins", "Trading period ends"}));
+}
+
+TEST_F(WindowsTest, LeagueWithoutOffseasonStartNeverOpensAWindow)
+{
+    league->offseasonstartdate = -1;
+    Window("tradeperiod", 1, 2);
+    Window("restrictedfreeagency", 1, 2);
+    for (int day = 1; day <= 366; ++day)
+        RunDay(day);
+    EXPECT_EQ(league->tradeperiod, 0);
+    EXPECT_EQ(league->restrictedfreeagency, 0);
+    EXPECT_TRUE(TNews::list.Empty());
+}
+
+TEST_F(WindowsTest, EditorAddsDefaultsOnlyForAMissingType)
+{
+    Window("freeagency", 10, 20);
+    TTransactionWindow::UpdateTransactionWindow(league, "freeagency", 1);
+    EXPECT_EQ(TTransactionWindow::list.Count(), 1u);
+
+    TTransactionWindow::UpdateTransactionWindow(league, "zoning", 1);
+    EXPECT_EQ(league->zoning, 1);
+    league->games = 22;
+    TTransactionWindow::UpdateTransactionWindow(league, "midseasondraft", 1);
+    EXPECT_EQ(league->midseasondraftday, 78);
+    TTransactionWindow::UpdateTransactionWindow(league, "tradeperiod", 1);  // no default
+    EXPECT_EQ(TTransactionWindow::list.Count(), 3u);
+
+    TTransactionWindow::UpdateTransactionWindow(league, "midseasondraft", -1);
+    EXPECT_EQ(league->midseasondraftday, -1);
+    EXPECT_EQ(TTransactionWindow::list.Count(), 2u);
+}
+
+TEST_F(WindowsTest, NoticesReachOnlyHumanClubsOfTheLeagueWithASeniorCoach)
+{
+    TTeam *coachless = Club(31, league);
+    coachless->usercontrolled = 1;
+    TTeam *elsewhere = Club(40, League(4));
+    elsewhere->usercontrolled = 1;
+    Coach(elsewhere, 1);
+    league->CreateNewsNotification(5, 300);
+    league->CreateNewsNotification(0, 300);
+    league->CreateNewsNotification(14, 300);
+    ASSERT_EQ(TNews::list.Count(), 1u);
+    const TNews *n = TNews::list.Front();
+    EXPECT_EQ(n->usermsg, coach->id);
+    EXPECT_EQ(n->league, -1);
+    EXPECT_EQ(n->news, "Free agency period begins");
+    EXPECT_EQ(n->body, "The free agency period has started for the Coastal league. You may now submit contracts for "
+                       "eligible out-of-contract players.\r\rThis free agency period ends 27 October.");
+}
+}  // namespace

@@ -1,0 +1,196 @@
+// The new-game sequence: every world-creating step in its order.
+#include "world/newgame/new_game.h"
+
+#include "common/frontend.h"
+#include "common/paths.h"
+#include "common/settings_reader.h"
+#include "match/stats/career_stats.h"
+#include "match/stats/season_stats.h"
+#include "match/history/team_history.h"
+#include "match/tactics/tactic.h"
+#include "season/calendar/dates.h"
+#include "season/calendar/finals.h"
+#include "season/calendar/fixture.h"
+#include "season/calendar/transaction_window.h"
+#include "season/market/draft_pick.h"
+#include "season/people/injury.h"
+#include "season/people/news.h"
+#include "season/people/weather.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/clear_all.h"
+#include "world/records/club_player_lists.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/name_tables.h"
+#include "world/records/player.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+// A draft left running in the old game must not stop the new one's days.
+void ResetRunningDraft()
+{
+    TDraftPick::continuegame = 0;
+    TDraftPick::activedrafttype = 0;
+    TDraftPick::activedraftleague = nullptr;
+    TDraftPick::activedraftpick = nullptr;
+    TDraftPick::activePlayer = nullptr;
+    TDraftPick::activeDraftLeagueId = 0;
+    TDraftPick::activeDraftPickId = 0;
+}
+
+void ReadScenarioPlayers()
+{
+    TPlayer::LoadData(loaddirectory);
+    TSeasonStats::LoadData(loaddirectory);
+    TCareerStats::AuditStats();
+    TTeamCareerStats::AuditStats();
+}
+
+// Ranks, zones, lists, success and needs of every league.
+void PrepareLeagues()
+{
+    for (TLeague *league : TLeague::list) {
+        league->CountTeams();
+        league->RankPlayers();
+        league->AssignSkillRanks();
+        league->GenerateZonedPlayers();
+        league->AddPlayersToTeam();
+        league->UpdateRecentSuccess();
+        league->UpdateTeamNeeds();
+    }
+}
+
+void AnnounceFantasyDraft()
+{
+    for (TLeague *league : TLeague::list) {
+        if (league->level != 1)
+            continue;
+        league->fantasydraftday = 3;
+        const auto article =
+            TArticle::GetArticle("NEWS_LEAGUE_FANTASYDRAFT", nullptr, nullptr, nullptr, league, nullptr, nullptr);
+        TNews::CreateNews(article[0], article[1], league->id, -1, -1, -1);
+        if (activeUserTeam && activeUserTeam->league == league && activeUserTeam->headcoach)
+            TNews::CreateNews(article[0], article[1], league->id, -1, -1, activeUserTeam->headcoach->id, 1);
+    }
+}
+}  // namespace
+
+std::vector<std::string> ListScenarios()
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (const auto &entry : std::filesystem::directory_iterator(ScenarioRoot(), ec)) {
+        if (!entry.is_directory(ec))
+            continue;
+        const std::string name = entry.path().filename().string();
+        if (FileExists(JoinPath(entry.path().string(), "Settings.csv")))
+            names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+int ReadScenarioYear(const std::string &folder, int fallback)
+{
+    SettingsReader settings;
+    if (!settings.Load(ScenarioFilePath(folder, "Settings.csv")) || !settings.Value("year"))
+        return fallback;
+    return settings.Number("year", 1, 9999);
+}
+
+void StartNewGame(int custom, const NewGameOptions &options)
+{
+    const bool scenario = custom == 0;
+    const bool readPeople = scenario && !options.fictionalPlayers;
+    currentDay = 1;
+    if (scenario)
+        ClearAllData();
+    ResetRunningDraft();
+
+    TFirstName::ClearItems();
+    TFirstName::LoadData();
+    TLastName::ClearItems();
+    TLastName::LoadData();
+    TCities::LoadData();
+    if (scenario) {
+        TState::LoadData(loaddirectory);
+        TLeague::ClearItems();
+        TLeague::LoadData();
+    }
+    TWeather::ClearItems();
+    TWeather::LoadData("");
+    TForecast::InitializeWeather();
+    if (scenario) {
+        TStadium::ClearItems();
+        TStadium::LoadData();
+        TTeam::ClearItems();
+        TTeam::LoadData(loaddirectory);
+        TTeamHistory::LoadData(loaddirectory);
+    }
+    TTactic::ClearItems();
+    TTactic::LoadItems();
+    TTacticModifier::ClearItems();
+    TTacticModifier::LoadItems();
+    TTacticInfo::ClearItems();
+    TTacticInfo::LoadItems();
+    TInjury::LoadData();
+    TFixture::ClearItems();
+    if (scenario) {
+        TPromotion::ClearItems();
+        TPromotion::LoadData();
+        TPlayoff::ClearItems();
+        TPlayoff::LoadData();
+    }
+    TArticle::ClearItems();
+    TArticle::LoadData();
+
+    TPlayer::ClearItems();
+    if (readPeople)
+        ReadScenarioPlayers();
+    CountTeamPlayers();
+    TTeam::GenerateInitialFictionalPlayers();
+    // The generated rookies join the counts the needs and the lists read.
+    CountTeamPlayers();
+
+    TCoach::ClearItems();
+    if (readPeople)
+        TCoach::LoadData();
+    TTeam::CreateCoaches();
+    TCoach::unemployedhumans.clear();
+    TCoach::CreateFictionalCoaches();
+    TTeam::UpdateTrainingValues();
+
+    if (scenario) {
+        TTransactionWindow::ClearItems();
+        TTransactionWindow::LoadData();
+    }
+    PrepareLeagues();
+    TPlayer::UpdateUnknownSalaries();
+    TPlayer::RankUniversal();
+    TPlayer::UpdateRoles();
+    TTeam::CalculateTeamSalary();
+
+    FE().UpdateLeaguePanels();
+    FE().SetDateLabel(GetFullDateString(currentYear, currentDay, 1) + ", " + std::to_string(currentYear));
+    FE().SelectCoachButton();
+}
+
+std::string BeginNewGame(const NewGameOptions &options)
+{
+    gamename = options.gameName;
+    loaddirectory = options.scenario;
+    currentYear = ReadScenarioYear(options.scenario, currentYear);
+    StartNewGame(0, options);
+    if (!options.startUnemployed && !TTeam::FindById(options.clubId))
+        return "There is no club with id " + std::to_string(options.clubId) + " in the scenario " + options.scenario +
+               ".";
+    TCoach::CreateCoachNewGame(options);
+    if (options.fantasyDraft)
+        AnnounceFantasyDraft();
+    return "";
+}
