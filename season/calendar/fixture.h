@@ -74,6 +74,9 @@ public:
     // 1: nothing more to do (played, or nothing to play); 0: the user is to
     // watch it and its preview has just been opened.
     int PlayGame();
+    // The stored score applied: ladder, form, coaches, news for a
+    // home-and-away game; the series and the premiership for a final.
+    void ApplyResult();
 
     // ---- Fixture generation (season/calendar/fixture_generation.cpp) ----
     static void GenerateFixtureList(int teams, int leagueId, int games, int startDay, int roundOffset, int kind);

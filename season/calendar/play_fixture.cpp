@@ -220,11 +220,17 @@ int TFixture::PlayGame()
         awaybehinds[q] = r[14 + q];
     }
 
-    if (playoff == kHomeAndAwayGame)
-        ApplyHomeAndAway(*this, h, a);
-    else if (playoff > 0)
-        ApplyFinal(*this, h, a);
-
+    ApplyResult();
     FE().UpdateYourTeamInfo();
     return 1;
+}
+
+void TFixture::ApplyResult()
+{
+    if (!hometeam || !awayteam)
+        return;
+    if (playoff == kHomeAndAwayGame)
+        ApplyHomeAndAway(*this, hometeam, awayteam);
+    else if (playoff > 0)
+        ApplyFinal(*this, hometeam, awayteam);
 }
