@@ -9,8 +9,10 @@
 #include "world/records/league.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,9 +62,14 @@ void ApplyHomeAndAway(TFixture &f, TTeam *h, TTeam *a)
         ++w->wins;
         ++l->losses;
     }
-    const auto addForm = [](TTeam *t, const char *letter) { t->form = letter + t->form.substr(0, 4); };
-    addForm(h, draw ? "D" : (homeWon ? "W" : "L"));
-    addForm(a, draw ? "D" : (homeWon ? "L" : "W"));
+    // The last five results, newest first.
+    const auto addForm = [](TTeam *t, char letter) {
+        std::string form(1, letter);
+        form.append(t->form, 0, std::min<size_t>(4, t->form.size()));
+        t->form = std::move(form);
+    };
+    addForm(h, draw ? 'D' : (homeWon ? 'W' : 'L'));
+    addForm(a, draw ? 'D' : (homeWon ? 'L' : 'W'));
 
     TCoach *hc = h->headcoach;
     TCoach *ac = a->headcoach;
