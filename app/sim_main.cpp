@@ -3,34 +3,51 @@
 #include "common/frontend.h"
 #include "common/paths.h"
 #include "common/random.h"
+#include "common/stable_sort.h"
 #include "common/text.h"
 #include "app/sim_match.h"
+#include "match/engine/engine.h"
+#include "match/engine/match_result.h"
+#include "match/engine/sim_world.h"
+#include "match/players/match_player.h"
+#include "season/calendar/dates.h"
+#include "season/calendar/headless_run.h"
+#include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/new_game.h"
 #include "world/newgame/world_summary.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 void PrintHelp()
 {
     std::printf(
         "Usage: kallendra-sim [options]\n"
-        "  --scenario NAME  start a new game from this scenario folder (default 2020)\n"
-        "  --seed N         seed of the game's generator (default 1)\n"
-        "  --club ID        the user's coach takes over this club\n"
-        "  --unemployed     the user's coach starts without a club (the default)\n"
-        "  --fictional      generate every player and coach\n"
-        "  --fantasy-draft  the top leagues hold a fantasy draft on day 3\n"
-        "  --data DIR       folder of the scenario folders; its tables are used when it has them\n"
-        "  --match HOME AWAY  play one match between two clubs of the scenario\n"
-        "                   (abbreviation, short name or name) and print it\n"
-        "  --final          play that match as a final (extra time when level)\n"
-        "  --version        print the version and exit\n"
-        "  --help           print this help and exit\n");
+        "  --scenario NAME     start a new game from this scenario folder (default 2020)\n"
+        "  --seed N            seed of the game's generators (default 1)\n"
+        "  --club ID           the user's coach takes over this club\n"
+        "  --unemployed        the user's coach starts without a club (the default)\n"
+        "  --fictional         generate every player and coach\n"
+        "  --fantasy-draft     the top leagues hold a fantasy draft on day 3\n"
+        "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
+        "  --days D            advance the new game D days headless, then print the season summary\n"
+        "  --seasons S         advance it S full years (after --days)\n"
+        "  --match HOME AWAY   play one match between two clubs of the scenario\n"
+        "                      (abbreviation, short name or name) and print it\n"
+        "  --final             play that match as a final (extra time when level)\n"
+        "  --version           print the version and exit\n"
+        "  --help              print this help and exit\n");
 }
 
 // GameMedia/Data beside the program, which runs in its own folder.
@@ -50,6 +67,72 @@ bool NeedsValue(int i, int argc, const char *option)
     std::fprintf(stderr, "kallendra-sim: %s needs a value\n", option);
     return false;
 }
+
+// A whole number option value, or false.
+bool NumberArg(int argc, char **argv, int &i, long long &out)
+{
+    if (i + 1 >= argc)
+        return false;
+    const std::string v = argv[++i];
+    if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    out = StrToInt64(v);
+    return true;
+}
+
+void PrintLadders()
+{
+    for (const TLeague *l : TLeague::list) {
+        std::vector<TTeam *> clubs;
+        for (TTeam *t : TTeam::list)
+            if (t->league == l)
+                clubs.push_back(t);
+        const int saved = TTeam::sortby;
+        TTeam::sortby = 0;
+        StableMergeSort(clubs, [](TTeam *a, TTeam *b) { return a->Compare(b); });
+        TTeam::sortby = saved;
+        std::printf("%s ladder:\n", l->name.c_str());
+        for (size_t i = 0; i < clubs.size() && i < 4; ++i)
+            std::printf("  %zu. %-28s %2d-%2d-%2d %3d pts %7.1f%%\n", i + 1, clubs[i]->name.c_str(), clubs[i]->wins,
+                        clubs[i]->losses, clubs[i]->draws, clubs[i]->points, clubs[i]->pctage);
+    }
+}
+
+const char *LeagueName(int id)
+{
+    const TLeague *l = TLeague::FindById(id);
+    return l ? l->name.c_str() : "?";
+}
+
+
+
+// The headless advance of a new game, then the date, ladders, grand finals
+// and the figures of the run.
+int RunSeasons(long long days, long long seasons)
+{
+    autoSave = 0;  // a headless run never saves on its own
+    ClearMatchCounters();
+    HeadlessRun sim;
+    const auto started = std::chrono::steady_clock::now();
+    const bool ok = sim.AdvanceDays(days) && sim.AdvanceYears(static_cast<int>(seasons));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+
+    std::printf("Date: %s %d (day %d)\n", GetFullDateString(currentYear, currentDay, 1).c_str(), currentYear,
+                currentDay);
+    PrintLadders();
+    for (const GrandFinalResult &r : sim.grandFinals)
+        std::printf("%d %s: premiers %s, runners-up %s\n", r.year, LeagueName(r.leagueId), r.premiers.c_str(),
+                    r.runnersUp.c_str());
+    const long long matches = MatchesPlayed();
+    const double inMatches = MatchSeconds();
+    std::printf("Days: %lld  Matches: %lld  Seconds: %.3f  Match seconds: %.3f  Outside matches: %.1f%%\n", sim.days,
+                matches, seconds, inMatches, seconds > 0 ? 100.0 * (seconds - inMatches) / seconds : 0.0);
+    if (!ok) {
+        std::fprintf(stderr, "kallendra-sim: the advance stopped on a day it could not get past\n");
+        return 1;
+    }
+    return 0;
+}
 }  // namespace
 
 int main(int argc, char **argv)
@@ -57,11 +140,9 @@ int main(int argc, char **argv)
     RegisterGameBuiltinFiles();
     NewGameOptions options;
     options.startUnemployed = true;
-    long long seed = 1;
-    std::string dataDir;
-    bool start = false;
-    bool match = false, final = false;
-    std::string home, away;
+    long long seed = 1, days = 0, seasons = 0;
+    std::string dataDir, home, away;
+    bool start = false, advance = false, match = false, final = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--version") {
@@ -71,6 +152,28 @@ int main(int argc, char **argv)
         if (arg == "--help" || arg == "-h") {
             PrintHelp();
             return 0;
+        }
+        if (arg == "--match") {
+            if (i + 2 >= argc) {
+                std::fprintf(stderr, "kallendra-sim: --match needs two clubs\n");
+                return 2;
+            }
+            match = true;
+            home = argv[++i];
+            away = argv[++i];
+            continue;
+        }
+        if (arg == "--final") {
+            final = true;
+            continue;
+        }
+        if (arg == "--days" || arg == "--seasons") {
+            if (!NumberArg(argc, argv, i, arg == "--days" ? days : seasons)) {
+                std::fprintf(stderr, "kallendra-sim: %s needs a whole number\n", arg.c_str());
+                return 2;
+            }
+            start = advance = true;
+            continue;
         }
         if (arg == "--scenario" || arg == "--seed" || arg == "--club" || arg == "--data") {
             if (!NeedsValue(i, argc, arg.c_str()))
@@ -89,20 +192,6 @@ int main(int argc, char **argv)
             }
             continue;
         }
-        if (arg == "--match") {
-            if (i + 2 >= argc) {
-                std::fprintf(stderr, "kallendra-sim: --match needs two clubs\n");
-                return 2;
-            }
-            match = true;
-            home = argv[++i];
-            away = argv[++i];
-            continue;
-        }
-        if (arg == "--final") {
-            final = true;
-            continue;
-        }
         if (arg == "--unemployed" || arg == "--fictional" || arg == "--fantasy-draft") {
             start = true;
             if (arg == "--unemployed")
@@ -116,16 +205,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
         return 2;
     }
-    if (match) {
-        if (seed <= 0 || seed > 0x7ffffffe) {
-            std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
-            return 2;
-        }
-        if (!DirectoryExists("GameMedia/Data") && DirectoryExists(BundledDataFolder()))
-            SetDataRoot(BundledDataFolder());
-        return PlayMatch(home, away, static_cast<uint32_t>(seed), options.scenario, final);
-    }
-    if (!start) {
+    if (!start && !match) {
         PrintHelp();
         return 0;
     }
@@ -148,6 +228,8 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "GameMedia/Data does not exist\n");
         return 1;
     }
+    if (match)
+        return PlayMatch(home, away, static_cast<uint32_t>(seed), options.scenario, final);
 
     SeedRand(static_cast<uint32_t>(seed));
     SeedCRand(1);
@@ -157,6 +239,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
             return 1;
         }
+        if (advance)
+            return RunSeasons(days, seasons);
     } catch (const FatalLoadError &e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

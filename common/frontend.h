@@ -94,6 +94,11 @@ public:
     // replace it, headless it is the plain form.
     virtual std::string FormatMoney(int thousands) const;
 
+    // --- the season loop: the league's scores while matches are played (the
+    // league panel on its scores page at this round: a home-and-away round,
+    // its negative for a preseason round, -100 for the finals).
+    virtual void ShowLeagueScores(int /*round*/) {}
+
     // --- long operations (an advance, a match). While one runs, frames still
     // dispatch events, but only Pause and the live match controls may act:
     // Continue, Save, Exit, Load and the new-game actions wait until it ends
@@ -103,6 +108,7 @@ public:
     // while Pause is hot): dispatch, draw and present at once, never waiting
     // for the vertical blank.
     virtual void PumpFrameNoVsync() {}
+
     // --- news pop-ups, the new game and the user's coach
     // The main menu's Coach button shows as the chosen one.
     virtual void SelectCoachButton() {}

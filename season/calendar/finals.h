@@ -30,6 +30,12 @@ public:
     static TPlayoff *CreatePlayoffGame(const TableRow &row);
     // Every league without a finals game gets them from its templates.
     static void AuditPlayoffs();
+
+    // ---- Finals series (season/calendar/finals_series.cpp) ----
+    void AddTeams(int clubId, int clubRank);  // the next free place
+    static void SchedulePlayoffs();           // fixtures of the games whose clubs are known
+    // Sends a club on from finished game gameId: result 1 winner, -1 loser.
+    static void UpdatePlayoffs(int gameId, int clubId, int clubRank, int result);
 };
 
 // A ladder rank mapped to a finals game and a ladder colour.

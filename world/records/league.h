@@ -116,6 +116,32 @@ public:
     void AssignSkillRanks();  // skillrank bands; after RankPlayers
     void AddPlayersToTeam();  // rebuilds the playerlist of each club of the league
 
+    // ---- Season calendar: declarations added here (season/calendar/) ----
+    void ResetFixtures();  // fixture.cpp: marks the league's fixtures deleted
+    // Ladder (ladder.cpp)
+    void RankTeams();
+    void AssignWoodenSpoon();
+    void ClearFinalsText();
+    // Generation (fixture_generation.cpp, ground_rules.cpp)
+    void ApplyByeRules(int startDay, int places);
+    void AssignSecondaryStadiums();
+    void StadiumClashCheck();
+    // League calendar (league_calendar.cpp, calendar_news.cpp)
+    void SetSeason();
+    void ResetTeams();
+    void ActivateTeams();
+    void CalculatePlayoffSeedDate();
+    void CalculateGrandFinalDate();
+    void CalculateTransactions();
+    // One league-wide item and a pop-up copy to each human coach of the league.
+    void SendLeagueNotice(const std::string &articleKey, bool copyToCoaches = true);
+    // Finals series (finals_series.cpp)
+    void SeedPlayoffs();
+    // The events of the day for this league (league_days.cpp); false when a
+    // draft stops the advance.
+    bool RunCalendarDay(int day);
+    void StartSeason();
+    void StartOffseason();
     // ---- Season histories and awards: declarations added here ----
     // (match/history/season_history.cpp, match/awards/*.cpp)
     void UpdateTeamHistory();    // a snapshot of every club of the league
@@ -125,6 +151,7 @@ public:
     void GetRisingStar();      // best young player, top-level leagues only
     void GetBest22();          // the team of the year
     void GetTeamBestAndFairest();  // every club's own award
+
     // ---- New game, windows, staff and needs ----
     // A calendar notice (type 1 to 13) to the coach of each human club
     // (season/calendar/calendar_notices.cpp)

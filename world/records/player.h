@@ -218,6 +218,7 @@ public:
     // The game record, then (not for a preseason game, kind below 0) the
     // season, career and club-career records.
     void UpdateStats(const TMatchPlayer *mp, int kind);
+
     // ---- Scouting (season/market/scouting.cpp) ----
     // The newest scouted potential by a scout of that club, or "??".
     std::string MostRecentScouting(int clubId) const;

@@ -203,10 +203,18 @@ public:
     void GenerateReservePlayerList();
     void AddPlayersToTeam();  // the same list as GenerateReservePlayerList
 
+    // ---- Season calendar: declarations added here (season/calendar/) ----
+    // Ladder (ladder.cpp)
+    void UpdatePoints();
+    int Compare(const TTeam *other) const;
+    static void SortList();  // by sortby
+    // League calendar (league_calendar.cpp)
+    void ResetSeasonData();
     // ---- Season histories and the club award: declarations added here ----
     // (match/history/season_history.cpp, match/awards/club_award.cpp)
     void UpdateTeamHistory();  // this season's snapshot of the club
     void GetBestAndFairest();  // the club's best-and-fairest award
+
     // ---- Selection, staff, scouting and training ----
     // The 22 of the next game (season/people/team_selection.cpp); a human
     // club is selected only with `forced` 1 or aiteamselect 1.

@@ -1,0 +1,43 @@
+// One season of the default world, headless: seconds per season, per match,
+// and the share of the time spent outside the match engine.
+#include <benchmark/benchmark.h>
+
+#include "common/builtin_files.h"
+#include "common/random.h"
+#include "season/calendar/headless_run.h"
+#include "season/calendar/season_calls.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/new_game.h"
+#include "world/records/game_state.h"
+
+#include <chrono>
+
+static void BM_DefaultWorldOneSeason(benchmark::State &state)
+{
+    RegisterGameBuiltinFiles();
+    SetDataRoot(KALLENDRA_BENCH_DATA);
+    double outside = 0, total = 0;
+    long long matches = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        SeedRand(7);
+        SeedCRand(1);
+        NewGameOptions options;
+        options.startUnemployed = true;
+        BeginNewGame(options);
+        autoSave = 0;
+        ClearMatchCounters();
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        HeadlessRun run;
+        run.AdvanceYears(1);
+        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        total += s;
+        outside += s - MatchSeconds();
+        matches += MatchesPlayed();
+    }
+    state.counters["matches"] = static_cast<double>(matches) / state.iterations();
+    state.counters["s_per_match"] = matches ? total / matches : 0;
+    state.counters["outside_share_pct"] = total > 0 ? 100 * outside / total : 0;
+}
+BENCHMARK(BM_DefaultWorldOneSeason)->Unit(benchmark::kSecond)->Iterations(1);

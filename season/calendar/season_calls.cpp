@@ -1,0 +1,67 @@
+#include "season/calendar/season_calls.h"
+
+#include "match/engine/engine.h"
+#include "season/calendar/transaction_window.h"
+#include "season/market/scouting.h"
+#include "season/people/news.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+
+#include <chrono>
+
+void PostNews(const std::string &headline, const std::string &body, int league, int club, int club2, int coach,
+              int popup)
+{
+    TNews::CreateNews(headline, body, league, club, club2, coach, popup);
+}
+
+void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
+                 const TLeague *league, int leagueId, int club, int club2, int coach, int popup)
+{
+    const auto text = TArticle::GetArticle(key, fixture, team1, team2, league, nullptr, nullptr);
+    PostNews(text[0], text[1], leagueId, club, club2, coach, popup);
+}
+
+void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end)
+{
+    if (!league)
+        return;
+    TTransactionWindow::CreateTransactionWindow(std::to_string(league->id) + "\t" + type + "\t" +
+                                                std::to_string(start) + "\t" + std::to_string(end));
+}
+
+namespace {
+long long matchesPlayed = 0;
+double matchSeconds = 0;
+}
+
+std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadiumId, int extratime, int showgame,
+                              int week, int weather, int temperature, const std::string &round)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const auto r = TEngine::PlayGame(home, away, playoff, stadiumId, extratime, showgame, week, weather, temperature,
+                                     round);
+    ++matchesPlayed;
+    matchSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::array<int, 18> out{};
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] = r[i];
+    return out;
+}
+
+long long MatchesPlayed() { return matchesPlayed; }
+double MatchSeconds() { return matchSeconds; }
+void ClearMatchCounters()
+{
+    matchesPlayed = 0;
+    matchSeconds = 0;
+}
+
+void SelectTeam(TTeam *club, int flag) { club->SelectTeam(flag); }
+void SelectTeamTopUp(TTeam *club) { club->SelectTeamTopUp(); }
+void AnnounceSelection(TTeam *club) { club->AnnounceSelection(); }
+void UpdateMorale(TTeam *, int, int) {}
+void GetFormUpdateMessage(TTeam *) {}
+void ScoutPlayer(TCoach *scout, TPlayer *player) { TScoutingReport::CreateScoutingReport(player, scout); }
