@@ -1,2 +1,105 @@
 # The windowed game: gfx, kit, shell and views on SDL2.
-# (Filled in as the drawing layer and the screens land.)
+find_package(PkgConfig REQUIRED)
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
+find_package(Freetype REQUIRED)
+find_package(PNG REQUIRED)
+find_package(JPEG REQUIRED)
+
+file(GLOB_RECURSE KALLENDRA_UI_SOURCES CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/gfx/*.cpp ${CMAKE_SOURCE_DIR}/kit/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp
+  ${CMAKE_SOURCE_DIR}/views/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+add_library(kallendra_ui STATIC ${KALLENDRA_UI_SOURCES})
+target_link_libraries(kallendra_ui PUBLIC kallendra_game PkgConfig::SDL2 PkgConfig::PCRE2
+  Freetype::Freetype PNG::PNG JPEG::JPEG)
+
+# The reference scene (tests, smoke test, benchmarks) reads the media folder of the sources.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/gfx/reference_scene.cpp PROPERTIES
+  COMPILE_DEFINITIONS KALLENDRA_MEDIA_DIR="${CMAKE_SOURCE_DIR}/GameMedia")
+
+# The built-in fonts come from Debian's DejaVu packages: copied under their
+# built-in names into the build folder, then linked in with the skin and the
+# interface pictures.
+set(KALLENDRA_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu fonts")
+set(KALLENDRA_UI_FILES_DIR ${CMAKE_BINARY_DIR}/uifiles)
+set(KALLENDRA_FONT_MAP
+  "DejaVuSansCondensed.ttf:Expressway.ttf"
+  "DejaVuSansMono-Bold.ttf:numbersFont_.ttf"
+  "DejaVuSerifCondensed-Bold.ttf:Marvin.ttf")
+set(KALLENDRA_UI_FONTS "")
+foreach(pair ${KALLENDRA_FONT_MAP})
+  string(REPLACE ":" ";" parts ${pair})
+  list(GET parts 0 from)
+  list(GET parts 1 to)
+  if(NOT EXISTS ${KALLENDRA_DEJAVU_DIR}/${from})
+    message(FATAL_ERROR "Font ${KALLENDRA_DEJAVU_DIR}/${from} is missing: install fonts-dejavu-core and fonts-dejavu-extra")
+  endif()
+  configure_file(${KALLENDRA_DEJAVU_DIR}/${from} ${KALLENDRA_UI_FILES_DIR}/Inc/${to} COPYONLY)
+  list(APPEND KALLENDRA_UI_FONTS ${KALLENDRA_UI_FILES_DIR}/Inc/${to})
+endforeach()
+
+# Skin and pointers register under "Skin4/graphics/...", the pictures under "Inc/...".
+file(GLOB KALLENDRA_UI_SKIN CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/Skin4/graphics/*.png ${CMAKE_SOURCE_DIR}/Skin4/graphics/*.txt
+  ${CMAKE_SOURCE_DIR}/Skin4/graphics/cursors/*.png ${CMAKE_SOURCE_DIR}/Skin4/graphics/cursors/*.txt
+  ${CMAKE_SOURCE_DIR}/Inc/*.png)
+kallendra_embed_files(kallendra_ui RegisterUiSkinFiles ${CMAKE_SOURCE_DIR} ${KALLENDRA_UI_SKIN})
+kallendra_embed_files(kallendra_ui RegisterUiFontFiles ${KALLENDRA_UI_FILES_DIR} ${KALLENDRA_UI_FONTS})
+
+# The artwork generator: regenerates the committed skin, interface and
+# GameMedia pictures (`cmake --build build --target kallendra_artwork`).
+file(GLOB KALLENDRA_ARTWORK_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/artwork/*.cpp)
+if(KALLENDRA_ARTWORK_SOURCES)
+  add_executable(kallendra-artwork ${KALLENDRA_ARTWORK_SOURCES})
+  target_link_libraries(kallendra-artwork PRIVATE kallendra_ui)
+  target_compile_definitions(kallendra-artwork PRIVATE KALLENDRA_DEJAVU_DIR="${KALLENDRA_DEJAVU_DIR}")
+  set_target_properties(kallendra-artwork PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools)
+  add_custom_target(kallendra_artwork
+    COMMAND kallendra-artwork ${CMAKE_SOURCE_DIR}
+    DEPENDS kallendra-artwork
+    COMMENT "Drawing the skin, interface and GameMedia pictures")
+endif()
+
+# The game, when its entry exists.
+if(EXISTS ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  add_executable(kallendra ${CMAKE_SOURCE_DIR}/app/main.cpp)
+  target_link_libraries(kallendra PRIVATE kallendra_ui)
+  add_dependencies(kallendra kallendra_media)
+endif()
+
+# Benchmarks of the drawing layer (they need the UI library, so they live
+# apart from the game library's benchmarks).
+if(KALLENDRA_BENCH)
+  file(GLOB KALLENDRA_UI_BENCHES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/bench/ui/*_bench.cpp)
+  foreach(src ${KALLENDRA_UI_BENCHES})
+    get_filename_component(name ${src} NAME_WE)
+    add_executable(${name} ${src})
+    target_link_libraries(${name} PRIVATE kallendra_ui benchmark::benchmark)
+    target_compile_definitions(${name} PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  endforeach()
+endif()
+
+# One test program per UI room, like the game library's rooms.
+function(kallendra_ui_tests)
+  foreach(room gfx kit shell views)
+    kallendra_room_tests(${room} kallendra_ui)
+  endforeach()
+  set(smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/window_smoke.cpp)
+  if(EXISTS ${smoke})
+    add_executable(test_gfx_window_smoke ${smoke})
+    target_link_libraries(test_gfx_window_smoke PRIVATE kallendra_ui)
+    target_compile_definitions(test_gfx_window_smoke PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set_target_properties(test_gfx_window_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    # A real window: under Xvfb when there is no display.
+    add_test(NAME gfx_window_smoke
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_gfx_window_smoke>
+              -DOUT=${CMAKE_BINARY_DIR}/tests/window_smoke.png
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
+    # The system's D-Bus and GL driver libraries keep blocks for the life of
+    # the process (some after the driver is unloaded, so they cannot be
+    # named); our own code is leak-checked by the offscreen tests.
+    set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+endfunction()

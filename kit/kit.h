@@ -1,0 +1,16 @@
+#pragma once
+// The whole gadget kit in one include, for screens.
+#include "kit/base.h"
+#include "kit/button.h"
+#include "kit/check_box.h"
+#include "kit/event.h"
+#include "kit/file_selector.h"
+#include "kit/image_button.h"
+#include "kit/label.h"
+#include "kit/list_box.h"
+#include "kit/manager.h"
+#include "kit/panel.h"
+#include "kit/progress_bar.h"
+#include "kit/scroll_bar.h"
+#include "kit/tabber.h"
+#include "kit/text_box.h"

@@ -1,0 +1,31 @@
+#include "platform/sdl/message_box.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+bool g_headless = true;
+}
+
+void SetMessageBoxHeadless(bool headless) { g_headless = headless; }
+bool MessageBoxHeadless() { return g_headless; }
+
+void ShowMessageBox(const std::string &title, const std::string &text, MessageKind kind)
+{
+    if (!g_headless && SDL_WasInit(SDL_INIT_VIDEO)) {
+        Uint32 flags = kind == MessageKind::Error     ? SDL_MESSAGEBOX_ERROR
+                       : kind == MessageKind::Warning ? SDL_MESSAGEBOX_WARNING
+                                                      : SDL_MESSAGEBOX_INFORMATION;
+        SDL_Window *parent = SDL_GL_GetCurrentWindow();
+        if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), parent) == 0)
+            return;
+    }
+    // No display (or a test): the message must still be seen, and must not wait.
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace platform
