@@ -14,6 +14,7 @@
 #include "platform/core/steam.h"
 #include "platform/sdl/display_modes.h"
 #include "platform/sdl/message_box.h"
+#include "shell/busy.h"
 #include "shell/dispatch.h"
 #include "shell/frontend_impl.h"
 #include "shell/gadgets/combobox.h"
@@ -192,9 +193,10 @@ void Shell::PollInput()
 void Shell::RequestClose()
 {
     closeRequested_ = true;
-    // An advance stops after the day being played, so the close takes
-    // effect soon instead of after a whole season.
-    simtodate = currentDay;
+    // An advance stops after the day being played (as Pause does), so the
+    // close takes effect soon instead of after a whole season.
+    if (Busy())
+        simtodate = Tomorrow(currentDay, currentYear);
 }
 
 void Shell::Draw(bool clear)
