@@ -22,7 +22,9 @@ protected:
     static void TearDownTestSuite() { FreeInterfaceFonts(); }
     void SetUp() override
     {
-        root = fs::temp_directory_path() / "kallendra_club_images_test";
+        // One folder per test: ctest runs the tests as parallel processes.
+        root = fs::temp_directory_path() /
+               (std::string("kallendra_club_images_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         for (const char *sub : {"Jumpers/Generic", "Jumpers/Club", "Logos/Generic", "Logos/Club", "Logos/Banner"})
             fs::create_directories(root / sub);
