@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -40,8 +40,9 @@ TEST(ReferenceScene, MatchesTheStoredPicture)
         worst = std::max(worst, d);
         differing += d > 0;
     }
+    // Keep what was drawn beside the test run to compare by eye.
     if (differing > 0)
-        gfx::SavePng(std::string(KALLENDRA_SOURCE_DIR) + "/build-scene-diff.png", drawn);
+        gfx::SavePng("reference_scene_actual.png", drawn);
     EXPECT_LE(worst, 2);
     EXPECT_LE(differing, long(drawn.ByteSize() / 1000));
 }
