@@ -89,6 +89,28 @@ public:
     // The formations were read again: the kick-in combo boxes list them.
     virtual void UpdateKickInCombos() {}
 
+    // --- texts the views own and the news templates use
+    // An amount in thousands as money text ("$1,500,000"); the views may
+    // replace it, headless it is the plain form.
+    virtual std::string FormatMoney(int thousands) const;
+
+    // --- the season loop: the league's scores while matches are played (the
+    // league panel on its scores page at this round: a home-and-away round,
+    // its negative for a preseason round, -100 for the finals), and the banner
+    // of a club that becomes the active club.
+    virtual void ShowLeagueScores(int /*round*/) {}
+    virtual void ShowTeamBanner(TTeam * /*team*/) {}
+
+    // --- long operations (an advance, a match). While one runs, frames still
+    // dispatch events, but only Pause and the live match controls may act:
+    // Continue, Save, Exit, Load and the new-game actions wait until it ends
+    // (see common/long_operation.h, which the shell asks before acting).
+    virtual void LongOperationChanged(bool /*running*/) {}
+    // A frame inside a simulated match (a quarter start, or every 1,000 ticks
+    // while Pause is hot): dispatch, draw and present at once, never waiting
+    // for the vertical blank.
+    virtual void PumpFrameNoVsync() {}
+
     // --- Steam
     virtual bool SteamStarted() const { return false; }
     virtual void SetAchievement(const std::string & /*name*/) {}

@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 
 // The program-wide generator: Park-Miller minimal standard (48271).
 // Rand(a, b) draws uniformly from min(a, b) to max(a, b), both included.
@@ -14,3 +16,13 @@ void SeedCRand(uint32_t seed);
 uint32_t GetCRandState();
 
 constexpr int CRAND_MAX = 32767;
+
+// Test hook: queued values are handed out, in order, by the next calls
+// instead of drawing (Rand returns the value as queued, whatever its bounds;
+// CRand likewise). The generators' states do not move while a queue serves.
+// The game never queues anything.
+void ScriptRand(std::initializer_list<int> values);
+void ScriptCRand(std::initializer_list<int> values);
+void ClearRandScripts();
+size_t ScriptedRandLeft();
+size_t ScriptedCRandLeft();

@@ -108,6 +108,10 @@ public:
     iterator begin() const { return iterator(head_); }
     iterator end() const { return iterator(nullptr); }
     size_t Count() const { return count_; }
+    // How many objects were ever linked in, never reset (not even by
+    // FreeAll): an index kept beside the registry sees from a changed value
+    // that objects it has not seen may have arrived.
+    size_t Insertions() const { return insertions_; }
     bool Empty() const { return count_ == 0; }
     T *Front() const { return head_ ? head_->obj : nullptr; }
     T *Back() const { return tail_ ? tail_->obj : nullptr; }
@@ -209,6 +213,7 @@ private:
         (before ? before->prev : tail_) = n;
         n->live = true;
         ++count_;
+        ++insertions_;
         IndexOnInsert(n);
         return n->obj;
     }
@@ -242,6 +247,7 @@ private:
     Node *head_ = nullptr;
     Node *tail_ = nullptr;
     size_t count_ = 0;
+    size_t insertions_ = 0;
     std::vector<std::unique_ptr<T>> owned_;
     std::vector<std::unique_ptr<Node>> nodeStore_;
     std::unordered_map<T *, Node *> nodes_;

@@ -1,6 +1,6 @@
 #include "shell/game_entry.h"
 
-#include "season/calendar/dates.h"
+#include "season/calendar/advance.h"
 #include "shell/busy.h"
 #include "world/records/game_state.h"
 
@@ -14,16 +14,10 @@ GameEntries &Entries()
 
 void AdvanceOneDay()
 {
-    if (Entries().advanceDay) {
+    if (Entries().advanceDay)
         Entries().advanceDay();
-        return;
-    }
-    if (currentDay >= DaysInYear(currentYear)) {
-        currentDay = 1;
-        ++currentYear;
-    } else {
-        ++currentDay;
-    }
+    else
+        AdvanceDay();
 }
 
 void SaveRunningGame()

@@ -8,14 +8,13 @@
 namespace shell {
 
 struct GameEntries {
-    std::function<void()> advanceDay;                    // one day of the world
+    std::function<void()> advanceDay;                    // one day; empty: the season's AdvanceDay
     std::function<void(const std::string &)> saveGame;   // by game name
     std::function<void(const std::string &)> loadGame;   // a save file's path
 };
 GameEntries &Entries();
 
-// One day: the installed advance, or, before the season is built, the date
-// alone moves on (day 1 of the next year after the last day).
+// One day of the world: the season's AdvanceDay (or a test's stand-in).
 void AdvanceOneDay();
 // Saves the running game; a game without a name is not saved.
 void SaveRunningGame();

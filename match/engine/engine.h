@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -103,9 +104,31 @@ public:
     // the user; headless it returns at once with the match marked paused.
     static void PauseMatch();
 
+    // --- playing a match (match/engine/play_game.cpp, game_states.cpp and the contests)
+    // Plays one match headless or watched; the 18 values are the home and away
+    // scores, then home goals, away goals, home behinds and away behinds, each
+    // cumulative after quarters 1, 2, 3 and at the end.
+    static std::array<int32_t, 18> PlayGame(TTeam *home, TTeam *away, int32_t playoff, int32_t stadiumId,
+                                            int32_t extratime, int32_t showgame, int32_t week, int32_t weather,
+                                            int32_t temperature, const std::string &round);
+    static int32_t LoadPlayers(TTeam *team, int32_t side);
+    void StoreQuarterScores(int32_t entry);  // goals and behinds so far into entry 0..3
+    std::array<int32_t, 18> ResultValues() const;
+    void AddGoal(int32_t side);
+    void AddBehind(int32_t side, int32_t sideMissed);
+    void DoRuck(TMatchPlayer *home, TMatchPlayer *away);
+    void TakeMark();
+    void TakeCatch(int32_t mode);
+    static TMatchPlayer *DetermineCrumber(TMatchPlayer *a, TMatchPlayer *b);
+
     // Makes a new engine the running match (the previous one is freed) and
     // gives it a new ball.
     static TEngine *StartNewGame();
+
+    // ---- Records after a counted match (match/records/club_records.cpp) ----
+    // The twenty records of both clubs and their leagues; nothing without
+    // both clubs.
+    void CheckRecords();
 };
 
 // Program-wide values of the running match that the live match screen shares.

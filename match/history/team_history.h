@@ -3,6 +3,9 @@
 
 #include <string>
 
+struct Table;
+class TableRow;
+
 // A club's end-of-season ladder line.
 class TTeamHistory : public Registered<TTeamHistory> {
 public:
@@ -28,4 +31,15 @@ public:
     static int Compare(const TTeamHistory *a, const TTeamHistory *b);
     // Sorts the registry in that order (stable).
     static void SortList();
+
+    // ---- Season histories (season_history.cpp) ----
+    // A snapshot of the first club with this id: its ladder line and finals
+    // text, the year and its league's season. Nothing when no club has the id.
+    static TTeamHistory *CreateHistory(int teamid);
+
+    // ---- "TeamHistory.csv" (world/newgame/team_history_table.cpp) ----
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    static TTeamHistory *LoadHistory(const std::string &line);
+    static TTeamHistory *LoadHistory(const TableRow &row);
 };

@@ -126,6 +126,29 @@ public:
     static void SortStats();
     void GetInstructions() {}
 
+    // --- decisions per tick (match/engine/decisions*.cpp)
+    void Decide(int32_t state, TMatchPlayer *carrier, int32_t setup);
+    void UpdateDestinationByPosition();
+    void UpdateRest();
+    void PlayOffFreeKick(int32_t towardsFarEnd);
+    static void ResetClosestPlayer();
+    static void UpdateClosestPlayer();
+    static int32_t CheckForStateChange();
+    static int32_t CheckForRuckStateChange();
+
+    // --- contests and disposals (match/engine/*_contest.cpp, disposals)
+    void AttemptCrumb();
+    int32_t AttemptTackle(TMatchPlayer *carrier, int32_t mode);
+    void CheckForInjury();
+    void MakeDisposalDecision();
+    void Disposal(TMatchPlayer *target, TMatchPlayer *kicker, int32_t type);
+    void KickToHotSpot(TMatchPlayer *kicker, int32_t side, int32_t unused);
+    int32_t MakeKickDecision(int32_t distance, int32_t setShot);
+    void KickAtGoal(int32_t distance, int32_t setShot);
+    // Takes every link of the running match to this player away before he is
+    // destroyed (a side selected again before the bounce).
+    void ForgetLinks();
+
     // --- match counters
     void AddKick();
     void AddHandball();

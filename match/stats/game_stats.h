@@ -49,5 +49,8 @@ public:
     int effectivepossessions = 0;
     int gamescore = 0;
 
+    // Negative when a comes first under `sorttype` (stats_order.cpp).
+    static int Compare(const TGameStats *a, const TGameStats *b);
+    static void SortList();  // the registry, stably, by `sorttype`
     static inline int sorttype = 0;
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+struct Table;
+class TableRow;
 class TPlayer;
 class TTeam;
 class TLeague;
@@ -48,5 +50,18 @@ public:
     std::array<int, 3> goalaccuracy{};
     float avgsort = 0;  // sort key, not saved
 
+    static inline int oldsort = 0;  // the code an award ranking put aside
+
+    // Negative when a comes first under `sorttype` (stats_order.cpp).
+    static int Compare(const TSeasonStats *a, const TSeasonStats *b);
+    static void SortList();  // the registry, stably, by `sorttype`
+    // avgsort = disposals div games for every record, then sorts by code 7.
+    static void SortByDisposalAverage();
     static inline int sorttype = 0;
+
+    // ---- "PlayerStats.csv" (world/newgame/player_stats_table.cpp) ----
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    // Null when the row names no player of the registry.
+    static TSeasonStats *CreateStatsFromFile(const TableRow &row);
 };

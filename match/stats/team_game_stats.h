@@ -2,6 +2,9 @@
 #include "world/records/registered.h"
 
 #include <array>
+#include <string>
+
+class TEngine;
 
 // One played game's club totals; every pair is (home, away). A game's record
 // is found by day, year and the two clubs, not by league.
@@ -28,4 +31,11 @@ public:
     Pair stats_freekicks{};
     Pair stats_inside50s{};
     Pair stats_rebound50s{};
+
+    // A record of the match's side totals, dated today (team_game_stats.cpp).
+    static TTeamGameStats *UpdateStats(const TEngine *engine);
+    // The diagnostic export "Almanac/<game>_season.csv" under the save
+    // location; false when nothing was written (no record, or the file
+    // could not be made).
+    static bool ExportDebug(const std::string &saveLocation, const std::string &gameName);
 };

@@ -4,6 +4,8 @@
 #include <array>
 #include <string>
 
+class TEngine;
+
 // One played game kept for the records and the almanac.
 class TTeamHistoricalGameStats : public Registered<TTeamHistoricalGameStats> {
 public:
@@ -29,4 +31,22 @@ public:
 
     static inline int sortby = 0;
     static inline int sortdesc = 0;
+
+    // ---- The results archive (results_archive.cpp) ----
+    // The record of a finished match, built from its values (names and round
+    // texts go in as they stand, whatever characters they hold).
+    static TTeamHistoricalGameStats *LogGame(const TEngine &engine);
+    // A record read from a historical-game line of 24 TAB-separated fields;
+    // missing fields read 0 or "", numbers are read leniently.
+    static TTeamHistoricalGameStats *LogGameStats(const std::string &line);
+    // The historical-game line of a record, for whoever keeps lines.
+    std::string GameLine() const;
+
+    // sortdesc from sortby, then every record's sortfield for measure sortby.
+    static void GetSortField();
+    // Negative when a comes first under sortdesc.
+    static int Compare(const TTeamHistoricalGameStats *a, const TTeamHistoricalGameStats *b);
+    static void SortList();
+    // The measure's value for this record (sortfield keeps it).
+    int MeasureValue(int measure) const;
 };

@@ -370,3 +370,16 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
     EXPECT_GT(shell::PendingActionNames().size(), 180u);
 }
+
+// The season's own daily advance drives the loop over the small world.
+TEST_F(MainFrameTest, TheSeasonsAdvanceRunsTheLoop)
+{
+    shell::Entries().advanceDay = {};
+    home->usercontrolled = 0;  // no human turn to stop for
+    activeUserTeam = nullptr;
+    shell::StartSimulation(103);
+    EXPECT_EQ(currentDay, 103);
+    EXPECT_EQ(currentYear, 2021);
+    EXPECT_FALSE(Shown("btnPauseSimulation"));
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Tuesday, 13 April, 2021");
+}

@@ -5,6 +5,9 @@
 #include <array>
 #include <vector>
 
+struct Table;
+class TableRow;
+class TPlayer;
 class TTeam;
 class TLeague;
 class TTactic;
@@ -87,6 +90,20 @@ public:
 
     // "her" for gender 1, "their" for gender 2, else "his".
     const char *GetPronoun() const;
+
+    // ---- Tables and generated staff ----
+    // "Coaches.csv" (world/newgame/coach_table.cpp)
+    static void LoadData();
+    static void LoadTable(const Table &table);
+    static TCoach *CreateLoadedCoach(const std::string &line);
+    static TCoach *CreateLoadedCoach(const TableRow &row);
+    // Generated staff (season/market/coach_generation.cpp); the player is
+    // always null, a null club makes an unemployed coach of that role.
+    static TCoach *CreateCoach(TPlayer *player, TTeam *club, int role);
+    static void CreateFictionalCoaches();
+    void AssignTactics();
+    void UpdateAge();
+    void UpdateSecurity(int n);
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
 };

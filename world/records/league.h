@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+struct Table;
+class TableRow;
 class TPlayer;
 
 // One competition: rules, calendar days, market model, finals system, records
@@ -94,10 +96,60 @@ public:
     std::string strQuorrin = "Leading Goalscorer Award";
     std::string strBestOnGround = "Best on Ground";
 
+    // ---- Tables, finals and salary ladder ----
+    // "Leagues.csv" and composed definition lines (world/newgame/league_table.cpp);
+    // select 1 makes the new league the displayed one.
+    static void LoadData();
+    static void LoadTable(const Table &table);
+    static TLeague *CreateLeague(const std::string &line, int flag, int select);
+    static TLeague *CreateLeague(const TableRow &row, int flag, int select);
+    // The salaries paid at each eighth of the skill order (season/market/salaries.cpp)
+    void RankSalaries();
+    // Finals games and ladder-rank rows from the templates (season/calendar/finals_tables.cpp)
+    void UpdateFinalsType();
+    void ResetPlayoffs();
+
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Counts and rankings (player_ranking.cpp, club_player_lists.cpp)
     void CountTeams();
     void RankPlayers();       // overallrank, posrank, playersinleague
     void AssignSkillRanks();  // skillrank bands; after RankPlayers
     void AddPlayersToTeam();  // rebuilds the playerlist of each club of the league
+
+    // ---- Season calendar: declarations added here (season/calendar/) ----
+    void ResetFixtures();  // fixture.cpp: marks the league's fixtures deleted
+    // Ladder (ladder.cpp)
+    void RankTeams();
+    void AssignWoodenSpoon();
+    void ClearFinalsText();
+    // Generation (fixture_generation.cpp, ground_rules.cpp)
+    void ApplyByeRules(int startDay, int places);
+    void AssignSecondaryStadiums();
+    void StadiumClashCheck();
+    // League calendar (league_calendar.cpp, calendar_news.cpp)
+    void SetSeason();
+    void ResetTeams();
+    void ActivateTeams();
+    void CalculatePlayoffSeedDate();
+    void CalculateGrandFinalDate();
+    void CalculateTransactions();
+    void CreateNewsNotification(int type, int day);
+    // One league-wide item and a pop-up copy to each human coach of the league.
+    void SendLeagueNotice(const std::string &articleKey, bool copyToCoaches = true);
+    // Finals series (finals_series.cpp)
+    void SeedPlayoffs();
+    // The events of the day for this league (league_days.cpp); false when a
+    // draft stops the advance.
+    bool RunCalendarDay(int day);
+    void StartSeason();
+    void StartOffseason();
+    // ---- Season histories and awards: declarations added here ----
+    // (match/history/season_history.cpp, match/awards/*.cpp)
+    void UpdateTeamHistory();    // a snapshot of every club of the league
+    void UpdateRecentSuccess();  // every club's recent success, last three years
+    void GetLeadingGoalscorer();
+    void GetBestAndFairest();  // the league medal
+    void GetRisingStar();      // best young player, top-level leagues only
+    void GetBest22();          // the team of the year
+    void GetTeamBestAndFairest();  // every club's own award
 };

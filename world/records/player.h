@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class TableRow;
 class TTeam;
 class TSeasonStats;
 class TCareerStats;
@@ -164,6 +165,29 @@ public:
     // "her" for a female player, else "his".
     const char *GetPronoun() const;
 
+    // ---- Tables, generated players, personality and salaries ----
+    // Scenario tables (world/newgame/player_table.cpp). A draft-pool row
+    // (pool 1) is read only for the current year and the given league.
+    static void LoadData(const std::string &folder);
+    static void LoadDraftPickData(const std::string &folder, int leagueid);
+    static TPlayer *LoadPlayer(const std::string &line, int pool, int leagueid);
+    static TPlayer *LoadPlayer(const TableRow &row, int pool, int leagueid);
+    // A generated player (world/newgame/fictional_players.cpp): kind 2 youth,
+    // 3 rookie, else ordinary; both bounds 0 or more bound the skill.
+    static TPlayer *CreatePlayer(int position, int kind, int gender, TTeam *club, int zoneClub, int bound1,
+                                 int bound2, int draftStatus);
+    // Personality, body and squad role (season/people/personality.cpp)
+    void AssignPersonality();
+    void AssignDurability();
+    void AssignRole();
+    static void UpdateRoles();
+    // Salary estimates (season/market/salaries.cpp); -1 when none can be made.
+    int EstimateSalary(int adjustment) const;
+    int EstimateResignSalary() const;
+    int EstimateContractOffer(const TTeam *club) const;
+    int GetNextYearSalary() const;
+    static void UpdateUnknownSalaries();
+
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Orderings and rankings (player_ordering.cpp, player_ranking.cpp)
     // Negative when this player comes first under the code in playersort.
@@ -181,4 +205,12 @@ public:
     void ImproveRandomSkill(int index);  // 1..17 names the attribute, 0 or below draws it
     void WeakenRandomSkill(int index);
     std::string MoraleString() const;
+
+    // ---- Statistics roll-up after a match: declarations added here ----
+    // (match/stats/player_rollup.cpp)
+    // Injury and fatigue from the match back to the player.
+    void UpdatePlayerInfo(const TMatchPlayer *mp);
+    // The game record, then (not for a preseason game, kind below 0) the
+    // season, career and club-career records.
+    void UpdateStats(const TMatchPlayer *mp, int kind);
 };

@@ -3,6 +3,9 @@
 
 #include <string>
 
+struct Table;
+class TableRow;
+
 // A ground: its size, roof and climate.
 class TStadium : public Registered<TStadium> {
 public:
@@ -16,4 +19,12 @@ public:
     int width = 0;
     int weather = 0;  // id of the ground's climate
     int roof = 0;
+
+    // ---- Tables and generated grounds (world/newgame/ground_table.cpp) ----
+    static void LoadData();  // optional table: missing, the registry stays empty
+    static void LoadTable(const Table &table);
+    static TStadium *CreateStadiumFromFile(const std::string &line);
+    static TStadium *CreateStadiumFromFile(const TableRow &row);
+    // A ground named after a city (a placeholder when empty); returns its id.
+    static int CreateStadium(const std::string &city);
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct Table;
+class TableRow;
 class TPlayer;
 class TStadium;
 class TLeague;
@@ -176,10 +178,40 @@ public:
     void SetSelection(int slot, TPlayer *p);
     void SetSavedSelection(int slot, int side, TPlayer *p);
 
+    // ---- Tables, grounds, generated players, staff and payroll ----
+    // "Clubs.csv" and composed definition lines (world/newgame/club_table.cpp)
+    static void LoadData(const std::string &folder);
+    static void LoadTable(const Table &table);
+    static TTeam *CreateTeam(const std::string &line, int expansion);
+    static TTeam *CreateTeam(const TableRow &row, int expansion);
+    // Links the home (0) or secondary (1) ground, making a home ground when none fits.
+    void AssignStadium(int secondary);
+    // Generated lists (world/newgame/fictional_players.cpp)
+    static void GenerateInitialFictionalPlayers();
+    void GeneratePlayers();
+    void GenerateRookieListedPlayers();
+    void GenerateZonedPlayers();
+    // Staff for every club (season/market/coach_generation.cpp)
+    static void CreateCoaches();
+    // This season's and next season's payroll of every club (season/market/salaries.cpp)
+    static void CalculateTeamSalary();
+
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Club player lists (club_player_lists.cpp)
     void GeneratePlayerList();
     // The club's own players and its parent club's unselected ones.
     void GenerateReservePlayerList();
     void AddPlayersToTeam();  // the same list as GenerateReservePlayerList
+
+    // ---- Season calendar: declarations added here (season/calendar/) ----
+    // Ladder (ladder.cpp)
+    void UpdatePoints();
+    int Compare(const TTeam *other) const;
+    static void SortList();  // by sortby
+    // League calendar (league_calendar.cpp)
+    void ResetSeasonData();
+    // ---- Season histories and the club award: declarations added here ----
+    // (match/history/season_history.cpp, match/awards/club_award.cpp)
+    void UpdateTeamHistory();  // this season's snapshot of the club
+    void GetBestAndFairest();  // the club's best-and-fairest award
 };

@@ -1,0 +1,77 @@
+// Each club's own best-and-fairest award, with its leading vote-getters.
+#include <string>
+#include <vector>
+
+#include "match/awards/award_common.h"
+#include "match/awards/stats_news.h"
+#include "match/stats/season_stats.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+namespace {
+
+constexpr int kSortGameScore = 9;
+constexpr int kRunnersUp = 4;
+
+std::string SecondPlace(int behindBy)
+{
+    if (behindBy <= 1)
+        return " lost out in an exceptionally close tally, finishing only one vote behind the winner.";
+    if (behindBy <= 9)
+        return " was unlucky not to win the award after finishing a very close second.";
+    if (behindBy <= 39)
+        return " finished a close second.";
+    return " finished a distant second.";
+}
+
+// The second player's sentence, then the third to fifth names.
+std::string RunnersUpText(const TSeasonStats *winner, const std::vector<const TSeasonStats *> &next)
+{
+    if (next.empty())
+        return "";
+    std::string text = " " + FullName(next[0]->player) + SecondPlace(winner->gamescore - next[0]->gamescore);
+    if (next.size() == 2)
+        return text + " " + FullName(next[1]->player);
+    if (next.size() == 3)
+        return text + " " + FullName(next[1]->player) + ", " + FullName(next[2]->player);
+    if (next.size() == 4)
+        text += " " + FullName(next[1]->player) + ", " + FullName(next[2]->player) + ",  and " +
+                FullName(next[3]->player) + " rounded out the other leading vote-getters.";
+    return text;
+}
+
+}
+
+void TTeam::GetBestAndFairest()
+{
+    if (!league)
+        return;
+    SeasonRanking ranking(kSortGameScore);
+    const std::vector<TSeasonStats *> ranked = ranking.Of(league, this);
+    size_t at = 0;
+    while (at < ranked.size() && ranked[at]->gamescore <= 0)
+        ++at;
+    if (at == ranked.size())
+        return;
+    const TSeasonStats *winner = ranked[at];
+    std::vector<const TSeasonStats *> next;
+    for (size_t i = at + 1; i < ranked.size() && next.size() < kRunnersUp; ++i)
+        next.push_back(ranked[i]);
+
+    TPlayer *p = winner->player;
+    const std::string text = name + " " + strBestAndFairest;
+    MakeAward(p, kAwardClubOrTeamOfYear, -1, text, league->season);
+    WinsTheLine(p, league->season, text);
+    CreateStatsNews(FullName(p) + " wins " + text,
+                    FullName(p) + " took home the " + text + " after accumulating the most votes." +
+                        RunnersUpText(winner, next),
+                    -1, id, -1, HeadCoachId(this), 1);
+}
+
+void TLeague::GetTeamBestAndFairest()
+{
+    for (TTeam *club : TTeam::list)
+        if (club->league == this)
+            club->GetBestAndFairest();
+}

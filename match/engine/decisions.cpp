@@ -1,0 +1,477 @@
+// Every match player's decision of one tick: minutes, interchange planning,
+// the bench, his place by game state when free, and his current decision.
+#include <cstdlib>
+
+#include "common/random.h"
+#include "match/engine/engine_tables.h"
+#include "match/engine/match_loop.h"
+#include "world/records/team.h"
+
+namespace {
+float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
+
+void FormationSpotInBox(TMatchPlayer *p)
+{
+    const TEngine &g = *TEngine::game;
+    const int32_t side = Side(p);
+    p->x_dest = static_cast<float>(g.box_xmin) +
+                static_cast<float>(g.box_xmax - g.box_xmin) * TEngine::tacticoffense[p->id][0][side];
+    p->y_dest = static_cast<float>(g.box_ymin) +
+                static_cast<float>(g.box_ymax - g.box_ymin) * TEngine::tacticoffense[p->id][1][side];
+}
+
+void FormationSpotOnGround(TMatchPlayer *p, const TacticGrid &grid)
+{
+    const TEngine &g = *TEngine::game;
+    const int32_t side = Side(p);
+    p->x_dest = grid[p->id][0][side] * static_cast<float>(g.stadiumw);
+    p->y_dest = grid[p->id][1][side] * static_cast<float>(g.stadiumh);
+}
+
+bool OpponentOnField(const TMatchPlayer *p)
+{
+    const int32_t other = 1 - Side(p);
+    for (int slot = 0; slot < TMatchPlayer::playersonpitch && slot < 22; ++slot)
+        if (TMatchPlayer::playerbyid[slot][other])
+            return true;
+    return false;
+}
+
+// Decision 12: stand goal-side of the opponent in the facing slot.
+void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+{
+    const int32_t side = Side(p);
+    TMatchPlayer *o = TMatchPlayer::playerbyid[DirectOpponentSlot(p->id)][1 - side];
+    if (!o || o->injury > 0) {
+        p->decision = 0;
+        return;
+    }
+    const float h = static_cast<float>(GroundH());
+    const float fromDefendedLine = side == 0 ? h - o->y : o->y;
+    const float shift = fromDefendedLine > 65.0f ? 10.0f : 0.5f;
+    p->x_dest = o->x;
+    p->y_dest = o->y + (side == 0 ? shift : -shift);
+    if (o->decision == 12) {
+        p->decision = 0;
+        o->decision = 0;
+    }
+    if (state == 8 && carrier) {
+        p->disttoball = DistanceTo(p, carrier->x, carrier->y);
+        if (p->disttoball <= 2.0f)
+            p->decision = 5;
+        TMatchPlayer *&cur = TMatchPlayer::closestplayer[side];
+        if (!cur || p->disttoball < cur->disttoball || cur->decision == 3)
+            cur = p;
+    }
+    if (state == 10 && o == carrier)
+        p->y_dest += side == 0 ? 5.0f : -5.0f;
+}
+
+// Decision 7: run in support of a team-mate with the ball.
+void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier)
+{
+    const float h = static_cast<float>(GroundH());
+    if (!carrier || carrier == p || Side(carrier) != Side(p)) {
+        p->decision = 0;
+        return;
+    }
+    const int32_t side = Side(carrier);
+    const float fx = TEngine::tacticoffense[p->id][0][side];
+    const float fy = TEngine::tacticoffense[p->id][1][side];
+    if (side == 0 && carrier->y > 20.0f) {
+        p->x_dest = carrier->x - 20.0f + 40.0f * fx;
+        p->y_dest = carrier->y - 20.0f + 20.0f * fy;
+    } else if (side == 1 && carrier->y < h - 20.0f) {
+        p->x_dest = carrier->x - 20.0f + 40.0f * fx;
+        p->y_dest = carrier->y + 20.0f * fy;
+    } else {
+        p->decision = 0;
+    }
+}
+
+// Decision 9 within 2 m of the ball: the side's crumber slot.
+void ClaimCrumb(TMatchPlayer *p)
+{
+    TMatchPlayer *&holder = TMatchPlayer::crumber[Side(p)];
+    if (!holder) {
+        holder = p;
+    } else if (holder != p && Rand(0, holder->crumbing + p->crumbing) < p->crumbing) {
+        holder->decision = 19;
+        holder->decisiontime = 2;
+        holder = p;
+    }
+}
+
+void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+{
+    const TBall &b = *TEngine::ball;
+    const float h = static_cast<float>(GroundH());
+    const int32_t side = Side(p);
+    if (state == 10) {
+        const bool farFromOwnGoal = side == 0 ? b.y <= h - 75.0f : b.y >= 75.0f;
+        if (!farFromOwnGoal)
+            return;
+    } else if (state != 2 && state != 4 && state != 5) {
+        return;
+    }
+    const bool spent = p->fatigue_start - p->fatigue > 48000 && p->stats_timeonpitch >= 2501;
+    if (!(p->injury > 0 || spent) || p == carrier || (state == 4 && p->id == 1) || p->interchangewith != -1)
+        return;
+    if (side == userMatchSide && manualInterchanges)
+        return;
+    for (TMatchPlayer *bench : TMatchPlayer::Bench(side))
+        if (p->InterchangeCompare(bench) == 1)
+            break;
+}
+}
+
+// Handling of a field player's current decision (not 0).
+static void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+{
+    const TEngine &g = *TEngine::game;
+    const TBall &b = *TEngine::ball;
+    const float w = static_cast<float>(g.stadiumw);
+    const float h = static_cast<float>(g.stadiumh);
+    const int32_t side = Side(p);
+    switch (p->decision) {
+    case 3:
+        p->decisiontime -= g.interval;
+        if (p->decisiontime <= 0)
+            p->decision = p->decisiontime = 0;
+        break;
+    case 5:
+        if (carrier && Side(carrier) != side) {
+            p->x_dest = carrier->x;
+            p->y_dest = carrier->y;
+            if (DistanceTo(p, carrier->x, carrier->y) <= 2.0f)
+                TMatchPlayer::tackler = p;
+        } else {
+            p->decision = 0;
+        }
+        break;
+    case 7:
+        SupportCarrier(p, carrier);
+        break;
+    case 8:
+        if (carrier) {
+            p->decision = 0;
+            break;
+        }
+        p->x_dest = b.x;
+        p->y_dest = b.y;
+        if (DistanceToBall(p) <= 2.0f) {
+            if (state == 10) {
+                p->Immobilize(12);
+                p->decision = 10;
+            } else if (state == 7) {
+                p->decision = 9;
+            }
+        }
+        break;
+    case 9:
+        p->x_dest = b.x_dest;
+        p->y_dest = b.y_dest;
+        if (DistanceToBall(p) <= 2.0f)
+            ClaimCrumb(p);
+        break;
+    case 10:
+        p->decision = 0;
+        break;
+    case 11:
+        if (!carrier) {
+            p->x_dest = b.x_dest;
+            p->y_dest = b.y_dest;
+            if (DistanceToBall(p) <= 2.0f) {
+                if (state == 10)
+                    p->decision = 10;
+                else if (state == 7)
+                    p->decision = 9;
+            }
+        } else if (Side(carrier) == side) {
+            p->decision = 0;
+        } else if (state == 10) {
+            p->decision = 0;
+        } else if (DistanceToBall(p) <= 8.0f) {
+            p->decision = 5;
+        }
+        break;
+    case 12:
+        MarkDirectOpponent(p, state, carrier);
+        break;
+    case 13:
+        if (side == 0) {
+            p->y_dest += 50.0f;
+            if (p->y_dest > h - 3.0f) {
+                p->y_dest = h - 3.0f;
+                p->x_dest = static_cast<float>(g.stadiumw / 2);
+            }
+        } else if (p->y_dest < 53.0f) {
+            p->y_dest = 3.0f;
+            p->x_dest = static_cast<float>(g.stadiumw / 2);
+        } else {
+            p->y_dest -= 50.0f;
+        }
+        p->decision = 0;
+        break;
+    case 14:
+        p->decisiontime -= g.interval;
+        if (p->decisiontime == 30)
+            p->y_dest += side == 1 ? 3.0f : -3.0f;
+        if (p->decisiontime <= 0)
+            p->decision = 0;
+        break;
+    case 15:
+        if (p->decisiontime > 0) {
+            p->decisiontime -= 1;
+            p->x_dest = p->x;
+            p->y_dest = p->y;
+        } else {
+            p->x_dest = w - 5.0f;
+            p->y_dest = static_cast<float>(g.stadiumh / 2);
+        }
+        break;
+    case 16:
+    case 21:
+        if (carrier && Side(carrier) != side)
+            p->decision = 0;
+        else if (OpponentOnField(p))
+            FormationSpotInBox(p);
+        break;
+    case 17:
+        FormationSpotInBox(p);
+        if (std::abs(Whole(p->x) - Whole(p->x_dest)) <= 1 && std::abs(Whole(p->y) - Whole(p->y_dest)) <= 2)
+            p->decision = 0;
+        break;
+    case 18:
+        p->x_dest = -3.0f;
+        p->y_dest = static_cast<float>(g.stadiumh / 2);
+        break;
+    case 19:
+        p->decisiontime -= 1;
+        if (p->decisiontime < 0)
+            p->decision = 0;
+        break;
+    case 20:
+        if (state == 4) {
+            p->x_dest = static_cast<float>(g.stadiumw / 2);
+            p->y_dest = side == 0 ? static_cast<float>(g.stadiumh - 2) : 2.0f;
+        } else {
+            p->decision = 0;
+        }
+        break;
+    default:
+        break;  // 1, 2, 4 and 6 are not used
+    }
+}
+
+// A free field player's place by game state.
+static void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+{
+    const TEngine &g = *TEngine::game;
+    const TBall &b = *TEngine::ball;
+    const float w = static_cast<float>(g.stadiumw);
+    const float h = static_cast<float>(g.stadiumh);
+    const int32_t side = Side(p);
+    TMatchPlayer *&closest = TMatchPlayer::closestplayer[side];
+    switch (state) {
+    case 1:
+        FormationSpotInBox(p);
+        break;
+    case 2:
+        if (p->id == TMatchPlayer::activeRuckId[side]) {
+            p->x_dest = b.x;
+            p->y_dest = b.y;
+        }
+        break;
+    case 3:
+    case 4:
+        if (carrier) {
+            FormationSpotOnGround(p, Side(carrier) == side ? TEngine::kickinoffense : TEngine::kickindefense);
+            if (p->x_dest <= -1.0f || p->y_dest <= -1.0f || p->y_dest > h)
+                FormationSpotInBox(p);
+        }
+        break;
+    case 5: {
+        const float cx = static_cast<float>(g.stadiumw / 2);
+        const float cy = static_cast<float>(g.stadiumh / 2);
+        const float lift = static_cast<float>(10 * (1 - side));
+        FormationSpotOnGround(p, TEngine::tacticoffense);
+        if (p->id == 15) {
+            p->x_dest = cx;
+            p->y_dest = cy;
+        } else if (p->id == 16 || p->id == 17) {
+            p->x_dest = cx + (p->id == 16 ? -8.0f : 8.0f);
+            p->y_dest = cy + 4.0f + lift;
+        } else if (p->id == 7) {
+            p->x_dest = cx;
+            p->y_dest = cy - 4.0f - lift;
+        } else if (p->id <= 5) {
+            p->decision = 12;
+        }
+        break;
+    }
+    case 6:
+    case 16:
+    case 22: {
+        p->disttoball = DistanceTo(p, b.x_dest, b.y_dest);
+        const bool away = (b.y_dest < b.y && b.y < p->y) || (b.y_dest > b.y && b.y > p->y);
+        if (p->disttoball > 20.0f && away)
+            p->UpdateRest();
+        if (p->disttoball <= 16.0f && (b.y_dest < 16.0f || b.y_dest > h - 16.0f))
+            p->decision = 11;
+        p->UpdateDestinationByPosition();
+        if (p->decision != 18) {
+            if (p->id <= 5) {
+                p->decision = 12;
+            } else if (p->id >= 15 && p->id <= 17) {
+                const bool nearOwnEnd = side == 0 ? b.y > h - 50.0f : b.y < 50.0f;
+                p->decision = nearOwnEnd ? 12 : 0;
+            }
+        }
+        if (!closest || p->disttoball < closest->disttoball) {
+            if (closest && closest != p && closest->decision != 5)
+                closest->decision = 0;
+            closest = p;
+        }
+        break;
+    }
+    case 7:
+        p->disttoball = DistanceToBall(p);
+        if (p->disttoball > 20.0f)
+            p->UpdateRest();
+        if (p->id <= 5)
+            p->decision = 12;
+        if (!closest) {
+            if (p->id < 6 || (p->decision != 3 && p->decision != 19))
+                closest = p;
+        } else if (closest->disttoball > p->disttoball || closest->decision == 3) {
+            closest = p;
+        }
+        p->UpdateDestinationByPosition();
+        break;
+    case 8:
+        if (!carrier || carrier == p || Side(carrier) == side) {
+            if (carrier && carrier != p)
+                p->decision = 0;
+            p->UpdateDestinationByPosition();
+            if (carrier == p) {
+                p->x_dest = static_cast<float>(g.stadiumw / 2);
+                p->y_dest = static_cast<float>(AttackedGoalY(side));
+            }
+            break;
+        }
+        {
+            p->disttoball = DistanceTo(p, carrier->x, carrier->y);
+            if (DistanceTo(p, p->x_dest, p->y_dest) < 20.0f && p->disttoball > 20.0f)
+                p->UpdateRest();
+            if (p->decision == 16)
+                p->decision = 0;
+            if (p->id <= 5)
+                p->decision = 12;
+            const bool behind = Side(carrier) == 0 ? p->y > carrier->y : p->y < carrier->y;
+            if (behind)
+                p->disttoball *= 3.0f;
+            bool chase = false;
+            if (((p->id >= 6 && p->id <= 11) || p->id == 15 || p->id == 16) && p->disttoball <= 10.0f)
+                chase = true;
+            if (p->id == 12 && p->disttoball <= 3.0f)
+                chase = true;
+            if (chase)
+                p->decision = 11;
+            if (!closest) {
+                if (p->decision != 3 || chase)
+                    closest = p;
+            } else if (p->decision != 19 &&
+                       (p->disttoball < closest->disttoball || closest->decision == 3 || closest->decision == 19)) {
+                closest = p;
+            }
+            p->UpdateDestinationByPosition();
+        }
+        break;
+    case 9:
+    case 10:
+    case 13:
+    case 14:
+        p->UpdateDestinationByPosition();
+        if (p->decision != 18 && p->decision != 3)
+            p->decision = 0;
+        if (state == 10 && p == carrier)
+            p->decision = 3;
+        if (p->id <= 5)
+            p->decision = 12;
+        if (carrier) {
+            if (Side(carrier) == side) {
+                if (p->x != p->x_dest || p->y != p->y_dest)
+                    FormationSpotInBox(p);
+            } else if (p->team && p->team->tacticvalues[3] == 1) {
+                p->decision = 12;
+            } else {
+                FormationSpotInBox(p);
+            }
+        }
+        break;
+    case 15:
+        p->disttoball = GetDistance(Whole(p->x), Whole(b.x_dest), Whole(p->y), Whole(b.y_dest));
+        if (p->disttoball > 20.0f)
+            p->UpdateRest();
+        FormationSpotInBox(p);
+        if (p->id <= 5)
+            p->decision = 12;
+        if (!closest || p->disttoball < closest->disttoball)
+            closest = p;
+        break;
+    case 17:
+    case 23:
+        if (p->id == TMatchPlayer::activeRuckId[side]) {
+            p->x_dest = b.x_dest;
+            p->y_dest = b.y_dest;
+        } else {
+            FormationSpotInBox(p);
+        }
+        p->decision = 0;
+        break;
+    default:
+        break;
+    }
+    (void)w;
+}
+
+void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup)
+{
+    if (setup == 0)
+        AddSeconds(id < playersonpitch ? 1 : 0);
+    old_x_dest = x_dest;
+    old_y_dest = y_dest;
+    InterchangePlanning(this, state, carrier);
+
+    if (interchangewith >= 0 && !OnBench()) {
+        if (decision != 18)
+            CancelInterchange();  // a stale plan: both sides forget it
+    } else if (interchangewith < 0 && decision == 18) {
+        decision = 0;
+    }
+
+    if (OnBench()) {
+        const int32_t offset = 5 * (id - 17);
+        x_dest = -3.0f;
+        y_dest = static_cast<float>(GroundH() / 2 + (teamid == 0 ? offset : -offset));
+        if (updateBenches == 1)
+            Bench(teamid).push_back(this);
+        return;
+    }
+
+    if (decision == 0) {
+        rest = 1.0f;
+        PositionByState(this, state, carrier);
+    } else if (state == 5 || state == 9 || state == 10 || state == 13 || state == 14) {
+        if (decision == 3 || decision == 12 || decision == 18)
+            HandleDecision(this, state, carrier);
+        else
+            decision = 0;
+    } else {
+        HandleDecision(this, state, carrier);
+    }
+
+    if ((x_dest != old_x_dest || y_dest != old_y_dest) && decision != 12 && decision != 5)
+        acceleration = 0.02f;
+}

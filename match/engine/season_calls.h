@@ -1,0 +1,45 @@
+#pragma once
+// The calls the match engine makes into the club and season simulation and
+// into the statistics roll-up. Each goes through here so that the engine has
+// one place to wire to the real routine once it exists; until then the body is
+// the least the match needs (marked STAND-IN) or nothing (marked LATER: the
+// statistics roll-up after a match).
+#include <string>
+#include <vector>
+
+class TTeam;
+class TPlayer;
+class TEngine;
+class TMatchPlayer;
+
+// STAND-IN for TTeam::SelectTeam(flag): fills the 22 selection slots.
+void SelectSideForMatch(TTeam *club, int flag);
+// STAND-IN for TTeam::RemoveInjuredPlayersFromSelection.
+void RemoveInjuredFromSelection(TTeam *club);
+// STAND-IN for TNews::CreateNews without the pop-up step: the items wait in
+// MatchNewsItems() until the news registry can take them.
+struct MatchNewsItem {
+    std::string headline, body;
+    int league = -1, club = -1, club2 = -1, coach = -1;
+};
+void CreateMatchNews(const std::string &headline, const std::string &body, int league, int club, int club2,
+                     int coach);
+std::vector<MatchNewsItem> &MatchNewsItems();
+// STAND-IN for TTribunal + CreateTribunal(0): a charge against the player.
+void ReportToTribunal(TPlayer *player);
+int TribunalReportsMade();
+// STAND-IN for TPlayer::ImproveSkillThroughPlay(amount): no gain yet.
+void ImproveSkillThroughPlay(TPlayer *player, int amount);
+// STAND-IN for TEngine::CheckForReservePlayers: no reserves news yet.
+void CheckForReservePlayers();
+
+// TPlayer::UpdatePlayerInfo and TPlayer::UpdateStats(match player, playoff).
+void RollUpPlayerMatch(TMatchPlayer *mp, int playoff);
+// TTeamGameStats::UpdateStats(engine), and CheckRecords when counted.
+void RollUpTeamMatch(TEngine *game, bool records);
+// The results archive's record of a counted match, made from its values (a
+// TAB in a club name or round text cannot shift the fields of a line).
+void ArchiveMatch(const TEngine &game);
+
+// Forgets the stand-ins' pending news and tribunal count (tests, new world).
+void ClearSeasonCallStandIns();

@@ -1,0 +1,126 @@
+// The daily advance: the heartbeat of the simulation.
+#include "season/calendar/advance.h"
+
+#include "common/frontend.h"
+#include "season/calendar/dates.h"
+#include "season/calendar/finals.h"
+#include "season/calendar/pending_steps.h"
+#include "season/market/draft_pick.h"
+#include "season/people/weather.h"
+#include "world/records/club_player_lists.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+namespace {
+
+void StopAdvance() { simtodate = currentDay; }
+
+// The human clubs take their turns: each not yet shown today becomes the
+// active club once, and the call returns so the screens can show it.
+bool GiveTurnToHumanClub()
+{
+    if (activeUserTeam)
+        activeUserTeam->userlastupdated = currentDay;
+    for (TTeam *t : TTeam::list) {
+        if (t->usercontrolled == 1 && t->userlastupdated != currentDay) {
+            activeUserTeam = t;
+            FE().ShowTeamBanner(t);
+            FE().UpdateYourTeamInfo();
+            return true;
+        }
+    }
+    if (activeUserTeam) {
+        FE().ShowTeamBanner(activeUserTeam);
+        FE().UpdateYourTeamInfo();
+    }
+    return false;
+}
+
+void DailyUpdates()
+{
+    CountTeamPlayers();
+    TTeam::CalculateTeamSalary();
+    TPlayoff::SchedulePlayoffs();
+    FE().UpdateNewsPanel();
+    StepUpdateContracts(-1);
+    StepPlayerDailyUpdates();
+    if (TCoach::list.Count() > 0)
+        StepCoachDailyUpdates();
+    StepTeamDailyUpdates();
+    StepParseTransactionWindows();
+}
+
+}  // namespace
+
+bool IsPastYearEnd(int day, int year) { return day > DaysInYear(year); }
+
+bool AutosaveDueOnNewDay(int rule, int day, int year)
+{
+    switch (rule) {
+    case 1:
+        return true;
+    case 2:
+        return GetWeekday(year, day) == Monday;
+    case 3:
+        return GetDateString(year, day).rfind("1 ", 0) == 0;
+    default:
+        return false;
+    }
+}
+
+void ApplyYearEnd()
+{
+    currentDay = 1;
+    ++currentYear;
+    if (autoSave == 4)
+        StepSaveGame();
+    StepRetireUnattachedPlayers();
+    TCoach::CreateFictionalCoaches();
+}
+
+void AdvanceDay()
+{
+    const int rememberedSort = TPlayer::playersort;
+
+    if (GiveTurnToHumanClub())
+        return;
+
+    if (TDraftPick::continuegame != 0 && TDraftPick::continuegame != 99) {
+        FE().HideAllPanels();
+        FE().ShowDraftPanel(true);
+        StopAdvance();
+        return;
+    }
+
+    if (!WalkFixtures())
+        return;
+
+    ++currentDay;
+    TForecast::UpdateWeather();
+
+    // The year end comes first, then the save: a save made now holds a real
+    // day of the new year, never the day after the old year's last.
+    const bool yearEnded = IsPastYearEnd(currentDay, currentYear);
+    if (yearEnded)
+        ApplyYearEnd();
+    else if (AutosaveDueOnNewDay(autoSave, currentDay, currentYear))
+        StepSaveGame();
+    if (yearEnded && autoSave == 1)
+        StepSaveGame();
+
+    for (TLeague *l : TLeague::list)
+        if (!l->RunCalendarDay(currentDay))
+            return;  // a draft waits for a human pick
+
+    DailyUpdates();
+
+    if (TPlayer::playersort != rememberedSort) {
+        TPlayer::SortList(rememberedSort);
+    }
+    FE().UpdateSimulateUntil();
+    FE().SetGameScoreLabels("");
+    FE().SetContinueVisible(true);
+}

@@ -1,0 +1,184 @@
+// Finals games and ladder-rank rows: read from a scenario, or made for a
+// league from the templates of its finals system.
+#include "common/table.h"
+#include "season/calendar/finals.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+
+namespace {
+// Finals ids are the league's id times 1000 plus the game's number; kept in
+// range whatever a table says.
+int GameId(int league, int number) { return ClampTableNumber(static_cast<long long>(league) * 1000 + number); }
+}  // namespace
+
+void TPlayoff::LoadData()
+{
+    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Playoffs.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(ScenarioFileLabel(loaddirectory, "Playoffs.csv"));
+    LoadTable(table);
+}
+
+void TPlayoff::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows)
+        CreatePlayoffGame(row);
+}
+
+TPlayoff *TPlayoff::CreatePlayoffGame(const TableRow &row)
+{
+    TPlayoff *p = New();
+    p->id = TableNumber(row, 0);
+    p->league = TableNumber(row, 1);
+    p->week = TableNumber(row, 2);
+    p->neutral = TableNumber(row, 3);
+    p->stadium = TableNumber(row, 4);
+    p->winner = TableNumber(row, 5);
+    p->loser = TableNumber(row, 6);
+    p->Round = TableNumber(row, 7);
+    p->name = row.Text(8);
+    return p;
+}
+
+void TPlayoff::AuditPlayoffs()
+{
+    for (TLeague *l : TLeague::list) {
+        bool hasGames = false;
+        for (TPlayoff *p : list)
+            if (p->league == l->id) {
+                hasGames = true;
+                break;
+            }
+        if (!hasGames)
+            l->UpdateFinalsType();
+    }
+}
+
+void TPromotion::LoadData()
+{
+    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Promotions.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(ScenarioFileLabel(loaddirectory, "Promotions.csv"));
+    LoadTable(table);
+}
+
+void TPromotion::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows)
+        CreatePromotion(row);
+}
+
+TPromotion *TPromotion::CreatePromotion(const TableRow &row)
+{
+    TPromotion *p = New();
+    p->id = TableNumber(row, 0);
+    p->league = TableNumber(row, 1);
+    p->rank = TableNumber(row, 2);
+    p->playoffid = TableNumber(row, 3);
+    p->color = row.Text(4);
+    return p;
+}
+
+void TMasterPlayoff::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("FinalsSeries.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(DataFileLabel("FinalsSeries.csv"));
+    LoadTable(table);
+}
+
+void TMasterPlayoff::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows)
+        CreatePlayoff(row);
+}
+
+TMasterPlayoff *TMasterPlayoff::CreatePlayoff(const TableRow &row)
+{
+    TMasterPlayoff *p = New();
+    p->finals_id = TableNumber(row, 0);
+    p->finalsname = row.Text(1);
+    p->id = TableNumber(row, 2);
+    p->week = TableNumber(row, 3);
+    p->neutral = TableNumber(row, 4);
+    p->stadium = TableNumber(row, 5);
+    p->winner = TableNumber(row, 6);
+    p->loser = TableNumber(row, 7);
+    p->Round = TableNumber(row, 8);
+    p->roundname = row.Text(9);
+    return p;
+}
+
+void TMasterPromotion::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("FinalsPromotions.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(DataFileLabel("FinalsPromotions.csv"));
+    LoadTable(table);
+}
+
+void TMasterPromotion::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows) {
+        TMasterPromotion *p = New();
+        p->finals_id = TableNumber(row, 0);
+        p->rank = TableNumber(row, 1);
+        p->playoffid = TableNumber(row, 2);
+        p->color = row.Text(3);
+    }
+}
+
+void TLeague::UpdateFinalsType()
+{
+    for (TPlayoff *p : TPlayoff::list)
+        if (p->league == id)
+            p->Destroy();
+    for (TPromotion *p : TPromotion::list)
+        if (p->league == id)
+            p->Destroy();
+    for (const TMasterPlayoff *t : TMasterPlayoff::list) {
+        if (t->finals_id != finalstype)
+            continue;
+        TPlayoff *p = TPlayoff::New();
+        p->id = GameId(id, t->id);
+        p->league = id;
+        p->week = t->week;
+        // The templates' neutral and ground settings are not carried over.
+        if (t->winner < 1) {
+            p->winner = t->winner;
+            p->loser = t->loser;
+        } else {
+            p->winner = GameId(id, t->winner);
+            p->loser = GameId(id, t->loser);
+        }
+        p->Round = t->Round;
+        p->name = t->roundname;
+    }
+    for (const TMasterPromotion *t : TMasterPromotion::list) {
+        if (t->finals_id != finalstype)
+            continue;
+        TPromotion *p = TPromotion::New();
+        p->id = t->id;
+        p->league = id;
+        p->rank = t->rank;
+        p->playoffid = GameId(id, t->playoffid);
+        p->color = t->color;
+    }
+}
+
+void TLeague::ResetPlayoffs()
+{
+    for (TPlayoff *p : TPlayoff::list) {
+        if (p->league != id)
+            continue;
+        p->Team = {};
+        p->rank = {};
+        p->scheduled = 0;
+    }
+}

@@ -1,0 +1,144 @@
+// The fixture record: fixture lines, the per-league fixture tables, links to
+// clubs and grounds, the registry order and the marking of old seasons.
+#include "season/calendar/fixture.h"
+
+#include "common/random.h"
+#include "common/table.h"
+#include "common/text.h"
+#include "season/calendar/dates.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+TStadium *FindGroundOrGeneric(int groundId)
+{
+    for (TStadium *s : TStadium::list)
+        if (s->id == groundId)
+            return s;
+    for (TStadium *s : TStadium::list)
+        if (s->generic == 1)
+            return s;
+    return nullptr;
+}
+
+TFixture *TFixture::CreateFixture(const std::string &line, int nextYear)
+{
+    const TableRow row = RowFromLine(line);
+    TFixture *f = New();
+    f->league = TableNumber(row, 0);
+    f->week = TableNumber(row, 1);
+    f->dayofweek = TableNumber(row, 2);
+    f->home = TableNumber(row, 3);
+    f->away = TableNumber(row, 4);
+    f->playoff = TableNumber(row, 5);
+    f->stadium = TableNumber(row, 6);
+    f->round_bye = TableNumber(row, 7);
+    f->Round = std::to_string(f->round_bye);
+    f->showgame = 0;
+    f->randomnumber = Rand(1, 1000);
+    f->year = currentYear + (nextYear == 1 ? 1 : 0);
+    f->stadiumfield = FindGroundOrGeneric(f->stadium);
+    if (row.Size() > 8) {
+        f->homescore = TableNumber(row, 8);
+        f->awayscore = TableNumber(row, 9);
+        for (int q = 0; q < 4; ++q) {
+            const size_t at = 10 + static_cast<size_t>(q) * 4;
+            f->homegoals[q] = TableNumber(row, at);
+            f->awaygoals[q] = TableNumber(row, at + 1);
+            f->homebehinds[q] = TableNumber(row, at + 2);
+            f->awaybehinds[q] = TableNumber(row, at + 3);
+        }
+    }
+    return f;
+}
+
+int TFixture::LoadData(const std::string &leagueId, int year)
+{
+    const std::string path =
+        ScenarioFilePath(loaddirectory, "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv");
+    std::string content;
+    if (!ReadWholeFile(path, content))
+        return 0;
+    return LoadTable(content, leagueId);
+}
+
+int TFixture::LoadTable(const std::string &content, const std::string &leagueId)
+{
+    if (leagueId.empty())
+        return 0;
+    for (const TableRow &row : ParseTable(content, true).rows)
+        CreateLoadedFixture(leagueId, row);
+    return 1;
+}
+
+TFixture *TFixture::CreateLoadedFixture(const std::string &leagueId, const TableRow &row)
+{
+    TFixture *f = New();
+    f->league = TextNumber(leagueId);
+    f->week = TableNumber(row, 0);
+    f->dayofweek = TableNumber(row, 1);
+    f->home = TableNumber(row, 2);
+    f->away = TableNumber(row, 3);
+    f->stadium = TableNumber(row, 4);
+    f->playoff = TableNumber(row, 5);
+    f->round_bye = TableNumber(row, 6);
+    if (f->dayofweek == 0)
+        f->dayofweek = GetWeekday(currentYear, f->week);
+    f->stadiumfield = FindGroundOrGeneric(f->stadium);
+    f->Round = std::to_string(f->round_bye);
+    f->year = currentYear;
+    return f;
+}
+
+void TFixture::AssignTeams(const TLeague *league)
+{
+    for (TFixture *f : list) {
+        if (f->isDeleted != 0 || (league && f->league != league->id))
+            continue;
+        if (!f->hometeam || !f->awayteam) {
+            f->hometeam = TTeam::FindById(f->home);
+            f->awayteam = TTeam::FindById(f->away);
+        }
+        if (!f->stadiumfield)
+            f->stadiumfield = TStadium::FindById(f->stadium);
+    }
+}
+
+int TFixture::Compare(const TFixture *o) const
+{
+    if (o == this)
+        return 0;
+    switch (sortby) {
+    case 0:
+        if (week != o->week)
+            return week < o->week ? -1 : 1;
+        if (stadium != o->stadium)
+            return stadium < o->stadium ? -1 : 1;
+        return 0;
+    case 1:
+        if (randomnumber != o->randomnumber)
+            return randomnumber < o->randomnumber ? -1 : 1;
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+void TFixture::SortList()
+{
+    list.Sort([](const TFixture *a, const TFixture *b) { return a->Compare(b); });
+}
+
+void TFixture::Purge(int leagueId)
+{
+    for (TFixture *f : list)
+        if (f->league == leagueId)
+            f->isDeleted = 1;
+}
+
+void TFixture::ClearLeagueFixtures(int leagueId) { Purge(leagueId); }
+
+void TLeague::ResetFixtures() { TFixture::ClearLeagueFixtures(id); }

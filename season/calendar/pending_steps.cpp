@@ -1,0 +1,43 @@
+#include "season/calendar/pending_steps.h"
+
+#include "world/records/league.h"
+
+// A step whose routine has landed calls it; the others are empty until theirs do.
+void StepSaveGame() {}
+void StepRetireUnattachedPlayers() {}
+void StepSetDraftPositions(TLeague * /*l*/) {}
+void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
+void StepNotifyDelistingsAndRetirements(TLeague * /*l*/) {}
+void StepGetBestAndFairest(TLeague *l) { l->GetBestAndFairest(); }
+void StepGetRisingStar(TLeague *l) { l->GetRisingStar(); }
+void StepGetBest22(TLeague *l) { l->GetBest22(); }
+void StepUpdateTeamHistory(TLeague *l) { l->UpdateTeamHistory(); }
+void StepUpdateRecentSuccess(TLeague *l) { l->UpdateRecentSuccess(); }
+void StepUpdateTeamVariables(TLeague * /*l*/) {}
+void StepUpdateExpansionTeams(TLeague * /*l*/) {}
+void StepCreateDraftPicks(TLeague * /*l*/) {}
+void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
+void StepPromoteRookies(TLeague * /*l*/) {}
+void StepRetirePlayers(TLeague * /*l*/) {}
+void StepResetContracts(TLeague * /*l*/) {}
+void StepUpdateTeamNeeds(TLeague * /*l*/) {}
+void StepUpdateContracts(int /*leagueId*/) {}
+void StepDelistExcessPlayers(TLeague * /*l*/) {}
+void StepResetCoachingContracts(TLeague * /*l*/) {}
+void StepCreateFantasyDraftPicks(TLeague * /*l*/) {}
+void StepCreateMidSeasonDraftPicks(TLeague * /*l*/) {}
+int StepConductDraft(TLeague * /*l*/, int /*draftType*/) { return 0; }
+void StepUpdatePlayerDeclaration(TLeague * /*l*/) {}
+void StepDeclareInterestInPlayers(TLeague * /*l*/, int /*mode*/) {}
+void StepUpdateTrades() {}
+void StepGenerateZonedPlayers(TLeague * /*l*/) {}
+void StepAddZonedPlayersToList(TLeague * /*l*/) {}
+void StepUpdateZonedPlayers(TLeague * /*l*/) {}
+void StepConductTribunal(TLeague * /*l*/) {}
+void StepUpdateSquadNumbers(TLeague * /*l*/) {}
+void StepUpdateTrainingValues() {}
+void StepUpdateLeadershipGroups(TLeague * /*l*/) {}
+void StepPlayerDailyUpdates() {}
+void StepCoachDailyUpdates() {}
+void StepTeamDailyUpdates() {}
+void StepParseTransactionWindows() {}

@@ -1,0 +1,52 @@
+#pragma once
+// The calls the season loop makes into routines other rooms build. Each goes
+// through here so the loop has one place to wire to the real routine once it
+// lands; until then the body is the least the loop needs (STAND-IN) or
+// nothing (LATER).
+#include <array>
+#include <string>
+#include <vector>
+
+class TTeam;
+class TLeague;
+class TFixture;
+class TCoach;
+class TPlayer;
+
+// STAND-IN for TNews::CreateNews: the items wait in SeasonNewsItems() until
+// the news registry can take them. A pop-up addressed to a human club whose
+// coach reads news stops the advance after the day, as the news would.
+struct SeasonNewsItem {
+    std::string headline, body;
+    int league = -1, club = -1, club2 = -1, coach = -1, popup = 0;
+};
+void PostNews(const std::string &headline, const std::string &body, int league, int club, int club2, int coach,
+              int popup);
+// An item from a template key of the news table, filled with the objects given.
+void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
+                 const TLeague *league, int leagueId, int club, int club2, int coach, int popup);
+std::vector<SeasonNewsItem> &SeasonNewsItems();
+void ClearSeasonNewsItems();
+
+// STAND-IN for TTransactionWindow::CreateTransactionWindow with a window line.
+void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end);
+
+// TEngine::PlayGame, counted and timed: the 18 result values (scores, then
+// home goals, away goals, home behinds, away behinds after each quarter).
+std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadiumId, int extratime, int showgame,
+                              int week, int weather, int temperature, const std::string &round);
+// Matches played through PlayMatch since the count was last cleared.
+long long MatchesPlayed();
+double MatchSeconds();  // time spent inside the match engine
+void ClearMatchCounters();
+
+// LATER: team selection (TTeam::SelectTeam, SelectTeamTopUp, AnnounceSelection).
+void SelectTeam(TTeam *club, int flag);
+void SelectTeamTopUp(TTeam *club);
+void AnnounceSelection(TTeam *club);
+// LATER: morale after a result (TTeam::UpdateMorale) and the assistant's form
+// report (TTeam::GetFormUpdateMessage).
+void UpdateMorale(TTeam *club, int result, int final);
+void GetFormUpdateMessage(TTeam *club);
+// LATER: a scout's report on a selected player (TScoutingReport::CreateScoutingReport).
+void ScoutPlayer(TCoach *scout, TPlayer *player);

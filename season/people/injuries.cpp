@@ -1,0 +1,83 @@
+// "Injuries.csv" and the weighted draw of an injury type.
+#include <algorithm>
+#include <climits>
+
+#include "common/random.h"
+#include "common/table.h"
+#include "season/people/injury.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/player.h"
+
+namespace {
+int AddSaturating(int a, long long b) { return static_cast<int>(std::clamp<long long>(a + b, INT_MIN, INT_MAX)); }
+
+bool IsBodyPart(int part) { return part >= 0 && part < 8; }
+
+// A type naming no real body part wears no durability of the player.
+int Durability(const TPlayer *p, int part) { return p && IsBodyPart(part) ? p->durability[part] : 0; }
+}  // namespace
+
+void TInjury::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("Injuries.csv"), true);
+    if (!table.opened)
+        CouldNotLoad("Injuries");
+    LoadTable(table);
+}
+
+void TInjury::LoadTable(const Table &table)
+{
+    // The totals belong to the rows: a second read must not add to them.
+    ClearItems();
+    for (const TableRow &row : table.rows)
+        CreateInjury(row);
+}
+
+TInjury *TInjury::CreateInjury(const TableRow &row)
+{
+    TInjury *t = New();
+    t->id = static_cast<int>(list.Count());
+    t->name = row.Text(0);
+    t->shortname = row.Text(1);
+    t->minout = TableNumber(row, 2);
+    t->maxout = TableNumber(row, 3);
+    t->ingame = TableNumber(row, 4);
+    t->severity = TableNumber(row, 5);
+    t->bodypart = TableNumber(row, 6);
+    t->weighted[0] = TableNumber(row, 7);
+    t->weighted[1] = TableNumber(row, 8);
+    if (IsBodyPart(t->bodypart))
+        ++bodypartcount[t->bodypart];
+    for (int g = 0; g < 2; ++g) {
+        allinjuries[g] = AddSaturating(allinjuries[g], t->weighted[g]);
+        if (t->ingame == 1)
+            ingameinjuries[g] = AddSaturating(ingameinjuries[g], t->weighted[g]);
+    }
+    return t;
+}
+
+std::array<std::string, 5> TInjury::ReturnInjury(const TPlayer *player, int gender, int inMatch)
+{
+    // Only two genders have weights; any other draws as the first.
+    const int g = gender == 1 ? 1 : 0;
+    long long bodyTerm = 0;
+    for (int k = 0; k < 8; ++k)
+        bodyTerm += static_cast<long long>(bodypartcount[k]) * Durability(player, k);
+    const int L = static_cast<int>(std::clamp<long long>(bodyTerm, INT_MIN / 2, INT_MAX / 2));
+    int m = 0;
+    if (inMatch == 1)
+        m = Rand(1, AddSaturating(L, ingameinjuries[g]));
+    else if (allinjuries[g] > 0)
+        m = Rand(1, AddSaturating(L, allinjuries[g]));
+    // Every type counts in the walk, also those outside the in-match total:
+    // the order of the table decides which types are drawn least.
+    long long sum = 0;
+    for (TInjury *t : list) {
+        sum += static_cast<long long>(t->weighted[g]) + Durability(player, t->bodypart);
+        if (sum >= m)
+            return {t->name, t->shortname, std::to_string(t->minout), std::to_string(t->maxout),
+                    std::to_string(t->bodypart)};
+    }
+    return {};
+}

@@ -1,0 +1,68 @@
+#pragma once
+// A fresh world for the season tests: a scratch data folder holding the
+// bundled data tables and the tiny test scenario (or a scenario of the
+// test's own), fixed seeds, and the news stand-in emptied.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "common/builtin_files.h"
+#include "common/random.h"
+#include "season/calendar/scenario_start.h"
+#include "season/calendar/season_calls.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/clear_all.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+
+class SeasonWorldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterGameBuiltinFiles();
+        ResetToProgramStart();
+        ClearSeasonNewsItems();
+        SeedRand(4242);
+        SeedCRand(1);
+        namespace fs = std::filesystem;
+        root_ = fs::temp_directory_path() / ("kallendra-season-" + std::to_string(::getpid()) + "-" +
+                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        for (const auto &e : fs::directory_iterator(fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data"))
+            if (e.is_regular_file())
+                fs::create_symlink(e.path(), root_ / e.path().filename());
+        fs::create_directories(root_ / "tiny");
+        for (const auto &e : fs::directory_iterator(fs::path(KALLENDRA_FIXTURES_DIR) / "tiny"))
+            fs::copy_file(e.path(), root_ / "tiny" / e.path().filename());
+        SetDataRoot(root_.string());
+        loaddirectory = "tiny";
+        currentYear = 2020;
+        autoSave = 0;
+    }
+
+    void TearDown() override
+    {
+        SetDataRoot("");
+        std::filesystem::remove_all(root_);
+        ClearSeasonNewsItems();
+        ResetToProgramStart();
+    }
+
+    void Write(const std::string &relative, const std::string &content)
+    {
+        const auto path = root_ / relative;
+        std::filesystem::create_directories(path.parent_path());
+        std::ofstream(path, std::ios::binary) << content;
+    }
+
+    static TTeam *Club(int id) { return TTeam::FindById(id); }
+    static TLeague *League(int id) { return TLeague::FindById(id); }
+
+    std::filesystem::path root_;
+};

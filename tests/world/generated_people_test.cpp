@@ -1,0 +1,307 @@
+#include "match/stats/season_stats.h"
+#include "match/tactics/tactic.h"
+#include "tables_test_support.h"
+#include "world/records/coach.h"
+#include "world/records/league.h"
+#include "world/records/name_tables.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+namespace {
+TLeague *MakeLeague(int id, int level, int playersonteam, int maxrookies)
+{
+    TLeague *l = TLeague::New();
+    l->id = id;
+    l->level = level;
+    l->playersonteam = playersonteam;
+    l->maxrookies = maxrookies;
+    l->coachsalaryavg = 100;
+    l->headcoachsalaryavg = 1000;
+    return l;
+}
+
+TTeam *MakeClub(int id, TLeague *l)
+{
+    TTeam *t = TTeam::New();
+    t->id = id;
+    t->state = "VIC";
+    t->SetLeague(l);
+    return t;
+}
+
+class GeneratedPeopleTest : public TablesTest {
+protected:
+    void SetUp() override
+    {
+        TablesTest::SetUp();
+        TFirstName::LoadTable(Rows("0\tAlan\n1\tBeth\n", false));
+        TLastName::LoadTable(Rows("Reed\nHart\n", false));
+        // Two formations of each situation.
+        for (int id = 1; id <= 6; ++id) {
+            TTactic *t = TTactic::New();
+            t->id = id;
+            t->situation = (id - 1) / 2 + 1;
+        }
+    }
+};
+}  // namespace
+
+TEST_F(GeneratedPeopleTest, GeneratedPlayersTakeConsecutiveIdsAndValidPositions)
+{
+    TPlayer::maxid = 40;
+    TPlayer *a = TPlayer::CreatePlayer(9, -1, 0, nullptr, 0, -1, -1, 0);
+    TPlayer *b = TPlayer::CreatePlayer(9, -1, 0, nullptr, 0, -1, -1, 0);
+    EXPECT_EQ(a->id, 40);
+    EXPECT_EQ(b->id, 41);
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        SeedRand(seed);
+        TPlayer *p = TPlayer::CreatePlayer(9, -1, 0, nullptr, 0, -1, -1, 0);
+        EXPECT_GE(p->position, 1);
+        EXPECT_LE(p->position, 7);
+        EXPECT_NE(p->position2, 6);
+        if (p->position == 7)
+            EXPECT_EQ(p->position2, 0);
+        if (p->position == 6) {
+            EXPECT_GE(p->height, 192);
+            EXPECT_LE(p->height, 212);
+            EXPECT_GE(p->hitouts, 60);
+        }
+        EXPECT_EQ(p->teamid, -1);
+        EXPECT_EQ(p->firstname, "Alan");
+    }
+}
+
+TEST_F(GeneratedPeopleTest, ZonedPlayerStaysOutOfTheClub)
+{
+    TLeague *u18 = MakeLeague(1, 4, 40, 0);
+    TTeam *club = MakeClub(5, u18);
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SeedRand(seed);
+        TPlayer *p = TPlayer::CreatePlayer(1, -1, 0, club, 5, -1, -1, 0);
+        EXPECT_EQ(p->team, nullptr);
+        EXPECT_EQ(p->teamid, -1);
+        EXPECT_EQ(p->zoneteamid, 5);
+        EXPECT_GE(p->age, 16);
+        EXPECT_LE(p->age, 17);
+    }
+    EXPECT_EQ(club->players, 0);
+}
+
+TEST_F(GeneratedPeopleTest, ClubListsAreFilledByTheLeagueRules)
+{
+    TLeague *top = MakeLeague(1, 1, 44, 6);
+    TTeam *empty = MakeClub(1, top);
+    TTeam *full = MakeClub(2, top);
+    full->players = 36;
+    TTeam *reserve = MakeClub(3, top);
+    reserve->parentclub = 1;
+    TTeam::GenerateInitialFictionalPlayers();
+    EXPECT_EQ(empty->players, 44 + 7);  // the rookie list holds one more than maxrookies
+    EXPECT_EQ(full->players, 36 + 7);
+    EXPECT_EQ(reserve->players, 24 + 7);
+    int rookies = 0;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team == empty && p->status == 1)
+            ++rookies;
+    EXPECT_EQ(rookies, 7);
+
+    TTeam *hasRookie = MakeClub(4, top);
+    hasRookie->rookies = 1;
+    hasRookie->GenerateRookieListedPlayers();
+    EXPECT_EQ(hasRookie->players, 0);
+
+    TLeague *u18 = MakeLeague(2, 4, 40, 2);
+    TTeam *youth = MakeClub(5, u18);
+    youth->GenerateRookieListedPlayers();
+    for (TPlayer *p : TPlayer::list)
+        if (p->team == youth) {
+            EXPECT_EQ(p->status, 0);
+            EXPECT_EQ(p->contract, 20 - p->age);
+            EXPECT_GE(p->age, 16);
+            EXPECT_LE(p->age, 19);
+        }
+    EXPECT_EQ(youth->players, 3);
+}
+
+TEST_F(GeneratedPeopleTest, ZonesFillOnlyInZoningLeagues)
+{
+    TLeague *l = MakeLeague(1, 2, 40, 0);
+    l->zonedplayers = 5;
+    TTeam *club = MakeClub(1, l);
+    club->GenerateZonedPlayers();
+    EXPECT_EQ(club->zonedplayers, 0);
+    l->zoning = 1;
+    club->zonedplayers = 2;
+    club->GenerateZonedPlayers();
+    EXPECT_EQ(club->zonedplayers, 5);
+    EXPECT_EQ(TPlayer::list.Count(), 3u);
+}
+
+TEST_F(GeneratedPeopleTest, AbsurdListSizesDoNotMakeMillionsOfPlayers)
+{
+    TLeague *l = MakeLeague(1, 1, 100000000, 100000000);
+    MakeClub(1, l);
+    TTeam::GenerateInitialFictionalPlayers();
+    EXPECT_LE(TPlayer::list.Count(), 2100u);
+}
+
+TEST_F(GeneratedPeopleTest, CoachRowsDrawWhatTheyLeaveOut)
+{
+    TLeague *l = MakeLeague(1, 1, 44, 6);
+    TTeam *club = MakeClub(7, l);
+    const std::string base = "3\tJo\tKing\t50\t7\t1\t-1\t10\t5\t1\t4\t0\t2\t250\t-1\t0\t0\t0\t0";
+    TCoach *head = TCoach::CreateLoadedCoach(base);
+    EXPECT_EQ(club->headcoach, head);
+    EXPECT_EQ(head->team, club);
+    EXPECT_EQ(head->role, 1);
+    EXPECT_EQ(head->salary, 1000);
+    EXPECT_GE(head->tactic_kicklength, 1);
+    EXPECT_EQ(club->tacticvalues[7], head->tactic_kicklength);
+    EXPECT_EQ(club->tactic, head->tactic);
+    EXPECT_NE(head->tactic, nullptr);
+    EXPECT_GE(head->skill, 30);
+    EXPECT_EQ(TCoach::maxid, 3);
+
+    TCoach *partly = TCoach::CreateLoadedCoach("4\tA\tB\t50\t0\t0\t2\t0\t0\t0\t0\t0\t2\t10\t50\t0\t0\t0\t0\t2\t3\t1");
+    EXPECT_EQ(partly->tactic_kickorhandball, 2);
+    EXPECT_EQ(partly->tactic_kicklength, 1);
+    EXPECT_GE(partly->tactic_tempo, 1);
+
+    TCoach *defence = TCoach::CreateLoadedCoach("5\tA\tB\t50\t0\t3\t3\t0\t0\t0\t0\t0\t2\t10\t50\t0\t0\t0\t0\t2\t3\t1\t4");
+    EXPECT_EQ(defence->trainskill[1], defence->trainskill[2]);
+    EXPECT_GE(defence->trainskill[1], 5);
+    TCoach *scout = TCoach::CreateLoadedCoach("6\tA\tB\t50\t0\t8\t8\t0\t0\t0\t0\t0\t2\t10\t50\t0");
+    EXPECT_GE(scout->scoutskill[0], 4);
+    EXPECT_GE(scout->scoutskill[1], 4);
+    EXPECT_EQ(scout->salary, 10);
+    TCoach *six = TCoach::CreateLoadedCoach("7\tA\tB\t50\t0\t0\t6\t0\t0\t0\t0\t0\t2\t-5\t50\t0");
+    EXPECT_EQ(six->specialty, 3);
+    EXPECT_EQ(six->salary, 0);
+    TCoach *lost = TCoach::CreateLoadedCoach("8\tA\tB\t50\t99\t1\t0\t0\t0\t0\t0\t0\t2\t10\t50\t0");
+    EXPECT_EQ(lost->team, nullptr);
+    EXPECT_EQ(lost->role, 0);
+}
+
+TEST_F(GeneratedPeopleTest, ListManagerOfTheTableTakesHisPost)
+{
+    TLeague *l = MakeLeague(1, 1, 44, 6);
+    TTeam *club = MakeClub(7, l);
+    TCoach *lm = TCoach::CreateLoadedCoach("3\tJo\tKing\t50\t7\t2\t2\t0\t0\t0\t0\t0\t2\t-1\t60\t0");
+    EXPECT_EQ(club->listmanager, lm);
+    EXPECT_EQ(lm->role, 2);
+    EXPECT_EQ(lm->salary, 100);
+    TTeam::CreateCoaches();
+    int listManagers = 0;
+    for (TCoach *c : TCoach::list)
+        if (c->teamid == 7 && c->employedas == 2)
+            ++listManagers;
+    EXPECT_EQ(listManagers, 1);
+}
+
+TEST_F(GeneratedPeopleTest, EveryClubGetsItsStaffAndThePoolIsToppedUp)
+{
+    TLeague *top = MakeLeague(1, 1, 44, 6);
+    TLeague *low = MakeLeague(2, 2, 40, 4);
+    TTeam *a = MakeClub(1, top);
+    TTeam *b = MakeClub(2, low);
+    TTeam::CreateCoaches();
+    const auto staff = [](const TTeam *t, int role) {
+        int n = 0;
+        for (TCoach *c : TCoach::list)
+            if (c->team == t && c->employedas == role)
+                ++n;
+        return n;
+    };
+    for (int role = 1; role <= 7; ++role) {
+        EXPECT_EQ(staff(a, role), 1) << role;
+        EXPECT_EQ(staff(b, role), 1) << role;
+    }
+    EXPECT_EQ(staff(a, 8), 6);
+    EXPECT_EQ(staff(b, 8), 2);
+    EXPECT_EQ(a->headcoach->salary, 1000);
+    ASSERT_NE(a->listmanager, nullptr);
+    EXPECT_EQ(a->listmanager->role, 2);
+
+    // The pool: 9 of each specialty that has 7 or fewer.
+    TCoach::CreateFictionalCoaches();
+    std::array<int, 9> pool{};
+    for (TCoach *c : TCoach::list)
+        if (c->teamid == 0 && c->specialty >= 1 && c->specialty <= 8)
+            ++pool[c->specialty];
+    for (int s = 2; s <= 7; ++s)
+        EXPECT_EQ(pool[s], 9) << s;
+    EXPECT_EQ(pool[1], 0);  // senior-coach candidates are scouts by specialty
+    EXPECT_GE(pool[8], 9);
+}
+
+TEST_F(GeneratedPeopleTest, PoolCountsDecideHowManyAreMade)
+{
+    for (int i = 0; i < 3; ++i)
+        TCoach::CreateCoach(nullptr, nullptr, 3);
+    for (int i = 0; i < 8; ++i)
+        TCoach::CreateCoach(nullptr, nullptr, 4);
+    const size_t before = TCoach::list.Count();
+    TCoach::CreateFictionalCoaches();
+    int defence = 0, midfield = 0;
+    for (TCoach *c : TCoach::list) {
+        defence += c->specialty == 3;
+        midfield += c->specialty == 4;
+    }
+    EXPECT_EQ(defence, 9);
+    EXPECT_EQ(midfield, 8);
+    EXPECT_GT(TCoach::list.Count(), before);
+}
+
+TEST_F(GeneratedPeopleTest, GeneratedCoachAbilitiesByRole)
+{
+    TLeague *l = MakeLeague(1, 1, 44, 6);
+    TTeam *club = MakeClub(1, l);
+    for (uint32_t seed = 1; seed <= 30; ++seed) {
+        SeedRand(seed);
+        TCoach *d = TCoach::CreateCoach(nullptr, nullptr, 3);
+        EXPECT_EQ(d->trainskill[1], d->trainskill[2]);
+        EXPECT_GE(d->trainskill[1], 5);
+        TCoach *second = TCoach::CreateCoach(nullptr, club, 2);
+        if (second != club->listmanager) {
+            EXPECT_GE(second->role, 3);
+            EXPECT_LE(second->role, 7);
+            EXPECT_EQ(second->employedas, 2);
+        }
+    }
+}
+
+TEST_F(GeneratedPeopleTest, OldCoachesRetireOnTheirBirthdayByChance)
+{
+    int retired = 0;
+    for (uint32_t seed = 1; seed <= 2000; ++seed) {
+        SeedRand(seed);
+        TCoach c;
+        c.age = 69;
+        c.UpdateAge();
+        retired += c.retired;
+    }
+    EXPECT_NEAR(retired / 2000.0, 50.0 / 101.0, 0.04);
+    TCoach human;
+    human.age = 80;
+    human.human = 1;
+    human.UpdateAge();
+    EXPECT_EQ(human.retired, 0);
+    EXPECT_EQ(human.age, 81);
+}
+
+TEST_F(GeneratedPeopleTest, StatisticsRowsNeedTheirPlayer)
+{
+    TPlayer *p = TPlayer::New();
+    p->id = 9;
+    TLeague *l = MakeLeague(2, 1, 44, 6);
+    Write("scen/PlayerStats.csv", "h\n9\t2019\t77\t2\t20\t300\n0\t2019\t1\t2\t1\n55\t2019\t1\t2\t1\n");
+    TSeasonStats::LoadData("scen");
+    ASSERT_EQ(TSeasonStats::list.Count(), 1u);
+    const TSeasonStats *s = TSeasonStats::list.Front();
+    EXPECT_EQ(s->player, p);
+    EXPECT_EQ(s->league, l);
+    EXPECT_EQ(s->team, nullptr);
+    EXPECT_EQ(s->games, 20);
+    EXPECT_EQ(s->kicks, 300);
+    EXPECT_EQ(FatalText([] { TSeasonStats::LoadData("nope"); }), "Could not load Player Stats");
+}

@@ -1,0 +1,117 @@
+#include <map>
+#include <set>
+
+#include "tables_test_support.h"
+#include "world/records/name_tables.h"
+
+using NameTablesTest = TablesTest;
+
+TEST_F(NameTablesTest, FirstNamesAreCountedByGenderAndDrawnOnlyForTheirGender)
+{
+    TFirstName::LoadTable(Rows("0\tAlan\n1\tBeth\n0\tCarl\n7\tOdd\n", false));
+    EXPECT_EQ(TFirstName::malenames, 2);
+    EXPECT_EQ(TFirstName::femalenames, 1);
+    std::set<std::string> men;
+    for (int i = 0; i < 50; ++i) {
+        men.insert(TFirstName::GetName(0));
+        EXPECT_EQ(TFirstName::GetName(1), "Beth");
+        EXPECT_EQ(TFirstName::GetName(2), "");
+    }
+    EXPECT_EQ(men, (std::set<std::string>{"Alan", "Carl"}));
+    EXPECT_EQ(TFirstName::list.Count(), 4u);  // the odd gender is kept, never drawn
+}
+
+TEST_F(NameTablesTest, EndMarkerStopsTheNamesAndWhatWasReadIsCounted)
+{
+    Write("First.csv", "0\tAlan\n1\tBeth\n//\n0\tCarl\n");
+    TFirstName::LoadData();
+    EXPECT_EQ(TFirstName::list.Count(), 2u);
+    EXPECT_EQ(TFirstName::malenames, 1);
+    EXPECT_EQ(TFirstName::femalenames, 1);
+}
+
+TEST_F(NameTablesTest, NoNamesOfAGenderGivesEmptyNames)
+{
+    TFirstName::LoadTable(Rows("0\tAlan\n", false));
+    EXPECT_EQ(TFirstName::GetName(1), "");
+    TLastName::LoadTable(Rows("", false));
+    EXPECT_EQ(TLastName::GetName(), "");
+}
+
+TEST_F(NameTablesTest, NicknamesRunOutIntoArtichokesAndStartAgain)
+{
+    TNickname::LoadTable(Rows("nickname\nQuolls\nLyrebirds\nBilbies\n"));
+    std::vector<std::string> order;
+    for (TNickname *n : TNickname::list)
+        order.push_back(n->nickname);
+    for (size_t i = 1; i < order.size(); ++i)
+        EXPECT_LE(TNickname::list.At(i - 1)->randint, TNickname::list.At(i)->randint);
+    EXPECT_EQ(TNickname::GetNickname(), order[0]);
+    EXPECT_EQ(TNickname::GetNickname(), order[1]);
+    EXPECT_EQ(TNickname::GetNickname(), order[2]);
+    EXPECT_EQ(TNickname::GetNickname(), "Artichokes");
+    EXPECT_EQ(TNickname::GetNickname(), order[0]);
+}
+
+TEST_F(NameTablesTest, CitiesKeepCountriesInTextOrderAndFallBackSensibly)
+{
+    TCities::LoadTable(Rows("city\tcountry\tregion\tstate\tsize\n"
+                            "Perth\tAustralia\tWA\tWA\t2000\n"
+                            "Auckland\tNew Zealand\tAK\tAK\t1600\n"
+                            "Sydney\tAustralia\tNSW\tNSW\t5300\n"
+                            "Wellington\tNew Zealand\tWG\tWG\t400\n"));
+    EXPECT_EQ(TCities::size_sort, 0);
+    std::vector<std::string> countries;
+    for (TCities *c : TCities::list)
+        countries.push_back(c->country);
+    EXPECT_EQ(countries, (std::vector<std::string>{"Australia", "Australia", "New Zealand", "New Zealand"}));
+
+    const TCities *firstOfNz = TCities::GetCity(1, "New Zealand");
+    ASSERT_NE(firstOfNz, nullptr);
+    EXPECT_EQ(TCities::GetCity(3, "New Zealand"), firstOfNz);  // only two: the first
+    EXPECT_EQ(TCities::GetCity(0, "New Zealand"), firstOfNz);  // city 0: the fallback
+    EXPECT_EQ(TCities::GetCity(1, "Chile"), TCities::list.Front());
+    EXPECT_EQ(TCities::GetCity(4, ""), TCities::list.Back());
+    EXPECT_EQ(TCities::GetCity(9, ""), TCities::list.Back());
+    TCities::list.ClearItems();
+    EXPECT_EQ(TCities::GetCity(1, "Australia"), nullptr);
+}
+
+TEST_F(NameTablesTest, StatesAreDrawnByDomesticWeight)
+{
+    Write("States.csv", "name\tabbr\tweight\tdomestic\nAlpha\tAL\t3\t1\nBeta\tBE\t1\t0\nGamma\tGA\t2\t1\n");
+    TState::LoadData("");
+    EXPECT_EQ(TState::domesticweight, 5);
+    // Each draw k of 1..5 maps to Alpha for 1-3 and Gamma for 4-5.
+    for (uint32_t seed = 1; seed <= 200; ++seed) {
+        SeedRand(seed);
+        const int k = Rand(1, 5);
+        SeedRand(seed);
+        EXPECT_EQ(TState::GetRandomState(1), k <= 3 ? "AL" : "GA");
+    }
+    TState::LoadData("");  // a second read gives the same total
+    EXPECT_EQ(TState::domesticweight, 5);
+}
+
+TEST_F(NameTablesTest, MissingStatesTableMeansNone)
+{
+    TState::LoadData("");
+    EXPECT_EQ(TState::list.Count(), 0u);
+    EXPECT_EQ(TState::GetRandomState(1), "None");
+}
+
+TEST_F(NameTablesTest, RequiredTablesReportTheirOwnMessage)
+{
+    EXPECT_EQ(FatalText([] { TFirstName::LoadData(); }), "Could not load name data: GameMedia/Data/First.csv");
+    EXPECT_EQ(FatalText([] { TLastName::LoadData(); }), "Could not load GameMedia/Data/Last.csv");
+    EXPECT_EQ(FatalText([] { TNickname::LoadData(); }), "Could not load GameMedia/Data/Nicknames.csv");
+    EXPECT_EQ(FatalText([] { TCities::LoadData(); }), "Could not load GameMedia/Data/Cities.csv");
+}
+
+TEST_F(NameTablesTest, AByteOrderMarkDoesNotBecomePartOfTheFirstName)
+{
+    Write("Last.csv", "\xEF\xBB\xBFSmith\nJones\n");
+    TLastName::LoadData();
+    ASSERT_EQ(TLastName::list.Count(), 2u);
+    EXPECT_EQ(TLastName::list.Front()->lastname, "Smith");
+}

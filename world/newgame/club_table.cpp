@@ -1,0 +1,125 @@
+// "Clubs.csv": one club per row, also built from composed lines (custom and
+// expansion clubs); and the home ground every club must have.
+#include <algorithm>
+
+#include "common/frontend.h"
+#include "common/random.h"
+#include "common/table.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+void TTeam::LoadData(const std::string &folder)
+{
+    const Table table = ReadTable(ScenarioFilePath(folder, "Clubs.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(ScenarioFileLabel(folder, "Clubs.csv"));
+    LoadTable(table);
+}
+
+void TTeam::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows)
+        CreateTeam(row, 0);
+}
+
+TTeam *TTeam::CreateTeam(const std::string &line, int expansion) { return CreateTeam(RowFromLine(line), expansion); }
+
+TTeam *TTeam::CreateTeam(const TableRow &row, int expansion)
+{
+    TTeam *t = New();
+    size_t i = 0;
+    const auto next = [&] { return TableNumber(row, i++); };
+    const auto text = [&] { return row.Text(i++); };
+    t->id = next();
+    t->name = text();
+    t->shortname = text();
+    t->abbr = text();
+    t->nickname = text();
+    t->leagueid = next();
+    t->stadiumid = next();
+    t->secondarystadiumid = next();
+    t->secondarygamesayear = next();
+    t->parentclub = next();
+    t->state = text();
+    t->fgcolor = text();
+    t->bgcolor = text();
+    t->clash = text();
+    t->rivalry = next();
+    t->rivalry2 = next();
+    t->members = next();
+    t->reservemembers = next();
+    t->prestige = next();
+    t->facilities = next();
+    t->finances = next();
+    t->premierships = next();
+    t->premiershipseasons = text();
+    t->minorpremiers = next();
+    t->woodenspoons = next();
+    t->jumpertype = text();
+    t->jumpernumbercolour = text();
+
+    t->expansionStatus = expansion;
+    t->logoText = Utf8Length(t->shortname) <= 7 ? t->shortname : t->abbr;
+
+    for (TLeague *l : TLeague::list) {
+        if (l->id != t->leagueid)
+            continue;
+        if (expansion == 0) {
+            t->league = l;
+            t->hireperiod = 7;
+        } else if (l->seasonstatus == 4 && currentDay > l->startweek && currentDay < l->draftday) {
+            // An expansion club joins at once in the offseason before the draft.
+            t->league = l;
+            t->hireperiod = 7;
+            t->expansionStatus = 2;
+        } else {
+            // Otherwise it waits for its league's next offseason.
+            t->nextLeagueId = l->id;
+            t->leagueid = -1;
+            t->hireperiod = -1;
+        }
+        break;
+    }
+
+    t->AssignStadium(0);
+    if (t->secondarystadiumid > 0)
+        t->AssignStadium(1);
+    FE().AssignJumperAndLogo(t);
+    return t;
+}
+
+void TTeam::AssignStadium(int secondary)
+{
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const int wanted = secondary ? secondarystadiumid : stadiumid;
+        for (TStadium *s : TStadium::list) {
+            if (s->id != wanted)
+                continue;
+            (secondary ? secondarystadium : stadium) = s;
+            return;
+        }
+        if (secondary || stadium)
+            return;
+
+        // No home ground listed: make one named after the club.
+        int highest = 0;
+        bool any = false;
+        for (TStadium *s : TStadium::list) {
+            highest = any ? std::max(highest, s->id) : s->id;
+            any = true;
+        }
+        const int newId = any ? ClampTableNumber(static_cast<long long>(highest) + 1) : 1;
+        static const char *const suffixes[] = {" Stadium", " Oval", " Grounds"};
+        const std::string groundName = name + suffixes[Rand(1, 3) - 1];
+        const long long capacity = std::clamp<long long>(static_cast<long long>(members) * 1000, 1000, 99500);
+        // Built field by field: a club name cannot shift the columns.
+        TStadium::CreateStadiumFromFile(TableRow({std::to_string(newId), groundName, "", state, "1",
+                                                  std::to_string(capacity), "0", "0", "1", "0"}));
+        stadiumid = newId;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Where the tables of the data folder and of the scenario folders lie. The
+// game runs in the folder of its executable, so the root is "GameMedia/Data";
+// tests and tools point it elsewhere. Messages always name the file as the
+// player knows it ("GameMedia/Data/..."), whatever the root.
+const std::string &DataRoot();
+void SetDataRoot(std::string_view root);
+
+// A table of the data folder ("First.csv") or of a scenario folder
+// ("2020", "Players.csv"). The folder name comes from outside (a save file,
+// a folder listing): it may never lead out of the data folder, so any
+// separator or ".." in it is neutralised.
+std::string DataFilePath(std::string_view table);
+std::string ScenarioFilePath(std::string_view folder, std::string_view table);
+
+// The names shown in "Could not load ..." messages.
+std::string DataFileLabel(std::string_view table);
+std::string ScenarioFileLabel(std::string_view folder, std::string_view table);
+
+// Reports a required table that could not be read; never returns.
+[[noreturn]] void CouldNotLoad(const std::string &what);

@@ -1,0 +1,84 @@
+// "Stadiums.csv" and the grounds made for clubs that have none.
+#include <algorithm>
+
+#include "common/random.h"
+#include "common/table.h"
+#include "season/people/weather.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/game_state.h"
+#include "world/records/stadium.h"
+
+namespace {
+const char *const kGroundSuffixes[] = {"Football Ground", "Oval", "Stadium", "Arena", "Park", "Fields", "Reserve"};
+const char *const kPlaceholderCities[] = {"ZEB", "Marloby Software", "Tarrowin"};
+
+int HighestGroundId()
+{
+    int highest = 0;
+    bool any = false;
+    for (TStadium *s : TStadium::list) {
+        highest = any ? std::max(highest, s->id) : s->id;
+        any = true;
+    }
+    return any ? highest : 0;
+}
+}  // namespace
+
+void TStadium::LoadData()
+{
+    list.ClearItems();
+    // Optional: a club without a listed ground gets a generated one.
+    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Stadiums.csv"), true);
+    if (!table.opened)
+        return;
+    LoadTable(table);
+}
+
+void TStadium::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows)
+        CreateStadiumFromFile(row);
+}
+
+TStadium *TStadium::CreateStadiumFromFile(const std::string &line) { return CreateStadiumFromFile(RowFromLine(line)); }
+
+TStadium *TStadium::CreateStadiumFromFile(const TableRow &row)
+{
+    TStadium *s = New();
+    s->id = TableNumber(row, 0);
+    s->name = row.Text(1);
+    s->city = row.Text(2);
+    s->state = row.Text(3);
+    s->generic = TableNumber(row, 4);
+    s->capacity = TableNumber(row, 5);
+    s->height = TableNumber(row, 6);
+    s->width = TableNumber(row, 7);
+    s->weather = TableNumber(row, 8);
+    s->roof = TableNumber(row, 9);
+    if (s->height == 0)
+        s->height = Rand(149, 170);
+    if (s->width == 0)
+        s->width = Rand(128, 150);
+    return s;
+}
+
+int TStadium::CreateStadium(const std::string &cityName)
+{
+    // Ids of generated grounds step by two past the highest one.
+    const int newId = list.Empty() ? 2 : ClampTableNumber(static_cast<long long>(HighestGroundId()) + 2);
+    TStadium *s = New();
+    s->id = newId;
+    const std::string city = cityName.empty() ? kPlaceholderCities[Rand(0, 2)] : cityName;
+    s->name = city + " " + kGroundSuffixes[Rand(0, 6)];
+    s->capacity = 10000;
+    s->height = Rand(148, 170);
+    s->width = Rand(130, 150);
+    s->weather = 1;
+    for (TWeather *climate : TWeather::list)
+        if (climate->name == city)
+            s->weather = climate->id;
+    s->roof = 0;
+    return s->id;
+}

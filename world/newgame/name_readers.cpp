@@ -1,0 +1,238 @@
+// The five name and place tables of the data folder, and their pickers.
+#include <algorithm>
+#include <climits>
+
+#include "common/random.h"
+#include "common/table.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/name_tables.h"
+
+// ---- first names -------------------------------------------------------
+
+void TFirstName::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("First.csv"), false);
+    if (!table.opened)
+        CouldNotLoad("name data: " + DataFileLabel("First.csv"));
+    LoadTable(table);
+}
+
+void TFirstName::LoadTable(const Table &table)
+{
+    // Only the rows go; the counts are reset by ClearItems.
+    list.ClearItems();
+    for (const TableRow &row : table.rows) {
+        TFirstName *name = New();
+        name->gender = row.Int(0);
+        name->firstname = row.Text(1);
+    }
+    CountNames();
+}
+
+void TFirstName::CountNames()
+{
+    for (TFirstName *name : list) {
+        if (name->gender == 0)
+            ++malenames;
+        else if (name->gender == 1)
+            ++femalenames;
+    }
+}
+
+std::string TFirstName::GetName(int gender)
+{
+    int k = 0;
+    if (gender == 0)
+        k = Rand(1, malenames);
+    else if (gender == 1)
+        k = Rand(1, femalenames);
+    int count = 0;
+    for (TFirstName *name : list) {
+        if (name->gender == gender && ++count == k)
+            return name->firstname;
+    }
+    return std::string();
+}
+
+// ---- last names --------------------------------------------------------
+
+void TLastName::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("Last.csv"), false);
+    if (!table.opened)
+        CouldNotLoad(DataFileLabel("Last.csv"));
+    LoadTable(table);
+}
+
+void TLastName::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows)
+        New()->lastname = row.Text(0);
+}
+
+std::string TLastName::GetName()
+{
+    const int count = static_cast<int>(list.Count());
+    if (count == 0)
+        return std::string();
+    const TLastName *name = list.At(static_cast<size_t>(Rand(1, count) - 1));
+    return name ? name->lastname : std::string();
+}
+
+// ---- nicknames ---------------------------------------------------------
+
+void TNickname::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("Nicknames.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(DataFileLabel("Nicknames.csv"));
+    LoadTable(table);
+}
+
+void TNickname::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows) {
+        TNickname *nick = New();
+        nick->nickname = row.Text(0);
+        nick->randint = Rand(0, 1000);
+    }
+    // A shuffled order, drawn once: clubs made later take the names in turn.
+    list.Sort([](const TNickname *a, const TNickname *b) {
+        return a->randint < b->randint ? -1 : (a->randint > b->randint ? 1 : 0);
+    });
+}
+
+std::string TNickname::GetNickname()
+{
+    ++nickctr;
+    int position = 0;
+    for (TNickname *nick : list) {
+        if (++position == nickctr)
+            return nick->nickname;
+    }
+    // Every name handed out: start the same order again.
+    nickctr = 0;
+    return "Artichokes";
+}
+
+// ---- cities ------------------------------------------------------------
+
+int TCities::Compare(const TCities *other) const
+{
+    if (this == other)
+        return 0;
+    const int byCountry = country.compare(other->country);
+    if (byCountry != 0)
+        return byCountry < 0 ? -1 : 1;
+    if (size_sort == 1)
+        return size > other->size ? -1 : (size < other->size ? 1 : 0);
+    // Shuffles the cities of a country a little, keeping the countries apart.
+    if (city < other->city)
+        return Rand(-1, 1);
+    return 0;
+}
+
+void TCities::LoadData()
+{
+    const Table table = ReadTable(DataFilePath("Cities.csv"), true);
+    if (!table.opened)
+        CouldNotLoad(DataFileLabel("Cities.csv"));
+    LoadTable(table);
+}
+
+void TCities::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    for (const TableRow &row : table.rows) {
+        TCities *c = New();
+        c->city = row.Text(0);
+        c->country = row.Text(1);
+        c->region = row.Text(2);
+        c->state = row.Text(3);
+        c->size = row.Int(4);
+    }
+    const auto cmp = [](const TCities *a, const TCities *b) { return a->Compare(b); };
+    size_sort = 1;
+    list.Sort(cmp);
+    size_sort = 0;
+    list.Sort(cmp);
+}
+
+TCities *TCities::GetCity(int n, const std::string &country)
+{
+    if (list.Empty())
+        return nullptr;
+    int count = 0;
+    TCities *firstOfCountry = nullptr;
+    TCities *lastWalked = nullptr;
+    for (TCities *c : list) {
+        lastWalked = c;
+        if (country.empty() || c->country == country) {
+            if (++count == n)
+                return c;
+        }
+        if (!firstOfCountry && c->country == country)
+            firstOfCountry = c;
+    }
+    if (firstOfCountry)
+        return firstOfCountry;
+    return country.empty() ? lastWalked : list.Front();
+}
+
+// ---- states ------------------------------------------------------------
+
+void TState::LoadData(const std::string &folder)
+{
+    list.ClearItems();
+    domesticweight = 0;
+    // Optional: without the table every draw gives "None".
+    const Table table =
+        ReadTable(folder.empty() ? DataFilePath("States.csv") : ScenarioFilePath(folder, "States.csv"), true);
+    if (!table.opened)
+        return;
+    for (const TableRow &row : table.rows)
+        CreateState(row);
+}
+
+void TState::LoadTable(const Table &table)
+{
+    list.ClearItems();
+    domesticweight = 0;
+    for (const TableRow &row : table.rows)
+        CreateState(row);
+}
+
+TState *TState::CreateState(const TableRow &row)
+{
+    TState *s = New();
+    s->name = row.Text(0);
+    s->abbr = row.Text(1);
+    s->weight = row.Int(2);
+    s->domestic = row.Int(3);
+    if (s->domestic == 1) {
+        // A silly weight in the table must not overflow the total.
+        const long long total = static_cast<long long>(domesticweight) + s->weight;
+        domesticweight = static_cast<int>(std::clamp<long long>(total, INT_MIN, INT_MAX));
+    }
+    return s;
+}
+
+std::string TState::GetRandomState(int domesticOnly)
+{
+    if (list.Empty())
+        return "None";
+    // Only domestic draws are asked for; any other argument draws the same way.
+    (void)domesticOnly;
+    const int k = Rand(1, domesticweight);
+    long long sum = 0;
+    for (TState *s : list) {
+        if (s->domestic != 1)
+            continue;
+        sum += s->weight;
+        if (sum >= k)
+            return s->abbr;
+    }
+    return "None";
+}
