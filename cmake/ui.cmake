@@ -85,6 +85,16 @@ function(kallendra_ui_tests)
   foreach(room gfx kit shell views)
     kallendra_room_tests(${room} kallendra_ui)
   endforeach()
+  # The game itself in a real window: starts to the main menu and saves a
+  # screenshot of it (its save location under the build folder).
+  if(TARGET kallendra)
+    add_test(NAME kallendra_window_smoke
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:kallendra> -DARGS=--screenshot
+              -DOUT=${CMAKE_BINARY_DIR}/tests/kallendra_main_menu.png
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
+    set_tests_properties(kallendra_window_smoke PROPERTIES TIMEOUT 120
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;HOME=${CMAKE_BINARY_DIR}/tests/home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/home/.config")
+  endif()
   set(smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/window_smoke.cpp)
   if(EXISTS ${smoke})
     add_executable(test_gfx_window_smoke ${smoke})

@@ -1,0 +1,255 @@
+#include "shell/app.h"
+
+#include "common/builtin_files.h"
+#include "common/frontend.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "gfx/interface_fonts.h"
+#include "gfx/interface_images.h"
+#include "gfx/ui_files.h"
+#include "kit/kit.h"
+#include "kit/sdl_input.h"
+#include "platform/core/clock.h"
+#include "platform/core/folders.h"
+#include "platform/core/steam.h"
+#include "platform/sdl/display_modes.h"
+#include "platform/sdl/message_box.h"
+#include "shell/busy.h"
+#include "shell/dispatch.h"
+#include "shell/frontend_impl.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/layout.h"
+#include "shell/panels.h"
+#include "shell/program_end.h"
+#include "shell/screens/screen.h"
+#include "shell/settings.h"
+#include "shell/shell_state.h"
+#include "shell/simulate.h"
+#include "world/records/clear_all.h"
+#include "world/records/game_state.h"
+
+#include <SDL.h>
+
+namespace shell {
+
+namespace {
+Shell *current = nullptr;
+
+void RunPumpFrame()
+{
+    if (current)
+        current->PumpGUI();
+}
+
+const GadgetRow kBackground[] = {
+    // kind             name                 parent   x  y  w     h     caption flags
+    {Kind::ImageButton, "btnBackgroundImage", nullptr, 0, 0, W(0), H(0), "",     kNoFocusFrame | kDisabled, &imgBackground},
+};
+}  // namespace
+
+Shell::Shell() = default;
+
+Shell::~Shell() { ShutDown(); }
+
+Shell *Shell::Current() { return current; }
+
+bool Shell::StartUp(const ShellOptions &options, std::string *error)
+{
+    options_ = options;
+    current = this;
+    closeRequested_ = false;
+    ResetProgramEnd();
+
+    // Built-in files first: everything after opens them by name.
+    RegisterGameBuiltinFiles();
+    RegisterUiBuiltinFiles();
+
+    // Class-wide defaults and the program-wide state.
+    ResetToProgramStart();
+    ResetShellState();
+    SeedRand(static_cast<uint32_t>(platform::Millisecs() + SDL_GetTicks()) | 1u);
+
+    // The pictures are scaled for the default interface, before the settings are read.
+    LoadInterfaceImages(1280, 960);
+
+    GUI.Register(ifsoGUI_MLTextBox::SystemEvent);
+    GUI.Register(ifsoGUI_MCListBox::SystemEvent);
+    GUI.Register(ifsoGUI_MCLColumn::SystemEvent);
+    GUI.Register(ifsoGUI_Combobox::SystemEvent);
+
+    SettingsFilePath() = options.settingsPath.empty() ? std::string(kSettingsPath) : options.settingsPath;
+    const std::string documents =
+        options.documentsFolder.empty() ? platform::DocumentsFolder() : options.documentsFolder;
+    const std::vector<platform::DisplayMode> modes = platform::ListDisplayModes();
+    const StartupSettings settings = ReadStartupSettings(SettingsFilePath(), modes, documents);
+    savelocation = settings.savelocation;
+    defaultBackgroundColour = settings.defaultBackgroundColour;
+    // Failures are ignored here: a save reports its own.
+    MakeDirectories(savelocation);
+    MakeDirectories(savelocation + "Settings/");
+    MakeDirectories(savelocation + "Save/");
+
+    simtodate = currentDay;
+    BuildGfxModeList(modes);
+    guiWidth = settings.guiWidth;
+    guiHeight = settings.guiHeight;
+    windowWidth = settings.windowWidth;
+    windowHeight = settings.windowHeight;
+
+    if (options.offscreen) {
+        renderer_ = gfx::Renderer::CreateOffscreen(guiWidth, guiHeight);
+    } else {
+        gfx::WindowOptions window;
+        window.title = "Kallendra 2020";
+        window.windowWidth = windowWidth;
+        window.windowHeight = windowHeight;
+        window.guiWidth = guiWidth;
+        window.guiHeight = guiHeight;
+        window.driver = settings.opengl ? gfx::Driver::OpenGL : gfx::Driver::Alternative;
+        window.hidden = options.hiddenWindow;
+        renderer_ = gfx::Renderer::OpenWindow(window, error);
+    }
+    if (!renderer_) {
+        current = nullptr;
+        return false;
+    }
+    gfx::SetCurrentRenderer(renderer_.get());
+    if (!options.offscreen) {
+        platform::SetMessageBoxHeadless(false);
+        ifsoGUI_UseSDLClipboard();
+    }
+
+    GUI.SetResolution(guiWidth, guiHeight);
+    GUI.SetUseIncBin(1);
+    GUI.LoadTheme("Skin4");
+    LoadInterfaceFonts();
+    GUI.SetDefaultFont(fontExpressway14);
+    GUI.SetDrawMouse(1);
+
+    BuildLayout(kBackground);
+    BuildAllScreens();
+
+    if (ifsoGUI_Base *background = Gadget("btnBackgroundImage")) {
+        background->SendToBack();
+        background->SetEnabled(0);
+    }
+    if (ifsoGUI_Base *drag = Gadget("pnlActiveSelection"))
+        drag->BringToFront();
+    Hide("pnlMain");
+    ShowMainMenu();
+
+    steamStarted = platform::SteamInit();
+    if (steamStarted > 0)
+        platform::SteamRequestCurrentStats();
+
+    frontend_ = std::make_unique<ShellFrontend>(*this);
+    SetFrontend(frontend_.get());
+    SetFrameRunner(&RunPumpFrame);
+    renderer_->SetClearColor(gfx::Color{0, 0, 0, 255});
+    started_ = true;
+    return true;
+}
+
+void Shell::ShutDown()
+{
+    if (!started_)
+        return;
+    started_ = false;
+    SetFrameRunner(nullptr);
+    SetFrontend(nullptr);
+    frontend_.reset();
+    ClearHandlers();
+    ForgetGadgets();
+    GUI.Reset();
+    GUI.SetDefaultFont(nullptr);
+    GUI.SetDrawMouse(0);
+    // Pictures and fonts go before the renderer their textures belong to.
+    FreeInterfaceFonts();
+    FreeInterfaceImages();
+    gfx::SetCurrentRenderer(nullptr);
+    renderer_.reset();
+    platform::SteamShutdown();
+    platform::SetMessageBoxHeadless(true);
+    if (current == this)
+        current = nullptr;
+}
+
+void Shell::PollInput()
+{
+    if (options_.offscreen)
+        return;
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT ||
+            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+            RequestClose();
+        else
+            ifsoGUI_FeedSDLEvent(event);
+    }
+}
+
+void Shell::RequestClose()
+{
+    closeRequested_ = true;
+    // An advance stops after the day being played (as Pause does), so the
+    // close takes effect soon instead of after a whole season.
+    if (Busy())
+        simtodate = Tomorrow(currentDay, currentYear);
+}
+
+void Shell::Draw(bool clear)
+{
+    if (clear) {
+        renderer_->Clear();
+        UpdateDragAndDrop();
+    }
+    ProcessGUIEvents();
+    GUI.Refresh();
+    renderer_->Present();
+    platform::Delay(1);
+}
+
+void Shell::MainLoopFrame()
+{
+    PollInput();
+    Draw(true);
+}
+
+void Shell::PumpGUI()
+{
+    PollInput();
+    Draw(false);
+}
+
+void Shell::PumpLoadProgress(int value, const std::string &text)
+{
+    if (auto *bar = GadgetAs<ifsoGUI_ProgressBar>("prgLoadGame"))
+        bar->SetValue(value);
+    if (auto *label = GadgetAs<ifsoGUI_Label>("lblLoadGame"))
+        label->SetCaption(text);
+    PumpGUI();
+}
+
+void Shell::PumpSkillProgress(int value)
+{
+    if (auto *bar = GadgetAs<ifsoGUI_ProgressBar>("prgSkill"))
+        bar->SetValue(value);
+    PumpGUI();
+}
+
+int Shell::Run()
+{
+    while (!closeRequested_ && !ProgramEnding())
+        MainLoopFrame();
+    return ProgramEnding() ? ProgramExitCode() : 0;
+}
+
+void Shell::RunFrames(int frames)
+{
+    for (int i = 0; i < frames && !closeRequested_ && !ProgramEnding(); ++i)
+        MainLoopFrame();
+}
+
+}  // namespace shell

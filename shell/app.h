@@ -1,0 +1,79 @@
+#pragma once
+#include "gfx/renderer.h"
+
+#include <memory>
+#include <string>
+
+class ShellFrontend;
+
+// The program's body: start-up, the frame loop, and the one-frame runners
+// that long operations use between their steps.
+namespace shell {
+
+struct ShellOptions {
+    // Tests: an offscreen target of the interface size instead of a window;
+    // no SDL events are read.
+    bool offscreen = false;
+    bool hiddenWindow = false;
+    // The settings file; "" is "Settings/Settings.txt" beside the program.
+    std::string settingsPath;
+    // "" asks the platform for the user's documents folder.
+    std::string documentsFolder;
+    // Windowed runs end the program on a fatal load message (after the
+    // message box); tests get the catchable FatalLoadError instead.
+    bool fatalEndsProgram = true;
+};
+
+class Shell {
+public:
+    Shell();
+    ~Shell();
+    Shell(const Shell &) = delete;
+    Shell &operator=(const Shell &) = delete;
+
+    // The running shell (one per program), nullptr outside one.
+    static Shell *Current();
+
+    // Everything that lives for the whole run, then every screen, ending on
+    // the main menu. False (and the reason in *error) when no window opens.
+    bool StartUp(const ShellOptions &options, std::string *error = nullptr);
+    // The frame loop until the window is closed or an action ends the
+    // program; the exit code.
+    int Run();
+    // At most `frames` passes of the main loop (tests, the screenshot run).
+    void RunFrames(int frames);
+    void ShutDown();
+
+    // One pass of the main loop: clear, drag, dispatch, draw, present.
+    void MainLoopFrame();
+    // The frame long operations run: dispatch, draw, present, no clearing and
+    // no drag step.
+    void PumpGUI();
+    void PumpLoadProgress(int value, const std::string &text);
+    void PumpSkillProgress(int value);
+
+    // The window's close button; takes effect when the frame loop runs next
+    // (an advance in progress stops after the day being played).
+    void RequestClose();
+    bool CloseRequested() const { return closeRequested_; }
+
+    gfx::Renderer &Renderer() { return *renderer_; }
+    bool Offscreen() const { return options_.offscreen; }
+    const ShellOptions &Options() const { return options_; }
+
+private:
+    void PollInput();
+    void Draw(bool clear);
+
+    ShellOptions options_;
+    std::unique_ptr<gfx::Renderer> renderer_;
+    std::unique_ptr<ShellFrontend> frontend_;
+    bool closeRequested_ = false;
+    bool started_ = false;
+};
+
+// The drag step of the main loop (the selection board moves a dragged
+// player with the pointer and drops it on release).
+void UpdateDragAndDrop();
+
+}  // namespace shell

@@ -1,0 +1,49 @@
+#pragma once
+#include "common/frontend.h"
+
+namespace shell {
+class Shell;
+}
+
+// The real frontend: the game's calls into the screens, answered by the
+// shell and the views.
+class ShellFrontend : public Frontend {
+public:
+    explicit ShellFrontend(shell::Shell &shell) : shell_(shell) {}
+
+    void PumpGUI() override;
+    void PumpLoadProgress(int value, const std::string &text) override;
+    void PumpSkillProgress(int value) override;
+
+    [[noreturn]] void FatalMessage(const std::string &text) override;
+    void Message(const std::string &text) override;
+
+    void HideAllPanels() override;
+    void RememberActivePanel() override;
+    void UpdateSimulateUntil() override;
+    void ShowCoachScreen(int page) override;
+    void ShowUnemployedCoachScreen() override;
+    bool IsLeaguePanelVisible() const override;
+    void SetContinueVisible(bool shown) override;
+    void SetGameScoreLabels(const std::string &text) override;
+
+    void RefreshCoachPanels() override;
+    void UpdateCoachLists() override;
+    void UpdateYourTeamInfo() override;
+    void UpdateYourTeamLabel() override;
+    void UpdateLadder() override;
+    void UpdateLeaguePanels() override;
+    void UpdateNewsPanel() override;
+    void RefreshAfterLoad() override;
+    void AssignJumperAndLogo(TTeam *team) override;
+
+    void PumpMatchFrame() override;
+    void WaitMatchTick(int gamespeedMs) override;
+    void WaitWhileMatchPaused() override;
+
+    bool SteamStarted() const override;
+    void SetAchievement(const std::string &name) override;
+
+private:
+    shell::Shell &shell_;
+};

@@ -1,0 +1,163 @@
+#include "shell/layout.h"
+
+#include "gfx/color.h"
+#include "kit/kit.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/shell_state.h"
+
+#include <map>
+
+namespace shell {
+
+namespace {
+std::map<std::string, std::vector<ifsoGUI_Base *>, std::less<>> &Index()
+{
+    static std::map<std::string, std::vector<ifsoGUI_Base *>, std::less<>> index;
+    return index;
+}
+const std::vector<ifsoGUI_Base *> kNone;
+
+ifsoGUI_Base *Make(const GadgetRow &r, int x, int y, int w, int h)
+{
+    const std::string name = r.name;
+    switch (r.kind) {
+    case Kind::Panel: return ifsoGUI_Panel::Create(x, y, w, h, name);
+    case Kind::Label: {
+        auto *l = ifsoGUI_Label::Create(x, y, w, h, name, r.caption);
+        if (r.flags & kRight) l->SetAlignment(ifsoGUI_Label::Right);
+        if (r.flags & kCentre) l->SetAlignment(ifsoGUI_Label::Centre);
+        if (r.flags & kNoBackground) l->SetDrawBackground(0);
+        return l;
+    }
+    case Kind::Button: return ifsoGUI_Button::Create(x, y, w, h, name, r.caption);
+    case Kind::ImageButton: {
+        auto *b = ifsoGUI_ImageButton::Create(x, y, w, h, name, r.caption);
+        b->SetImages(r.image ? *r.image : nullptr, r.imageOver ? *r.imageOver : nullptr,
+                     r.imageDown ? *r.imageDown : nullptr);
+        return b;
+    }
+    case Kind::CheckBox: return ifsoGUI_CheckBox::Create(x, y, w, h, name, r.caption);
+    case Kind::TextBox: {
+        auto *t = ifsoGUI_TextBox::Create(x, y, w, h, name, r.caption);
+        if (r.flags & kReadOnly) t->SetReadOnly(1);
+        return t;
+    }
+    case Kind::ListBox: return ifsoGUI_ListBox::Create(x, y, w, h, name);
+    case Kind::ProgressBar: return ifsoGUI_ProgressBar::Create(x, y, w, h, name);
+    case Kind::FileSelector: return ifsoGUI_FileSelector::Create(x, y, w, h, name);
+    case Kind::Tabber: return ifsoGUI_Tabber::Create(x, y, w, h, name);
+    case Kind::Combo: {
+        auto *c = ifsoGUI_Combobox::Create(x, y, w, h, name);
+        if (r.showItems > 0) c->SetShowItems(r.showItems);
+        return c;
+    }
+    case Kind::MCList: return ifsoGUI_MCListBox::Create(x, y, w, h, name);
+    case Kind::MLText: {
+        auto *m = ifsoGUI_MLTextBox::Create(x, y, w, h, name);
+        if (r.flags & kReadOnly) m->SetReadOnly(1);
+        if (r.flags & kWordWrap) m->SetWordWrap(1);
+        if (r.caption && *r.caption) m->SetValue(r.caption);
+        return m;
+    }
+    }
+    return nullptr;
+}
+
+void ApplyBorder(ifsoGUI_Base *g, Kind kind, int show)
+{
+    if (kind == Kind::Panel || kind == Kind::FileSelector) static_cast<ifsoGUI_Panel *>(g)->SetShowBorder(show);
+    else if (kind == Kind::Label) static_cast<ifsoGUI_Label *>(g)->SetShowBorder(show);
+    else if (kind == Kind::TextBox) static_cast<ifsoGUI_TextBox *>(g)->SetShowBorder(show);
+    else if (kind == Kind::MLText) static_cast<ifsoGUI_MLTextBox *>(g)->SetShowBorder(show);
+    else if (kind == Kind::Tabber) static_cast<ifsoGUI_Tabber *>(g)->SetShowBorder(show);
+    else if (kind == Kind::ListBox) static_cast<ifsoGUI_ListBox *>(g)->SetShowBorder(show);
+}
+}  // namespace
+
+int Dim::Resolve(int guiW, int guiH) const
+{
+    switch (from) {
+    case W: return guiW + v;
+    case H: return guiH + v;
+    case HalfW: return guiW / 2 + v;
+    case HalfH: return guiH / 2 + v;
+    case Abs: break;
+    }
+    return v;
+}
+
+void BuildLayout(std::span<const GadgetRow> rows)
+{
+    for (const GadgetRow &r : rows) {
+        ifsoGUI_Base *g = Make(r, r.x.Resolve(guiWidth, guiHeight), r.y.Resolve(guiWidth, guiHeight),
+                               r.w.Resolve(guiWidth, guiHeight), r.h.Resolve(guiWidth, guiHeight));
+        if (!g)
+            continue;
+        if (r.font && *r.font) g->SetFont(*r.font);
+        if (r.flags & kNoFocusFrame) g->SetShowFocus(0);
+        if (r.flags & kWhiteText) g->SetTextColor(255, 255, 255);
+        if (r.flags & kGreyBox) g->SetGadgetColor(192, 192, 192);
+        if (r.flags & kTinted) TintWithColour(g, defaultBackgroundColour);
+        if (r.flags & kAlpha08) g->SetGadgetAlpha(0.8f);
+        if (r.flags & kNoBorder) ApplyBorder(g, r.kind, 0);
+        if (r.flags & kDisabled) g->SetEnabled(0);
+        if (!(r.flags & kDetached)) {
+            ifsoGUI_Base *parent = r.parent ? Gadget(r.parent, -1) : nullptr;
+            if (parent) parent->AddChild(g);
+            else GUI.AddChild(g);
+        }
+        if (r.flags & kSendToBack) g->SendToBack();
+        if (r.flags & kHidden) g->SetVisible(0);
+        Index()[r.name].push_back(g);
+    }
+}
+
+ifsoGUI_Base *Gadget(std::string_view name, int k)
+{
+    const auto it = Index().find(name);
+    if (it == Index().end() || it->second.empty())
+        return nullptr;
+    if (k < 0)  // the latest of the name
+        return it->second.back();
+    return static_cast<size_t>(k) < it->second.size() ? it->second[static_cast<size_t>(k)] : nullptr;
+}
+
+const std::vector<ifsoGUI_Base *> &GadgetsNamed(std::string_view name)
+{
+    const auto it = Index().find(name);
+    return it == Index().end() ? kNone : it->second;
+}
+
+int GadgetCount()
+{
+    int n = 0;
+    for (const auto &[name, list] : Index()) n += static_cast<int>(list.size());
+    return n;
+}
+
+void ForgetGadgets() { Index().clear(); }
+
+void SetShown(std::string_view name, bool shown, int k)
+{
+    const auto &list = GadgetsNamed(name);
+    for (size_t i = 0; i < list.size(); ++i)
+        if (k < 0 || static_cast<size_t>(k) == i)
+            list[i]->SetVisible(shown ? 1 : 0);
+}
+
+bool IsShownNamed(std::string_view name, int k)
+{
+    const ifsoGUI_Base *g = Gadget(name, k);
+    return g && g->IsShown();
+}
+
+void TintWithColour(ifsoGUI_Base *gadget, std::string_view hashColour)
+{
+    gfx::Color c;
+    if (gadget && gfx::ParseHexColor(hashColour, c))
+        gadget->SetGadgetColor(c.r, c.g, c.b);
+}
+
+}  // namespace shell

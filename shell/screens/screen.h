@@ -1,0 +1,27 @@
+#pragma once
+#include "shell/dispatch.h"
+#include "shell/layout.h"
+
+#include <span>
+
+// One screen: its layout table, the handlers of its names, and what it does
+// once built (fill fixed lists, send pictures to the back).
+namespace shell {
+
+struct ScreenDef {
+    std::span<const GadgetRow> rows;
+    std::span<const Handler> handlers;
+    void (*afterBuild)() = nullptr;
+};
+
+// The screens in start-up order (which is their drawing order).
+const ScreenDef &MainMenuScreen();
+const ScreenDef &ResolutionScreen();
+const ScreenDef &NewCareerScreen();
+const ScreenDef &MainFrameScreen();
+const ScreenDef &DialogsScreen();
+
+// Builds every screen once and registers its handlers.
+void BuildAllScreens();
+
+}  // namespace shell

@@ -1,0 +1,25 @@
+#include "shell/screens/screen.h"
+
+namespace shell {
+
+void BuildAllScreens()
+{
+    // The start-up order is the drawing order: later screens lie over
+    // earlier ones. The league, club, player, match, coach, draft and box
+    // score screens go between the main frame and the dialogs as they are built.
+    const ScreenDef *screens[] = {
+        &MainMenuScreen(),   // pnlMainMenu, btnMainImage, pnlCopyright
+        &ResolutionScreen(), // pnlNewScenario (resolution)
+        &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
+        &MainFrameScreen(),  // pnlMain
+        &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
+    };
+    for (const ScreenDef *screen : screens) {
+        BuildLayout(screen->rows);
+        RegisterHandlers(screen->handlers);
+        if (screen->afterBuild)
+            screen->afterBuild();
+    }
+}
+
+}  // namespace shell

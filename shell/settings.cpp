@@ -1,0 +1,190 @@
+#include "shell/settings.h"
+
+#include "common/settings_reader.h"
+#include "common/text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace shell {
+
+std::string &SettingsFilePath()
+{
+    static std::string path = kSettingsPath;
+    return path;
+}
+
+std::string LoadVariable(const std::string &path, const std::string &key)
+{
+    SettingsReader reader;
+    if (!reader.Load(path))
+        return {};
+    return reader.Value(key).value_or("");
+}
+
+int LoadVariableFloat(const std::string &path, const std::string &key, int lo, int hi)
+{
+    SettingsReader reader;
+    if (!reader.Load(path))
+        return 0;
+    const auto value = reader.Value(key);
+    if (!value)
+        return lo;
+    // A decimal parse: "1280.7" reads as 1280, "dth=2000" as 0.
+    const int n = static_cast<int>(std::clamp(StrToDouble(Trim(*value)), -2147483648.0, 2147483647.0));
+    return std::clamp(n, lo, hi);
+}
+
+int HexToInt(std::string_view text)
+{
+    if (!text.empty() && text.front() == '$')
+        text.remove_prefix(1);
+    if (text.empty() || text.size() > 8)
+        return 0;
+    unsigned value = 0;
+    for (char c : text) {
+        if (!std::isxdigit(static_cast<unsigned char>(c)))
+            return 0;
+        value = value * 16 + static_cast<unsigned>(std::isdigit(static_cast<unsigned char>(c))
+                                                       ? c - '0'
+                                                       : std::tolower(static_cast<unsigned char>(c)) - 'a' + 10);
+    }
+    return static_cast<int>(value);
+}
+
+std::string NormaliseSaveLocation(std::string_view value, const std::string &documentsFolder)
+{
+    std::string location = Trim(value);
+    if (location.empty() || (location.back() != '/' && location.back() != '\\'))
+        location += '/';
+    if (location.size() < 3)
+        location = documentsFolder + "/Kallendra/";
+    return location;
+}
+
+std::string NormaliseBackgroundColour(std::string_view value)
+{
+    std::string colour = ToUpper(Trim(value));
+    if (colour.size() != 7 || colour[0] != '#')
+        return kDefaultBackgroundColour;
+    for (size_t i = 1; i < colour.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(colour[i])))
+            return kDefaultBackgroundColour;
+    return colour;
+}
+
+StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
+                                    const std::string &documentsFolder)
+{
+    StartupSettings s;
+    s.savelocation = NormaliseSaveLocation(LoadVariable(path, "savelocation"), documentsFolder);
+    s.defaultBackgroundColour = NormaliseBackgroundColour(LoadVariable(path, "defaultBackgroundColour"));
+    const bool opengl = LoadVariableFloat(path, "opengl", 0, 1) == 1;
+    const bool dx9 = LoadVariableFloat(path, "directx9", 0, 1) == 1;
+    const bool dx7 = LoadVariableFloat(path, "directx7", 0, 1) == 1;
+    s.opengl = opengl || (!dx9 && !dx7);
+    s.guiWidth = LoadVariableFloat(path, "guiw", 600, 99999);
+    s.guiHeight = LoadVariableFloat(path, "guih", 480, 99999);
+    s.windowWidth = LoadVariableFloat(path, "windoww", 600, 99999);
+    s.windowHeight = LoadVariableFloat(path, "windowh", 480, 99999);
+    // Only a missing file gets here with sizes below 1.
+    if (s.guiWidth < 1) s.guiWidth = 1280;
+    if (s.guiHeight < 1) s.guiHeight = 960;
+    if (s.windowWidth < 1) s.windowWidth = 1280;
+    if (s.windowHeight < 1) s.windowHeight = 960;
+    const int tallest = platform::TallestDisplayModeHeight(modes);
+    if (tallest >= 601 && tallest <= 959)
+        s.guiHeight = tallest;
+    return s;
+}
+
+bool WriteNewSettingsTxt(const std::string &path, const StartupSettings &s)
+{
+    const std::string temp = path + ".new";
+    {
+        TextWriter out(temp);
+        if (!out.IsOpen())
+            return false;
+        out.WriteLine("opengl=1");
+        out.WriteLine("GUIH=" + std::to_string(s.guiHeight));
+        out.WriteLine("GUIW=" + std::to_string(s.guiWidth));
+        out.WriteLine("WINDOWH=" + std::to_string(s.windowHeight));
+        out.WriteLine("WINDOWW=" + std::to_string(s.windowWidth));
+        out.WriteLine("savelocation=" + s.savelocation);
+        out.WriteLine("defaultBackgroundColour=" + s.defaultBackgroundColour);
+        if (!out.Close()) {
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::vector<platform::DisplayMode> BuildGfxModeList(const std::vector<platform::DisplayMode> &modes)
+{
+    const bool allLow = std::all_of(modes.begin(), modes.end(), [](const auto &m) { return m.h < 600; });
+    std::vector<platform::DisplayMode> list;
+    for (const auto &m : modes) {
+        if (!allLow && m.h < 600)
+            continue;
+        if (std::find(list.begin(), list.end(), m) == list.end())
+            list.push_back(m);
+    }
+    std::stable_sort(list.begin(), list.end(), [](const auto &a, const auto &b) { return a.w < b.w; });
+    return list;
+}
+
+namespace {
+struct ResolutionChoice {
+    int number;
+    const char *text;
+    int minModeHeight;
+    int windowW, windowH, guiW, guiH;  // 0: unchanged
+};
+// In the order the checks run for each mode.
+constexpr ResolutionChoice kChoices[] = {
+    {4, "1280x720 (windowed)", 720, 1280, 720, 0, 0},
+    {0, "1280x768", 768, 1280, 768, 1280, 768},
+    {1, "1280x960", 960, 1280, 960, 1280, 960},
+    {2, "1920x1440", 1440, 1920, 1440, 1280, 960},
+    {3, "2560x1920", 1920, 2560, 1920, 1280, 960},
+};
+}  // namespace
+
+std::vector<ResolutionItem> ListResolutionItems(const std::vector<platform::DisplayMode> &modes, int windowWidth,
+                                                int windowHeight)
+{
+    std::vector<ResolutionItem> items;
+    for (const auto &mode : modes) {
+        if (mode.h <= 719)
+            continue;
+        for (const ResolutionChoice &c : kChoices) {
+            if (mode.h < c.minModeHeight)
+                continue;
+            const bool listed = std::any_of(items.begin(), items.end(),
+                                            [&](const ResolutionItem &i) { return i.number == c.number; });
+            if (!listed)
+                items.push_back({c.text, c.number, windowWidth == c.windowW && windowHeight == c.windowH});
+        }
+    }
+    return items;
+}
+
+void ApplyResolutionChoice(int item, StartupSettings &s)
+{
+    for (const ResolutionChoice &c : kChoices) {
+        if (c.number != item || c.guiW == 0)
+            continue;
+        s.windowWidth = c.windowW;
+        s.windowHeight = c.windowH;
+        s.guiWidth = c.guiW;
+        s.guiHeight = c.guiH;
+    }
+}
+
+}  // namespace shell

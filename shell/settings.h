@@ -1,0 +1,74 @@
+#pragma once
+#include "platform/sdl/display_modes.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The machine settings of "Settings/Settings.txt": where saves go, the tint
+// of the main panels, the drawing driver, the window and interface sizes.
+// Read once at start-up; rewritten only by the resolution dialog.
+namespace shell {
+
+inline constexpr const char *kSettingsPath = "Settings/Settings.txt";
+inline constexpr const char *kDefaultBackgroundColour = "#31009B";
+
+// The settings file of this run (kSettingsPath beside the program; tests
+// point it elsewhere).
+std::string &SettingsFilePath();
+
+// The value text of a key (matched without regard to case at the start of a
+// line, first line wins), in the case it was written; "" when the file cannot
+// be read or no line has the key.
+std::string LoadVariable(const std::string &path, const std::string &key);
+// The value as a number clamped to [lo, hi]; a missing key gives lo, a file
+// that cannot be read gives 0 (unclamped).
+int LoadVariableFloat(const std::string &path, const std::string &key, int lo, int hi);
+// A hexadecimal text ("9B", "$9B") as a number; 0 for anything else.
+int HexToInt(std::string_view text);
+
+struct StartupSettings {
+    std::string savelocation;  // always ends with '/'
+    std::string defaultBackgroundColour = kDefaultBackgroundColour;
+    bool opengl = true;  // else the alternative driver
+    int guiWidth = 1280, guiHeight = 960;
+    int windowWidth = 1280, windowHeight = 960;
+};
+
+// Everything start-up reads. The display modes decide one override: a
+// tallest mode between 601 and 959 pixels becomes the interface height.
+StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
+                                    const std::string &documentsFolder);
+// The save location as start-up keeps it: trimmed, its case kept (paths on
+// Linux are case-sensitive), a '/' added; too short gives the default.
+std::string NormaliseSaveLocation(std::string_view value, const std::string &documentsFolder);
+// "#RRGGBB" upper-cased, or the default for anything else.
+std::string NormaliseBackgroundColour(std::string_view value);
+
+// Rewrites the settings file (seven lines, CR LF). The new text goes to a
+// temporary file renamed over the old one, so a failed write keeps the old
+// settings. False when nothing could be written.
+bool WriteNewSettingsTxt(const std::string &path, const StartupSettings &s);
+
+// The machine's distinct modes, at least 600 high unless every mode is lower,
+// by ascending width (TMyGfxModes' list; kept for completeness).
+std::vector<platform::DisplayMode> BuildGfxModeList(const std::vector<platform::DisplayMode> &modes);
+
+// One choice of the resolution dialog: its text, its item number, and
+// whether the window has that size now.
+struct ResolutionItem {
+    std::string text;
+    int number = 0;
+    bool selected = false;
+};
+std::vector<ResolutionItem> ListResolutionItems(const std::vector<platform::DisplayMode> &modes, int windowWidth,
+                                                int windowHeight);
+// The sizes an item number sets (4, "windowed", changes nothing).
+void ApplyResolutionChoice(int item, StartupSettings &s);
+
+// The dialog's two actions: fill cmbChangeResolution from the machine's
+// modes; apply the chosen item, rewrite the settings file and end.
+void ListResolutions();
+void ApplyResolution();
+
+}  // namespace shell

@@ -1,0 +1,385 @@
+// The main frame, screen switching, the simulate-until loop and the busy
+// gate on the real shell, with a stand-in world of one league and two clubs
+// and a stand-in daily advance (the season's own arrives separately).
+#include "shell_fixture.h"
+
+#include "common/frontend.h"
+#include "gfx/image_io.h"
+#include "match/engine/engine.h"
+#include "gfx/interface_images.h"
+#include "kit/image_button.h"
+#include "shell/busy.h"
+#include "shell/panels.h"
+#include "shell/simulate.h"
+#include "views/header_label.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+
+#include <array>
+
+namespace {
+class MainFrameTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        league = TLeague::New();
+        league->id = 1;
+        league->name = "National League";
+        league->abbr = "NL";
+        home = TTeam::New();
+        home->id = 10;
+        home->name = "Northside";
+        home->nickname = "Hawks";
+        home->SetLeague(league);
+        home->usercontrolled = 1;
+        away = TTeam::New();
+        away->id = 11;
+        away->name = "Southport";
+        away->nickname = "Gulls";
+        away->SetLeague(league);
+        coach = TCoach::New();
+        coach->firstname = "J";
+        coach->lastname = "Smith";
+        home->SetHeadCoach(coach);
+        activeUserTeam = home;
+        yourCoach = coach;
+        gamename = "Test Game";
+        currentYear = 2021;
+        currentDay = 100;
+        simtodate = currentDay;
+        // The game has started: the main frame over the coach screen.
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+        shell::UpdateSimulateUntil();
+        UpdateYourTeamLabel();
+        shell::Entries().advanceDay = [this] {
+            ++daysPlayed;
+            if (onDay) onDay(daysPlayed);
+            ++currentDay;
+        };
+    }
+    void TearDown() override
+    {
+        gamename.clear();
+        ShellTest::TearDown();
+    }
+    TLeague *league = nullptr;
+    TTeam *home = nullptr, *away = nullptr;
+    TCoach *coach = nullptr;
+    int daysPlayed = 0;
+    std::function<void(int)> onDay;
+};
+
+bool SelectedImage(std::string_view button, const gfx::ImagePtr &image)
+{
+    auto *b = shell::GadgetAs<ifsoGUI_ImageButton>(button);
+    return b && b->GetImage() == image;
+}
+}  // namespace
+
+TEST_F(MainFrameTest, HeaderDateAndBanner)
+{
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 0 pts");
+    EXPECT_TRUE(SelectedImage("btnLogoImage", imgDefaultBanner));
+    shell::UpdateDateLabel();
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Saturday, 10 April, 2021");
+    activeUserTeam = nullptr;
+    UpdateYourTeamLabel();
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "Unemployed");
+}
+
+TEST_F(MainFrameTest, MenuButtonsSwitchScreensAndHighlightTheirPicture)
+{
+    ASSERT_TRUE(ClickAndRun("btnLeague"));
+    EXPECT_TRUE(SelectedImage("btnLeague", imgMenuLeagueSelected));
+    EXPECT_TRUE(SelectedImage("btnCoach", imgMenuCoach));
+    EXPECT_TRUE(Shown("pnlMain"));  // the frame stays
+    ASSERT_TRUE(ClickAndRun("btnTeam"));
+    EXPECT_TRUE(SelectedImage("btnTeam", imgMenuTeamSelected));
+    EXPECT_TRUE(SelectedImage("btnLeague", imgMenuLeague));
+    ASSERT_TRUE(ClickAndRun("btnPlayer"));
+    EXPECT_TRUE(SelectedImage("btnPlayer", imgMenuPlayerSelected));
+    autoSave = 4;
+    ASSERT_TRUE(ClickAndRun("btnGame"));
+    EXPECT_TRUE(SelectedImage("btnGame", imgMenuGameSelected));
+    EXPECT_TRUE(SelectedImage("btnPlayer", imgMenuPlayer));
+    ASSERT_TRUE(ClickAndRun("btnCoach"));
+    EXPECT_TRUE(SelectedImage("btnCoach", imgMenuCoachSelected));
+    // Without a club the coach button highlights nothing.
+    activeUserTeam = nullptr;
+    ASSERT_TRUE(ClickAndRun("btnCoach"));
+    for (const char *b : {"btnGame", "btnLeague", "btnTeam", "btnPlayer"})
+        EXPECT_FALSE(SelectedImage(b, nullptr)) << b;
+    EXPECT_TRUE(SelectedImage("btnCoach", imgMenuCoach));
+}
+
+TEST_F(MainFrameTest, HideAllPanelsLeavesTheFrameAndLastScreenRestoresNothingUnknown)
+{
+    shell::Show("pnlTrophy");
+    shell::HideAllPanels();
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_FALSE(Shown("pnlTrophy"));
+    shell::RememberActivePanel();  // no remembered screen is visible
+    EXPECT_EQ(lastMainPanel, -1);
+    shell::ShowLastScreen();
+    EXPECT_TRUE(Shown("pnlMain"));
+}
+
+TEST_F(MainFrameTest, TrophyOnlyForAHumanPremier)
+{
+    premiershipTeamId = away->id;
+    shell::ShowTrophyPanel();
+    EXPECT_FALSE(Shown("pnlTrophy"));
+    EXPECT_EQ(premiershipTeamId, away->id);
+    premiershipTeamId = home->id;
+    simtodate = 200;
+    shell::ShowTrophyPanel();
+    EXPECT_TRUE(Shown("pnlTrophy"));
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(premiershipTeamId, 0);
+    EXPECT_EQ(simtodate, currentDay);
+    EXPECT_EQ(shell::Gadget("lblTrophyTeamName")->GetText(), "Northside Hawks");
+    EXPECT_EQ(shell::Gadget("lblTrophyCompetitionName")->GetText(), "2021 National League Premiers");
+    ASSERT_TRUE(ClickAndRun("btnTrophyClose"));
+    EXPECT_FALSE(Shown("pnlTrophy"));
+}
+
+TEST_F(MainFrameTest, ContinueRunsToTheTargetDay)
+{
+    auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
+    until->AddItem("Ten days", 110, {}, 1);  // not offered, but any target serves
+    QueueClick("btnContinue");
+    shell.MainLoopFrame();
+    EXPECT_EQ(currentDay, 110);
+    EXPECT_EQ(daysPlayed, 10);
+    EXPECT_FALSE(Shown("btnPauseSimulation"));
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Tuesday, 20 April, 2021");
+    // The choices were refilled for the new day.
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil")->GetSelectedData(), 111);
+    EXPECT_FALSE(shell::Busy());
+}
+
+TEST_F(MainFrameTest, TargetTodayOrOutsideTheYearPlaysNoDay)
+{
+    for (int target : {100, 0, -5}) {
+        shell::StartSimulation(target);
+        EXPECT_FALSE(Shown("btnPauseSimulation"));
+    }
+    EXPECT_EQ(daysPlayed, 0);
+    // Above 366 the target is taken 366 down: 466 is day 100, today.
+    shell::StartSimulation(466);
+    EXPECT_EQ(daysPlayed, 0);
+}
+
+TEST_F(MainFrameTest, PauseEndsTheAdvanceAfterTheDayBeingPlayed)
+{
+    onDay = [&](int day) {
+        EXPECT_EQ(Shown("btnPauseSimulation"), day < 4);  // day 4's frame took the click
+        if (day == 3) {
+            QueueClick("btnPauseSimulation", ifsoGUI_EVENT_MOUSE_OVER);
+            QueueClick("btnPauseSimulation");
+        }
+    };
+    pauseButtonHot = 0;
+    shell::StartSimulation(200);
+    // Day 3 queued the click, day 4's frame saw it, day 4 was the last.
+    EXPECT_EQ(daysPlayed, 4);
+    EXPECT_EQ(currentDay, 104);
+    EXPECT_EQ(pauseButtonHot, 1);
+    EXPECT_FALSE(Shown("btnPauseSimulation"));
+}
+
+TEST_F(MainFrameTest, PauseOnTheLastDayOfTheYearAimsAtDayOne)
+{
+    currentDay = 365;
+    currentYear = 2021;
+    QueueClick("btnPauseSimulation");
+    shell.MainLoopFrame();
+    EXPECT_EQ(simtodate, 1);
+    currentYear = 2020;
+    QueueClick("btnPauseSimulation");
+    shell.MainLoopFrame();
+    EXPECT_EQ(simtodate, 366);
+}
+
+TEST_F(MainFrameTest, DuringAnAdvanceOnlyPauseActsAndTheRestWaits)
+{
+    int saves = 0, nestedAdvances = 0;
+    bool savedWhileBusy = false;
+    shell::Entries().saveGame = [&](const std::string &name) {
+        ++saves;
+        EXPECT_EQ(name, "Test Game");
+        savedWhileBusy = daysPlayed < 5;
+    };
+    onDay = [&](int day) {
+        if (shell::Busy() && day == 2) {
+            QueueClick("btnContinue");   // a nested advance: dropped
+            QueueClick("btnMainSave");   // waits for the end
+            QueueClick("btnLeague");     // waits too
+            QueueClick("btnMainExit");   // waits too
+        }
+        if (day > 5) ++nestedAdvances;
+    };
+    shell::StartSimulation(105);
+    EXPECT_EQ(daysPlayed, 5);
+    EXPECT_EQ(nestedAdvances, 0);
+    EXPECT_EQ(saves, 0);
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(shell::DeferredEvents(), 3u);
+    // The first frame after the advance runs what waited, in order.
+    shell.MainLoopFrame();
+    EXPECT_EQ(daysPlayed, 5);
+    EXPECT_EQ(saves, 2);  // Save, then Exit saves first
+    EXPECT_FALSE(savedWhileBusy);
+    EXPECT_FALSE(Shown("pnlMain"));  // Exit went back to the main menu
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+    EXPECT_EQ(activeUserTeam, nullptr);
+    EXPECT_TRUE(gamename.empty());
+    EXPECT_EQ(shell::DeferredEvents(), 0u);
+}
+
+TEST_F(MainFrameTest, APremiershipShowsTheTrophyAndStopsTheAdvance)
+{
+    onDay = [&](int day) {
+        if (day == 2) premiershipTeamId = home->id;
+    };
+    shell::StartSimulation(150);
+    EXPECT_EQ(daysPlayed, 2);
+    EXPECT_TRUE(Shown("pnlTrophy"));
+    EXPECT_EQ(premiershipTeamId, 0);
+}
+
+TEST_F(MainFrameTest, ClosingTheWindowStopsTheAdvance)
+{
+    onDay = [&](int day) {
+        if (day == 2) shell.RequestClose();
+    };
+    shell::StartSimulation(300);
+    EXPECT_EQ(daysPlayed, 2);
+    EXPECT_TRUE(shell.CloseRequested());
+    EXPECT_EQ(shell.Run(), 0);
+}
+
+TEST_F(MainFrameTest, ActiveClubPickerChangesTheActiveClub)
+{
+    auto *combo = shell::GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam");
+    ASSERT_NE(combo, nullptr);
+    combo->AddItem("Northside Hawks", home->id, {});
+    combo->AddItem("Southport Gulls", away->id, {});
+    Choose("cmbYourActiveTeam", away->id);
+    shell.MainLoopFrame();
+    EXPECT_EQ(activeUserTeam, away);
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), " | Southport | 0-0 | 0 pts");
+    combo->AddItem("Gone", 99, {});
+    Choose("cmbYourActiveTeam", 99);
+    shell.MainLoopFrame();
+    EXPECT_EQ(activeUserTeam, away);
+}
+
+TEST_F(MainFrameTest, LeagueAndClubPickersSelectWhatIsDisplayed)
+{
+    auto *leagues = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague");
+    auto *teams = shell::GadgetAs<ifsoGUI_Combobox>("cmbTeams");
+    leagues->AddItem("National League", league->id, {});
+    teams->AddItem("Northside Hawks", home->id, {});
+    teams->AddItem("Southport Gulls", away->id, {});
+    displayedLeague = nullptr;
+    Choose("cmbLeague", league->id);
+    shell.MainLoopFrame();
+    EXPECT_EQ(displayedLeague, league);
+    EXPECT_TRUE(SelectedImage("btnLeague", imgMenuLeagueSelected));
+    // The league's own choices are offered now.
+    league->startweek = 60;
+    shell::UpdateSimulateUntil();
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil")->Items[4].Name, "NL Preseason");
+    Choose("cmbTeams", away->id);
+    shell.MainLoopFrame();
+    EXPECT_EQ(displayedTeam, away);
+    EXPECT_TRUE(SelectedImage("btnTeam", imgMenuTeamSelected));
+    shell::SelectYourLeagueAndTeam();
+    EXPECT_EQ(displayedTeam, home);
+    EXPECT_EQ(teams->GetSelectedData(), home->id);
+}
+
+TEST_F(MainFrameTest, ExitFromTheFrameSavesAndReturnsToTheMenu)
+{
+    int saves = 0;
+    shell::Entries().saveGame = [&](const std::string &) { ++saves; };
+    ASSERT_TRUE(ClickAndRun("btnMainSave"));
+    EXPECT_EQ(saves, 1);
+    ASSERT_TRUE(ClickAndRun("btnMainExit"));
+    EXPECT_EQ(saves, 2);
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+    EXPECT_TRUE(Shown("btnMainImage"));
+    EXPECT_FALSE(Shown("pnlMain"));
+    EXPECT_EQ(displayedTeam, nullptr);
+    EXPECT_TRUE(gamename.empty());
+    EXPECT_FALSE(shell::ProgramEnding());
+}
+
+TEST_F(MainFrameTest, ProgressRunnersSetTheirBarsAndDrawAFrame)
+{
+    shell.PumpLoadProgress(40, "Reading players");
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_ProgressBar>("prgLoadGame")->GetValue(), 40);
+    EXPECT_EQ(shell::Gadget("lblLoadGame")->GetText(), "Reading players");
+    shell.PumpSkillProgress(70);
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_ProgressBar>("prgSkill")->GetValue(), 70);
+    // Through the seam, as the game calls them.
+    FE().PumpLoadProgress(55, "Linking");
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_ProgressBar>("prgLoadGame")->GetValue(), 55);
+    EXPECT_THROW(FE().FatalMessage("Could not load Players.csv"), FatalLoadError);
+}
+
+TEST_F(MainFrameTest, EventsOfUnknownGadgetsAreConsumed)
+{
+    auto *stray = ifsoGUI_Button::Create(0, 0, 10, 10, "btnNobodyKnows");
+    GUI.AddChild(stray);
+    GUI.QueueEvent(ifsoGUI_Event{stray, ifsoGUI_EVENT_CLICK, 0, 0, 0});
+    GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("lblSimulateUntil"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+    shell.MainLoopFrame();
+    EXPECT_EQ(GUI.PendingEvents(), 0u);
+    EXPECT_TRUE(Shown("pnlMain"));
+}
+
+TEST_F(MainFrameTest, MainFramePicture)
+{
+    shell::UpdateDateLabel();
+    shell.RunFrames(2);
+    const gfx::PixelBuffer shot = shell.Renderer().ReadPixels();
+    ASSERT_TRUE(gfx::SavePng((std::filesystem::temp_directory_path() / "kallendra_main_frame.png").string(), shot));
+    // The frame is tinted with the default colour (a deep violet).
+    const gfx::Color c = shot.Get(900, 150);
+    EXPECT_GT(c.b, c.g);
+}
+
+// Every name of the dispatch index reaches a handler now or is waiting for
+// its screen; none is both.
+TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
+{
+    const char *const handledHere[] = {
+        "btnNewGame", "btnLoadGame", "fileLoadGame", "btnResolution", "btnResolutionBack", "btnResolutionContinue",
+        "btnInitGameBack", "btnNewGameBack", "btnExit", "btnTwitter", "btnFacebook", "btnDiscord", "btnEarlyAccess",
+        "btnLeague", "btnTeam", "btnCoach", "btnPlayer", "btnGame", "btnContinue", "btnPauseSimulation",
+        "btnMainSave", "btnMainExit", "btnBackgroundImage", "cmbLeague", "cmbTeams", "cmbYourActiveTeam",
+        "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose"};
+    for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
+    for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
+    EXPECT_GT(shell::PendingActionNames().size(), 180u);
+}
+
+// The season's own daily advance drives the loop over the small world.
+TEST_F(MainFrameTest, TheSeasonsAdvanceRunsTheLoop)
+{
+    shell::Entries().advanceDay = {};
+    home->usercontrolled = 0;  // no human turn to stop for
+    activeUserTeam = nullptr;
+    shell::StartSimulation(103);
+    EXPECT_EQ(currentDay, 103);
+    EXPECT_EQ(currentYear, 2021);
+    EXPECT_FALSE(Shown("btnPauseSimulation"));
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Tuesday, 13 April, 2021");
+}

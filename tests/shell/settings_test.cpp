@@ -1,0 +1,207 @@
+#include "common/text.h"
+#include "shell/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("kallendra_settings_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        path = (dir / "Settings.txt").string();
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const std::string &text)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out << text;
+    }
+    shell::StartupSettings Read(const std::vector<platform::DisplayMode> &modes = {})
+    {
+        return shell::ReadStartupSettings(path, modes, "/docs");
+    }
+    fs::path dir;
+    std::string path;
+};
+}  // namespace
+
+TEST_F(SettingsFile, MissingFileGivesDefaults)
+{
+    const auto s = Read();
+    EXPECT_EQ(s.guiWidth, 1280);
+    EXPECT_EQ(s.guiHeight, 960);
+    EXPECT_EQ(s.windowWidth, 1280);
+    EXPECT_EQ(s.windowHeight, 960);
+    EXPECT_TRUE(s.opengl);
+    EXPECT_EQ(s.savelocation, "/docs/Kallendra/");
+    EXPECT_EQ(s.defaultBackgroundColour, "#31009B");
+}
+
+TEST_F(SettingsFile, KeysMatchWithoutCaseAndValuesKeepTheirCase)
+{
+    Write("GUIW=1600\r\nguih=1200\r\nWindowW=1920\r\nwindowh=1440\r\nSaveLocation= /Home/Me/My Games \r\n"
+          "defaultbackgroundcolour=#00ff00\r\n");
+    const auto s = Read();
+    EXPECT_EQ(s.guiWidth, 1600);
+    EXPECT_EQ(s.guiHeight, 1200);
+    EXPECT_EQ(s.windowWidth, 1920);
+    EXPECT_EQ(s.windowHeight, 1440);
+    // Linux paths are case-sensitive: the location keeps its case.
+    EXPECT_EQ(s.savelocation, "/Home/Me/My Games/");
+    EXPECT_EQ(s.defaultBackgroundColour, "#00FF00");
+    EXPECT_EQ(shell::LoadVariable(path, "SAVELOCATION"), " /Home/Me/My Games ");
+}
+
+TEST_F(SettingsFile, MissingKeysAndNonNumbersGiveTheMinimum)
+{
+    Write("guiwidth=2000\r\nwindoww=wide\r\n");
+    const auto s = Read();
+    EXPECT_EQ(s.guiWidth, 600);  // "dth=2000" is no number
+    EXPECT_EQ(s.guiHeight, 480);
+    EXPECT_EQ(s.windowWidth, 600);
+    EXPECT_EQ(s.windowHeight, 480);
+    EXPECT_EQ(shell::LoadVariableFloat(path, "windoww", 600, 99999), 600);
+    EXPECT_EQ(shell::LoadVariableFloat(path + ".none", "windoww", 600, 99999), 0);
+}
+
+TEST_F(SettingsFile, TextValuesFallBackToTheirDefaults)
+{
+    const struct {
+        const char *colour;
+        const char *expected;
+    } colours[] = {{"#00ff00", "#00FF00"}, {"00ff00", "#31009B"}, {"#00ff0", "#31009B"}, {"#00gg00", "#31009B"},
+                   {" #abcdef ", "#ABCDEF"}};
+    for (const auto &c : colours)
+        EXPECT_EQ(shell::NormaliseBackgroundColour(c.colour), c.expected) << c.colour;
+    EXPECT_EQ(shell::NormaliseSaveLocation("", "/docs"), "/docs/Kallendra/");
+    EXPECT_EQ(shell::NormaliseSaveLocation("c", "/docs"), "/docs/Kallendra/");
+    EXPECT_EQ(shell::NormaliseSaveLocation("c:\\games", "/docs"), "c:\\games/");
+    EXPECT_EQ(shell::NormaliseSaveLocation("/Saves/", "/docs"), "/Saves/");
+}
+
+TEST_F(SettingsFile, DriverIsOpenGlUnlessDirectXAloneIsAskedFor)
+{
+    const struct {
+        const char *text;
+        bool opengl;
+    } cases[] = {{"", true},
+                 {"directx9=1\r\n", false},
+                 {"directx7=1\r\n", false},
+                 {"opengl=1\r\ndirectx9=1\r\n", true},
+                 {"directx9=0\r\n", true}};
+    for (const auto &c : cases) {
+        Write(c.text);
+        EXPECT_EQ(Read().opengl, c.opengl) << c.text;
+    }
+}
+
+TEST_F(SettingsFile, TallestDisplayModeBetween601And959SetsTheInterfaceHeight)
+{
+    Write("guih=960\r\nguiw=1280\r\n");
+    EXPECT_EQ(Read({{1024, 768}, {1600, 900}}).guiHeight, 900);
+    EXPECT_EQ(Read({{1920, 1080}}).guiHeight, 960);
+    EXPECT_EQ(Read({{800, 600}}).guiHeight, 960);
+    EXPECT_EQ(Read({}).guiHeight, 960);
+}
+
+TEST_F(SettingsFile, WriterWritesSevenCrLfLinesThatReadBack)
+{
+    shell::StartupSettings s;
+    s.guiWidth = 1280;
+    s.guiHeight = 768;
+    s.windowWidth = 1280;
+    s.windowHeight = 768;
+    s.savelocation = "/Home/Me/Saves/";
+    s.defaultBackgroundColour = "#123ABC";
+    ASSERT_TRUE(shell::WriteNewSettingsTxt(path, s));
+    std::string content;
+    ASSERT_TRUE(ReadWholeFile(path, content));
+    EXPECT_EQ(content, "opengl=1\r\nGUIH=768\r\nGUIW=1280\r\nWINDOWH=768\r\nWINDOWW=1280\r\n"
+                       "savelocation=/Home/Me/Saves/\r\ndefaultBackgroundColour=#123ABC\r\n");
+    const auto back = Read();
+    EXPECT_EQ(back.guiHeight, 768);
+    EXPECT_EQ(back.windowWidth, 1280);
+    EXPECT_EQ(back.savelocation, "/Home/Me/Saves/");
+    EXPECT_EQ(back.defaultBackgroundColour, "#123ABC");
+    EXPECT_TRUE(back.opengl);
+}
+
+TEST_F(SettingsFile, AFileThatCannotBeWrittenKeepsTheOldOne)
+{
+    Write("guiw=1600\r\n");
+    shell::StartupSettings s;
+    EXPECT_FALSE(shell::WriteNewSettingsTxt((dir / "missing" / "Settings.txt").string(), s));
+    fs::create_directories(dir / "blocked.new");  // the temporary name is taken by a folder
+    EXPECT_FALSE(shell::WriteNewSettingsTxt((dir / "blocked").string(), s));
+    EXPECT_EQ(Read().guiWidth, 1600);
+}
+
+TEST(Resolution, ItemsFollowTheModesInTheirOrder)
+{
+    const std::vector<platform::DisplayMode> modes = {
+        {800, 600}, {1280, 720}, {1280, 800}, {1280, 1024}, {1920, 1440}, {2560, 1920}};
+    const auto items = shell::ListResolutionItems(modes, 1280, 960);
+    std::vector<std::string> texts;
+    std::vector<int> numbers;
+    for (const auto &i : items) {
+        texts.push_back(i.text);
+        numbers.push_back(i.number);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"1280x720 (windowed)", "1280x768", "1280x960", "1920x1440",
+                                               "2560x1920"}));
+    EXPECT_EQ(numbers, (std::vector<int>{4, 0, 1, 2, 3}));
+    for (const auto &i : items) EXPECT_EQ(i.selected, i.number == 1) << i.text;
+    // A tall mode listed first offers its items in the order of the checks.
+    const auto tallFirst = shell::ListResolutionItems({{2560, 1920}, {1280, 720}}, 1280, 720);
+    ASSERT_EQ(tallFirst.size(), 5u);
+    EXPECT_EQ(tallFirst[0].number, 4);
+    EXPECT_TRUE(tallFirst[0].selected);
+    EXPECT_TRUE(shell::ListResolutionItems({{1024, 719}, {800, 600}}, 1280, 960).empty());
+}
+
+TEST(Resolution, ChoicesSetWindowAndInterface)
+{
+    const struct {
+        int item;
+        int winW, winH, guiW, guiH;
+    } cases[] = {{0, 1280, 768, 1280, 768},   {1, 1280, 960, 1280, 960},  {2, 1920, 1440, 1280, 960},
+                 {3, 2560, 1920, 1280, 960},  {4, 1000, 700, 900, 650}};
+    for (const auto &c : cases) {
+        shell::StartupSettings s;
+        s.windowWidth = 1000;
+        s.windowHeight = 700;
+        s.guiWidth = 900;
+        s.guiHeight = 650;
+        shell::ApplyResolutionChoice(c.item, s);
+        EXPECT_EQ(s.windowWidth, c.winW) << c.item;
+        EXPECT_EQ(s.windowHeight, c.winH) << c.item;
+        EXPECT_EQ(s.guiWidth, c.guiW) << c.item;
+        EXPECT_EQ(s.guiHeight, c.guiH) << c.item;
+    }
+}
+
+TEST(Resolution, ModeListKeepsDistinctTallModesByWidth)
+{
+    const auto list = shell::BuildGfxModeList({{1920, 1080}, {800, 600}, {1024, 500}, {1920, 1080}, {1280, 1024}});
+    EXPECT_EQ(list, (std::vector<platform::DisplayMode>{{800, 600}, {1280, 1024}, {1920, 1080}}));
+    EXPECT_EQ(shell::BuildGfxModeList({{640, 480}, {320, 240}}).size(), 2u);
+}
+
+TEST(HexToInt, ReadsHexadecimalWithOrWithoutTheMarker)
+{
+    EXPECT_EQ(shell::HexToInt("9B"), 155);
+    EXPECT_EQ(shell::HexToInt("$ff"), 255);
+    EXPECT_EQ(shell::HexToInt("31009B"), 0x31009B);
+    EXPECT_EQ(shell::HexToInt("zz"), 0);
+    EXPECT_EQ(shell::HexToInt(""), 0);
+}

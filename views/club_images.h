@@ -1,0 +1,35 @@
+#pragma once
+#include "gfx/image.h"
+#include "gfx/pixel_buffer.h"
+#include "world/records/game_image.h"
+
+#include <string>
+#include <string_view>
+
+class TTeam;
+
+// A club picture as the world holds it (banner, jumper, logo).
+struct GameImage {
+    gfx::ImagePtr image;
+};
+gfx::ImagePtr ImageOf(const GameImagePtr &picture);
+GameImagePtr MakeGameImage(gfx::ImagePtr image);
+
+// The folder the club pictures are looked up in ("GameMedia/Images/").
+void SetClubImageFolder(const std::string &folder);
+const std::string &ClubImageFolder();
+
+// Finds or makes the club's banner, jumper and logo.
+void AssignJumperAndLogo(TTeam *team);
+// imgJumper from the generic template of the club's jumper type.
+void CreateJumperImage(TTeam *team);
+// imgLogo from a shield template; an empty style takes the one matching the jumper.
+void CreateLogoImage(TTeam *team, const std::string &style = {});
+// The shield style that matches a jumper type ("Plain" for any other).
+std::string LogoStyleForJumper(std::string_view jumpertype);
+// The logo text in its own picture: the text's size, filled with the
+// background colour, the text in the other. The same picture whatever the
+// window size.
+gfx::PixelBuffer RenderLogoLabel(std::string_view text, std::string_view fill, std::string_view ink);
+// The club's banner (or the default one) in the main frame's btnLogoImage.
+void SetBannerLogo(TTeam *team);

@@ -1,0 +1,46 @@
+// The updaters of screens still to come: each group moves out into its
+// screen's own file, with its body, when that screen is built.
+#include "views/view_updaters.h"
+
+// League screen.
+void UpdateLadder() {}
+void UpdateLeagueFixtures() {}
+void UpdateLeaguePanels() {}
+// Club screen and the main frame's pickers.
+void UpdateTeamCombos() {}
+void UpdateLeagueCombo(int) {}
+void UpdateTeamPanels() {}
+void UpdateTeamInfo() {}
+void UpdateTeamFixture() {}
+void UpdateTeamEditor() {}
+void UpdateTeamHistory() {}
+void UpdateTeamRecords() {}
+void UpdateTeamColours() {}
+void UpdateTeamCoaches() {}
+void UpdateTeamTransactions() {}
+void UpdateTeamStats() {}
+void UpdateTeamCareerStats() {}
+// Player screen and lists.
+void UpdatePlayerLists() {}
+void UpdatePlayerInfoPanel() {}
+// Coach screen.
+void RefreshCoachPanels() {}
+void UpdatePlayerSelectionList() {}
+void UpdateCoachPanelColour() {}
+void UpdateTrainingPanel() {}
+void UpdateTacticComboInfo() {}
+void UpdateListOverview() {}
+void UpdateActiveTeamCoaches() {}
+void UpdateScoutingReports() {}
+void UpdateExpiringContracts() {}
+void UpdateCoachLists() {}
+void UpdateCoachOptions() {}
+void UpdateTradeOffers() {}
+void UpdateTradeLists() {}
+void UpdateTradeDraftPicks() {}
+// News.
+void UpdateNewsPanel() {}
+// Game screen.
+void UpdateCoachesAndJobs() {}
+void UpdateStadiumList() {}
+void UpdateGameOptions() {}
