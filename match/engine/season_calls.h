@@ -12,12 +12,12 @@ class TPlayer;
 class TEngine;
 class TMatchPlayer;
 
-// STAND-IN for TTeam::SelectTeam(flag): fills the 22 selection slots.
+// TTeam::SelectTeam(flag): fills the 22 selection slots.
 void SelectSideForMatch(TTeam *club, int flag);
-// STAND-IN for TTeam::RemoveInjuredPlayersFromSelection.
+// TTeam::RemoveInjuredPlayersFromSelection.
 void RemoveInjuredFromSelection(TTeam *club);
-// STAND-IN for TNews::CreateNews without the pop-up step: the items wait in
-// MatchNewsItems() until the news registry can take them.
+// TNews::CreateNews without a pop-up; a copy of each item is kept, in the order
+// written, in MatchNewsItems().
 struct MatchNewsItem {
     std::string headline, body;
     int league = -1, club = -1, club2 = -1, coach = -1;
