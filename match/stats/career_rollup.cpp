@@ -19,7 +19,9 @@ constexpr int kMilestoneEvery = 50;
 // From this many games a milestone is news too.
 constexpr int kMilestoneNewsFrom = 100;
 
-void AddGame(CareerCounts &c, const TGameStats &g)
+// The counts a career takes from a game or a season record.
+template <class Source>
+void AddCounts(CareerCounts &c, const Source &g)
 {
     c.spoils += g.spoils;
     c.kicks += g.kicks;
@@ -34,20 +36,12 @@ void AddGame(CareerCounts &c, const TGameStats &g)
     c.minutes += g.minutes;
 }
 
+void AddGame(CareerCounts &c, const TGameStats &g) { AddCounts(c, g); }
+
 void AddSeason(CareerCounts &c, const TSeasonStats &s)
 {
     c.games += s.games;
-    c.spoils += s.spoils;
-    c.kicks += s.kicks;
-    c.marks += s.marks;
-    c.handballs += s.handballs;
-    c.goals += s.goals;
-    c.behinds += s.behinds;
-    c.hitouts += s.hitouts;
-    c.tackles += s.tackles;
-    c.freekicksfor += s.freekicksfor;
-    c.freekicksagainst += s.freekicksagainst;
-    c.minutes += s.minutes;
+    AddCounts(c, s);
 }
 
 template <class T>
