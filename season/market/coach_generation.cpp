@@ -79,12 +79,7 @@ TCoach *TCoach::CreateCoach(TPlayer * /*player*/, TTeam *club, int role)
     if (role == kSeniorCoach) {
         club->SetHeadCoach(c);
         c->role = kSeniorCoach;
-        club->SetTactic(c->tactic);
-        club->SetKickInOffense(c->kickinoffense);
-        club->SetKickInDefense(c->kickindefense);
-        club->tacticvalues[4] = c->tactic_tempo;
-        club->tacticvalues[6] = c->tactic_kickorhandball;
-        club->tacticvalues[7] = c->tactic_kicklength;
+        c->GiveTacticsTo(club);
         c->salary = league ? league->headcoachsalaryavg : 0;
     } else if (role == kListManager) {
         if (!club->listmanager) {
@@ -199,3 +194,13 @@ void TCoach::UpdateAge()
 }
 
 void TCoach::UpdateSecurity(int n) { security += n; }
+
+void TCoach::GiveTacticsTo(TTeam *club) const
+{
+    club->SetTactic(tactic);
+    club->SetKickInOffense(kickinoffense);
+    club->SetKickInDefense(kickindefense);
+    club->tacticvalues[4] = tactic_tempo;
+    club->tacticvalues[6] = tactic_kickorhandball;
+    club->tacticvalues[7] = tactic_kicklength;
+}

@@ -141,12 +141,7 @@ TCoach *TCoach::CreateLoadedCoach(const TableRow &row)
     c->AssignTactics();
     if (club && c->employedas == kSeniorCoach) {
         c->role = kSeniorCoach;
-        club->SetTactic(c->tactic);
-        club->SetKickInOffense(c->kickinoffense);
-        club->SetKickInDefense(c->kickindefense);
-        club->tacticvalues[4] = c->tactic_tempo;
-        club->tacticvalues[6] = c->tactic_kickorhandball;
-        club->tacticvalues[7] = c->tactic_kicklength;
+        c->GiveTacticsTo(club);
         if (club->league)
             c->salary = club->league->headcoachsalaryavg;
     } else if (club && club->league) {

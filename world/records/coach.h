@@ -103,6 +103,8 @@ public:
     static TCoach *CreateCoach(TPlayer *player, TTeam *club, int role);
     static void CreateFictionalCoaches();
     void AssignTactics();
+    // A senior coach brings his formations and style to the club.
+    void GiveTacticsTo(TTeam *club) const;
     void UpdateAge();
     void UpdateSecurity(int n);
 
