@@ -107,19 +107,22 @@ void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
     if (state != 2 && state != 4 && state != 5 && state != 10)
         return;
-    const TBall &b = *TEngine::ball;
-    const float h = static_cast<float>(TEngine::game->stadiumh);
+    // Only the field slots plan a change (InterchangeCompare refuses the rest
+    // without touching anything), and only when hurt or spent.
+    if (p->id < 0 || p->id > 17 || p->interchangewith != -1 || p == carrier || (state == 4 && p->id == 1))
+        return;
+    const bool hurt = p->injury > 0;
+    const bool spent = p->fatigue_start - p->fatigue > 48000 && p->stats_timeonpitch >= 2501;
+    if (!(hurt || spent))
+        return;
     const int32_t side = Side(p);
     if (state == 10) {
+        const TBall &b = *TEngine::ball;
+        const float h = static_cast<float>(TEngine::game->stadiumh);
         const bool farFromOwnGoal = side == 0 ? b.y <= h - 75.0f : b.y >= 75.0f;
         if (!farFromOwnGoal)
             return;
-    } else if (state != 2 && state != 4 && state != 5) {
-        return;
     }
-    const bool spent = p->fatigue_start - p->fatigue > 48000 && p->stats_timeonpitch >= 2501;
-    if (!(p->injury > 0 || spent) || p == carrier || (state == 4 && p->id == 1) || p->interchangewith != -1)
-        return;
     if (side == userMatchSide && manualInterchanges)
         return;
     const int32_t want = SlotPosition(p->id);
@@ -127,11 +130,11 @@ void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
         // Cheap tests first, the same InterchangeCompare makes: a bench player
         // not rested long enough is never taken for a fit player, nor one who
         // does not play the position. Most ticks end here.
-        if (p->injury <= 0 && bench->stats_timeonpitch >= -900)
+        if (!hurt && bench->stats_timeonpitch >= -900)
             continue;
         const TPlayer *bp = bench->player;
         const int32_t pos1 = bp ? bp->position : 0, pos2 = bp ? bp->position2 : 0;
-        if (p->id <= 17 && pos1 != want && pos2 != want && !(p->id == 17 && (pos1 == 7 || pos2 == 7)))
+        if (pos1 != want && pos2 != want && !(p->id == 17 && (pos1 == 7 || pos2 == 7)))
             continue;
         if (p->InterchangeCompare(bench) == 1)
             break;

@@ -1,0 +1,34 @@
+// The engine's results for fixed seeds, pinned: any change to the order or
+// number of random draws, or to a formula, shows up here. Update the table
+// only when a change of play is meant.
+#include <string>
+
+#include "tests/match/play_fixture.h"
+
+namespace {
+struct Pinned {
+    uint32_t seed;
+    int playoff;
+    std::array<int32_t, 18> result;
+};
+
+const Pinned kPinned[] = {
+    {1, 0, {19, 18, 0, 0, 2, 3, 0, 3, 3, 3, 1, 1, 1, 1, 0, 0, 0, 0}},
+    {2, 0, {12, 24, 1, 2, 2, 2, 1, 2, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}},
+    {7, 0, {6, 13, 0, 0, 0, 1, 0, 0, 2, 2, 0, 0, 0, 0, 0, 1, 1, 1}},
+    {3, 1, {20, 12, 1, 2, 3, 3, 0, 1, 1, 2, 1, 1, 2, 2, 0, 0, 0, 0}},
+};
+}
+
+TEST_F(PlayTest, FixedSeedsGiveThePinnedResults)
+{
+    for (const Pinned &c : kPinned) {
+        for (TPlayer *p : TPlayer::list)
+            p->form = 0;  // every match starts from the same world
+        const auto r = Play(c.seed, c.playoff);
+        std::string got;
+        for (int32_t v : r)
+            got += std::to_string(v) + ", ";
+        EXPECT_EQ(r, c.result) << "seed " << c.seed << " playoff " << c.playoff << " gave {" << got << "}";
+    }
+}
