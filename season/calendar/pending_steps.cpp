@@ -1,6 +1,7 @@
 #include "season/calendar/pending_steps.h"
 
 #include "season/calendar/transaction_window.h"
+#include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 
@@ -40,6 +41,6 @@ void StepUpdateSquadNumbers(TLeague * /*l*/) {}
 void StepUpdateTrainingValues() { TTeam::UpdateTrainingValues(); }
 void StepUpdateLeadershipGroups(TLeague * /*l*/) {}
 void StepPlayerDailyUpdates() {}
-void StepCoachDailyUpdates() {}
+void StepCoachDailyUpdates() { TCoach::PerformDailyUpdates(); }
 void StepTeamDailyUpdates() {}
 void StepParseTransactionWindows() { TTransactionWindow::ParseTransactionWindows(); }

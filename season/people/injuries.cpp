@@ -5,8 +5,10 @@
 #include "common/random.h"
 #include "common/table.h"
 #include "season/people/injury.h"
+#include "season/people/news.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/records/coach.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
@@ -109,4 +111,12 @@ std::array<std::string, 2> TPlayer::InjuryListNews() const
     return {lastname + " eligible to come off long-term injury list",
             firstname + " " + lastname + " is now eligible to come off the long-term injury list. If " +
                 GetPronoun() + " is  still injured, you can leave them listed until they are ready to return."};
+}
+
+void TPlayer::DailyInjuryListStep()
+{
+    if (!CheckInjuryList() || !team)
+        return;
+    const auto [headline, body] = InjuryListNews();
+    TNews::CreateNews(headline, body, -1, -1, -1, team->headcoach ? team->headcoach->id : -1, 1);
 }

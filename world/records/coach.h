@@ -107,6 +107,8 @@ public:
     void GiveTacticsTo(TTeam *club) const;
     void UpdateAge();
     void UpdateSecurity(int n);
+    // The staff's daily round (season/market/coach_daily.cpp).
+    static void PerformDailyUpdates();
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
 

@@ -192,6 +192,9 @@ public:
     // come off the list; InjuryListNews gives that item's headline and body.
     bool CheckInjuryList();
     std::array<std::string, 2> InjuryListNews() const;
+    // What the daily player update calls: CheckInjuryList, and when it says
+    // so the pop-up item to the club's head coach.
+    void DailyInjuryListStep();
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----
     // Orderings and rankings (player_ordering.cpp, player_ranking.cpp)
