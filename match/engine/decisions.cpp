@@ -1,12 +1,18 @@
 // Every match player's decision of one tick: minutes, interchange planning,
 // the bench, his place by game state when free, and his current decision.
 #include <cstdlib>
+#include <vector>
 
 #include "common/random.h"
 #include "match/engine/engine_tables.h"
 #include "match/engine/match_loop.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "match/players/player_step.h"
+
+// The per-state helpers are inlined into one loop per hot game state, so the
+// tests of the state fold away there.
+#define KALLENDRA_INLINE inline __attribute__((always_inline))
 
 namespace {
 float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
@@ -39,7 +45,7 @@ bool OpponentOnField(const TMatchPlayer *p)
 }
 
 // Decision 12: stand goal-side of the opponent in the facing slot.
-void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
     const int32_t side = Side(p);
     TMatchPlayer *o = TMatchPlayer::playerbyid[DirectOpponentSlot(p->id)][1 - side];
@@ -69,7 +75,7 @@ void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 }
 
 // Decision 7: run in support of a team-mate with the ball.
-void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier)
+KALLENDRA_INLINE void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier)
 {
     const float h = static_cast<float>(GroundH());
     if (!carrier || carrier == p || Side(carrier) != Side(p)) {
@@ -103,7 +109,7 @@ void ClaimCrumb(TMatchPlayer *p)
     }
 }
 
-void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
     if (state != 2 && state != 4 && state != 5 && state != 10)
         return;
@@ -143,7 +149,7 @@ void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 }
 
 // Handling of a field player's current decision (not 0).
-static void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
     const TEngine &g = *TEngine::game;
     const TBall &b = *TEngine::ball;
@@ -282,7 +288,7 @@ static void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier
 }
 
 // A free field player's place by game state.
-static void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
     const TEngine &g = *TEngine::game;
     const TBall &b = *TEngine::ball;
@@ -453,42 +459,92 @@ static void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrie
     (void)w;
 }
 
-void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup)
+// One player's decision of one tick; S is the game state when the caller
+// knows it at compile time, else -1 and the state is read from rtState.
+template <int S>
+static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatchPlayer *carrier, int32_t setup)
 {
+    const int32_t state = S >= 0 ? S : rtState;
+    TMatchPlayer &me = *self;
     if (setup == 0)
-        AddSeconds(id < playersonpitch ? 1 : 0);
-    old_x_dest = x_dest;
-    old_y_dest = y_dest;
-    InterchangePlanning(this, state, carrier);
+        me.AddSeconds(me.id < TMatchPlayer::playersonpitch ? 1 : 0);
+    me.old_x_dest = me.x_dest;
+    me.old_y_dest = me.y_dest;
+    InterchangePlanning(self, state, carrier);
 
-    if (interchangewith >= 0 && !OnBench()) {
-        if (decision != 18)
-            CancelInterchange();  // a stale plan: both sides forget it
-    } else if (interchangewith < 0 && decision == 18) {
-        decision = 0;
+    if (me.interchangewith >= 0 && !me.OnBench()) {
+        if (me.decision != 18)
+            me.CancelInterchange();  // a stale plan: both sides forget it
+    } else if (me.interchangewith < 0 && me.decision == 18) {
+        me.decision = 0;
     }
 
-    if (OnBench()) {
-        const int32_t offset = 5 * (id - 17);
-        x_dest = -3.0f;
-        y_dest = static_cast<float>(TEngine::game->stadiumh / 2 + (teamid == 0 ? offset : -offset));
-        if (updateBenches == 1)
-            Bench(teamid).push_back(this);
+    if (me.OnBench()) {
+        const int32_t offset = 5 * (me.id - 17);
+        me.x_dest = -3.0f;
+        me.y_dest = static_cast<float>(TEngine::game->stadiumh / 2 + (me.teamid == 0 ? offset : -offset));
+        if (TMatchPlayer::updateBenches == 1)
+            TMatchPlayer::Bench(me.teamid).push_back(self);
         return;
     }
 
-    if (decision == 0) {
-        rest = 1.0f;
-        PositionByState(this, state, carrier);
+    if (me.decision == 0) {
+        me.rest = 1.0f;
+        PositionByState(self, state, carrier);
     } else if (state == 5 || state == 9 || state == 10 || state == 13 || state == 14) {
-        if (decision == 3 || decision == 12 || decision == 18)
-            HandleDecision(this, state, carrier);
+        if (me.decision == 3 || me.decision == 12 || me.decision == 18)
+            HandleDecision(self, state, carrier);
         else
-            decision = 0;
+            me.decision = 0;
     } else {
-        HandleDecision(this, state, carrier);
+        HandleDecision(self, state, carrier);
     }
 
-    if ((x_dest != old_x_dest || y_dest != old_y_dest) && decision != 12 && decision != 5)
-        acceleration = 0.02f;
+    if (me.decision != 12 && me.decision != 5 && (me.x_dest != me.old_x_dest || me.y_dest != me.old_y_dest))
+        me.acceleration = 0.02f;
+}
+
+void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup) { DecideIn<-1>(this, state, carrier, setup); }
+
+namespace {
+// The rest of the tick for every player in turn, as the match loop runs it.
+template <int S>
+void RunPlayersIn(const std::vector<TMatchPlayer *> &roster, int32_t rtState, TMatchPlayer *carrier, int32_t setup,
+                  bool live, float h)
+{
+    for (TMatchPlayer *p : roster) {
+        DecideIn<S>(p, rtState, carrier, setup);
+        p->Move();
+        if (live)
+            p->FatiguePlayer(1, 0);
+        if (p->decision == 18 && (p->x < 0 || p->y < 0 || p->y > h))
+            p->InterchangePlayer();
+    }
+}
+}
+
+void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t state, int32_t setup, bool live)
+{
+    TMatchPlayer *carrier = TEngine::playerwithball;
+    const float h = static_cast<float>(TEngine::game->stadiumh);
+    switch (state) {
+#define KALLENDRA_STATE_LOOP(n)                                    \
+    case n:                                                        \
+        RunPlayersIn<n>(roster, state, carrier, setup, live, h);  \
+        break;
+        KALLENDRA_STATE_LOOP(2)
+        KALLENDRA_STATE_LOOP(4)
+        KALLENDRA_STATE_LOOP(5)
+        KALLENDRA_STATE_LOOP(7)
+        KALLENDRA_STATE_LOOP(8)
+        KALLENDRA_STATE_LOOP(10)
+        KALLENDRA_STATE_LOOP(14)
+        KALLENDRA_STATE_LOOP(15)
+        KALLENDRA_STATE_LOOP(16)
+        KALLENDRA_STATE_LOOP(17)
+#undef KALLENDRA_STATE_LOOP
+    default:
+        RunPlayersIn<-1>(roster, state, carrier, setup, live, h);
+        break;
+    }
 }

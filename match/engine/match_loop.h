@@ -48,6 +48,10 @@ inline int32_t WholeDistanceToBall(const TMatchPlayer *p) { return Whole(Distanc
 // The goal a side attacks: home at y = 0, away at y = stadiumh.
 inline int32_t AttackedGoalY(int32_t side) { return side == 0 ? 0 : GroundH(); }
 
+// Step 3 of a tick: every player of the roster, in order, decides, moves,
+// tires when the play is live and leaves for the bench when due
+// (match/engine/decisions.cpp).
+void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t state, int32_t setup, bool live);
 // One tick of the running match's state (match/engine/game_states.cpp).
 void HandleGameState(TEngine &game);
 // The side whose behind the coming kick-in answers (set by the behind; a

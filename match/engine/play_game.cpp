@@ -16,6 +16,7 @@
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "match/players/player_step.h"
 
 MatchLoopState matchLoop;
 
@@ -51,15 +52,7 @@ void RunPlayers(TEngine &g)
         TMatchPlayer::ClearBenches();
         TMatchPlayer::updateBenches = 1;
     }
-    const int32_t h = g.stadiumh;
-    for (TMatchPlayer *p : roster) {
-        p->Decide(g.gamestate, TEngine::playerwithball, matchLoop.setup);
-        p->Move();
-        if (matchLoop.live == 1)
-            p->FatiguePlayer(1, 0);
-        if (p->decision == 18 && (p->x < 0 || p->y < 0 || p->y > static_cast<float>(h)))
-            p->InterchangePlayer();
-    }
+    DecideAndMoveEveryone(roster, g.gamestate, matchLoop.setup, matchLoop.live == 1);
     if (TMatchPlayer *c = TEngine::playerwithball) {
         TEngine::ball->x = c->x;
         TEngine::ball->y = c->y;

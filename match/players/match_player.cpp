@@ -205,13 +205,3 @@ void TMatchPlayer::SortStats()
     StableMergeSort(stats, [](TMatchPlayer *a, TMatchPlayer *b) { return a->Compare(b); });
 }
 
-void TMatchPlayer::AddSeconds(int32_t onField)
-{
-    if (onField == 1) {
-        const int32_t interval = TEngine::game ? TEngine::game->interval : 1;
-        stats_minutes += interval;
-        stats_timeonpitch += interval;
-    } else if (onField == 0) {
-        stats_timeonpitch -= 1;
-    }
-}

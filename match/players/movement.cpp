@@ -6,45 +6,12 @@
 #include "match/engine/ball.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
+#include "match/players/player_step.h"
 
 namespace {
 int32_t GroundW() { return TEngine::game ? TEngine::game->stadiumw : TEngine::kDefaultGroundWidth; }
 int32_t GroundH() { return TEngine::game ? TEngine::game->stadiumh : TEngine::kDefaultGroundLength; }
 int32_t Whole(float v) { return static_cast<int32_t>(v); }
-}
-
-void TMatchPlayer::Move()
-{
-    if ((x == x_dest && y == y_dest) || injury != 0 || decision == 3)
-        return;
-    if (acceleration < 1.0f)
-        acceleration = std::min(1.0f, acceleration + 0.1f + static_cast<float>(acceleration_attr));
-    const float d = GetDistance(Whole(x), Whole(x_dest), Whole(y), Whole(y_dest));
-    dist = d;
-    if (d < 1.0f) {
-        x = x_dest;
-        y = y_dest;
-        return;
-    }
-    float step = speed * acceleration * rest;
-    if (TEngine::playerwithball == this)
-        step *= 0.87f;  // carrying the ball slows him
-    dir_x = (x_dest - x) / d;
-    dir_y = (y_dest - y) / d;
-    x += dir_x * step;
-    y += dir_y * step;
-}
-
-void TMatchPlayer::FatiguePlayer(int32_t amount, int32_t recover)
-{
-    const int64_t a = int64_t{amount} * fitness_mod;
-    if (OnBench() || recover != 0) {
-        // Rest never lifts him above what he had when he last came off.
-        if (fatigue < fatigue_start)
-            fatigue = static_cast<int32_t>(std::min<int64_t>(fatigue + a, fatigue_start));
-    } else {
-        fatigue = static_cast<int32_t>(std::max<int64_t>(fatigue - a, 0));
-    }
 }
 
 void TMatchPlayer::Immobilize(int32_t ticks)

@@ -3,6 +3,7 @@
 #include "common/random.h"
 
 #include "match_fixture.h"
+#include "match/players/player_step.h"
 
 namespace {
 class MatchPlayerTest : public MatchTest {
