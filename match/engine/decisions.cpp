@@ -459,6 +459,24 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
     (void)w;
 }
 
+// A bench player's tick: time off the ground, and his seat by the boundary.
+static KALLENDRA_INLINE void BenchTick(TMatchPlayer &me, int32_t state, TMatchPlayer *carrier, int32_t setup)
+{
+    if (setup == 0)
+        me.AddSeconds(0);
+    me.old_x_dest = me.x_dest;
+    me.old_y_dest = me.y_dest;
+    InterchangePlanning(&me, state, carrier);  // slots below 18 sit here when fewer play
+    if (me.interchangewith < 0 && me.decision == 18)
+        me.decision = 0;
+    const int32_t offset = 5 * (me.id - 17);
+    const int32_t towardsHome = 1 - 2 * Side(&me);  // +1 home, -1 away
+    me.x_dest = -3.0f;
+    me.y_dest = static_cast<float>(TEngine::game->stadiumh / 2 + towardsHome * offset);
+    if (TMatchPlayer::updateBenches == 1)
+        TMatchPlayer::Bench(me.teamid).push_back(&me);
+}
+
 // One player's decision of one tick; S is the game state when the caller
 // knows it at compile time, else -1 and the state is read from rtState.
 template <int S>
@@ -466,27 +484,22 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
 {
     const int32_t state = S >= 0 ? S : rtState;
     TMatchPlayer &me = *self;
-    if (setup == 0)
-        me.AddSeconds(me.id < TMatchPlayer::playersonpitch ? 1 : 0);
-    me.old_x_dest = me.x_dest;
-    me.old_y_dest = me.y_dest;
-    InterchangePlanning(self, state, carrier);
-
-    if (me.interchangewith >= 0 && !me.OnBench()) {
-        if (me.decision != 18)
-            me.CancelInterchange();  // a stale plan: both sides forget it
-    } else if (me.interchangewith < 0 && me.decision == 18) {
-        me.decision = 0;
-    }
-
+    // The roster mixes field and bench players: one test sends each his way
+    // (his slot does not change before he moves).
     if (me.OnBench()) {
-        const int32_t offset = 5 * (me.id - 17);
-        me.x_dest = -3.0f;
-        me.y_dest = static_cast<float>(TEngine::game->stadiumh / 2 + (me.teamid == 0 ? offset : -offset));
-        if (TMatchPlayer::updateBenches == 1)
-            TMatchPlayer::Bench(me.teamid).push_back(self);
+        BenchTick(me, state, carrier, setup);
         return;
     }
+    if (setup == 0)
+        me.AddSeconds(1);
+    const float oldX = me.x_dest, oldY = me.y_dest;
+    me.old_x_dest = oldX;
+    me.old_y_dest = oldY;
+    InterchangePlanning(self, state, carrier);
+    if (me.interchangewith >= 0 && me.decision != 18)
+        me.CancelInterchange();  // a stale plan: both sides forget it
+    else if (me.interchangewith < 0 && me.decision == 18)
+        me.decision = 0;
 
     if (me.decision == 0) {
         me.rest = 1.0f;
@@ -500,7 +513,7 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
         HandleDecision(self, state, carrier);
     }
 
-    if (me.decision != 12 && me.decision != 5 && (me.x_dest != me.old_x_dest || me.y_dest != me.old_y_dest))
+    if (me.decision != 12 && me.decision != 5 && (me.x_dest != oldX || me.y_dest != oldY))
         me.acceleration = 0.02f;
 }
 
