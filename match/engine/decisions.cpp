@@ -501,14 +501,28 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
     else if (me.interchangewith < 0 && me.decision == 18)
         me.decision = 0;
 
-    if (me.decision == 0) {
+    if (state == 5 || state == 9 || state == 10 || state == 13 || state == 14) {
+        // In these states only a held ball, a marking job and a walk to the
+        // bench last; one jump picks among them and the free player.
+        switch (me.decision) {
+        case 0:
+            me.rest = 1.0f;
+            PositionByState(self, state, carrier);
+            break;
+        case 12:
+            MarkDirectOpponent(self, state, carrier);
+            break;
+        case 3:
+        case 18:
+            HandleDecision(self, state, carrier);
+            break;
+        default:
+            me.decision = 0;
+            break;
+        }
+    } else if (me.decision == 0) {
         me.rest = 1.0f;
         PositionByState(self, state, carrier);
-    } else if (state == 5 || state == 9 || state == 10 || state == 13 || state == 14) {
-        if (me.decision == 3 || me.decision == 12 || me.decision == 18)
-            HandleDecision(self, state, carrier);
-        else
-            me.decision = 0;
     } else {
         HandleDecision(self, state, carrier);
     }
