@@ -44,6 +44,10 @@ bool OpponentOnField(const TMatchPlayer *p)
     return false;
 }
 
+// How far goal-side a marker stands, by side and by whether his opponent is
+// more than 65 m from the line the marker defends.
+constexpr float kGoalSideShift[2][2] = {{0.5f, 10.0f}, {-0.5f, -10.0f}};
+
 // Decision 12: stand goal-side of the opponent in the facing slot.
 KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
 {
@@ -54,10 +58,11 @@ KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchP
         return;
     }
     const float h = static_cast<float>(GroundH());
-    const float fromDefendedLine = side == 0 ? h - o->y : o->y;
-    const float shift = fromDefendedLine > 65.0f ? 10.0f : 0.5f;
+    // Looked up by side rather than branched on: the roster alternates sides.
+    const float fromDefendedLine[2] = {h - o->y, o->y};
+    const bool deep = fromDefendedLine[side] > 65.0f;
     p->x_dest = o->x;
-    p->y_dest = o->y + (side == 0 ? shift : -shift);
+    p->y_dest = o->y + kGoalSideShift[side][deep];
     if (o->decision == 12) {
         p->decision = 0;
         o->decision = 0;
