@@ -15,24 +15,42 @@
 #define KALLENDRA_INLINE inline __attribute__((always_inline))
 
 namespace {
-float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
+// What a tick's decisions read of the ground and the game box. None of it
+// changes while the roster takes its turn, so the loop reads it once.
+struct GroundView {
+    float w, h;                    // width and length
+    float midX, midY;              // the centre, on whole metres
+    int32_t halfH;                 // half the length, whole metres
+    float boxX, boxY, boxW, boxH;  // the game box: corner and size
+};
 
-void FormationSpotInBox(TMatchPlayer *p)
+GroundView ReadGround(const TEngine &g)
 {
-    const TEngine &g = *TEngine::game;
-    const int32_t side = Side(p);
-    p->x_dest = static_cast<float>(g.box_xmin) +
-                static_cast<float>(g.box_xmax - g.box_xmin) * TEngine::tacticoffense[p->id][0][side];
-    p->y_dest = static_cast<float>(g.box_ymin) +
-                static_cast<float>(g.box_ymax - g.box_ymin) * TEngine::tacticoffense[p->id][1][side];
+    return {static_cast<float>(g.stadiumw),
+            static_cast<float>(g.stadiumh),
+            static_cast<float>(g.stadiumw / 2),
+            static_cast<float>(g.stadiumh / 2),
+            g.stadiumh / 2,
+            static_cast<float>(g.box_xmin),
+            static_cast<float>(g.box_ymin),
+            static_cast<float>(g.box_xmax - g.box_xmin),
+            static_cast<float>(g.box_ymax - g.box_ymin)};
 }
 
-void FormationSpotOnGround(TMatchPlayer *p, const TacticGrid &grid)
+float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
+
+void FormationSpotInBox(TMatchPlayer *p, const GroundView &gv)
 {
-    const TEngine &g = *TEngine::game;
     const int32_t side = Side(p);
-    p->x_dest = grid[p->id][0][side] * static_cast<float>(g.stadiumw);
-    p->y_dest = grid[p->id][1][side] * static_cast<float>(g.stadiumh);
+    p->x_dest = gv.boxX + gv.boxW * TEngine::tacticoffense[p->id][0][side];
+    p->y_dest = gv.boxY + gv.boxH * TEngine::tacticoffense[p->id][1][side];
+}
+
+void FormationSpotOnGround(TMatchPlayer *p, const TacticGrid &grid, const GroundView &gv)
+{
+    const int32_t side = Side(p);
+    p->x_dest = grid[p->id][0][side] * gv.w;
+    p->y_dest = grid[p->id][1][side] * gv.h;
 }
 
 bool OpponentOnField(const TMatchPlayer *p)
@@ -49,7 +67,7 @@ bool OpponentOnField(const TMatchPlayer *p)
 constexpr float kGoalSideShift[2][2] = {{0.5f, 10.0f}, {-0.5f, -10.0f}};
 
 // Decision 12: stand goal-side of the opponent in the facing slot.
-KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier, const GroundView &gv)
 {
     const int32_t side = Side(p);
     TMatchPlayer *o = TMatchPlayer::playerbyid[DirectOpponentSlot(p->id)][1 - side];
@@ -57,7 +75,7 @@ KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchP
         p->decision = 0;
         return;
     }
-    const float h = static_cast<float>(GroundH());
+    const float h = gv.h;
     // Looked up by side rather than branched on: the roster alternates sides.
     const float fromDefendedLine[2] = {h - o->y, o->y};
     const bool deep = fromDefendedLine[side] > 65.0f;
@@ -80,9 +98,9 @@ KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchP
 }
 
 // Decision 7: run in support of a team-mate with the ball.
-KALLENDRA_INLINE void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier)
+KALLENDRA_INLINE void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier, const GroundView &gv)
 {
-    const float h = static_cast<float>(GroundH());
+    const float h = gv.h;
     if (!carrier || carrier == p || Side(carrier) != Side(p)) {
         p->decision = 0;
         return;
@@ -114,7 +132,8 @@ void ClaimCrumb(TMatchPlayer *p)
     }
 }
 
-KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier,
+                                         const GroundView &gv)
 {
     if (state != 2 && state != 4 && state != 5 && state != 10)
         return;
@@ -129,7 +148,7 @@ KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatch
     const int32_t side = Side(p);
     if (state == 10) {
         const TBall &b = *TEngine::ball;
-        const float h = static_cast<float>(TEngine::game->stadiumh);
+        const float h = gv.h;
         const bool farFromOwnGoal = side == 0 ? b.y <= h - 75.0f : b.y >= 75.0f;
         if (!farFromOwnGoal)
             return;
@@ -154,12 +173,13 @@ KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatch
 }
 
 // Handling of a field player's current decision (not 0).
-static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier,
+                                            const GroundView &gv)
 {
     const TEngine &g = *TEngine::game;
     const TBall &b = *TEngine::ball;
-    const float w = static_cast<float>(g.stadiumw);
-    const float h = static_cast<float>(g.stadiumh);
+    const float w = gv.w;
+    const float h = gv.h;
     const int32_t side = Side(p);
     switch (p->decision) {
     case 3:
@@ -178,7 +198,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         }
         break;
     case 7:
-        SupportCarrier(p, carrier);
+        SupportCarrier(p, carrier, gv);
         break;
     case 8:
         if (carrier) {
@@ -224,18 +244,18 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         }
         break;
     case 12:
-        MarkDirectOpponent(p, state, carrier);
+        MarkDirectOpponent(p, state, carrier, gv);
         break;
     case 13:
         if (side == 0) {
             p->y_dest += 50.0f;
             if (p->y_dest > h - 3.0f) {
                 p->y_dest = h - 3.0f;
-                p->x_dest = static_cast<float>(g.stadiumw / 2);
+                p->x_dest = gv.midX;
             }
         } else if (p->y_dest < 53.0f) {
             p->y_dest = 3.0f;
-            p->x_dest = static_cast<float>(g.stadiumw / 2);
+            p->x_dest = gv.midX;
         } else {
             p->y_dest -= 50.0f;
         }
@@ -255,7 +275,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
             p->y_dest = p->y;
         } else {
             p->x_dest = w - 5.0f;
-            p->y_dest = static_cast<float>(g.stadiumh / 2);
+            p->y_dest = gv.midY;
         }
         break;
     case 16:
@@ -263,16 +283,16 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         if (carrier && Side(carrier) != side)
             p->decision = 0;
         else if (OpponentOnField(p))
-            FormationSpotInBox(p);
+            FormationSpotInBox(p, gv);
         break;
     case 17:
-        FormationSpotInBox(p);
+        FormationSpotInBox(p, gv);
         if (std::abs(Whole(p->x) - Whole(p->x_dest)) <= 1 && std::abs(Whole(p->y) - Whole(p->y_dest)) <= 2)
             p->decision = 0;
         break;
     case 18:
         p->x_dest = -3.0f;
-        p->y_dest = static_cast<float>(g.stadiumh / 2);
+        p->y_dest = gv.midY;
         break;
     case 19:
         p->decisiontime -= 1;
@@ -281,7 +301,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         break;
     case 20:
         if (state == 4) {
-            p->x_dest = static_cast<float>(g.stadiumw / 2);
+            p->x_dest = gv.midX;
             p->y_dest = side == 0 ? static_cast<float>(g.stadiumh - 2) : 2.0f;
         } else {
             p->decision = 0;
@@ -293,17 +313,16 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
 }
 
 // A free field player's place by game state.
-static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier)
+static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier,
+                                             const GroundView &gv)
 {
-    const TEngine &g = *TEngine::game;
     const TBall &b = *TEngine::ball;
-    const float w = static_cast<float>(g.stadiumw);
-    const float h = static_cast<float>(g.stadiumh);
+    const float h = gv.h;
     const int32_t side = Side(p);
     TMatchPlayer *&closest = TMatchPlayer::closestplayer[side];
     switch (state) {
     case 1:
-        FormationSpotInBox(p);
+        FormationSpotInBox(p, gv);
         break;
     case 2:
         if (p->id == TMatchPlayer::activeRuckId[side]) {
@@ -314,16 +333,16 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
     case 3:
     case 4:
         if (carrier) {
-            FormationSpotOnGround(p, Side(carrier) == side ? TEngine::kickinoffense : TEngine::kickindefense);
+            FormationSpotOnGround(p, Side(carrier) == side ? TEngine::kickinoffense : TEngine::kickindefense, gv);
             if (p->x_dest <= -1.0f || p->y_dest <= -1.0f || p->y_dest > h)
-                FormationSpotInBox(p);
+                FormationSpotInBox(p, gv);
         }
         break;
     case 5: {
-        const float cx = static_cast<float>(g.stadiumw / 2);
-        const float cy = static_cast<float>(g.stadiumh / 2);
+        const float cx = gv.midX;
+        const float cy = gv.midY;
         const float lift = static_cast<float>(10 * (1 - side));
-        FormationSpotOnGround(p, TEngine::tacticoffense);
+        FormationSpotOnGround(p, TEngine::tacticoffense, gv);
         if (p->id == 15) {
             p->x_dest = cx;
             p->y_dest = cy;
@@ -383,7 +402,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
                 p->decision = 0;
             p->UpdateDestinationByPosition();
             if (carrier == p) {
-                p->x_dest = static_cast<float>(g.stadiumw / 2);
+                p->x_dest = gv.midX;
                 p->y_dest = static_cast<float>(AttackedGoalY(side));
             }
             break;
@@ -430,11 +449,11 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         if (carrier) {
             if (Side(carrier) == side) {
                 if (p->x != p->x_dest || p->y != p->y_dest)
-                    FormationSpotInBox(p);
+                    FormationSpotInBox(p, gv);
             } else if (p->team && p->team->tacticvalues[3] == 1) {
                 p->decision = 12;
             } else {
-                FormationSpotInBox(p);
+                FormationSpotInBox(p, gv);
             }
         }
         break;
@@ -442,7 +461,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         p->disttoball = GetDistance(Whole(p->x), Whole(b.x_dest), Whole(p->y), Whole(b.y_dest));
         if (p->disttoball > 20.0f)
             p->UpdateRest();
-        FormationSpotInBox(p);
+        FormationSpotInBox(p, gv);
         if (p->id <= 5)
             p->decision = 12;
         if (!closest || p->disttoball < closest->disttoball)
@@ -454,30 +473,30 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
             p->x_dest = b.x_dest;
             p->y_dest = b.y_dest;
         } else {
-            FormationSpotInBox(p);
+            FormationSpotInBox(p, gv);
         }
         p->decision = 0;
         break;
     default:
         break;
     }
-    (void)w;
 }
 
 // A bench player's tick: time off the ground, and his seat by the boundary.
-static KALLENDRA_INLINE void BenchTick(TMatchPlayer &me, int32_t state, TMatchPlayer *carrier, int32_t setup)
+static KALLENDRA_INLINE void BenchTick(TMatchPlayer &me, int32_t state, TMatchPlayer *carrier, int32_t setup,
+                                       const GroundView &gv)
 {
     if (setup == 0)
         me.AddSeconds(0);
     me.old_x_dest = me.x_dest;
     me.old_y_dest = me.y_dest;
-    InterchangePlanning(&me, state, carrier);  // slots below 18 sit here when fewer play
+    InterchangePlanning(&me, state, carrier, gv);  // slots below 18 sit here when fewer play
     if (me.interchangewith < 0 && me.decision == 18)
         me.decision = 0;
     const int32_t offset = 5 * (me.id - 17);
     const int32_t towardsHome = 1 - 2 * Side(&me);  // +1 home, -1 away
     me.x_dest = -3.0f;
-    me.y_dest = static_cast<float>(TEngine::game->stadiumh / 2 + towardsHome * offset);
+    me.y_dest = static_cast<float>(gv.halfH + towardsHome * offset);
     if (TMatchPlayer::updateBenches == 1)
         TMatchPlayer::Bench(me.teamid).push_back(&me);
 }
@@ -485,14 +504,15 @@ static KALLENDRA_INLINE void BenchTick(TMatchPlayer &me, int32_t state, TMatchPl
 // One player's decision of one tick; S is the game state when the caller
 // knows it at compile time, else -1 and the state is read from rtState.
 template <int S>
-static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatchPlayer *carrier, int32_t setup)
+static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatchPlayer *carrier, int32_t setup,
+                                      const GroundView &gv)
 {
     const int32_t state = S >= 0 ? S : rtState;
     TMatchPlayer &me = *self;
     // The roster mixes field and bench players: one test sends each his way
     // (his slot does not change before he moves).
     if (me.OnBench()) {
-        BenchTick(me, state, carrier, setup);
+        BenchTick(me, state, carrier, setup, gv);
         return;
     }
     if (setup == 0)
@@ -500,7 +520,7 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
     const float oldX = me.x_dest, oldY = me.y_dest;
     me.old_x_dest = oldX;
     me.old_y_dest = oldY;
-    InterchangePlanning(self, state, carrier);
+    InterchangePlanning(self, state, carrier, gv);
     if (me.interchangewith >= 0 && me.decision != 18)
         me.CancelInterchange();  // a stale plan: both sides forget it
     else if (me.interchangewith < 0 && me.decision == 18)
@@ -512,14 +532,14 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
         switch (me.decision) {
         case 0:
             me.rest = 1.0f;
-            PositionByState(self, state, carrier);
+            PositionByState(self, state, carrier, gv);
             break;
         case 12:
-            MarkDirectOpponent(self, state, carrier);
+            MarkDirectOpponent(self, state, carrier, gv);
             break;
         case 3:
         case 18:
-            HandleDecision(self, state, carrier);
+            HandleDecision(self, state, carrier, gv);
             break;
         default:
             me.decision = 0;
@@ -527,29 +547,32 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
         }
     } else if (me.decision == 0) {
         me.rest = 1.0f;
-        PositionByState(self, state, carrier);
+        PositionByState(self, state, carrier, gv);
     } else {
-        HandleDecision(self, state, carrier);
+        HandleDecision(self, state, carrier, gv);
     }
 
     if (me.decision != 12 && me.decision != 5 && (me.x_dest != oldX || me.y_dest != oldY))
         me.acceleration = 0.02f;
 }
 
-void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup) { DecideIn<-1>(this, state, carrier, setup); }
+void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup)
+{
+    DecideIn<-1>(this, state, carrier, setup, ReadGround(*TEngine::game));
+}
 
 namespace {
 // The rest of the tick for every player in turn, as the match loop runs it.
 template <int S>
 void RunPlayersIn(const std::vector<TMatchPlayer *> &roster, int32_t rtState, TMatchPlayer *carrier, int32_t setup,
-                  bool live, float h)
+                  bool live, const GroundView &gv)
 {
     for (TMatchPlayer *p : roster) {
-        DecideIn<S>(p, rtState, carrier, setup);
+        DecideIn<S>(p, rtState, carrier, setup, gv);
         p->Move();
         if (live)
             p->FatiguePlayer(1, 0);
-        if (p->decision == 18 && (p->x < 0 || p->y < 0 || p->y > h))
+        if (p->decision == 18 && (p->x < 0 || p->y < 0 || p->y > gv.h))
             p->InterchangePlayer();
     }
 }
@@ -558,11 +581,11 @@ void RunPlayersIn(const std::vector<TMatchPlayer *> &roster, int32_t rtState, TM
 void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t state, int32_t setup, bool live)
 {
     TMatchPlayer *carrier = TEngine::playerwithball;
-    const float h = static_cast<float>(TEngine::game->stadiumh);
+    const GroundView gv = ReadGround(*TEngine::game);
     switch (state) {
 #define KALLENDRA_STATE_LOOP(n)                                    \
     case n:                                                        \
-        RunPlayersIn<n>(roster, state, carrier, setup, live, h);  \
+        RunPlayersIn<n>(roster, state, carrier, setup, live, gv); \
         break;
         KALLENDRA_STATE_LOOP(2)
         KALLENDRA_STATE_LOOP(4)
@@ -576,7 +599,7 @@ void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t st
         KALLENDRA_STATE_LOOP(17)
 #undef KALLENDRA_STATE_LOOP
     default:
-        RunPlayersIn<-1>(roster, state, carrier, setup, live, h);
+        RunPlayersIn<-1>(roster, state, carrier, setup, live, gv);
         break;
     }
 }
