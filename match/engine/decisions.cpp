@@ -15,16 +15,42 @@
 #define KALLENDRA_INLINE inline __attribute__((always_inline))
 
 namespace {
-// What a tick's decisions read of the ground and the game box. None of it
-// changes while the roster takes its turn, so the loop reads it once.
-struct GroundView {
+// The game states in which players plan their interchanges.
+constexpr bool PlansInterchanges(int32_t state) { return state == 2 || state == 4 || state == 5 || state == 10; }
+
+// A playing position's bit in a set of positions; an odd value stands for
+// every position, so it never rules a bench player out.
+constexpr uint32_t PositionBit(int32_t position) { return position >= 0 && position < 32 ? 1u << position : ~0u; }
+
+// The positions a side's bench players rested past 900 ticks can play: a fit
+// player finds nobody else there. Time off the ground counts down one a tick,
+// so whoever is above -900 at the tick's start stays at -900 or above all
+// tick. Every position while the benches are refilled as the roster goes by.
+uint32_t RestedBenchPositions(int32_t side)
+{
+    if (TMatchPlayer::updateBenches == 1)
+        return ~0u;
+    uint32_t positions = 0;
+    for (const TMatchPlayer *b : TMatchPlayer::Bench(side)) {
+        if (b->stats_timeonpitch > -900)
+            continue;
+        const TPlayer *bp = b->player;
+        positions |= PositionBit(bp ? bp->position : 0) | PositionBit(bp ? bp->position2 : 0);
+    }
+    return positions;
+}
+
+// What a tick's decisions read of the ground, the game box and the benches.
+// None of it changes while the roster takes its turn, so the loop reads it once.
+struct TickView {
     float w, h;                    // width and length
     float midX, midY;              // the centre, on whole metres
     int32_t halfH;                 // half the length, whole metres
     float boxX, boxY, boxW, boxH;  // the game box: corner and size
+    uint32_t restedBench[2];       // RestedBenchPositions by side
 };
 
-GroundView ReadGround(const TEngine &g)
+TickView ReadTick(const TEngine &g, bool planning)
 {
     return {static_cast<float>(g.stadiumw),
             static_cast<float>(g.stadiumh),
@@ -34,23 +60,24 @@ GroundView ReadGround(const TEngine &g)
             static_cast<float>(g.box_xmin),
             static_cast<float>(g.box_ymin),
             static_cast<float>(g.box_xmax - g.box_xmin),
-            static_cast<float>(g.box_ymax - g.box_ymin)};
+            static_cast<float>(g.box_ymax - g.box_ymin),
+            {planning ? RestedBenchPositions(0) : ~0u, planning ? RestedBenchPositions(1) : ~0u}};
 }
 
 float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
 
-void FormationSpotInBox(TMatchPlayer *p, const GroundView &gv)
+void FormationSpotInBox(TMatchPlayer *p, const TickView &tv)
 {
     const int32_t side = Side(p);
-    p->x_dest = gv.boxX + gv.boxW * TEngine::tacticoffense[p->id][0][side];
-    p->y_dest = gv.boxY + gv.boxH * TEngine::tacticoffense[p->id][1][side];
+    p->x_dest = tv.boxX + tv.boxW * TEngine::tacticoffense[p->id][0][side];
+    p->y_dest = tv.boxY + tv.boxH * TEngine::tacticoffense[p->id][1][side];
 }
 
-void FormationSpotOnGround(TMatchPlayer *p, const TacticGrid &grid, const GroundView &gv)
+void FormationSpotOnGround(TMatchPlayer *p, const TacticGrid &grid, const TickView &tv)
 {
     const int32_t side = Side(p);
-    p->x_dest = grid[p->id][0][side] * gv.w;
-    p->y_dest = grid[p->id][1][side] * gv.h;
+    p->x_dest = grid[p->id][0][side] * tv.w;
+    p->y_dest = grid[p->id][1][side] * tv.h;
 }
 
 bool OpponentOnField(const TMatchPlayer *p)
@@ -67,7 +94,7 @@ bool OpponentOnField(const TMatchPlayer *p)
 constexpr float kGoalSideShift[2][2] = {{0.5f, 10.0f}, {-0.5f, -10.0f}};
 
 // Decision 12: stand goal-side of the opponent in the facing slot.
-KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier, const GroundView &gv)
+KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier, const TickView &tv)
 {
     const int32_t side = Side(p);
     TMatchPlayer *o = TMatchPlayer::playerbyid[DirectOpponentSlot(p->id)][1 - side];
@@ -75,7 +102,7 @@ KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchP
         p->decision = 0;
         return;
     }
-    const float h = gv.h;
+    const float h = tv.h;
     // Looked up by side rather than branched on: the roster alternates sides.
     const float fromDefendedLine[2] = {h - o->y, o->y};
     const bool deep = fromDefendedLine[side] > 65.0f;
@@ -98,9 +125,9 @@ KALLENDRA_INLINE void MarkDirectOpponent(TMatchPlayer *p, int32_t state, TMatchP
 }
 
 // Decision 7: run in support of a team-mate with the ball.
-KALLENDRA_INLINE void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier, const GroundView &gv)
+KALLENDRA_INLINE void SupportCarrier(TMatchPlayer *p, TMatchPlayer *carrier, const TickView &tv)
 {
-    const float h = gv.h;
+    const float h = tv.h;
     if (!carrier || carrier == p || Side(carrier) != Side(p)) {
         p->decision = 0;
         return;
@@ -133,9 +160,9 @@ void ClaimCrumb(TMatchPlayer *p)
 }
 
 KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier,
-                                         const GroundView &gv)
+                                         const TickView &tv)
 {
-    if (state != 2 && state != 4 && state != 5 && state != 10)
+    if (!PlansInterchanges(state))
         return;
     // Only the field slots plan a change (InterchangeCompare refuses the rest
     // without touching anything), and only when hurt or spent.
@@ -148,7 +175,7 @@ KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatch
     const int32_t side = Side(p);
     if (state == 10) {
         const TBall &b = *TEngine::ball;
-        const float h = gv.h;
+        const float h = tv.h;
         const bool farFromOwnGoal = side == 0 ? b.y <= h - 75.0f : b.y >= 75.0f;
         if (!farFromOwnGoal)
             return;
@@ -156,6 +183,9 @@ KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatch
     if (side == userMatchSide && manualInterchanges)
         return;
     const int32_t want = SlotPosition(p->id);
+    const uint32_t wanted = PositionBit(want) | (p->id == 17 ? PositionBit(7) : 0);
+    if (!hurt && (tv.restedBench[side] & wanted) == 0)
+        return;
     for (TMatchPlayer *bench : TMatchPlayer::Bench(side)) {
         // Cheap tests first, the same InterchangeCompare makes: a bench player
         // not rested long enough is never taken for a fit player, nor one who
@@ -174,12 +204,12 @@ KALLENDRA_INLINE void InterchangePlanning(TMatchPlayer *p, int32_t state, TMatch
 
 // Handling of a field player's current decision (not 0).
 static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier,
-                                            const GroundView &gv)
+                                            const TickView &tv)
 {
     const TEngine &g = *TEngine::game;
     const TBall &b = *TEngine::ball;
-    const float w = gv.w;
-    const float h = gv.h;
+    const float w = tv.w;
+    const float h = tv.h;
     const int32_t side = Side(p);
     switch (p->decision) {
     case 3:
@@ -198,7 +228,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         }
         break;
     case 7:
-        SupportCarrier(p, carrier, gv);
+        SupportCarrier(p, carrier, tv);
         break;
     case 8:
         if (carrier) {
@@ -244,18 +274,18 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         }
         break;
     case 12:
-        MarkDirectOpponent(p, state, carrier, gv);
+        MarkDirectOpponent(p, state, carrier, tv);
         break;
     case 13:
         if (side == 0) {
             p->y_dest += 50.0f;
             if (p->y_dest > h - 3.0f) {
                 p->y_dest = h - 3.0f;
-                p->x_dest = gv.midX;
+                p->x_dest = tv.midX;
             }
         } else if (p->y_dest < 53.0f) {
             p->y_dest = 3.0f;
-            p->x_dest = gv.midX;
+            p->x_dest = tv.midX;
         } else {
             p->y_dest -= 50.0f;
         }
@@ -275,7 +305,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
             p->y_dest = p->y;
         } else {
             p->x_dest = w - 5.0f;
-            p->y_dest = gv.midY;
+            p->y_dest = tv.midY;
         }
         break;
     case 16:
@@ -283,16 +313,16 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         if (carrier && Side(carrier) != side)
             p->decision = 0;
         else if (OpponentOnField(p))
-            FormationSpotInBox(p, gv);
+            FormationSpotInBox(p, tv);
         break;
     case 17:
-        FormationSpotInBox(p, gv);
+        FormationSpotInBox(p, tv);
         if (std::abs(Whole(p->x) - Whole(p->x_dest)) <= 1 && std::abs(Whole(p->y) - Whole(p->y_dest)) <= 2)
             p->decision = 0;
         break;
     case 18:
         p->x_dest = -3.0f;
-        p->y_dest = gv.midY;
+        p->y_dest = tv.midY;
         break;
     case 19:
         p->decisiontime -= 1;
@@ -301,7 +331,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         break;
     case 20:
         if (state == 4) {
-            p->x_dest = gv.midX;
+            p->x_dest = tv.midX;
             p->y_dest = side == 0 ? static_cast<float>(g.stadiumh - 2) : 2.0f;
         } else {
             p->decision = 0;
@@ -314,15 +344,15 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
 
 // A free field player's place by game state.
 static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMatchPlayer *carrier,
-                                             const GroundView &gv)
+                                             const TickView &tv)
 {
     const TBall &b = *TEngine::ball;
-    const float h = gv.h;
+    const float h = tv.h;
     const int32_t side = Side(p);
     TMatchPlayer *&closest = TMatchPlayer::closestplayer[side];
     switch (state) {
     case 1:
-        FormationSpotInBox(p, gv);
+        FormationSpotInBox(p, tv);
         break;
     case 2:
         if (p->id == TMatchPlayer::activeRuckId[side]) {
@@ -333,16 +363,16 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
     case 3:
     case 4:
         if (carrier) {
-            FormationSpotOnGround(p, Side(carrier) == side ? TEngine::kickinoffense : TEngine::kickindefense, gv);
+            FormationSpotOnGround(p, Side(carrier) == side ? TEngine::kickinoffense : TEngine::kickindefense, tv);
             if (p->x_dest <= -1.0f || p->y_dest <= -1.0f || p->y_dest > h)
-                FormationSpotInBox(p, gv);
+                FormationSpotInBox(p, tv);
         }
         break;
     case 5: {
-        const float cx = gv.midX;
-        const float cy = gv.midY;
+        const float cx = tv.midX;
+        const float cy = tv.midY;
         const float lift = static_cast<float>(10 * (1 - side));
-        FormationSpotOnGround(p, TEngine::tacticoffense, gv);
+        FormationSpotOnGround(p, TEngine::tacticoffense, tv);
         if (p->id == 15) {
             p->x_dest = cx;
             p->y_dest = cy;
@@ -402,7 +432,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
                 p->decision = 0;
             p->UpdateDestinationByPosition();
             if (carrier == p) {
-                p->x_dest = gv.midX;
+                p->x_dest = tv.midX;
                 p->y_dest = static_cast<float>(AttackedGoalY(side));
             }
             break;
@@ -449,11 +479,11 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         if (carrier) {
             if (Side(carrier) == side) {
                 if (p->x != p->x_dest || p->y != p->y_dest)
-                    FormationSpotInBox(p, gv);
+                    FormationSpotInBox(p, tv);
             } else if (p->team && p->team->tacticvalues[3] == 1) {
                 p->decision = 12;
             } else {
-                FormationSpotInBox(p, gv);
+                FormationSpotInBox(p, tv);
             }
         }
         break;
@@ -461,7 +491,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         p->disttoball = GetDistance(Whole(p->x), Whole(b.x_dest), Whole(p->y), Whole(b.y_dest));
         if (p->disttoball > 20.0f)
             p->UpdateRest();
-        FormationSpotInBox(p, gv);
+        FormationSpotInBox(p, tv);
         if (p->id <= 5)
             p->decision = 12;
         if (!closest || p->disttoball < closest->disttoball)
@@ -473,7 +503,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
             p->x_dest = b.x_dest;
             p->y_dest = b.y_dest;
         } else {
-            FormationSpotInBox(p, gv);
+            FormationSpotInBox(p, tv);
         }
         p->decision = 0;
         break;
@@ -484,19 +514,19 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
 
 // A bench player's tick: time off the ground, and his seat by the boundary.
 static KALLENDRA_INLINE void BenchTick(TMatchPlayer &me, int32_t state, TMatchPlayer *carrier, int32_t setup,
-                                       const GroundView &gv)
+                                       const TickView &tv)
 {
     if (setup == 0)
         me.AddSeconds(0);
     me.old_x_dest = me.x_dest;
     me.old_y_dest = me.y_dest;
-    InterchangePlanning(&me, state, carrier, gv);  // slots below 18 sit here when fewer play
+    InterchangePlanning(&me, state, carrier, tv);  // slots below 18 sit here when fewer play
     if (me.interchangewith < 0 && me.decision == 18)
         me.decision = 0;
     const int32_t offset = 5 * (me.id - 17);
     const int32_t towardsHome = 1 - 2 * Side(&me);  // +1 home, -1 away
     me.x_dest = -3.0f;
-    me.y_dest = static_cast<float>(gv.halfH + towardsHome * offset);
+    me.y_dest = static_cast<float>(tv.halfH + towardsHome * offset);
     if (TMatchPlayer::updateBenches == 1)
         TMatchPlayer::Bench(me.teamid).push_back(&me);
 }
@@ -505,14 +535,14 @@ static KALLENDRA_INLINE void BenchTick(TMatchPlayer &me, int32_t state, TMatchPl
 // knows it at compile time, else -1 and the state is read from rtState.
 template <int S>
 static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatchPlayer *carrier, int32_t setup,
-                                      const GroundView &gv)
+                                      const TickView &tv)
 {
     const int32_t state = S >= 0 ? S : rtState;
     TMatchPlayer &me = *self;
     // The roster mixes field and bench players: one test sends each his way
     // (his slot does not change before he moves).
     if (me.OnBench()) {
-        BenchTick(me, state, carrier, setup, gv);
+        BenchTick(me, state, carrier, setup, tv);
         return;
     }
     if (setup == 0)
@@ -520,7 +550,7 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
     const float oldX = me.x_dest, oldY = me.y_dest;
     me.old_x_dest = oldX;
     me.old_y_dest = oldY;
-    InterchangePlanning(self, state, carrier, gv);
+    InterchangePlanning(self, state, carrier, tv);
     if (me.interchangewith >= 0 && me.decision != 18)
         me.CancelInterchange();  // a stale plan: both sides forget it
     else if (me.interchangewith < 0 && me.decision == 18)
@@ -532,14 +562,14 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
         switch (me.decision) {
         case 0:
             me.rest = 1.0f;
-            PositionByState(self, state, carrier, gv);
+            PositionByState(self, state, carrier, tv);
             break;
         case 12:
-            MarkDirectOpponent(self, state, carrier, gv);
+            MarkDirectOpponent(self, state, carrier, tv);
             break;
         case 3:
         case 18:
-            HandleDecision(self, state, carrier, gv);
+            HandleDecision(self, state, carrier, tv);
             break;
         default:
             me.decision = 0;
@@ -547,9 +577,9 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
         }
     } else if (me.decision == 0) {
         me.rest = 1.0f;
-        PositionByState(self, state, carrier, gv);
+        PositionByState(self, state, carrier, tv);
     } else {
-        HandleDecision(self, state, carrier, gv);
+        HandleDecision(self, state, carrier, tv);
     }
 
     if (me.decision != 12 && me.decision != 5 && (me.x_dest != oldX || me.y_dest != oldY))
@@ -558,21 +588,21 @@ static KALLENDRA_INLINE void DecideIn(TMatchPlayer *self, int32_t rtState, TMatc
 
 void TMatchPlayer::Decide(int32_t state, TMatchPlayer *carrier, int32_t setup)
 {
-    DecideIn<-1>(this, state, carrier, setup, ReadGround(*TEngine::game));
+    DecideIn<-1>(this, state, carrier, setup, ReadTick(*TEngine::game, false));
 }
 
 namespace {
 // The rest of the tick for every player in turn, as the match loop runs it.
 template <int S>
 void RunPlayersIn(const std::vector<TMatchPlayer *> &roster, int32_t rtState, TMatchPlayer *carrier, int32_t setup,
-                  bool live, const GroundView &gv)
+                  bool live, const TickView &tv)
 {
     for (TMatchPlayer *p : roster) {
-        DecideIn<S>(p, rtState, carrier, setup, gv);
+        DecideIn<S>(p, rtState, carrier, setup, tv);
         p->Move();
         if (live)
             p->FatiguePlayer(1, 0);
-        if (p->decision == 18 && (p->x < 0 || p->y < 0 || p->y > gv.h))
+        if (p->decision == 18 && (p->x < 0 || p->y < 0 || p->y > tv.h))
             p->InterchangePlayer();
     }
 }
@@ -581,11 +611,11 @@ void RunPlayersIn(const std::vector<TMatchPlayer *> &roster, int32_t rtState, TM
 void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t state, int32_t setup, bool live)
 {
     TMatchPlayer *carrier = TEngine::playerwithball;
-    const GroundView gv = ReadGround(*TEngine::game);
+    const TickView tv = ReadTick(*TEngine::game, PlansInterchanges(state));
     switch (state) {
 #define KALLENDRA_STATE_LOOP(n)                                    \
     case n:                                                        \
-        RunPlayersIn<n>(roster, state, carrier, setup, live, gv); \
+        RunPlayersIn<n>(roster, state, carrier, setup, live, tv); \
         break;
         KALLENDRA_STATE_LOOP(2)
         KALLENDRA_STATE_LOOP(4)
@@ -599,7 +629,7 @@ void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t st
         KALLENDRA_STATE_LOOP(17)
 #undef KALLENDRA_STATE_LOOP
     default:
-        RunPlayersIn<-1>(roster, state, carrier, setup, live, gv);
+        RunPlayersIn<-1>(roster, state, carrier, setup, live, tv);
         break;
     }
 }
