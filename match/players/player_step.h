@@ -1,10 +1,12 @@
 #pragma once
-// The small steps every match player takes on every tick: moving towards his
-// destination, tiring or resting, and the time counters. Inline: the match
-// loop runs each of them some two million times a match.
+// The small steps every match player takes on every tick: his formation spot
+// and rest factor, moving towards his destination, tiring or resting, and the
+// time counters. Inline: the match loop runs each of them up to some two
+// million times a match.
 #include <algorithm>
 #include <cstdint>
 
+#include "match/engine/ball.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 
@@ -52,4 +54,89 @@ inline void TMatchPlayer::AddSeconds(int32_t onField)
     } else if (onField == 0) {
         stats_timeonpitch -= 1;
     }
+}
+
+inline void TMatchPlayer::UpdateDestinationByPosition()
+{
+    const TEngine &g = *TEngine::game;
+    const TBall &b = *TEngine::ball;
+    const int32_t side = teamid;
+    const float fx = TEngine::tacticoffense[id][0][side];
+    const float fy = TEngine::tacticoffense[id][1][side];
+    const float xmin = static_cast<float>(g.box_xmin);
+    const float ymin = static_cast<float>(g.box_ymin);
+    const float bw = static_cast<float>(g.box_xmax - g.box_xmin);
+    const float bh = static_cast<float>(g.box_ymax - g.box_ymin);
+    const float w = static_cast<float>(g.stadiumw);
+    const float h = static_cast<float>(g.stadiumh);
+    float nx = xmin + bw * fx;
+    float ny = ymin + bh * fy;
+
+    switch (id) {
+    case 3:
+    case 6:
+    case 9:
+        nx = xmin + bw * 0.5f * fx;
+        break;
+    case 5:
+    case 8:
+    case 11:
+        nx = xmin + bw * (1.0f - 0.5f * fx) + fx;
+        break;
+    case 7:
+    case 16:
+        if (side == 0 && b.y > ny)
+            ny = static_cast<float>(static_cast<int32_t>((h - b.y) * 0.33f)) + b.y;
+        else if (side == 1 && b.y < ny)
+            ny = b.y * 0.67f;
+        else if (id == 7)
+            ny = b.y_dest;
+        break;
+    case 12:
+    case 13:
+    case 14:
+        if (TMatchPlayer *c = TEngine::playerwithball; c && c->teamid != side)
+            ny += side == 0 ? -3.0f : 3.0f;
+        break;
+    case 15:
+        if (b.x > w / 2 && w - b.x > 15.0f)
+            nx += (w - b.x) * 0.2f;
+        else if (b.x > 15.0f)
+            nx -= b.x * 0.2f;
+        break;
+    case 17:
+        nx = b.x;
+        ny = b.y + (side == 0 ? 5.0f : -5.0f);
+        break;
+    default:
+        break;
+    }
+    // The wings stay level with a ball landing near either end.
+    if ((id == 6 || id == 8) && (b.y_dest < 50.0f || b.y_dest > h - 50.0f))
+        ny = b.y_dest;
+
+    if (ny < 50.0f || ny > h - 50.0f) {
+        if (ny < 0)
+            ny = 1.0f;
+        if (ny > h)
+            ny = h - 1.0f;
+        // The ground narrows towards the ends: squeeze the line into it.
+        const int32_t d = std::clamp(ny < 50.0f ? static_cast<int32_t>(ny) : static_cast<int32_t>(h - ny), 0, 50);
+        const float l = static_cast<float>(g.outofboundsmeters[d]);
+        if (nx < l || nx > w - l)
+            nx = nx / w * (w - 2.0f * l) + l;
+    }
+    x_dest = nx;
+    y_dest = ny;
+}
+
+inline void TMatchPlayer::UpdateRest()
+{
+    const float r = 0.01f * disttoball;
+    if (r < 0.01f)
+        rest = 0.99f;
+    else if (r > 0.59f)
+        rest = 0.41f;
+    else
+        rest = 1.0f - r;
 }
