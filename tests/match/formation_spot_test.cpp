@@ -5,26 +5,15 @@
 #include "match/players/player_step.h"
 
 namespace {
-class FormationSpotTest : public MatchTest {
+class FormationSpotTest : public TwoSidesTest {
 protected:
-    TTeam *home = nullptr;
-    TTeam *away = nullptr;
-    TEngine *g = nullptr;
-
     void SetUp() override
     {
-        MatchTest::SetUp();
-        home = MakeTeam(10, "HOM");
-        away = MakeTeam(20, "AWY");
-        g = StartGame(home, away);  // 146 x 171
+        TwoSidesTest::SetUp();
         g->box_xmin = 20;
         g->box_xmax = 120;
         g->box_ymin = 40;
         g->box_ymax = 140;
-    }
-    TMatchPlayer *Create(int slot, int side)
-    {
-        return TMatchPlayer::CreatePlayer(side == 0 ? home : away, slot, side, MakePlayer());
     }
 };
 }

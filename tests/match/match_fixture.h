@@ -60,3 +60,24 @@ protected:
         return t;
     }
 };
+
+// A running match between two bare clubs, and match players made for either
+// side.
+class TwoSidesTest : public MatchTest {
+protected:
+    TTeam *home = nullptr;
+    TTeam *away = nullptr;
+    TEngine *g = nullptr;
+
+    void SetUp() override
+    {
+        MatchTest::SetUp();
+        home = MakeTeam(10, "HOM");
+        away = MakeTeam(20, "AWY");
+        g = StartGame(home, away);  // 146 x 171
+    }
+    TMatchPlayer *Create(int slot, int side, TPlayer *p = nullptr)
+    {
+        return TMatchPlayer::CreatePlayer(side == 0 ? home : away, slot, side, p ? p : MakePlayer());
+    }
+};

@@ -6,24 +6,7 @@
 #include "match/players/player_step.h"
 
 namespace {
-class MatchPlayerTest : public MatchTest {
-protected:
-    TTeam *home = nullptr;
-    TTeam *away = nullptr;
-    TEngine *g = nullptr;
-
-    void SetUp() override
-    {
-        MatchTest::SetUp();
-        home = MakeTeam(10, "HOM");
-        away = MakeTeam(20, "AWY");
-        g = StartGame(home, away);
-    }
-    TMatchPlayer *Create(int slot, int side, TPlayer *p = nullptr)
-    {
-        return TMatchPlayer::CreatePlayer(side == 0 ? home : away, slot, side, p ? p : MakePlayer());
-    }
-};
+using MatchPlayerTest = TwoSidesTest;
 }
 
 TEST_F(MatchPlayerTest, CreatePlayerDerivesMatchValues)
