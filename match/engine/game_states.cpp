@@ -433,10 +433,11 @@ void HandleGameState(TEngine &g)
         BoxWithCarrier(g, 30, 1);
         Flags(0, 1);
         break;
-    case 15:
+    case 15:  // a handball
+    case 19:  // a hit-out, caught from a little farther
         ClockRuns(g);
         BallInFlight();
-        if (BallArrived(1)) {
+        if (BallArrived(g.gamestate == 19 ? 2 : 1)) {
             g.gamestate = 7;
             g.TakeCatch(1);
         }
@@ -468,16 +469,6 @@ void HandleGameState(TEngine &g)
         if (BallArrived(1))
             g.DoRuck(TMatchPlayer::activeRuck[0], TMatchPlayer::activeRuck[1]);
         Flags(1, 0);
-        break;
-    case 19:
-        ClockRuns(g);
-        BallInFlight();
-        if (BallArrived(2)) {
-            g.gamestate = 7;
-            g.TakeCatch(1);
-        }
-        g.UpdateGameBox(40, 0, 0, 1);
-        Flags(0, 1);
         break;
     case 20:
         ClockRuns(g);
