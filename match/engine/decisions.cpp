@@ -606,30 +606,20 @@ void RunPlayersIn(const std::vector<TMatchPlayer *> &roster, int32_t rtState, TM
             p->InterchangePlayer();
     }
 }
+
+// The hot game states, each with a loop of its own; the rest share one.
+template <int... S>
+void RunPlayersInState(const std::vector<TMatchPlayer *> &roster, int32_t state, TMatchPlayer *carrier,
+                       int32_t setup, bool live, const TickView &tv)
+{
+    const bool own = ((state == S && (RunPlayersIn<S>(roster, state, carrier, setup, live, tv), true)) || ...);
+    if (!own)
+        RunPlayersIn<-1>(roster, state, carrier, setup, live, tv);
+}
 }
 
 void DecideAndMoveEveryone(const std::vector<TMatchPlayer *> &roster, int32_t state, int32_t setup, bool live)
 {
-    TMatchPlayer *carrier = TEngine::playerwithball;
     const TickView tv = ReadTick(*TEngine::game, PlansInterchanges(state));
-    switch (state) {
-#define KALLENDRA_STATE_LOOP(n)                                    \
-    case n:                                                        \
-        RunPlayersIn<n>(roster, state, carrier, setup, live, tv); \
-        break;
-        KALLENDRA_STATE_LOOP(2)
-        KALLENDRA_STATE_LOOP(4)
-        KALLENDRA_STATE_LOOP(5)
-        KALLENDRA_STATE_LOOP(7)
-        KALLENDRA_STATE_LOOP(8)
-        KALLENDRA_STATE_LOOP(10)
-        KALLENDRA_STATE_LOOP(14)
-        KALLENDRA_STATE_LOOP(15)
-        KALLENDRA_STATE_LOOP(16)
-        KALLENDRA_STATE_LOOP(17)
-#undef KALLENDRA_STATE_LOOP
-    default:
-        RunPlayersIn<-1>(roster, state, carrier, setup, live, tv);
-        break;
-    }
+    RunPlayersInState<2, 4, 5, 7, 8, 10, 14, 15, 16, 17>(roster, state, TEngine::playerwithball, setup, live, tv);
 }
