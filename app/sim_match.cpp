@@ -4,7 +4,7 @@
 #include "common/random.h"
 #include "match/engine/engine.h"
 #include "match/engine/match_result.h"
-#include "match/engine/sim_world.h"
+#include "career/sim_world.h"
 #include "match/players/match_player.h"
 #include "world/records/player.h"
 #include "world/records/team.h"

@@ -12,7 +12,7 @@
 #include "common/builtin_files.h"
 #include "common/random.h"
 #include "match/engine/engine.h"
-#include "match/engine/sim_world.h"
+#include "career/sim_world.h"
 #include "match/players/match_player.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/player.h"

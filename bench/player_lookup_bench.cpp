@@ -1,6 +1,6 @@
 // Finding a player by id, as the re-linking after a load and every screen
 // list do, with a small world and a very large one.
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/player.h"
 
 #include <benchmark/benchmark.h>

@@ -1,7 +1,7 @@
 // The rankings sort the whole player registry each time; these show what a
 // full re-rank of a world costs, and CountTeamPlayers, which runs every day.
 #include "common/random.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/club_player_lists.h"
 #include "world/records/league.h"
 #include "world/records/player.h"

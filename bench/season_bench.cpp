@@ -7,7 +7,7 @@
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
-#include "world/newgame/new_game.h"
+#include "career/new_game.h"
 #include "world/records/game_state.h"
 
 #include <chrono>

@@ -27,7 +27,7 @@
 #include "shell/settings.h"
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/game_state.h"
 
 #include <SDL.h>

@@ -1,7 +1,7 @@
 #include "shell/simulate.h"
 
 #include "kit/label.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "shell/busy.h"
 #include "shell/game_entry.h"
 #include "shell/gadgets/combobox.h"

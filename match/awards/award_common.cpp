@@ -1,8 +1,8 @@
 #include "match/awards/award_common.h"
 
-#include "match/history/awards.h"
+#include "world/records/awards.h"
 #include "match/history/history_line.h"
-#include "match/stats/season_stats.h"
+#include "world/records/season_stats.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/player.h"

@@ -4,7 +4,7 @@
 
 #include "match/awards/award_common.h"
 #include "match/awards/stats_news.h"
-#include "match/stats/season_stats.h"
+#include "world/records/season_stats.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"

@@ -1,6 +1,6 @@
 #include "match/awards/stats_news.h"
 
-#include "season/people/news.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/team.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "match/engine/engine.h"
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 #include "world/records/team.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "match/logs/disposal_log.h"
 #include "match/logs/movement_log.h"
 #include "match/logs/score_log.h"
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"

@@ -1,9 +1,8 @@
 #pragma once
-// The calls the match engine makes into the club and season simulation and
-// into the statistics roll-up. Each goes through here so that the engine has
-// one place to wire to the real routine once it exists; until then the body is
-// the least the match needs (marked STAND-IN) or nothing (marked LATER: the
-// statistics roll-up after a match).
+// The calls the match engine makes into the club and season simulation, and
+// the statistics roll-up it runs after the siren. The season services are
+// defined in season/ (the engine never includes season/); a body marked
+// STAND-IN is the least the match needs until its season routine exists.
 #include <string>
 #include <vector>
 

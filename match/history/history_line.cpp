@@ -1,7 +1,7 @@
 #include "match/history/history_line.h"
 
-#include "match/history/player_log.h"
-#include "season/calendar/dates.h"
+#include "world/records/player_log.h"
+#include "world/records/dates.h"
 #include "world/records/game_state.h"
 
 TPlayerLog *WriteHistoryLine(TPlayer *player, const std::string &text)

@@ -1,4 +1,4 @@
-#include "match/history/player_log.h"
+#include "world/records/player_log.h"
 
 #include "world/records/game_state.h"
 #include "world/records/player.h"

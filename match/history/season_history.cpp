@@ -1,6 +1,6 @@
 // Each club's season kept as a ladder line, and the recent success the
 // market reads from the last three of them.
-#include "match/history/team_history.h"
+#include "world/records/team_history.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

@@ -1,4 +1,4 @@
-#include "match/history/team_history.h"
+#include "world/records/team_history.h"
 
 int TTeamHistory::Compare(const TTeamHistory *a, const TTeamHistory *b)
 {

@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "match/engine/engine.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

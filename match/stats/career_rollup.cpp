@@ -4,9 +4,9 @@
 
 #include "match/awards/stats_news.h"
 #include "match/history/history_line.h"
-#include "match/stats/career_stats.h"
-#include "match/stats/game_stats.h"
-#include "match/stats/season_stats.h"
+#include "world/records/career_stats.h"
+#include "world/records/game_stats.h"
+#include "world/records/season_stats.h"
 #include "match/stats/stats_index.h"
 #include "world/records/league.h"
 #include "world/records/player.h"

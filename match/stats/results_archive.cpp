@@ -6,8 +6,8 @@
 
 #include "common/text.h"
 #include "match/engine/engine.h"
-#include "match/stats/team_historical_game_stats.h"
-#include "season/calendar/dates.h"
+#include "world/records/team_historical_game_stats.h"
+#include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"

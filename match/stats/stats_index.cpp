@@ -3,9 +3,9 @@
 #include <cstddef>
 #include <functional>
 
-#include "match/stats/career_stats.h"
+#include "world/records/career_stats.h"
 #include "match/stats/first_match_index.h"
-#include "match/stats/season_stats.h"
+#include "world/records/season_stats.h"
 
 namespace {
 

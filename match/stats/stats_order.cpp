@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "match/stats/career_stats.h"
-#include "match/stats/game_stats.h"
-#include "match/stats/season_stats.h"
+#include "world/records/career_stats.h"
+#include "world/records/game_stats.h"
+#include "world/records/season_stats.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 

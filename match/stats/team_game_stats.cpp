@@ -1,4 +1,4 @@
-#include "match/stats/team_game_stats.h"
+#include "world/records/team_game_stats.h"
 
 #include <string>
 

@@ -1,4 +1,4 @@
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 
 TTactic *TTactic::GetTactic(int situation)
 {

@@ -6,7 +6,7 @@
 #include "common/builtin_files.h"
 #include "common/frontend.h"
 #include "common/text.h"
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 
 namespace {
 // The lines of a table: up to a line "//" when the table has that end marker.

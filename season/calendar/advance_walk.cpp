@@ -3,10 +3,10 @@
 // the form report.
 #include "common/frontend.h"
 #include "season/calendar/advance.h"
-#include "season/calendar/dates.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/fixture.h"
 #include "season/calendar/season_calls.h"
-#include "season/people/weather.h"
+#include "world/records/weather.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/stadium.h"

@@ -1,7 +1,7 @@
 // The league-wide notices of contract expiry, zoning and free agency: one
 // item for the league and a pop-up copy to each of its human coaches.
 #include "season/calendar/season_calls.h"
-#include "season/people/news.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

@@ -1,7 +1,7 @@
 // The calendar notices: one pop-up item to the senior coach of each human club
 // of the league.
-#include "season/calendar/dates.h"
-#include "season/people/news.h"
+#include "world/records/dates.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

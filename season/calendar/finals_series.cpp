@@ -1,8 +1,8 @@
 // The finals series: seeding by ladder rank, a fixture for each game once
 // both clubs are known, and winners and losers sent on to their next games.
-#include "season/calendar/dates.h"
-#include "season/calendar/finals.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

@@ -1,7 +1,7 @@
 // Finals games and ladder-rank rows: read from a scenario, or made for a
 // league from the templates of its finals system.
 #include "common/table.h"
-#include "season/calendar/finals.h"
+#include "world/records/finals.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"

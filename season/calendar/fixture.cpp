@@ -1,11 +1,11 @@
 // The fixture record: fixture lines, the per-league fixture tables, links to
 // clubs and grounds, the registry order and the marking of old seasons.
-#include "season/calendar/fixture.h"
+#include "world/records/fixture.h"
 
 #include "common/random.h"
 #include "common/table.h"
 #include "common/text.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"

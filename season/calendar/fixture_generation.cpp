@@ -1,7 +1,7 @@
 // A league's generated season: a double round robin by the circle method,
 // each round spread from Thursday to Sunday of its week, then the bye rules.
-#include "season/calendar/dates.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

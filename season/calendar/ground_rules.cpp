@@ -1,6 +1,6 @@
 // Where a generated season's games are played: some home games at a club's
 // secondary ground, and no two games of a league at one ground on one day.
-#include "season/calendar/fixture.h"
+#include "world/records/fixture.h"
 #include "world/records/league.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"

@@ -1,7 +1,7 @@
 #include "season/calendar/headless_run.h"
 
 #include "season/calendar/advance.h"
-#include "season/market/draft_pick.h"
+#include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

@@ -1,10 +1,10 @@
 // A league's calendar for the season: the season-start resets of its clubs,
 // the finals seeding day, the offseason start, the contract reset and the
 // draft days.
-#include "season/calendar/finals.h"
-#include "season/calendar/fixture.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
 #include "season/calendar/season_calls.h"
-#include "season/calendar/transaction_window.h"
+#include "world/records/transaction_window.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

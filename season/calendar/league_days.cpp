@@ -1,12 +1,12 @@
 // A league's calendar events of the day, in the order the day runs them:
 // finals seeding, season start, offseason start, contract reset, drafts and
 // the open windows.
-#include "season/calendar/dates.h"
-#include "season/calendar/finals.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
 #include "season/calendar/pending_steps.h"
 #include "season/calendar/season_calls.h"
-#include "season/market/trade.h"
+#include "world/records/trade.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

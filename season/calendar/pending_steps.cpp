@@ -1,6 +1,6 @@
 #include "season/calendar/pending_steps.h"
 
-#include "season/calendar/transaction_window.h"
+#include "world/records/transaction_window.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

@@ -1,8 +1,8 @@
 // Playing one fixture of the day: the watch decision and preview stop, the
 // scouts, the match, and the result applied to ladder, coaches, finals and news.
 #include "common/frontend.h"
-#include "season/calendar/finals.h"
-#include "season/calendar/fixture.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
 #include "season/calendar/season_calls.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"

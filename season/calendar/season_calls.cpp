@@ -1,9 +1,9 @@
 #include "season/calendar/season_calls.h"
 
 #include "match/engine/engine.h"
-#include "season/calendar/transaction_window.h"
-#include "season/market/scouting.h"
-#include "season/people/news.h"
+#include "world/records/transaction_window.h"
+#include "world/records/scouting.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

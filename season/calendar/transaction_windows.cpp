@@ -1,12 +1,12 @@
 // Transaction windows: read from the scenario, added as defaults by the league
 // editor, and opened and closed day by day with their notices and news.
-#include "season/calendar/transaction_window.h"
+#include "world/records/transaction_window.h"
 
 #include "common/table.h"
 #include "common/text.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "season/calendar/window_calls.h"
-#include "season/people/news.h"
+#include "world/records/news.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

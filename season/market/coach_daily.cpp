@@ -1,8 +1,8 @@
 // The staff's daily round: birthdays, the axe for a coach under pressure, and
 // on Tuesdays the scouts pick the games of the coming week they will watch.
 #include "common/random.h"
-#include "season/calendar/dates.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/fixture.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "common/random.h"
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/name_tables.h"

@@ -1,8 +1,8 @@
 // Staff moves: a club hires the best free coach for a post, a coach leaves
 // (fired, resigned, not renewed), and staff contracts run down each year.
 #include "common/random.h"
-#include "season/market/transaction_log.h"
-#include "season/people/news.h"
+#include "world/records/transaction_log.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/random.h"
-#include "season/market/contract.h"
+#include "world/records/contract.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

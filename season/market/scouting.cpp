@@ -1,5 +1,5 @@
 // Scouting reports, the scouts' leagues and the coaches' shortlists.
-#include "season/market/scouting.h"
+#include "world/records/scouting.h"
 
 #include "world/records/coach.h"
 #include "world/records/game_state.h"

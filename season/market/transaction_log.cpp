@@ -1,7 +1,7 @@
-#include "season/market/transaction_log.h"
+#include "world/records/transaction_log.h"
 
 #include "common/text.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "world/records/game_state.h"
 
 TTransactionLog *TTransactionLog::New()

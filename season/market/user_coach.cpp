@@ -1,8 +1,8 @@
 // The user's coach of a new game: at the chosen club, or without one, with
 // the welcome news and the scout's first reports.
 #include "common/frontend.h"
-#include "season/market/scouting.h"
-#include "season/people/news.h"
+#include "world/records/scouting.h"
+#include "world/records/news.h"
 #include "world/newgame/new_game_options.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "common/random.h"
-#include "season/people/weather.h"
+#include "world/records/weather.h"
 #include "world/records/game_state.h"
 
 namespace {

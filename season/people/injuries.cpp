@@ -4,8 +4,8 @@
 
 #include "common/random.h"
 #include "common/table.h"
-#include "season/people/injury.h"
-#include "season/people/news.h"
+#include "world/records/injury.h"
+#include "world/records/news.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"

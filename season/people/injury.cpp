@@ -1,4 +1,4 @@
-#include "season/people/injury.h"
+#include "world/records/injury.h"
 
 void TInjury::ClearItems()
 {

@@ -1,7 +1,7 @@
-#include "season/people/news.h"
+#include "world/records/news.h"
 
 #include "common/frontend.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

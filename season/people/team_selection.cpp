@@ -2,8 +2,8 @@
 // clearing the injured and the club's announcement.
 #include "common/stable_sort.h"
 #include "common/text.h"
-#include "match/tactics/tactic.h"
-#include "season/people/news.h"
+#include "world/records/tactic.h"
+#include "world/records/news.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"

@@ -1,4 +1,4 @@
-#include "season/people/weather.h"
+#include "world/records/weather.h"
 
 void TWeather::ClearItems()
 {

@@ -1,7 +1,7 @@
 // "Weather.csv": one climate per row, with its four seasons' figures.
 #include "common/random.h"
 #include "common/table.h"
-#include "season/people/weather.h"
+#include "world/records/weather.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 

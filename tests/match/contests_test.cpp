@@ -1,6 +1,6 @@
 // The contests' thresholds, with the generators scripted.
 #include "match/logs/commentary.h"
-#include "season/people/injury.h"
+#include "world/records/injury.h"
 #include "tests/match/play_fixture.h"
 
 #include "common/table.h"

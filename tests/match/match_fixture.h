@@ -5,7 +5,7 @@
 #include "match/engine/ball.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"

@@ -7,7 +7,7 @@
 #include "match/engine/engine_tables.h"
 #include "match/engine/match_loop.h"
 #include "match/engine/season_calls.h"
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 #include "tests/match/match_fixture.h"
 #include "world/records/league.h"
 

@@ -3,7 +3,7 @@
 #include "stats_fixture.h"
 
 #include "common/text.h"
-#include "match/stats/team_game_stats.h"
+#include "world/records/team_game_stats.h"
 
 #include <filesystem>
 

@@ -2,7 +2,7 @@
 // the club totals, the records and the archive must agree with each other.
 #include "stats_fixture.h"
 
-#include "match/engine/sim_world.h"
+#include "career/sim_world.h"
 #include "match/records/record_slots.h"
 #include "match/stats/stats_index.h"
 

@@ -1,7 +1,7 @@
 #include <array>
 #include <string>
 
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 #include "match_fixture.h"
 
 namespace {

@@ -5,9 +5,9 @@
 #include "common/frontend.h"
 #include "common/table.h"
 #include "season/calendar/advance.h"
-#include "season/calendar/dates.h"
-#include "season/calendar/finals.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
 #include "world/records/coach.h"
 #include "world/records/stadium.h"
 

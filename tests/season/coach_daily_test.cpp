@@ -1,7 +1,7 @@
-#include "season/calendar/dates.h"
-#include "season/calendar/fixture.h"
+#include "world/records/dates.h"
+#include "world/records/fixture.h"
 #include "season/calendar/pending_steps.h"
-#include "season/people/news.h"
+#include "world/records/news.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
 

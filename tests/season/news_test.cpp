@@ -1,6 +1,6 @@
 #include "common/frontend.h"
-#include "season/market/transaction_log.h"
-#include "season/people/news.h"
+#include "world/records/transaction_log.h"
+#include "world/records/news.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/random.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"

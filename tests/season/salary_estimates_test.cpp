@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "common/random.h"
-#include "season/market/contract.h"
-#include "world/records/clear_all.h"
+#include "world/records/contract.h"
+#include "career/clear_all.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

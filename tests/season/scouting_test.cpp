@@ -1,4 +1,4 @@
-#include "season/market/scouting.h"
+#include "world/records/scouting.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
 

@@ -5,10 +5,10 @@
 #include <algorithm>
 
 #include "season/calendar/advance.h"
-#include "season/calendar/finals.h"
-#include "season/calendar/fixture.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
 #include "season/calendar/headless_run.h"
-#include "season/market/draft_pick.h"
+#include "world/records/draft_pick.h"
 #include "world/records/coach.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "common/random.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/player.h"

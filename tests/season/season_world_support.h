@@ -12,10 +12,10 @@
 
 #include "common/builtin_files.h"
 #include "common/random.h"
-#include "world/newgame/new_game.h"
+#include "career/new_game.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"

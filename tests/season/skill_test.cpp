@@ -1,5 +1,5 @@
 #include "common/random.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/player.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
-#include "match/tactics/tactic.h"
-#include "season/people/news.h"
+#include "world/records/tactic.h"
+#include "world/records/news.h"
 #include "season_world.h"
 
 #include <algorithm>

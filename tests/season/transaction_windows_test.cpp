@@ -1,5 +1,5 @@
-#include "season/calendar/transaction_window.h"
-#include "season/people/news.h"
+#include "world/records/transaction_window.h"
+#include "world/records/news.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
 

@@ -1,5 +1,5 @@
-#include "match/stats/season_stats.h"
-#include "match/tactics/tactic.h"
+#include "world/records/season_stats.h"
+#include "world/records/tactic.h"
 #include "tables_test_support.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"

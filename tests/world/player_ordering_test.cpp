@@ -1,4 +1,4 @@
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 

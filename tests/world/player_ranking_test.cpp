@@ -1,6 +1,6 @@
 #include "world/records/club_player_lists.h"
 #include "world/records/league.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "match/history/team_history.h"
+#include "world/records/team_history.h"
 #include "tables_test_support.h"
 #include "world/records/league.h"
 #include "world/records/stadium.h"

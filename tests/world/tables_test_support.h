@@ -13,7 +13,7 @@
 #include "common/random.h"
 #include "common/table.h"
 #include "world/newgame/data_folder.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/game_state.h"
 
 class TablesTest : public ::testing::Test {

@@ -3,7 +3,7 @@
 
 #include "common/random.h"
 #include "common/table.h"
-#include "season/people/weather.h"
+#include "world/records/weather.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"

@@ -2,7 +2,7 @@
 #include <unordered_map>
 
 #include "common/table.h"
-#include "match/stats/season_stats.h"
+#include "world/records/season_stats.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/league.h"

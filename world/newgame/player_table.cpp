@@ -5,7 +5,7 @@
 
 #include "common/random.h"
 #include "common/table.h"
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"

@@ -1,6 +1,6 @@
 // "TeamHistory.csv": one season line of a club per row.
 #include "common/table.h"
-#include "match/history/team_history.h"
+#include "world/records/team_history.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 

@@ -1,6 +1,6 @@
 #include "world/records/coach.h"
 
-#include "match/tactics/tactic.h"
+#include "world/records/tactic.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 

@@ -1,7 +1,7 @@
 #include "world/records/game_state.h"
 
-#include "season/market/draft_pick.h"
-#include "season/people/news.h"
+#include "world/records/draft_pick.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/player.h"
 

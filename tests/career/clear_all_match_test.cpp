@@ -1,6 +1,6 @@
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
-#include "world/records/clear_all.h"
+#include "career/clear_all.h"
 #include "world/records/player.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "season/calendar/dates.h"
+#include "world/records/dates.h"
 
 #include <climits>
 

@@ -1,17 +1,12 @@
-// The season routines the match engine calls (see the header).
-#include "match/engine/season_calls.h"
-
+// The club and season services the match engine calls, declared by the engine
+// in match/engine/season_calls.h and defined here, above it.
 #include <algorithm>
 
-#include "match/engine/engine.h"
-#include "match/engine/engine_tables.h"
-#include "match/players/match_player.h"
-#include "match/stats/team_game_stats.h"
-#include "match/stats/team_historical_game_stats.h"
-#include "season/people/news.h"
-#include "season/people/tribunal.h"
+#include "match/engine/season_calls.h"
+#include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "world/records/tribunal.h"
 
 namespace {
 std::vector<MatchNewsItem> pendingNews;
@@ -49,22 +44,6 @@ int TribunalReportsMade() { return tribunalReports; }
 
 void ImproveSkillThroughPlay(TPlayer *, int) {}
 void CheckForReservePlayers() {}
-void RollUpPlayerMatch(TMatchPlayer *mp, int playoff)
-{
-    if (!mp || !mp->player)
-        return;
-    mp->player->UpdatePlayerInfo(mp);
-    mp->player->UpdateStats(mp, playoff);
-}
-
-void RollUpTeamMatch(TEngine *game, bool records)
-{
-    TTeamGameStats::UpdateStats(game);
-    if (records && game)
-        game->CheckRecords();
-}
-
-void ArchiveMatch(const TEngine &game) { TTeamHistoricalGameStats::LogGame(game); }
 
 void ClearSeasonCallStandIns()
 {
