@@ -65,19 +65,6 @@ void PrepareLeagues()
     }
 }
 
-void AnnounceFantasyDraft()
-{
-    for (TLeague *league : TLeague::list) {
-        if (league->level != 1)
-            continue;
-        league->fantasydraftday = 3;
-        const auto article =
-            TArticle::GetArticle("NEWS_LEAGUE_FANTASYDRAFT", nullptr, nullptr, nullptr, league, nullptr, nullptr);
-        TNews::CreateNews(article[0], article[1], league->id, -1, -1, -1);
-        if (activeUserTeam && activeUserTeam->league == league && activeUserTeam->headcoach)
-            TNews::CreateNews(article[0], article[1], league->id, -1, -1, activeUserTeam->headcoach->id, 1);
-    }
-}
 }  // namespace
 
 std::vector<std::string> ListScenarios()
@@ -180,6 +167,30 @@ void StartNewGame(int custom, const NewGameOptions &options)
     FE().SelectCoachButton();
 }
 
+void AnnounceFantasyDraft(TTeam *userClub)
+{
+    // Without a club every top league re-drafts and says so in its news; a
+    // coach with a club hears of his own league's draft in a pop-up.
+    if (!userClub) {
+        for (TLeague *league : TLeague::list) {
+            if (league->level != 1)
+                continue;
+            league->fantasydraftday = 3;
+            const auto article =
+                TArticle::GetArticle("NEWS_LEAGUE_FANTASYDRAFT", nullptr, nullptr, nullptr, league, nullptr, nullptr);
+            TNews::CreateNews(article[0], article[1], league->id, -1, -1, -1);
+        }
+        return;
+    }
+    TLeague *league = userClub->league;
+    if (!league)
+        return;
+    league->fantasydraftday = 3;
+    const auto article =
+        TArticle::GetArticle("NEWS_LEAGUE_FANTASYDRAFT", nullptr, nullptr, nullptr, league, nullptr, nullptr);
+    TNews::CreateNews(article[0], article[1], -1, -1, -1, userClub->headcoach ? userClub->headcoach->id : -1, 1);
+}
+
 std::string BeginNewGame(const NewGameOptions &options)
 {
     gamename = options.gameName;
@@ -191,6 +202,6 @@ std::string BeginNewGame(const NewGameOptions &options)
                ".";
     TCoach::CreateCoachNewGame(options);
     if (options.fantasyDraft)
-        AnnounceFantasyDraft();
+        AnnounceFantasyDraft(activeUserTeam);
     return "";
 }

@@ -4,6 +4,8 @@
 
 #include "world/newgame/new_game_options.h"
 
+class TTeam;
+
 // The scenario folders of the data folder (those holding a "Settings.csv"),
 // sorted by name.
 std::vector<std::string> ListScenarios();
@@ -21,3 +23,8 @@ void StartNewGame(int custom, const NewGameOptions &options = {});
 // when the chosen club does not exist, a message (the world is built, the
 // coach is not placed).
 std::string BeginNewGame(const NewGameOptions &options);
+
+// A fantasy draft on day 3: without a club (null) every top-level league
+// re-drafts its lists, announced in its news; with one, the club's league,
+// announced to its head coach in a pop-up.
+void AnnounceFantasyDraft(TTeam *userClub);

@@ -181,13 +181,24 @@ void Shell::PollInput()
     if (options_.offscreen)
         return;
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT ||
-            (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-            RequestClose();
-        else
-            ifsoGUI_FeedSDLEvent(event);
-    }
+    while (SDL_PollEvent(&event)) HandleSdlEvent(event);
+}
+
+void Shell::HandleSdlEvent(const SDL_Event &event)
+{
+    if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
+        RequestClose();
+    else
+        ifsoGUI_FeedSDLEvent(event);
+}
+
+void Shell::WaitWhileIdle()
+{
+    if (options_.offscreen || closeRequested_ || ProgramEnding() || GUI.PendingEvents() != 0 || DeferredEvents() != 0)
+        return;
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kIdleWaitMs) == 1)
+        HandleSdlEvent(event);
 }
 
 void Shell::RequestClose()
@@ -223,6 +234,14 @@ void Shell::PumpGUI()
     Draw(false);
 }
 
+void Shell::PumpFrameNoVsync()
+{
+    PollInput();
+    ProcessGUIEvents();
+    GUI.Refresh();
+    renderer_->PresentNoVsync();
+}
+
 void Shell::PumpLoadProgress(int value, const std::string &text)
 {
     if (auto *bar = GadgetAs<ifsoGUI_ProgressBar>("prgLoadGame"))
@@ -241,8 +260,10 @@ void Shell::PumpSkillProgress(int value)
 
 int Shell::Run()
 {
-    while (!closeRequested_ && !ProgramEnding())
+    while (!closeRequested_ && !ProgramEnding()) {
         MainLoopFrame();
+        WaitWhileIdle();
+    }
     return ProgramEnding() ? ProgramExitCode() : 0;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 class ShellFrontend;
+union SDL_Event;
 
 // The program's body: start-up, the frame loop, and the one-frame runners
 // that long operations use between their steps.
@@ -51,6 +52,14 @@ public:
     void PumpGUI();
     void PumpLoadProgress(int value, const std::string &text);
     void PumpSkillProgress(int value);
+    // The frame inside a simulated match: dispatch, draw and present at once,
+    // never waiting for the vertical blank or sleeping.
+    void PumpFrameNoVsync();
+    // Between two passes of the frame loop: while nothing is queued, waits
+    // for the next input event (or at most kIdleWaitMs) instead of drawing
+    // the same frame again. Input wakes it at once.
+    void WaitWhileIdle();
+    static constexpr int kIdleWaitMs = 250;
 
     // The window's close button; takes effect when the frame loop runs next
     // (an advance in progress stops after the day being played).
@@ -63,6 +72,7 @@ public:
 
 private:
     void PollInput();
+    void HandleSdlEvent(const SDL_Event &event);
     void Draw(bool clear);
 
     ShellOptions options_;

@@ -1,6 +1,5 @@
 #include "shell/frontend_impl.h"
 
-#include "common/text.h"
 #include "kit/kit.h"
 #include "match/engine/engine.h"
 #include "platform/core/clock.h"
@@ -52,15 +51,46 @@ bool ShellFrontend::IsLeaguePanelVisible() const { return shell::IsShownNamed("p
 
 void ShellFrontend::SetContinueVisible(bool shown) { shell::SetShown("btnContinue", shown); }
 
+namespace {
+void SetScoreLabel(size_t i, const std::string &text)
+{
+    const auto &labels = shell::GadgetsNamed("lblGameScore");
+    if (i < labels.size())
+        if (auto *label = dynamic_cast<ifsoGUI_Label *>(labels[i]))
+            label->SetCaption(text);
+}
+}  // namespace
+
 void ShellFrontend::SetGameScoreLabels(const std::string &text)
 {
-    // League, home line, away line: one per line of the text.
-    const std::vector<std::string> lines = SplitLines(text);
-    const auto &labels = shell::GadgetsNamed("lblGameScore");
-    for (size_t i = 0; i < labels.size(); ++i)
-        if (auto *label = dynamic_cast<ifsoGUI_Label *>(labels[i]))
-            label->SetCaption(i < lines.size() ? lines[i] : std::string());
+    // "" empties the three labels at the end of a day; a text (the
+    // "Simulating..." of a day's matches) goes into the first one only while
+    // it holds no score yet, so the latest result stays readable.
+    if (text.empty()) {
+        for (size_t i = 0; i < 3; ++i) SetScoreLabel(i, {});
+        return;
+    }
+    const ifsoGUI_Base *first = shell::Gadget("lblGameScore", 0);
+    if (first && first->GetText().empty())
+        SetScoreLabel(0, text);
 }
+
+void ShellFrontend::SetMatchResultLabels(const std::string &league, const std::string &home, const std::string &away)
+{
+    SetScoreLabel(0, league);
+    SetScoreLabel(1, home);
+    SetScoreLabel(2, away);
+}
+
+void ShellFrontend::SelectCoachButton() { shell::HighlightMenu(shell::Menu::Coach); }
+
+void ShellFrontend::SetDateLabel(const std::string &text)
+{
+    if (auto *label = shell::GadgetAs<ifsoGUI_Label>("lblYourTeamInfo", 1))
+        label->SetCaption(text);
+}
+
+void ShellFrontend::SetBannerLogo(TTeam *team) { ::SetBannerLogo(team); }
 
 void ShellFrontend::RefreshCoachPanels() { ::RefreshCoachPanels(); }
 void ShellFrontend::UpdateCoachLists() { ::UpdateCoachLists(); }
@@ -73,6 +103,7 @@ void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 
 void ShellFrontend::PumpMatchFrame() { shell_.PumpGUI(); }
+void ShellFrontend::PumpFrameNoVsync() { shell_.PumpFrameNoVsync(); }
 
 void ShellFrontend::WaitMatchTick(int gamespeedMs)
 {

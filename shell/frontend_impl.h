@@ -26,6 +26,10 @@ public:
     bool IsLeaguePanelVisible() const override;
     void SetContinueVisible(bool shown) override;
     void SetGameScoreLabels(const std::string &text) override;
+    void SetMatchResultLabels(const std::string &league, const std::string &home, const std::string &away) override;
+    void SelectCoachButton() override;
+    void SetDateLabel(const std::string &text) override;
+    void SetBannerLogo(TTeam *team) override;
 
     void RefreshCoachPanels() override;
     void UpdateCoachLists() override;
@@ -38,6 +42,7 @@ public:
     void AssignJumperAndLogo(TTeam *team) override;
 
     void PumpMatchFrame() override;
+    void PumpFrameNoVsync() override;
     void WaitMatchTick(int gamespeedMs) override;
     void WaitWhileMatchPaused() override;
 

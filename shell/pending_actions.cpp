@@ -10,13 +10,6 @@ namespace shell {
 // either). Grouped by screen.
 namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
-    // start screens and new games
-    "btnInitGameContinue", "btnNewGameContinue",
-    "cmbNewGameLeague", "btnNewCustomGame", "btnCustomGameContinue", "btnCustomGameAddTopLevel",
-    "btnCustomGameAddState", "btnCustomGameAddYouth", "btnCustomGameDeleteLeague", "lstCustomGameLeagues",
-    "cmbEditorCustomLeagueTeams", "cmbEditorCustomLeagueGames", "cmbEditorCustomLeagueGender",
-    "cmbEditorCustomLeagueFinalsType", "cmbEditorCustomLeagueGeography", "txtEditorCustomLeagueName",
-    "txtEditorCustomLeagueAbbr",
     // league screen
     "cmbLeagueGameExplorer", "cmbLeaguePlayerList", "mclLeaguePlayerListCurrent", "cmbLeagueHistoryYear",
     "cmbShowRound", "btnRoundLeft", "btnRoundRight", "btnLeagueMatchShowStats", "cmbLeagueStatsYear",

@@ -10,6 +10,7 @@
 #include "shell/scenarios.h"
 #include "shell/screens/screen.h"
 #include "shell/shell_state.h"
+#include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
 
 namespace shell {
@@ -23,6 +24,8 @@ const GadgetRow kRows[] = {
     {Kind::Label,        "lblNewGameLeague",    "pnlInitGame", 10,          40,          125,    24,  "Scenario: ",                  kNoBackground},
     {Kind::Combo,        "cmbNewGameScenario",  "pnlInitGame", 135,         40,          250,    24,  "",                            0, nullptr, nullptr, nullptr, nullptr, 31},
     {Kind::CheckBox,     "chkFictionalPlayers", "pnlInitGame", 10,          70,          380,    24,  "Use Fictional Players"},
+    // Why Next refused the name or the scenario.
+    {Kind::Label,        "lblNewGameProblem",   "pnlInitGame", 10,          110,         380,    24,  "",                            kNoBackground},
     {Kind::Button,       "btnInitGameBack",     "pnlInitGame", 10,          262,         80,     24,  "Back"},
     {Kind::Button,       "btnInitGameContinue", "pnlInitGame", 306,         262,         80,     24,  "Next"},
 
@@ -43,6 +46,7 @@ const GadgetRow kRows[] = {
     {Kind::Combo,        "cmbNewGameTeam",      "pnlNewGame",  135,         160,         250,    24,  "",                            0, nullptr, nullptr, nullptr, nullptr, 24},
     {Kind::CheckBox,     "chkStartUnemployed",  "pnlNewGame",  10,          190,         380,    24,  "Start Unemployed (Get hired later)"},
     {Kind::CheckBox,     "chkFantasyDraft",     "pnlNewGame",  10,          220,         380,    24,  "Start Game with Fantasy Draft (re-draft all lists)"},
+    {Kind::Label,        "lblNewCoachProblem",  "pnlNewGame",  95,          262,         206,    24,  "",                            kNoBackground | kCentre},
     {Kind::Button,       "btnNewGameBack",      "pnlNewGame",  10,          262,         80,     24,  "Back"},
     {Kind::Button,       "btnNewGameContinue",  "pnlNewGame",  306,         262,         80,     24,  "Start!"},
 
@@ -69,6 +73,9 @@ void FillNewCoachChoices()
         const int year = 1950 - 1 + CRand() % 60;
         for (int y = 2020; y >= 1920; --y) years->AddItem(std::to_string(y), y, {}, y == year);
     }
+    for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
+        if (ifsoGUI_Base *label = Gadget(problem))
+            label->SetTextColor(255, 140, 140);
     if (auto *selector = GadgetAs<ifsoGUI_FileSelector>("fileLoadGame")) {
         selector->SetFilter(".sav");
         selector->SetTitle("Load Game");
@@ -79,6 +86,9 @@ Flow BackToMenu(const ifsoGUI_Event &e)
 {
     if (e.id == ifsoGUI_EVENT_CLICK) {
         gamename.clear();
+        for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
+            if (auto *label = GadgetAs<ifsoGUI_Label>(problem))
+                label->SetCaption({});
         ShowMainMenu();
     }
     return Flow::Next;
@@ -125,7 +135,7 @@ const Handler kHandlers[] = {
 
 void ListScenarios()
 {
-    const ScenarioList list = ListScenarioFolders();  // throws without the data folder
+    const ScenarioList list = ListScenarioFolders(ScenarioRoot());  // throws without the data folder
     auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
     if (!combo)
         return;
@@ -138,7 +148,7 @@ void LoadScenarioYear()
 {
     auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
     loaddirectory = combo ? combo->GetSelectedName() : std::string();
-    currentYear = LoadScenarioYear(loaddirectory);
+    currentYear = LoadScenarioYear(loaddirectory, ScenarioRoot());
 }
 
 const ScreenDef &NewCareerScreen()

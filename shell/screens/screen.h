@@ -17,7 +17,9 @@ struct ScreenDef {
 // The screens in start-up order (which is their drawing order).
 const ScreenDef &MainMenuScreen();
 const ScreenDef &ResolutionScreen();
+const ScreenDef &CustomGameScreen();
 const ScreenDef &NewCareerScreen();
+const ScreenDef &NewCareerActions();
 const ScreenDef &MainFrameScreen();
 const ScreenDef &DialogsScreen();
 

@@ -10,7 +10,9 @@ void BuildAllScreens()
     const ScreenDef *screens[] = {
         &MainMenuScreen(),   // pnlMainMenu, btnMainImage, pnlCopyright
         &ResolutionScreen(), // pnlNewScenario (resolution)
+        &CustomGameScreen(), // pnlCustomGame
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
+        &NewCareerActions(), // Next, the league choice, Start!
         &MainFrameScreen(),  // pnlMain
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };

@@ -291,10 +291,25 @@ TEST_F(NewGameTest, FantasyDraftIsCalledAndTheScoutReportsOnEveryone)
     NewGameOptions o = Tiny();
     o.fantasyDraft = true;
     ASSERT_EQ(Start(o), "");
+    // With a club, only the club's own league re-drafts.
+    ASSERT_NE(activeUserTeam, nullptr);
     for (const TLeague *l : TLeague::list)
-        EXPECT_EQ(l->fantasydraftday, l->level == 1 ? 3 : -1);
+        EXPECT_EQ(l->fantasydraftday, l == activeUserTeam->league ? 3 : -1) << l->name;
     EXPECT_EQ(TScoutingReport::list.Count(), TPlayer::list.Count());
     EXPECT_EQ(simtodate, currentDay);  // the user's pop-up
+}
+
+TEST_F(NewGameTest, UnemployedFantasyDraftRedraftsEveryTopLeagueWithoutAPopUp)
+{
+    NewGameOptions o = Tiny();
+    o.fantasyDraft = true;
+    o.startUnemployed = true;
+    simtodate = 50;
+    ASSERT_EQ(Start(o), "");
+    EXPECT_EQ(activeUserTeam, nullptr);
+    for (const TLeague *l : TLeague::list)
+        EXPECT_EQ(l->fantasydraftday, l->level == 1 ? 3 : -1) << l->name;
+    EXPECT_EQ(simtodate, 50);
 }
 
 TEST_F(NewGameTest, ScenarioListAndYear)

@@ -365,10 +365,15 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
         "btnInitGameBack", "btnNewGameBack", "btnExit", "btnTwitter", "btnFacebook", "btnDiscord", "btnEarlyAccess",
         "btnLeague", "btnTeam", "btnCoach", "btnPlayer", "btnGame", "btnContinue", "btnPauseSimulation",
         "btnMainSave", "btnMainExit", "btnBackgroundImage", "cmbLeague", "cmbTeams", "cmbYourActiveTeam",
-        "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose"};
+        "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose", "btnInitGameContinue", "btnNewGameContinue",
+        "cmbNewGameLeague", "btnNewCustomGame", "btnCustomGameContinue", "btnCustomGameAddTopLevel",
+        "btnCustomGameAddState", "btnCustomGameAddYouth", "btnCustomGameDeleteLeague", "lstCustomGameLeagues",
+        "cmbEditorCustomLeagueTeams", "cmbEditorCustomLeagueGames", "cmbEditorCustomLeagueGender",
+        "cmbEditorCustomLeagueFinalsType", "cmbEditorCustomLeagueGeography", "txtEditorCustomLeagueName",
+        "txtEditorCustomLeagueAbbr"};
     for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
-    EXPECT_GT(shell::PendingActionNames().size(), 180u);
+    EXPECT_GT(shell::PendingActionNames().size(), 150u);
 }
 
 // The season's own daily advance drives the loop over the small world.

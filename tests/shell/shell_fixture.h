@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -25,7 +27,8 @@ protected:
     {
         namespace fs = std::filesystem;
         dir = fs::temp_directory_path() /
-              (std::string("kallendra_shell_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("kallendra_shell_") + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
         platform::SetDisplayModesForTests({{1280, 720}, {1280, 1024}, {1920, 1440}});

@@ -163,4 +163,13 @@ public:
     void ResetCoachingContracts();
     // Each club's picture of its list by position (season/market/team_needs.cpp)
     void UpdateTeamNeeds();
+
+    // ---- Custom game and expansion clubs ----
+    // Grows or trims the league to `count` generated clubs named after the
+    // country's cities; renames its clubs after them (career/custom_game.cpp)
+    void CreateCustomTeams(int count, const std::string &country);
+    void UpdateTeamCities(const std::string &country);
+    // On the league's offseason start: clubs joining or leaving it
+    // (season/calendar/expansion_clubs.cpp)
+    void UpdateExpansionTeams();
 };

@@ -228,4 +228,10 @@ public:
     void AssignScoutsToLeagues();
     // Every club's coaching strengths from its staff (season/people/training_values.cpp)
     static void UpdateTrainingValues();
+
+    // ---- Custom game and expansion clubs ----
+    // The generated club of the index-th city of a country (career/custom_game.cpp)
+    static void CreateCustomTeam(TLeague *league, int index, const std::string &country);
+    // One club's yearly expansion step (season/calendar/expansion_clubs.cpp)
+    void UpdateExpansionCriteria();
 };
