@@ -95,6 +95,23 @@ function(kallendra_ui_tests)
     set_tests_properties(kallendra_window_smoke PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;HOME=${CMAKE_BINARY_DIR}/tests/home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/home/.config")
   endif()
+  # A user's road into a career in the real window, screenshots of each step
+  # kept in the build folder.
+  file(GLOB window_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/window/*.cpp)
+  if(window_tests)
+    add_executable(test_career_window ${window_tests})
+    target_link_libraries(test_career_window PRIVATE kallendra_ui GTest::gtest)
+    target_compile_definitions(test_career_window PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    set_target_properties(test_career_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/window_shots)
+    add_test(NAME career_window
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_career_window>
+              -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+      WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+    set_tests_properties(career_window PROPERTIES TIMEOUT 600
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   set(smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/window_smoke.cpp)
   if(EXISTS ${smoke})
     add_executable(test_gfx_window_smoke ${smoke})

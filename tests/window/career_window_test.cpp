@@ -1,0 +1,239 @@
+// The real program in a real window (under Xvfb when there is no display):
+// a user's road from the main menu into a running career, driven through the
+// gadget kit's input by the project's screen driver. Each step leaves a
+// screenshot in the folder given as the last argument.
+#include "kit/kit.h"
+#include "kit/testing/screen_driver.h"
+#include "shell/app.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/layout.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/fixture.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+namespace fs = std::filesystem;
+
+std::string &ShotFolder()
+{
+    static std::string folder = ".";
+    return folder;
+}
+
+class CareerWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        dir = fs::temp_directory_path() /
+              ("kallendra_window_" + std::to_string(getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Settings");
+        // The small scenario keeps a sanitizer build's days short.
+        SetScenarioRoot(KALLENDRA_FIXTURES_DIR);
+        shell::ShellOptions options;
+        options.settingsPath = (dir / "Settings" / "Settings.txt").string();
+        options.documentsFolder = (dir / "Documents").string();
+        options.fatalEndsProgram = false;
+        std::string error;
+        ASSERT_TRUE(app.StartUp(options, &error)) << error;
+        ASSERT_FALSE(app.Offscreen());
+        driver = std::make_unique<ScreenDriver>();
+        driver->SetFrame([this] { app.MainLoopFrame(); });
+        app.RunFrames(2);
+    }
+    void TearDown() override
+    {
+        driver.reset();
+        app.ShutDown();
+        SetScenarioRoot("");
+        gamename.clear();
+        fs::remove_all(dir);
+    }
+
+    // The frame as the user sees it, kept as <test>_<n>_<step>.png.
+    void Shot(const std::string &step)
+    {
+        app.Renderer().Clear();
+        app.MainLoopFrame();
+        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                                 std::to_string(++shots) + "_" + step + ".png";
+        EXPECT_TRUE(app.Renderer().SaveScreenshot((fs::path(ShotFolder()) / name).string())) << name;
+    }
+    void Click(std::string_view name)
+    {
+        ifsoGUI_Base *g = nullptr;
+        for (ifsoGUI_Base *candidate : shell::GadgetsNamed(name))
+            if (candidate->IsShown())
+                g = candidate;
+        ASSERT_NE(g, nullptr) << name << " is not on screen";
+        ASSERT_TRUE(driver->Click(g)) << name;
+        app.MainLoopFrame();
+    }
+    void Type(std::string_view box, const std::string &text)
+    {
+        ASSERT_TRUE(driver->Type(shell::Gadget(box), text)) << box;
+        app.MainLoopFrame();
+    }
+    static bool Shown(std::string_view name) { return shell::IsShownNamed(name); }
+    static std::string Text(std::string_view name, int k = 0)
+    {
+        const ifsoGUI_Base *g = shell::Gadget(name, k);
+        return g ? g->GetText() : std::string();
+    }
+    // Simulate until the item of that text, then Continue.
+    void ContinueUntil(std::string_view item)
+    {
+        auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
+        ASSERT_NE(until, nullptr);
+        bool found = false;
+        for (size_t i = 0; i < until->Items.size(); ++i)
+            if (until->Items[i].Name == item) {
+                until->SetSelected(static_cast<int>(i));
+                found = true;
+            }
+        ASSERT_TRUE(found) << item;
+        Click("btnContinue");
+    }
+    static bool AMatchWasPlayed()
+    {
+        for (const TFixture *f : TFixture::list)
+            if (f->year == currentYear && f->finished == 1)
+                return true;
+        return false;
+    }
+    // The club's match of today waits for the user (its preview).
+    static bool ClubPlaysToday(const TTeam *club)
+    {
+        for (const TFixture *f : TFixture::list)
+            if (f->year == currentYear && f->week == currentDay && f->finished == 0 &&
+                (f->hometeam == club || f->awayteam == club))
+                return true;
+        return false;
+    }
+    // Day by day (Tomorrow) until the first results, as a user who wants to
+    // see the matches played does.
+    void ContinueToFirstResults()
+    {
+        for (int day = 0; day < 80 && !AMatchWasPlayed(); ++day) ContinueUntil("Tomorrow");
+        EXPECT_TRUE(AMatchWasPlayed()) << "no match by day " << currentDay;
+    }
+    // Next Event until the advance stops at the club's first match; the
+    // stops before it (notices that need the user) are passed over.
+    void ContinueToClubsFirstMatch()
+    {
+        for (int stop = 0; stop < 20 && !ClubPlaysToday(activeUserTeam); ++stop) ContinueUntil("Next Event");
+        EXPECT_TRUE(ClubPlaysToday(activeUserTeam)) << "day " << currentDay;
+    }
+    void CoachNames()
+    {
+        Type("txtNewGameFirstName", "Casey");
+        Type("txtNewGameLastName", "Jones");
+    }
+
+    fs::path dir;
+    shell::Shell app;
+    std::unique_ptr<ScreenDriver> driver;
+    int shots = 0;
+};
+
+TEST_F(CareerWindowTest, NewCareerWithAClubReachesItsFirstMatchDay)
+{
+    Shot("main_menu");
+    Click("btnNewGame");
+    ASSERT_TRUE(Shown("pnlInitGame"));
+    Click("btnInitGameContinue");  // no name yet
+    EXPECT_FALSE(Text("lblNewGameProblem").empty());
+    Shot("name_refused");
+    Type("txtNewGameName", "Window Career");
+    auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
+    ASSERT_NE(scenario, nullptr);
+    for (size_t i = 0; i < scenario->Items.size(); ++i)
+        if (scenario->Items[i].Name == "tiny")
+            scenario->SetSelected(static_cast<int>(i));
+    Shot("game_name");
+    Click("btnInitGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    CoachNames();
+    Shot("coach_and_club");
+    const std::string clubText = Text("cmbNewGameTeam");
+    Click("btnNewGameContinue");
+    ASSERT_TRUE(Shown("pnlMain"));
+    ASSERT_NE(activeUserTeam, nullptr);
+    EXPECT_EQ(Text("lblYourTeamInfo", 1), "Wednesday, 1 January, 2020");
+    EXPECT_NE(Text("lblYourTeamInfo", 0).find(activeUserTeam->name), std::string::npos);
+    EXPECT_NE(clubText.find(activeUserTeam->name), std::string::npos);
+    Shot("main_frame");
+
+    ContinueToClubsFirstMatch();
+    EXPECT_GT(currentDay, 1);
+    EXPECT_NE(Text("lblYourTeamInfo", 1), "Wednesday, 1 January, 2020");
+    Shot("first_match_day");
+}
+
+TEST_F(CareerWindowTest, AnUnemployedCareerRunsToTheFirstMatches)
+{
+    Click("btnNewGame");
+    Type("txtNewGameName", "Window Unemployed");
+    auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
+    for (size_t i = 0; i < scenario->Items.size(); ++i)
+        if (scenario->Items[i].Name == "tiny")
+            scenario->SetSelected(static_cast<int>(i));
+    Click("btnInitGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    CoachNames();
+    ASSERT_TRUE(driver->Tick(shell::Gadget("chkStartUnemployed")));
+    Shot("unemployed_choice");
+    Click("btnNewGameContinue");
+    ASSERT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(activeUserTeam, nullptr);
+    EXPECT_EQ(Text("lblYourTeamInfo", 0), "Unemployed");
+    EXPECT_EQ(Text("lblYourTeamInfo", 1), "Wednesday, 1 January, 2020");
+    Shot("main_frame");
+    ContinueToFirstResults();
+    Shot("first_match_day");
+}
+
+TEST_F(CareerWindowTest, ACustomGameOfTwoLeagues)
+{
+    Click("btnNewCustomGame");
+    ASSERT_TRUE(Shown("pnlCustomGame"));
+    Click("btnCustomGameAddState");
+    ASSERT_EQ(TLeague::list.Count(), 2u);
+    Type("txtEditorCustomGameName", "Window World");
+    Shot("custom_game");
+    Click("btnCustomGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    CoachNames();
+    Shot("coach_and_club");
+    Click("btnNewGameContinue");
+    ASSERT_TRUE(Shown("pnlMain"));
+    ASSERT_NE(activeUserTeam, nullptr);
+    EXPECT_EQ(gamename, "Window World");
+    EXPECT_NE(Text("lblYourTeamInfo", 0).find(activeUserTeam->name), std::string::npos);
+    Shot("main_frame");
+    ContinueToClubsFirstMatch();
+    Shot("first_match_day");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1)
+        ShotFolder() = argv[argc - 1];
+    const int result = RUN_ALL_TESTS();
+    SDL_Quit();
+    return result;
+}
