@@ -21,6 +21,7 @@ const ScreenDef &CustomGameScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &NewCareerActions();
 const ScreenDef &MainFrameScreen();
+const ScreenDef &GameScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

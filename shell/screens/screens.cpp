@@ -14,6 +14,7 @@ void BuildAllScreens()
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &NewCareerActions(), // Next, the league choice, Start!
         &MainFrameScreen(),  // pnlMain
+        &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {
