@@ -54,6 +54,7 @@ ifsoGUI_Base *Make(const GadgetRow &r, int x, int y, int w, int h)
         return c;
     }
     case Kind::MCList: return ifsoGUI_MCListBox::Create(x, y, w, h, name);
+    case Kind::TabPage: return nullptr;  // made by its tabber (BuildLayout)
     case Kind::MLText: {
         auto *m = ifsoGUI_MLTextBox::Create(x, y, w, h, name);
         if (r.flags & kReadOnly) m->SetReadOnly(1);
@@ -91,6 +92,12 @@ int Dim::Resolve(int guiW, int guiH) const
 void BuildLayout(std::span<const GadgetRow> rows)
 {
     for (const GadgetRow &r : rows) {
+        if (r.kind == Kind::TabPage) {
+            auto *tabber = r.parent ? dynamic_cast<ifsoGUI_Tabber *>(Gadget(r.parent, -1)) : nullptr;
+            if (tabber)
+                Index()[r.name].push_back(tabber->AddTab(r.caption));
+            continue;
+        }
         ifsoGUI_Base *g = Make(r, r.x.Resolve(guiWidth, guiHeight), r.y.Resolve(guiWidth, guiHeight),
                                r.w.Resolve(guiWidth, guiHeight), r.h.Resolve(guiWidth, guiHeight));
         if (!g)
@@ -138,6 +145,12 @@ int GadgetCount()
 }
 
 void ForgetGadgets() { Index().clear(); }
+
+void IndexGadget(ifsoGUI_Base *gadget)
+{
+    if (gadget)
+        Index()[gadget->Name].push_back(gadget);
+}
 
 void SetShown(std::string_view name, bool shown, int k)
 {

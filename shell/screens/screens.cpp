@@ -12,6 +12,9 @@ void BuildAllScreens()
         &ResolutionScreen(), // pnlNewScenario (resolution)
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
+        &MatchPreviewScreen(),  // pnlGame (the first of the name)
+        &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
+        &BoxScoreScreen(),      // pnlBoxScore
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {
