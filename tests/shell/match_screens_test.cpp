@@ -2,11 +2,14 @@
 // shell, over a career of the tiny world.
 #include "match_screen_fixture.h"
 
+#include "common/frontend.h"
 #include "match/players/match_player.h"
 #include "shell/gadgets/mclistbox.h"
 #include "views/box_score.h"
 #include "world/records/game_stats.h"
 #include "world/records/player.h"
+
+#include <array>
 
 namespace {
 
@@ -65,8 +68,9 @@ TEST_F(MatchScreenTest, WatchPlaysToTheSirenAndTheBoxScoreAddsUp)
     EXPECT_EQ(f->finished, 1);
     EXPECT_EQ(currentFixture, nullptr);
     EXPECT_GE(w.homeScores.size() + w.awayScores.size(), 4u) << "the score changed during the match";
-    if (shell::Gadget("pnlLeague"))  // the league screen, once it is built
+    if (shell::Gadget("pnlLeague")) {  // the league screen, once it is built
         EXPECT_TRUE(Shown("pnlLeague"));
+    }
     EXPECT_TRUE(Shown("pnlMain"));
     EXPECT_FALSE(Shown("pnlMatchRight"));
 
@@ -97,6 +101,57 @@ TEST_F(MatchScreenTest, WatchPlaysToTheSirenAndTheBoxScoreAddsUp)
         kicks[players->GetCellValueString(1, row) == f->hometeam->abbr ? 0 : 1] += players->GetCellValueInt(2, row);
     EXPECT_EQ(stats->GetCellValueInt(0, 0), kicks[0]);
     EXPECT_EQ(stats->GetCellValueInt(2, 0), kicks[1]);
+}
+
+}  // namespace
+
+namespace {
+
+struct Played {
+    int week = 0, home = 0, away = 0;
+    int homescore = 0, awayscore = 0;
+    std::array<int, 4> homegoals{}, awaygoals{}, homebehinds{}, awaybehinds{};
+    bool operator==(const Played &) const = default;
+};
+
+Played ResultOf(const TFixture &f)
+{
+    return {f.week, f.hometeam->id, f.awayteam->id, f.homescore, f.awayscore,
+            f.homegoals, f.awaygoals, f.homebehinds, f.awaybehinds};
+}
+
+// The same match watched on the live screen and played with no screen at all
+// (the same engine, the same seeds) ends the same: watching changes nothing
+// but the pace, whatever the screens do between the ticks.
+TEST_F(MatchScreenTest, WatchingChangesNothingButThePace)
+{
+    for (uint32_t seed : {7u, 11u}) {
+        StartCareer(seed);
+        ASSERT_TRUE(ReachMatchDay());
+        Watcher w;
+        w.onFrame = [](Watcher &me) {
+            // Look at every view while the match runs.
+            static const char *const kViews[] = {"btnMatchPlayerStats", "btnMatchScoringChart",
+                                                 "btnMatchTeamTactics", "btnMatchShowPitch"};
+            GUI.QueueEvent({shell::Gadget(kViews[me.frames % 4]), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+        };
+        TFixture *watched = currentFixture;
+        WatchFromPreview(w);
+        ASSERT_TRUE(w.left);
+        ASSERT_EQ(watched->finished, 1);
+        const Played onScreen = ResultOf(*watched);
+
+        StartCareer(seed);
+        ASSERT_TRUE(ReachMatchDay());
+        TFixture *unseen = currentFixture;
+        SetFrontend(nullptr);  // no screen: no frames, no waiting
+        AdvanceDay();
+        ASSERT_EQ(unseen->finished, 1);
+        EXPECT_EQ(ResultOf(*unseen), onScreen) << "seed " << seed;
+        EXPECT_GT(onScreen.homescore + onScreen.awayscore, 0);
+        shell.ShutDown();
+        Start();
+    }
 }
 
 }  // namespace
