@@ -57,9 +57,6 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "mclTradeTheirTeam", "mclTradeTheirTeamOffer", "btnProposeTrade", "btnAcceptTrade", "btnClearTrade",
     "mclDraftList", "btnDraftThisPlayer", "btnDraftPass", "btnContinueDraft", "btnContinueDraftNextHuman",
     "btnFinishDraft", "cmbDraftHistoryYear", "cmbDraftHistoryType",
-    // game screen
-    "mclStadiums", "btnAddStadium", "txtEditorStadiumName", "cmbAutosave", "cmbGameInjury", "chkCommissionerMode",
-    "chkTimestampSaves", "btnExportStats", "btnExportPlayers", "btnExportDebugStats", "btnExportDebugDisposals",
 });
 }  // namespace
 

@@ -22,6 +22,7 @@ const ScreenDef &MainFrameScreen();
 const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
 const ScreenDef &BoxScoreScreen();
+const ScreenDef &GameScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

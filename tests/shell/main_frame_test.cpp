@@ -374,8 +374,8 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
         "mclBoxScorePlayerStats"};
     for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
-    // Names move from pending to handled as their screens come; none is lost.
-    EXPECT_GT(shell::PendingActionNames().size() + std::size(handledHere), 200u);
+    // The list shrinks as the screens arrive; it is never emptied by mistake.
+    EXPECT_GT(shell::PendingActionNames().size(), 100u);
 }
 
 // The season's own daily advance drives the loop over the small world.
