@@ -167,6 +167,12 @@ int GadgetCount()
 
 void ForgetGadgets() { Index().clear(); }
 
+void IndexGadget(ifsoGUI_Base *gadget)
+{
+    if (gadget)
+        Index()[gadget->Name].push_back(gadget);
+}
+
 void SetShown(std::string_view name, bool shown, int k)
 {
     const auto &list = GadgetsNamed(name);

@@ -21,6 +21,9 @@ const ScreenDef &CustomGameScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &NewCareerActions();
 const ScreenDef &MainFrameScreen();
+const ScreenDef &MatchPreviewScreen();
+const ScreenDef &LiveMatchScreen();
+const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &DialogsScreen();
 

@@ -14,6 +14,9 @@ void BuildAllScreens()
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &NewCareerActions(), // Next, the league choice, Start!
         &MainFrameScreen(),  // pnlMain
+        &MatchPreviewScreen(),  // pnlGame (the first of the name)
+        &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
+        &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
