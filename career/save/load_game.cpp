@@ -171,8 +171,12 @@ bool LoadGame(const std::string &fileName, const std::string &folder, std::strin
     std::string content;
     if (!ReadWholeFile(folder.empty() ? fileName : JoinPath(folder, fileName), content))
         return Refuse(fileName, "the file could not be opened.", message);
+    return LoadGameText(content, fileName, message);
+}
+
+bool LoadGameText(const std::string &content, const std::string &fileName, std::string *message, bool readTables)
+{
     const std::vector<std::string> lines = SplitLines(StripBom(content));
-    content.clear();
     const std::string problem = save::CheckSaveLines(lines);
     if (!problem.empty())
         return Refuse(fileName, problem, message);
@@ -189,7 +193,8 @@ bool LoadGame(const std::string &fileName, const std::string &folder, std::strin
     ReadLines(lines);
 
     FE().PumpLoadProgress(50, "Loading persistent data (names, weather)");
-    ReadWorldTables();
+    if (readTables)
+        ReadWorldTables();
     Relink();
     save::Pending() = {};
 

@@ -9,3 +9,8 @@
 // a newer version or was cut short gives "Could not load <file>: ..." (shown
 // and in *message) and leaves the world in memory as it was.
 bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message = nullptr);
+
+// The same from the file's text. readTables false leaves the tables that
+// belong to no game as they are (the fuzz run, which has no data folder).
+bool LoadGameText(const std::string &content, const std::string &fileName, std::string *message = nullptr,
+                  bool readTables = true);
