@@ -12,6 +12,7 @@ void BuildAllScreens()
         &ResolutionScreen(), // pnlNewScenario (resolution)
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
+        &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -368,7 +368,8 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
         "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose"};
     for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
-    EXPECT_GT(shell::PendingActionNames().size(), 180u);
+    // The list shrinks as the screens arrive; it is never emptied by mistake.
+    EXPECT_GT(shell::PendingActionNames().size(), 100u);
 }
 
 // The season's own daily advance drives the loop over the small world.
