@@ -17,6 +17,7 @@
 #include "world/records/game_state.h"
 
 #include <filesystem>
+#include <unistd.h>
 #include <string>
 
 class SaveWorld : public ::testing::Test {
@@ -31,7 +32,8 @@ protected:
         SeedCRand(1);
         const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("kallendra_save_" + std::string(info->test_suite_name()) + "_" + info->name());
+                  ("kallendra_save_" + std::string(info->test_suite_name()) + "_" + info->name() + "_" +
+                   std::to_string(getpid()));  // the whole program may run beside the single case
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "Save");
         savelocation = folder_.string() + "/";
