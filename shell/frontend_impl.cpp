@@ -13,6 +13,7 @@
 #include "shell/simulate.h"
 #include "views/club_images.h"
 #include "views/header_label.h"
+#include "views/league_updaters.h"
 #include "views/view_updaters.h"
 
 #include <cstdlib>
@@ -67,6 +68,8 @@ void ShellFrontend::UpdateCoachLists() { ::UpdateCoachLists(); }
 void ShellFrontend::UpdateYourTeamInfo() { ::UpdateYourTeamInfo(); }
 void ShellFrontend::UpdateYourTeamLabel() { ::UpdateYourTeamLabel(); }
 void ShellFrontend::UpdateLadder() { ::UpdateLadder(); }
+void ShellFrontend::UpdateScoreboard() { ::UpdateScoreboard(); }
+void ShellFrontend::UpdateLeagueScores(int round) { ::UpdateLeagueScores(round); }
 void ShellFrontend::UpdateLeaguePanels() { ::UpdateLeaguePanels(); }
 void ShellFrontend::UpdateNewsPanel() { ::UpdateNewsPanel(); }
 void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }

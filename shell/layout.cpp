@@ -5,6 +5,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
+#include "shell/list_rows.h"
 #include "shell/shell_state.h"
 
 #include <map>
@@ -54,6 +55,7 @@ ifsoGUI_Base *Make(const GadgetRow &r, int x, int y, int w, int h)
         return c;
     }
     case Kind::MCList: return ifsoGUI_MCListBox::Create(x, y, w, h, name);
+    case Kind::TabPage: return nullptr;  // made by its tabbed gadget
     case Kind::MLText: {
         auto *m = ifsoGUI_MLTextBox::Create(x, y, w, h, name);
         if (r.flags & kReadOnly) m->SetReadOnly(1);
@@ -91,6 +93,12 @@ int Dim::Resolve(int guiW, int guiH) const
 void BuildLayout(std::span<const GadgetRow> rows)
 {
     for (const GadgetRow &r : rows) {
+        if (r.kind == Kind::TabPage) {
+            auto *tabs = dynamic_cast<ifsoGUI_Tabber *>(r.parent ? Gadget(r.parent, -1) : nullptr);
+            if (tabs)
+                Index()[r.name].push_back(tabs->AddTab(r.caption));
+            continue;
+        }
         ifsoGUI_Base *g = Make(r, r.x.Resolve(guiWidth, guiHeight), r.y.Resolve(guiWidth, guiHeight),
                                r.w.Resolve(guiWidth, guiHeight), r.h.Resolve(guiWidth, guiHeight));
         if (!g)
@@ -137,7 +145,11 @@ int GadgetCount()
     return n;
 }
 
-void ForgetGadgets() { Index().clear(); }
+void ForgetGadgets()
+{
+    Index().clear();
+    ForgetRowIds();
+}
 
 void SetShown(std::string_view name, bool shown, int k)
 {

@@ -31,6 +31,7 @@ constexpr Dim HalfH(int d) { return {d, Dim::HalfH}; }  // guiHeight / 2 + d
 enum class Kind : uint8_t {
     Panel, Label, Button, ImageButton, CheckBox, TextBox, ListBox, ProgressBar, FileSelector, Tabber,
     Combo, MCList, MLText,
+    TabPage,  // a page of the parent tabbed gadget, the caption its tab's
 };
 
 // Flags of a row.

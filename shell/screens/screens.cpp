@@ -12,6 +12,7 @@ void BuildAllScreens()
         &ResolutionScreen(), // pnlNewScenario (resolution)
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
+        &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -368,7 +368,7 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
         "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose"};
     for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
-    EXPECT_GT(shell::PendingActionNames().size(), 180u);
+    EXPECT_GT(shell::PendingActionNames().size(), 100u);
 }
 
 // The season's own daily advance drives the loop over the small world.
