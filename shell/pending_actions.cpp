@@ -56,9 +56,6 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "btnMatchPlayerStats", "btnMatchTeamTactics", "btnMatchDebug", "cmbMatchStatType", "cmbTacticArray2",
     "mclGamePlayerStats", "pnlPlayerInterchange", "lblPlayerLabel", "chkOpacity", "chkForceWhite",
     "mclBoxScorePlayerStats",
-    // game screen
-    "mclStadiums", "btnAddStadium", "txtEditorStadiumName", "cmbAutosave", "cmbGameInjury", "chkCommissionerMode",
-    "chkTimestampSaves", "btnExportStats", "btnExportPlayers", "btnExportDebugStats", "btnExportDebugDisposals",
 });
 }  // namespace
 

@@ -36,7 +36,3 @@ void UpdateTradeLists() {}
 void UpdateTradeDraftPicks() {}
 // Box score.
 void LoadBoxScore(TFixture *) {}
-// Game screen.
-void UpdateCoachesAndJobs() {}
-void UpdateStadiumList() {}
-void UpdateGameOptions() {}

@@ -20,6 +20,7 @@ const ScreenDef &ResolutionScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &MainFrameScreen();
 const ScreenDef &LeagueScreen();
+const ScreenDef &GameScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

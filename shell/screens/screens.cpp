@@ -13,6 +13,7 @@ void BuildAllScreens()
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
         &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
+        &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {
