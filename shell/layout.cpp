@@ -172,6 +172,12 @@ void ForgetGadgets()
     ForgetRowIds();
 }
 
+void IndexGadget(ifsoGUI_Base *gadget)
+{
+    if (gadget)
+        Index()[gadget->Name].push_back(gadget);
+}
+
 void SetShown(std::string_view name, bool shown, int k)
 {
     const auto &list = GadgetsNamed(name);

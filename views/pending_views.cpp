@@ -34,5 +34,3 @@ void UpdateCoachOptions() {}
 void UpdateTradeOffers() {}
 void UpdateTradeLists() {}
 void UpdateTradeDraftPicks() {}
-// Box score.
-void LoadBoxScore(TFixture *) {}

@@ -42,9 +42,6 @@ void UpdateTradeLists();
 void UpdateTradeDraftPicks();
 // News.
 void UpdateNewsPanel();
-// Box score.
-class TFixture;
-void LoadBoxScore(TFixture *fixture);
 // Game screen.
 void UpdateCoachesAndJobs();
 void UpdateStadiumList();

@@ -12,6 +12,7 @@
 #include "shell/panels.h"
 #include "shell/screens/league_screen.h"
 #include "shell/shell_state.h"
+#include "views/box_score.h"
 #include "views/league_updaters.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"

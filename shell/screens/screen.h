@@ -20,6 +20,9 @@ const ScreenDef &ResolutionScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &MainFrameScreen();
 const ScreenDef &LeagueScreen();
+const ScreenDef &MatchPreviewScreen();
+const ScreenDef &LiveMatchScreen();
+const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &DialogsScreen();
 
