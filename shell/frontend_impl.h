@@ -35,6 +35,8 @@ public:
     void UpdateYourTeamInfo() override;
     void UpdateYourTeamLabel() override;
     void UpdateLadder() override;
+    void UpdateScoreboard() override;
+    void UpdateLeagueScores(int round) override;
     void UpdateLeaguePanels() override;
     void UpdateNewsPanel() override;
     void RefreshAfterLoad() override;

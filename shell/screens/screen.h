@@ -21,6 +21,7 @@ const ScreenDef &CustomGameScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &NewCareerActions();
 const ScreenDef &MainFrameScreen();
+const ScreenDef &LeagueScreen();
 const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
 const ScreenDef &BoxScoreScreen();

@@ -14,6 +14,7 @@ void BuildAllScreens()
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &NewCareerActions(), // Next, the league choice, Start!
         &MainFrameScreen(),  // pnlMain
+        &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
