@@ -15,11 +15,11 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <memory>
+
+#include <unistd.h>
 
 class ShellTest : public ::testing::Test {
 protected:
@@ -27,7 +27,7 @@ protected:
     {
         namespace fs = std::filesystem;
         dir = fs::temp_directory_path() /
-              (std::string("kallendra_shell_") + std::to_string(getpid()) + "_" +
+              (std::string("kallendra_shell_") + std::to_string(::getpid()) + "_" +
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
