@@ -358,3 +358,18 @@ TEST_F(LeagueScreenTest, TheMatchesPageOpensOnTheFirstRoundAndAPlayedGameOpensIt
 }
 
 }  // namespace
+
+namespace {
+
+TEST(LeagueTexts, PercentagesAndAveragesAreCutNotRounded)
+{
+    EXPECT_EQ(PercentageText(112.54321), "112.5");
+    EXPECT_EQ(PercentageText(99.99), "99.9");
+    EXPECT_EQ(PercentageText(0), "0.0");
+    EXPECT_EQ(AverageText(469, 20), "23.45");
+    EXPECT_EQ(AverageText(476, 50), "9.52");
+    EXPECT_EQ(AverageText(0, 0), "0.00");
+    EXPECT_EQ(AverageText(12, 0), "0.00");
+}
+
+}  // namespace
