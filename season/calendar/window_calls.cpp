@@ -1,13 +1,9 @@
 #include "season/calendar/window_calls.h"
 
-#include "world/records/league.h"
-
-void WindowTradesOpen(TLeague *league)
-{
-    league->UpdateTradeStatus();
-    league->CreateTrades();
-}
-void WindowTradesClose(TLeague *league) { league->ClearTradeStatus(); }
+// STAND-IN: TLeague::UpdateTradeStatus and TLeague::CreateTrades.
+void WindowTradesOpen(TLeague * /*league*/) {}
+// STAND-IN: TLeague::ClearTradeStatus.
+void WindowTradesClose(TLeague * /*league*/) {}
 // STAND-IN: TContract::UpdateContracts with the league's id.
 void WindowDecidePendingOffers(TLeague * /*league*/) {}
 // STAND-IN: TLeague::RemoveInterestedTeams and TLeague::UpdatePlayerDeclaration.
