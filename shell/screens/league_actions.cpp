@@ -56,17 +56,6 @@ void StepRound(bool right)
     UpdateLeagueScores(SelectedData("cmbShowRound", displayedRound));
 }
 
-void OpenPlayer(int playerId)
-{
-    TPlayer *player = TPlayer::FindById(playerId);
-    if (!player) return;
-    HideAllPanels();
-    HighlightMenu(Menu::Player);
-    activePlayer = player;
-    Show("pnlPlayer");
-    UpdatePlayerInfoPanel();
-}
-
 // Sort codes of the statistics list's columns (0: the column does not sort).
 int StatsSortCode(int column)
 {
@@ -101,7 +90,7 @@ Flow StatsListClicked(const ifsoGUI_Event &e)
         return Flow::Next;
     }
     if (column == 1)
-        OpenPlayer(RowId(e.gadget, row));
+        OpenPlayerPage(RowId(e.gadget, row));
     return Flow::Next;
 }
 
@@ -184,7 +173,7 @@ const std::vector<Handler> &Handlers()
             {"mclLeagueStats", ActionKind::Other, &StatsListClicked},
             {"mclLeagueNews", ActionKind::Other, &NewsClicked},
             {"mclLeaguePlayerListCurrent", ActionKind::Other, [](const ifsoGUI_Event &e) {
-                 if (Clicked(e) && e.x == 1) OpenPlayer(RowId(e.gadget, e.y));
+                 if (Clicked(e) && e.x == 1) OpenPlayerPage(RowId(e.gadget, e.y));
                  return Flow::Next;
              }},
             OnTick("chkEditorLeagueEnableTrades", [](TLeague &l, bool on) {
