@@ -49,7 +49,8 @@ void SetUpLists(std::span<const ListSpec> specs)
         list->SetColumnsResizable((spec.look & kResizable) ? 1 : 0);
         if (spec.look & kClear) {
             list->SetDrawBackground(0);
-            list->SetTextColor(255, 255, 255);
+            // The skin's pages are light: text straight on them is dark.
+            list->SetTextColor(24, 20, 72);
         }
         if (spec.look & kNoBars) {
             list->SetVScrollbar(0);

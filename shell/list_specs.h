@@ -7,7 +7,7 @@
 namespace shell {
 
 // List look: header row, row headers, resizable columns, a clear list with
-// white text, no scroll bars, no horizontal bar.
+// dark text straight on the page, no scroll bars, no horizontal bar.
 enum : uint32_t {
     kHeaders = 1u << 0, kRowHeaders = 1u << 1, kResizable = 1u << 2, kClear = 1u << 3, kNoBars = 1u << 4,
     kNoHBar = 1u << 5,
