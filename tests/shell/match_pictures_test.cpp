@@ -47,13 +47,14 @@ TEST_F(MatchScreenTest, PicturesOfThePreviewAMomentOfPlayAndTheBoxScore)
     gfx::PixelBuffer play;
     Watcher w;
     bool taken = false;
-    w.onFrame = [&](Watcher &) {
+    w.onFrame = [&](Watcher &me) {
         // Some way into the second quarter, at the normal speed.
         const TEngine *g = TEngine::game;
         if (!taken && g && g->quarter == 2 && g->quartertime < QuarterTicks(*g) - 40) {
             shell.MainLoopFrame();
             play = shell.Renderer().ReadPixels();
             taken = true;
+            me.playQuarter = 0;  // the rest at once
         }
     };
     w.playQuarter = 2;
