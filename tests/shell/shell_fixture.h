@@ -16,6 +16,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 
@@ -24,8 +27,11 @@ protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
+        // One folder per test and process: ctest runs a test alone and again
+        // inside its room's whole program, possibly at the same time.
         dir = fs::temp_directory_path() /
-              (std::string("kallendra_shell_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("kallendra_shell_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
         platform::SetDisplayModesForTests({{1280, 720}, {1280, 1024}, {1920, 1440}});
