@@ -97,12 +97,13 @@ function(kallendra_ui_tests)
   endif()
   # A user's road into a career in the real window, screenshots of each step
   # kept in the build folder.
-  file(GLOB window_tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/window/*.cpp)
-  if(window_tests)
-    add_executable(test_career_window ${window_tests})
+  set(career_window ${CMAKE_SOURCE_DIR}/tests/window/career_window_test.cpp)
+  if(EXISTS ${career_window})
+    add_executable(test_career_window ${career_window})
     target_link_libraries(test_career_window PRIVATE kallendra_ui GTest::gtest)
     target_compile_definitions(test_career_window PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     set_target_properties(test_career_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(test_career_window kallendra_media)
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/window_shots)
     add_test(NAME career_window
       COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_career_window>
@@ -111,6 +112,19 @@ function(kallendra_ui_tests)
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
     set_tests_properties(career_window PROPERTIES TIMEOUT 600
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
+  # A career's first match watched in a real window, with its screenshots.
+  set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
+  if(EXISTS ${watch})
+    add_executable(test_watch_first_match ${watch})
+    target_link_libraries(test_watch_first_match PRIVATE kallendra_ui)
+    set_target_properties(test_watch_first_match PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(test_watch_first_match kallendra_media)
+    add_test(NAME watch_first_match
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_watch_first_match> -DARGS=${KALLENDRA_BIN_DIR}
+              -DOUT=${CMAKE_BINARY_DIR}/tests/watch_first_match
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
+    set_tests_properties(watch_first_match PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
   set(smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/window_smoke.cpp)
   if(EXISTS ${smoke})

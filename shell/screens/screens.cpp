@@ -15,6 +15,7 @@ void BuildAllScreens()
         &NewCareerActions(), // Next, the league choice, Start!
         &MainFrameScreen(),  // pnlMain
         &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
+        &TeamScreen(),       // pnlTeam
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
