@@ -62,6 +62,9 @@ void RunPlayers(TEngine &g)
 void Tick(TEngine &g)
 {
     RunPlayers(g);
+    // Ticks by the state handled in them (the realism report reads them).
+    if (g.gamestate >= 1 && g.gamestate <= 23)
+        ++g.gamestate_counter[g.gamestate - 1];
     HandleGameState(g);
     if (g.showgame == 1) {
         FE().RefreshMatchTick(&g);

@@ -216,7 +216,7 @@ int TFixture::PlayGame()
                 if (p)
                     ScoutPlayer(scout, p);
 
-    const auto r = PlayMatch(h, a, playoff, stadium, playoff == 1 ? 1 : 0, showgame, week, weather, temperature,
+    const auto r = PlayMatch(h, a, playoff, stadium, playoff > 0 ? 1 : 0, showgame, week, weather, temperature,
                              Round);
     homescore = r[0];
     awayscore = r[1];
