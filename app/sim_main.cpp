@@ -11,6 +11,7 @@
 #include "career/sim_world.h"
 #include "match/players/match_player.h"
 #include "world/records/dates.h"
+#include "season/calendar/day_matches.h"
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
@@ -43,6 +44,7 @@ void PrintHelp()
         "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
         "  --days D            advance the new game D days headless, then print the season summary\n"
         "  --seasons S         advance it S full years (after --days)\n"
+        "  --threads N         play each day's matches on N threads (default 0: every core)\n"
         "  --match HOME AWAY   play one match between two clubs of the scenario\n"
         "                      (abbreviation, short name or name) and print it\n"
         "  --final             play that match as a final (extra time when level)\n"
@@ -165,6 +167,15 @@ int main(int argc, char **argv)
         }
         if (arg == "--final") {
             final = true;
+            continue;
+        }
+        if (arg == "--threads") {
+            long long threads = 0;
+            if (!NumberArg(argc, argv, i, threads) || threads > 256) {
+                std::fprintf(stderr, "kallendra-sim: --threads needs a whole number up to 256\n");
+                return 2;
+            }
+            matchThreads = static_cast<int>(threads);
             continue;
         }
         if (arg == "--days" || arg == "--seasons") {
