@@ -87,6 +87,8 @@ T *GadgetAs(std::string_view name, int k = 0) { return dynamic_cast<T *>(Gadget(
 const std::vector<ifsoGUI_Base *> &GadgetsNamed(std::string_view name);
 int GadgetCount();
 void ForgetGadgets();  // with GUI.Reset, in tests
+// Enters a gadget made outside a layout table (repeated gadgets made in a loop).
+void IndexGadget(ifsoGUI_Base *gadget);
 
 // Shows or hides the k-th gadget of a name, or every one with k = -1.
 // A name not built (a screen of a later release) is passed over.

@@ -1,12 +1,14 @@
 #include "season/calendar/pending_steps.h"
 
+#include "season/calendar/autosave_hook.h"
+
 #include "world/records/transaction_window.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 
 // A step whose routine has landed calls it; the others are empty until theirs do.
-void StepSaveGame() {}
+void StepSaveGame() { RunAutosave(); }
 void StepRetireUnattachedPlayers() {}
 void StepSetDraftPositions(TLeague * /*l*/) {}
 void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
