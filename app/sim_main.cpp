@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -78,6 +79,20 @@ bool NeedsValue(int i, int argc, const char *option)
 }
 
 // A whole number option value, or false.
+// Ends the program without freeing the world object by object, which takes
+// about a second a simulated season; the sanitizer build frees it all so the
+// leak checker sees every record go.
+int ExitLeavingTheWorld(int code)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return code;
+#else
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+#endif
+}
+
 bool NumberArg(int argc, char **argv, int &i, long long &out)
 {
     if (i + 1 >= argc)
@@ -282,7 +297,7 @@ int main(int argc, char **argv)
             return 1;
         }
         if (advance)
-            return result;
+            return ExitLeavingTheWorld(result);
     } catch (const FatalLoadError &e) {
         printWarnings();
         std::fprintf(stderr, "%s\n", e.what());
