@@ -57,7 +57,10 @@ void ReadLines(const std::vector<std::string> &lines)
         }
         const size_t tab = line.find('\t');
         const std::string_view key(line.data(), tab == std::string::npos ? line.size() : tab);
-        value.assign(tab == std::string::npos ? std::string() : line.substr(tab + 1));
+        if (tab == std::string::npos)
+            value.clear();
+        else
+            value.assign(line, tab + 1, std::string::npos);
         if (general)
             save::ApplyGeneralLine(key, value);
         else if (record)
