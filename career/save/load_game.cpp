@@ -184,7 +184,15 @@ bool LoadGameText(const std::string &content, const std::string &fileName, std::
     if (!problem.empty())
         return Refuse(fileName, problem, message);
 
-    // The file is whole: from here on it replaces the world.
+    // The file is whole: from here on it replaces the world. A table that
+    // cannot be read ends the game; the reading state is put back all the same.
+    struct ReadingState {
+        ~ReadingState()
+        {
+            TNews::loadFlag = 0;
+            save::Pending() = {};
+        }
+    } readingState;
     ClearAllData();
     save::Pending() = {};
     save::ReadGenerators() = {};

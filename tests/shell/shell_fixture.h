@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <unistd.h>
 #include <fstream>
 #include <memory>
 
@@ -24,8 +25,10 @@ protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
+        // The process id: the whole test program may run beside the single case.
         dir = fs::temp_directory_path() /
-              (std::string("kallendra_shell_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("kallendra_shell_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+               "_" + std::to_string(getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
         platform::SetDisplayModesForTests({{1280, 720}, {1280, 1024}, {1920, 1440}});
