@@ -244,7 +244,10 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     drawIfNegative(p->yearswithteam, 33, [&] { return Rand(19, p->age) - 18; });
     p->contract = num(34);
     p->salary = num(35);
-    if (p->salary < 0)
+    // A scenario row without a salary is priced by the new game once the
+    // skill ranks, personalities and roles it depends on exist; a draft-pool
+    // row is read during play, when they do.
+    if (p->salary < 0 && pool == 1)
         p->salary = p->EstimateSalary(0);
     p->state = text(36);
     if (p->state.empty() || p->state == "-1")
