@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 long long StrToInt64(std::string_view text)
 {
     size_t i = 0;
@@ -179,7 +181,11 @@ bool ReadWholeFile(const std::string &path, std::string &out)
     return true;
 }
 
-TextWriter::TextWriter(const std::string &path) : file_(std::fopen(path.c_str(), "wb")) {}
+TextWriter::TextWriter(const std::string &path) : file_(std::fopen(path.c_str(), "wb"))
+{
+    // A file that could not be made is a failure its Close reports too.
+    failed_ = file_ == nullptr;
+}
 
 TextWriter::~TextWriter() { Close(); }
 
@@ -195,6 +201,15 @@ void TextWriter::WriteLine(std::string_view line)
 {
     Write(line);
     Write("\r\n");
+}
+
+bool TextWriter::Sync()
+{
+    if (!file_)
+        return false;
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
+        failed_ = true;
+    return !failed_;
 }
 
 bool TextWriter::Close()

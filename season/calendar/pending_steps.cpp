@@ -1,5 +1,7 @@
 #include "season/calendar/pending_steps.h"
 
+#include "season/calendar/autosave_hook.h"
+
 #include "world/records/transaction_window.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
@@ -7,7 +9,7 @@
 #include "world/records/team.h"
 
 // A step whose routine has landed calls it; the others are empty until theirs do.
-void StepSaveGame() {}
+void StepSaveGame() { RunAutosave(); }
 void StepRetireUnattachedPlayers() { TPlayer::RetireUnattachedPlayers(); }
 void StepSetDraftPositions(TLeague * /*l*/) {}
 void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
