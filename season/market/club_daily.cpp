@@ -18,6 +18,12 @@ const std::vector<AvailableJob> &AvailableJobs() { return availableJobs; }
 
 void TTeam::PerformDailyUpdates()
 {
+    // Each day ends with the club lists rebuilt from the players' clubs in
+    // registry order, as a loaded game has them: the selection's sort of a
+    // list keeps ties in the order it finds, so a game saved today and loaded
+    // again picks the same sides as the one that never was.
+    for (TLeague *l : TLeague::list)
+        l->AddPlayersToTeam();
     availableJobs.clear();
     // A fresh order every day, so no club is always first to the best coach.
     sortby = kShuffled;

@@ -44,7 +44,12 @@ void TTeam::GetFormUpdateMessage()
     if (!coach)
         return;
     std::string fantastic, good, bad, terrible;
-    for (const TPlayer *p : playerlist) {
+    // The club's players in registry order: a selection sorts the club's own
+    // list, which a loaded game does not keep, and the report must read the
+    // same after a load.
+    for (const TPlayer *p : TPlayer::list) {
+        if (p->team != this)
+            continue;
         if (p->form > 4)
             AddName(fantastic, *p);
         else if (p->form >= 1)
