@@ -12,6 +12,7 @@
 #include "career/sim_world.h"
 #include "match/players/match_player.h"
 #include "world/records/dates.h"
+#include "season/calendar/day_matches.h"
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
@@ -19,6 +20,7 @@
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
 #include "career/world_summary.h"
+#include "career/world_figures.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -27,6 +29,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -46,6 +49,7 @@ void PrintHelp()
         "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
         "  --days D            advance the new game D days headless, then print the season summary\n"
         "  --seasons S         advance it S full years (after --days)\n"
+        "  --threads N         play each day's matches on N threads (default 0: every core)\n"
         "  --load FILE         go on from a saved game instead of starting a new one\n"
         "                      (the generators go on from the saved states; --seed is ignored)\n"
         "  --save FILE         save the game to FILE after the advance (the file it\n"
@@ -76,6 +80,20 @@ bool NeedsValue(int i, int argc, const char *option)
 }
 
 // A whole number option value, or false.
+// Ends the program without freeing the world object by object, which takes
+// about a second a simulated season; the sanitizer build frees it all so the
+// leak checker sees every record go.
+int ExitLeavingTheWorld(int code)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return code;
+#else
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+#endif
+}
+
 bool NumberArg(int argc, char **argv, int &i, long long &out)
 {
     if (i + 1 >= argc)
@@ -121,7 +139,14 @@ int RunSeasons(long long days, long long seasons)
     ClearMatchCounters();
     HeadlessRun sim;
     const auto started = std::chrono::steady_clock::now();
-    const bool ok = sim.AdvanceDays(days) && sim.AdvanceYears(static_cast<int>(seasons));
+    bool ok = sim.AdvanceDays(days);
+    // A line of the world's figures at the end of every year run.
+    for (long long y = 0; ok && y < seasons; ++y) {
+        const int year = currentYear;
+        ok = sim.AdvanceYears(1);
+        std::printf("%s\n", FiguresLine(year, MeasureWorld()).c_str());
+        std::fflush(stdout);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("Date: %s %d (day %d)\n", GetFullDateString(currentYear, currentDay, 1).c_str(), currentYear,
@@ -172,6 +197,15 @@ int main(int argc, char **argv)
         }
         if (arg == "--final") {
             final = true;
+            continue;
+        }
+        if (arg == "--threads") {
+            long long threads = 0;
+            if (!NumberArg(argc, argv, i, threads) || threads > 256) {
+                std::fprintf(stderr, "kallendra-sim: --threads needs a whole number up to 256\n");
+                return 2;
+            }
+            matchThreads = static_cast<int>(threads);
             continue;
         }
         if (arg == "--days" || arg == "--seasons") {
@@ -271,7 +305,7 @@ int main(int argc, char **argv)
             return 1;
         }
         if (advance)
-            return result;
+            return ExitLeavingTheWorld(result);
     } catch (const FatalLoadError &e) {
         printWarnings();
         std::fprintf(stderr, "%s\n", e.what());

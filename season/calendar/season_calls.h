@@ -31,13 +31,16 @@ std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadium
 long long MatchesPlayed();
 double MatchSeconds();  // time spent inside the match engine
 void ClearMatchCounters();
+// Counts matches played and time spent in the engine outside PlayMatch (the
+// day's matches played side by side).
+void CountMatchTime(long long matches, double seconds);
 
 // Team selection (TTeam::SelectTeam, SelectTeamTopUp, AnnounceSelection).
 void SelectTeam(TTeam *club, int flag);
 void SelectTeamTopUp(TTeam *club);
 void AnnounceSelection(TTeam *club);
-// LATER: morale after a result (TTeam::UpdateMorale) and the assistant's form
-// report (TTeam::GetFormUpdateMessage).
+// Morale after a result (TTeam::UpdateMorale) and the assistant's form report
+// (TTeam::GetFormUpdateMessage).
 void UpdateMorale(TTeam *club, int result, int final);
 void GetFormUpdateMessage(TTeam *club);
 // A scout's report on a selected player (TScoutingReport::CreateScoutingReport).
