@@ -13,10 +13,10 @@
 namespace shell {
 
 namespace {
-void AddColumns(ifsoGUI_MCListBox *list, const ListSpec &spec)
+void AddColumns(ifsoGUI_MCListBox *list, const ListSpec &def)
 {
     int index = 0;
-    for (const std::string &field : SplitFields(spec.columns, '|')) {
+    for (const std::string &field : SplitFields(def.columns, '|')) {
         const std::vector<std::string> parts = SplitFields(field, ':');
         int width = parts.size() > 1 ? StrToInt(parts[1]) : 100;
         if (width > 900) width += guiWidth - 1280;
@@ -38,27 +38,27 @@ void AddColumns(ifsoGUI_MCListBox *list, const ListSpec &spec)
 
 void SetUpLists(std::span<const ListSpec> specs)
 {
-    for (const ListSpec &spec : specs) {
-        auto *list = GadgetAs<ifsoGUI_MCListBox>(spec.name, spec.k);
+    for (const ListSpec &def : specs) {
+        auto *list = GadgetAs<ifsoGUI_MCListBox>(def.name, def.k);
         if (!list)
             continue;
         list->SetGadgetColor(255, 255, 255);
         list->SetShowBorder(0);
-        list->SetShowColumnHeaders((spec.look & kHeaders) ? 1 : 0);
-        list->SetShowRowHeaders((spec.look & kRowHeaders) ? 1 : 0);
-        list->SetColumnsResizable((spec.look & kResizable) ? 1 : 0);
-        if (spec.look & kClear) {
+        list->SetShowColumnHeaders((def.look & kHeaders) ? 1 : 0);
+        list->SetShowRowHeaders((def.look & kRowHeaders) ? 1 : 0);
+        list->SetColumnsResizable((def.look & kResizable) ? 1 : 0);
+        if (def.look & kClear) {
             list->SetDrawBackground(0);
             // The skin's pages are light: text straight on them is dark.
             list->SetTextColor(24, 20, 72);
         }
-        if (spec.look & kNoBars) {
+        if (def.look & kNoBars) {
             list->SetVScrollbar(0);
             list->SetHScrollbar(0);
         }
-        if (spec.look & kNoHBar)
+        if (def.look & kNoHBar)
             list->SetHScrollbar(0);
-        AddColumns(list, spec);
+        AddColumns(list, def);
     }
 }
 
