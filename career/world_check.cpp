@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "common/load_warnings.h"
 #include "common/table.h"
 #include "common/text.h"
 #include "world/newgame/data_folder.h"
@@ -21,6 +22,14 @@
 #include "world/records/team.h"
 
 namespace {
+
+// How the readers end the warning of a refused row.
+const std::string kLeftOut = "; the row is left out";
+
+bool EndsWith(const std::string &text, const std::string &end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
 
 // A round a week, and a bye rule may push the season on by two more.
 constexpr int kWeeksPerBye = 2;
@@ -215,9 +224,18 @@ std::string CheckLeagues()
     if (TTeam::list.Empty())
         return Label("Clubs.csv") + ": there is no club";
     for (const TTeam *t : TTeam::list)
-        if (!t->league)
-            return Where("Clubs.csv", t->id) + ": " + Named(t) + " is in league " + std::to_string(t->leagueid) +
-                   ", which " + Label("Leagues.csv") + " does not have";
+        if (!t->league) {
+            const std::string club = Where("Clubs.csv", t->id) + ": " + Named(t) + " is in league " +
+                                     std::to_string(t->leagueid);
+            // The league's row may be there but refused: say why.
+            const std::string leagueRow = Where("Leagues.csv", t->leagueid);
+            if (leagueRow != Label("Leagues.csv"))
+                for (const std::string &w : LoadWarnings())
+                    if (w.rfind(leagueRow + ":", 0) == 0 && EndsWith(w, kLeftOut))
+                        return club + ", whose row " + leagueRow + " was left out: " +
+                               w.substr(leagueRow.size() + 2, w.size() - leagueRow.size() - 2 - kLeftOut.size());
+            return club + ", which " + Label("Leagues.csv") + " does not have";
+        }
     const std::vector<FixtureFile> files = FixtureFiles();
     for (const TLeague *l : TLeague::list) {
         const int clubs = ClubsIn(l);

@@ -188,9 +188,11 @@ EXPECTED = {
     "empty_line": ("ok", ""),
     "games_huge": ("fatal", "Could not load GameMedia/Data/{case}/" + _SEASON_PAST_YEAR % (30, 52, 407)),
     "games_zero": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv, line 2: club 1 (Alder Test Club) is in "
-                            "league 1, which GameMedia/Data/{case}/Leagues.csv does not have"),
+                            "league 1, whose row GameMedia/Data/{case}/Leagues.csv, line 2 was left out: games 0 is no "
+                            "number of rounds (1 to 52)"),
     "games_negative": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv, line 2: club 1 (Alder Test Club) is "
-                                "in league 1, which GameMedia/Data/{case}/Leagues.csv does not have"),
+                                "in league 1, whose row GameMedia/Data/{case}/Leagues.csv, line 2 was left out: games -5 "
+                                "is no number of rounds (1 to 52)"),
     "startweek_late": ("fatal", "Could not load GameMedia/Data/{case}/" + _SEASON_PAST_YEAR % (365, 6, 420)),
     "startweek_negative": ("warning", "GameMedia/Data/{case}/Leagues.csv, line 2: startweek -50 is outside 2 to 365; "
                                       "2 is used"),

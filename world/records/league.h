@@ -98,7 +98,8 @@ public:
 
     // ---- Tables, finals and salary ladder ----
     // "Leagues.csv" and composed definition lines (world/newgame/league_table.cpp);
-    // select 1 makes the new league the displayed one.
+    // select 1 makes the new league the displayed one; nullptr when the row has
+    // no id or no rounds (refused with a warning).
     static void LoadData();
     static void LoadTable(const Table &table);
     static TLeague *CreateLeague(const std::string &line, int flag, int select);

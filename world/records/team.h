@@ -179,7 +179,8 @@ public:
     void SetSavedSelection(int slot, int side, TPlayer *p);
 
     // ---- Tables, grounds, generated players, staff and payroll ----
-    // "Clubs.csv" and composed definition lines (world/newgame/club_table.cpp)
+    // "Clubs.csv" and composed definition lines (world/newgame/club_table.cpp);
+    // nullptr for a row without an id (refused with a warning).
     static void LoadData(const std::string &folder);
     static void LoadTable(const Table &table);
     static TTeam *CreateTeam(const std::string &line, int expansion);
