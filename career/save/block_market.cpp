@@ -12,6 +12,16 @@
 #include "world/records/trade.h"
 #include "world/records/tribunal.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TScoutingReport) == 48, "a field was added to TScoutingReport: save it in this file's table, then update the size");
+static_assert(sizeof(TDraftPick) == 112, "a field was added to TDraftPick: save it in this file's table, then update the size");
+static_assert(sizeof(TContract) == 12, "a field was added to TContract: save it in this file's table, then update the size");
+static_assert(sizeof(TContractStructure) == 80, "a field was added to TContractStructure: save it in this file's table, then update the size");
+static_assert(sizeof(TTrade) == 4, "a field was added to TTrade: save it in this file's table, then update the size");
+static_assert(sizeof(TTribunal) == 72, "a field was added to TTribunal: save it in this file's table, then update the size");
+static_assert(sizeof(TShortlist) == 24, "a field was added to TShortlist: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {
@@ -87,6 +97,13 @@ using U = TTribunal;
 using FU = Fields<U>;
 constexpr Field<U> kTribunal[] = {
     FU::Int<&U::id>("id"),
+    FU::Int<&U::conduct>("conduct"),
+    FU::Int<&U::impact>("impact"),
+    FU::Int<&U::area>("area"),
+    FU::Int<&U::league>("league"),
+    AlwaysLinkId<U, &U::player, &U::playerid>("playerid"),
+    FU::Text<&U::txt>("txt"),
+    FU::Int<&U::randomint>("randomint"),
 };
 
 using H = TShortlist;

@@ -4,6 +4,8 @@
 #include "common/frontend.h"
 #include "common/random.h"
 #include "world/records/career_stats.h"
+#include "world/records/child.h"
+#include "world/records/tribunal.h"
 #include "world/records/coach.h"
 #include "world/records/draft_pick.h"
 #include "world/records/finals.h"
@@ -187,6 +189,10 @@ void AssociateFixtures()
 
 void AssociateTradesAndLists()
 {
+    for (TChild *c : TChild::list)
+        c->parent = Find<TPlayer>(c->parentid);
+    for (TTribunal *t : TTribunal::list)
+        t->player = Find<TPlayer>(t->playerid);
     for (TShortlist *s : TShortlist::list)
         s->player = Find<TPlayer>(s->playerid);
     for (TLeague *l : TLeague::list)
