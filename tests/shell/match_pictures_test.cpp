@@ -4,6 +4,7 @@
 #include "match_screen_fixture.h"
 
 #include "gfx/image_io.h"
+#include "shell/gadgets/combobox.h"
 #include "shell/panels.h"
 #include "views/box_score.h"
 #include "world/records/league.h"
@@ -71,6 +72,22 @@ TEST_F(MatchScreenTest, PicturesOfThePreviewAMomentOfPlayAndTheBoxScore)
     shell.MainLoopFrame();
     const gfx::PixelBuffer box = shell.Renderer().ReadPixels();
     ASSERT_TRUE(gfx::SavePng(PicturePath("kallendra_box_score.png"), box));
+
+    // The team tactics in place of the pitch.
+    shell::HideAllPanels();
+    shell::Show("pnlMatchScoreBug");
+    shell::Show("pnlMatchLeft");
+    shell::Show("pnlMatchRight");
+    QueueClick("btnMatchTeamTactics");
+    shell.MainLoopFrame();
+    EXPECT_TRUE(Shown("pnlGameTeamTactics"));
+    // Each row shows the user club's own choice.
+    for (int row = 2; row < 10; ++row)
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbTacticArray2", row)->GetSelectedData(),
+                  activeUserTeam->tacticvalues[static_cast<size_t>(row)])
+            << row;
+    shell.MainLoopFrame();
+    ASSERT_TRUE(gfx::SavePng(PicturePath("kallendra_match_tactics.png"), shell.Renderer().ReadPixels()));
 }
 
 }  // namespace
