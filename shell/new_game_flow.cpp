@@ -142,18 +142,7 @@ void OpenNewCareer(const NewGameOptions &options)
     UpdateTeamCombos();
     SelectYourLeagueAndTeam();
     UpdateSimulateUntil();
-    UpdateTeamInfo();
-    UpdateTeamFixture();
-    UpdateTeamEditor();
-    UpdateTeamHistory();
-    UpdateTeamRecords();
-    UpdateTeamColours();
-    UpdateTeamCoaches();
-    UpdateTeamTransactions();
-    UpdateTeamStats();
-    UpdateTeamCareerStats();
-    UpdatePlayerLists();
-    UpdateNewsPanel();
+    UpdateTeamPanels();  // with the player lists and the news
     UpdateGamePanels();
     UpdateYourTeamLabel();
     UpdateDateLabel();
