@@ -235,6 +235,10 @@ void AfterBuild()
         if (auto *combo = GadgetAs<ifsoGUI_Combobox>(name)) combo->SetSelectedData(0);
     if (auto *list = GadgetAs<ifsoGUI_MCListBox>("mclPlayerSelection")) list->SetSelectTextColor(0, 0, 0);
     SetUpEditableColumns();
+    // The three saved line-ups of the club, by button.
+    for (int k = 0; k < 3; ++k)
+        for (const char *name : {"btnSaveSelection", "btnLoadSavedSelection"})
+            if (ifsoGUI_Base *button = Gadget(name, k)) button->SetProperty("id", std::to_string(k));
     BuildSelectionBoard();
     BuildTacticRows();
     BuildTrainingRows();

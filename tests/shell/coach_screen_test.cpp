@@ -2,7 +2,7 @@
 // layout, the selection board driven by dragging with the pointer, the
 // tactics and training pages, the user's messages and the list management
 // lists. What the user sets here is what the next match plays.
-#include "match_screen_fixture.h"
+#include "coach_screen_fixture.h"
 
 #include "gfx/image_io.h"
 #include "match/players/match_player.h"
@@ -23,100 +23,9 @@
 #include "world/records/transaction_log.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
-
-ifsoGUI_MCListBox *List(const char *name, int k = 0) { return shell::GadgetAs<ifsoGUI_MCListBox>(name, k); }
-
-class CoachScreenTest : public MatchScreenTest {
-protected:
-    // A career at club 1, its coach screen open on the given page.
-    void OpenCoachScreen(int page = 1)
-    {
-        StartCareer();
-        club = activeUserTeam;
-        ASSERT_NE(club, nullptr);
-        shell::ShowCoachScreen();
-        Page("tabCoach", page);
-    }
-    void Page(const char *tabber, int page)
-    {
-        shell::GadgetAs<ifsoGUI_Tabber>(tabber)->SetCurrentTab(page);
-        shell.RunFrames(1);
-    }
-    void Screenshot(const std::string &file)
-    {
-        shell.RunFrames(2);
-        std::filesystem::create_directories("screenshots");
-        EXPECT_TRUE(gfx::SavePng("screenshots/" + file, shell.Renderer().ReadPixels()));
-    }
-    // The slot panel's invisible clicker, which takes the pointer.
-    static ifsoGUI_Base *Slot(int s) { return shell::Gadget("pnlPlayerSelectionClicker", 3 * s + 2); }
-    // The row of the selection list that shows the player, -1 none.
-    static int RowOf(const TPlayer *p)
-    {
-        const ifsoGUI_MCListBox *list = List("mclPlayerSelection");
-        for (int r = 0; r < list->NumRows; ++r)
-            if (shell::RowId(list, r) == p->id) return r;
-        return -1;
-    }
-    // Presses a row of the selection list and lets go over a slot, a frame
-    // after each step as the main loop runs them.
-    bool DragRowToSlot(const TPlayer *p, int slot) { return DragRowTo(p, Slot(slot)); }
-    bool DragRowTo(const TPlayer *p, ifsoGUI_Base *target)
-    {
-        ifsoGUI_MCListBox *list = List("mclPlayerSelection");
-        const int row = RowOf(p);
-        if (row < 0) return false;
-        list->SetTopItem(row);
-        list->Refresh();
-        shell.RunFrames(1);
-        int lx, ly;
-        list->AbsoluteRect(lx, ly);
-        const int rowY = ly + list->BorderTop + (list->ShowColumnHeader ? list->ColHeadHeight : 0) +
-                         (row - list->TopItem) * list->ItemHeight + list->ItemHeight / 2;
-        return DragFromPoint(lx + 250, rowY, target);
-    }
-    bool DragFromPoint(int fx, int fy, ifsoGUI_Base *to)
-    {
-        int tx, ty;
-        if (!driver->PointOn(to, tx, ty)) return false;
-        Send(ifsoGUI_Input::MouseMove, fx, fy);
-        Send(ifsoGUI_Input::MouseDown, fx, fy);
-        shell.MainLoopFrame();
-        for (int s = 1; s <= 4; ++s) {
-            Send(ifsoGUI_Input::MouseMove, fx + (tx - fx) * s / 4, fy + (ty - fy) * s / 4);
-            shell.MainLoopFrame();
-        }
-        Send(ifsoGUI_Input::MouseUp, tx, ty);
-        shell.RunFrames(2);
-        return dragMode == 0;
-    }
-    bool DragSlotToSlot(int from, int to)
-    {
-        int fx, fy;
-        return driver->PointOn(Slot(from), fx, fy) && DragFromPoint(fx, fy, Slot(to));
-    }
-    static void Send(ifsoGUI_Input::Kind kind, int x, int y)
-    {
-        ifsoGUI_Input in;
-        in.kind = kind;
-        in.x = x;
-        in.y = y;
-        in.button = 1;
-        GUI.Input(in);
-    }
-    // A fit player of the club outside the side.
-    TPlayer *Unselected() const
-    {
-        for (TPlayer *p : TPlayer::list)
-            if (p->team == club && p->injury == 0 &&
-                std::find(club->selection.begin(), club->selection.end(), p) == club->selection.end())
-                return p;
-        return nullptr;
-    }
-    TTeam *club = nullptr;
-};
 
 TEST_F(CoachScreenTest, TheScreenHasItsEightPagesAndTheBoardItsTwentyTwoSlots)
 {
@@ -218,6 +127,58 @@ TEST_F(CoachScreenTest, SlotsSwapAndInjuredOrRepeatedDropsChangeNothing)
     UpdatePlayerSelectionList();
     ASSERT_TRUE(DragRowTo(hurt, shell::Gadget("lblInstructions")));
     EXPECT_EQ(club->selection, withoutHim);
+}
+
+TEST_F(CoachScreenTest, AFormationChosenOnTheTacticsPageIsTheOneTheNextMatchPlays)
+{
+    OpenCoachScreen(2);
+    auto *forwardLine = shell::GadgetAs<ifsoGUI_Combobox>("cmbTacticArray", 2);
+    ASSERT_NE(forwardLine, nullptr);
+    EXPECT_EQ(forwardLine->GetSelectedData(), club->tacticvalues[2]);
+    ASSERT_NE(club->tacticvalues[2], 6);
+    int px, py;
+    ASSERT_TRUE(driver->PointOn(forwardLine, px, py)) << "the row is on the shown page";
+    forwardLine->SetSelectedData(6);
+    ASSERT_EQ(forwardLine->GetSelectedName(), "4-2-2 +sweeper");
+    GUI.QueueEvent(ifsoGUI_Event{forwardLine, ifsoGUI_EVENT_CHANGE, 0, 0, forwardLine->SelectedIndex});
+    shell.RunFrames(1);
+    EXPECT_EQ(club->tacticvalues[2], 6);
+    // The help text follows the choice.
+    const int help = shell::IndexIn("lblTacticInformation2", "pgCoachTeamTactics");
+    ASSERT_GE(help, 0);
+    for (const TTacticInfo *info : TTacticInfo::list)
+        if (info->cmb_id == 2 && info->tactic_id == 6) {
+            EXPECT_EQ(shell::Gadget("lblTacticInformation2", help)->GetText(), info->info);
+        }
+    // The kick-in rows list the formations of the tactic table.
+    EXPECT_GT(shell::GadgetAs<ifsoGUI_Combobox>("cmbTacticArray", 0)->Items.size(), 0u);
+    Screenshot("coach_tactics.png");
+
+    ASSERT_TRUE(ReachMatchDay());
+    const int side = currentFixture->hometeam == club ? 0 : 1;
+    Watcher w;
+    int checked = 0, matched = 0;
+    w.onFrame = [&](Watcher &) {
+        if (!TEngine::game || TEngine::game->quartertime <= 0) return;
+        ++checked;
+        bool all = TEngine::localTactics[2][side] == 6;
+        // Every slot the sweeper formation moves stands where it puts him.
+        for (const TTacticModifier *m : TTacticModifier::list) {
+            if (m->tactictype != 2 || m->tacticid != 6) continue;
+            const float x = static_cast<float>(m->positionx) * 0.01f;
+            const float y = static_cast<float>(m->positiony) * 0.01f;
+            const float wantX = side == 0 ? x : std::fabs(1.0f - x);
+            const float wantY = side == 0 ? y : std::fabs(1.0f - y);
+            all = all && std::fabs(TEngine::tacticoffense[m->position - 1][0][side] - wantX) < 1e-4f &&
+                  std::fabs(TEngine::tacticoffense[m->position - 1][1][side] - wantY) < 1e-4f;
+        }
+        matched += all ? 1 : 0;
+    };
+    WatchFromPreview(w);
+    EXPECT_TRUE(w.left);
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(matched, checked);
+    EXPECT_EQ(club->tacticvalues[2], 6);  // still the club's choice after the match
 }
 
 }  // namespace
