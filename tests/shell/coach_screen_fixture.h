@@ -71,6 +71,11 @@ protected:
         Send(ifsoGUI_Input::MouseMove, fx, fy);
         Send(ifsoGUI_Input::MouseDown, fx, fy);
         shell.MainLoopFrame();
+        // Where the floating panel stood after the press, from the press's point.
+        const ifsoGUI_Base *panel = shell::Gadget("pnlActiveSelection");
+        grabShown = panel->IsShown();
+        grabOffsetX = fx - panel->x;
+        grabOffsetY = fy - panel->y;
         for (int s = 1; s <= 4; ++s) {
             Send(ifsoGUI_Input::MouseMove, fx + (tx - fx) * s / 4, fy + (ty - fy) * s / 4);
             shell.MainLoopFrame();
@@ -103,5 +108,7 @@ protected:
         return nullptr;
     }
     TTeam *club = nullptr;
+    bool grabShown = false;
+    int grabOffsetX = 0, grabOffsetY = 0;
 };
 

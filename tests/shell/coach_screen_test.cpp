@@ -65,6 +65,11 @@ TEST_F(CoachScreenTest, APlayerDraggedOntoASlotIsSelectedThereAndPlaysTheNextMat
     ASSERT_NE(newcomer, nullptr);
     TPlayer *dropped = club->selection[4];
     ASSERT_TRUE(DragRowToSlot(newcomer, 4));
+    // The press on the row showed him under the pointer (the row's change
+    // event carries no position: the pointer's own was used).
+    EXPECT_TRUE(grabShown);
+    EXPECT_EQ(grabOffsetX, 50);
+    EXPECT_EQ(grabOffsetY, 50);
     EXPECT_EQ(club->selection[4], newcomer);
     EXPECT_EQ(std::count(club->selection.begin(), club->selection.end(), newcomer), 1);
     if (dropped) {
@@ -108,6 +113,8 @@ TEST_F(CoachScreenTest, SlotsSwapAndInjuredOrRepeatedDropsChangeNothing)
     TPlayer *three = club->selection[3], *seven = club->selection[7];
     // From slot 3 onto slot 7: they swap.
     ASSERT_TRUE(DragSlotToSlot(3, 7));
+    EXPECT_TRUE(grabShown);
+    EXPECT_EQ(std::pair(grabOffsetX, grabOffsetY), std::pair(50, 50));
     EXPECT_EQ(club->selection[7], three);
     EXPECT_EQ(club->selection[3], seven);
     // Onto the slot he holds: nothing moves.
