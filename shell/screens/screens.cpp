@@ -20,6 +20,9 @@ void BuildAllScreens()
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
+        &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
+        &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -343,7 +343,7 @@ TEST_F(CoachStaffTest, AnUnemployedCoachWhoIsHiredStaysWithHisClub)
     EXPECT_EQ(club->usercontrolled, 0);
     EXPECT_TRUE(Shown("pnlCoachUnemployed"));
     EXPECT_FALSE(Shown("pnlCoach"));
-    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "Unemployed");
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), me->firstname + " " + me->lastname + " | Unemployed");
     Screenshot("coach_unemployed.png");
 }
 
