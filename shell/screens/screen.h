@@ -29,6 +29,7 @@ const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();
 const ScreenDef &CoachScreen();
 const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
+const ScreenDef &UnemployedCoachScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.
