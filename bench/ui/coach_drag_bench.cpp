@@ -139,6 +139,22 @@ void BM_DropFrame(benchmark::State &state)
 }
 BENCHMARK(BM_DropFrame)->Unit(benchmark::kMillisecond);
 
+// The same screen with nothing held, and the frame with the coach screen
+// hidden (the background and the main frame alone): the drag's own share.
+void BM_BoardFrameAtRest(benchmark::State &state)
+{
+    World &w = Setup();
+    if (!w.ok) {
+        state.SkipWithError("no career");
+        return;
+    }
+    const bool hidden = state.range(0) == 1;
+    shell::SetShown("pnlCoach", !hidden);
+    for (auto _ : state) w.shell.MainLoopFrame();
+    shell::Show("pnlCoach");
+}
+BENCHMARK(BM_BoardFrameAtRest)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

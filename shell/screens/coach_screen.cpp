@@ -143,7 +143,8 @@ void BuildSelectionBoard()
             if (ifsoGUI_Base *part = Gadget("pnlPlayerSelectionClicker", 3 * s + k))
                 part->SetProperty("playerid", std::to_string(s));
         if (ifsoGUI_Base *clicker = Gadget("pnlPlayerSelectionClicker", 3 * s + 2)) {
-            clicker->SetGadgetAlpha(0.01f);
+            // Never drawn (nothing would show through it) but still hit by the pointer.
+            clicker->SetGadgetAlpha(0.0f);
             clicker->BringToFront();
         }
     }
