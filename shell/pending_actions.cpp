@@ -13,7 +13,7 @@ constexpr auto kPending = std::to_array<std::string_view>({
     // league screen: the expansion club is made by the expansion panel's own screen
     "btnAddExpansionTeam",
     // contract offers
-    "btnOfferContract", "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
+    "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
     // drag and drop
