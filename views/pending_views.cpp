@@ -3,17 +3,6 @@
 #include "views/view_updaters.h"
 
 // Coach screen.
-void RefreshCoachPanels() {}
-void UpdatePlayerSelectionList() {}
-void UpdateCoachPanelColour() {}
-void UpdateTrainingPanel() {}
-void UpdateTacticComboInfo() {}
-void UpdateListOverview() {}
-void UpdateActiveTeamCoaches() {}
-void UpdateScoutingReports() {}
-void UpdateExpiringContracts() {}
-void UpdateCoachLists() {}
-void UpdateCoachOptions() {}
 void UpdateTradeOffers() {}
 void UpdateTradeLists() {}
 void UpdateTradeDraftPicks() {}

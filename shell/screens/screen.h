@@ -31,6 +31,8 @@ const ScreenDef &TeamEditorScreen();
 const ScreenDef &PlayerScreen();
 const ScreenDef &ContractPageScreen();
 const ScreenDef &PlayerEditorScreen();
+const ScreenDef &CoachScreen();
+const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

@@ -24,6 +24,8 @@ void BuildAllScreens()
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
+        &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
+        &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {
