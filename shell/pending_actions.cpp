@@ -16,9 +16,6 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
-    // staff, scouting and jobs
-    "mclCoachStaff", "mclCoachScouts", "mclCoachAvailableStaff", "mclAvailableJobs", "btnDelistPlayer",
-    "btnHireFireOK", "btnHireFireCancel", "mclCoachScoutingReports", "chkReports", "mclShortListCurrent",
     // trades and drafts
     "mclTradeOffers", "cmbTradeWithTeam", "cmbTradeWithTeamDraft", "mclTradeYourTeam", "mclTradeYourTeamOffer",
     "mclTradeTheirTeam", "mclTradeTheirTeamOffer", "btnProposeTrade", "btnAcceptTrade", "btnClearTrade",

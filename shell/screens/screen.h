@@ -33,6 +33,7 @@ const ScreenDef &ContractPageScreen();
 const ScreenDef &PlayerEditorScreen();
 const ScreenDef &CoachScreen();
 const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
+const ScreenDef &UnemployedCoachScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.
