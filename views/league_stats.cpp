@@ -87,11 +87,16 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
     shell::SetRowIds(disposers, disposerIds);
 }
 
+// The round of a round text: the integer of its last two characters, blanks
+// left out. Read in place: it runs for every game record of the year.
 int RoundOfText(const std::string &text)
 {
-    std::string compact;
-    for (char c : text) if (c != ' ') compact += c;
-    return StrToInt(compact.size() > 2 ? compact.substr(compact.size() - 2) : compact);
+    char last[2] = {0, 0};
+    int n = 0;
+    for (size_t i = text.size(); i > 0 && n < 2; --i)
+        if (text[i - 1] != ' ') last[n++] = text[i - 1];
+    const char chars[2] = {n == 2 ? last[1] : last[0], last[0]};
+    return n == 0 ? 0 : StrToInt(std::string_view(n == 2 ? chars : chars + 1, static_cast<size_t>(n)));
 }
 
 // The archive's games of the displayed league, ordered as the mode asks: a
@@ -114,8 +119,11 @@ std::vector<const TTeamHistoricalGameStats *> ArchiveOrdered(int mode)
 
 void UpdateStatsYears()
 {
+    std::set<int> seasons;
+    for (const TSeasonStats *r : TSeasonStats::list) seasons.insert(r->season);
+    // Newest first by their texts (the same as by number for four-digit years).
     std::set<std::string, std::greater<>> years;
-    for (const TSeasonStats *r : TSeasonStats::list) years.insert(std::to_string(r->season));
+    for (int season : seasons) years.insert(std::to_string(season));
     ifsoGUI_Combobox *combo = Combo("cmbLeagueStatsYear");
     if (!combo) return;
     combo->RemoveAll();
@@ -222,7 +230,7 @@ void UpdateTopPerformers()
     const int round = rounds ? rounds->GetSelectedData() : 0;
     if (displayedLeague) {
         for (const TGameStats *g : TGameStats::list) {
-            if (g->league != displayedLeague->id || g->year != year || RoundOfText(g->strRound) != round) continue;
+            if (g->year != year || g->league != displayedLeague->id || RoundOfText(g->strRound) != round) continue;
             const std::string name = g->player ? FullName(g->player->firstname, g->player->lastname) : std::string();
             for (Best &s : best) {
                 const int t = g->*s.a + (s.b ? g->*s.b : 0);
