@@ -10,8 +10,6 @@ namespace shell {
 // either). Grouped by screen.
 namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
-    // league screen: the expansion club is made by the expansion panel's own screen
-    "btnAddExpansionTeam",
     // team and player screens
     "txtEditorTeamName", "txtEditorTeamAbbr",
     "txtEditorTeamState", "txtEditorTeamPrestige", "txtEditorTeamColor1", "txtEditorTeamColor2",

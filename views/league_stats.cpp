@@ -4,6 +4,7 @@
 #include "common/lookup_tables.h"
 #include "common/text.h"
 #include "kit/tabber.h"
+#include "match/stats/game_record_index.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -85,18 +86,6 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
     }
     shell::SetRowIds(scorers, scorerIds);
     shell::SetRowIds(disposers, disposerIds);
-}
-
-// The round of a round text: the integer of its last two characters, blanks
-// left out. Read in place: it runs for every game record of the year.
-int RoundOfText(const std::string &text)
-{
-    char last[2] = {0, 0};
-    int n = 0;
-    for (size_t i = text.size(); i > 0 && n < 2; --i)
-        if (text[i - 1] != ' ') last[n++] = text[i - 1];
-    const char chars[2] = {n == 2 ? last[1] : last[0], last[0]};
-    return n == 0 ? 0 : StrToInt(std::string_view(n == 2 ? chars : chars + 1, static_cast<size_t>(n)));
 }
 
 // The archive's games of the displayed league, ordered as the mode asks: a
@@ -199,7 +188,7 @@ void UpdateTopPerformerRounds()
         if (g->year == year && (!any || g->strRound != last)) {
             any = true;
             last = g->strRound;
-            combo->AddItem("Round " + g->strRound, RoundOfText(g->strRound));
+            combo->AddItem("Round " + g->strRound, RoundOfRoundText(g->strRound));
         }
     combo->SetSelected(0);
 }
@@ -229,8 +218,7 @@ void UpdateTopPerformers()
     const int year = years ? years->GetSelectedData() : 0;
     const int round = rounds ? rounds->GetSelectedData() : 0;
     if (displayedLeague) {
-        for (const TGameStats *g : TGameStats::list) {
-            if (g->year != year || g->league != displayedLeague->id || RoundOfText(g->strRound) != round) continue;
+        for (const TGameStats *g : GameRecordsOfRound(displayedLeague->id, year, round)) {
             const std::string name = g->player ? FullName(g->player->firstname, g->player->lastname) : std::string();
             for (Best &s : best) {
                 const int t = g->*s.a + (s.b ? g->*s.b : 0);

@@ -18,6 +18,7 @@ void BuildAllScreens()
         &TeamScreen(),       // pnlTeam
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
+        &ExpansionScreen(),     // pnlLeagueExpansion
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
