@@ -6,6 +6,7 @@
 #include "kit/tabber.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
+#include "shell/screens/coach_unemployed.h"
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
 #include "views/view_updaters.h"
@@ -78,6 +79,7 @@ void HideAllPanels()
     for (std::string_view name : kMainPanels) Hide(name);
     Hide("pnlTrophy");
     for (const MenuButton &b : kMenuButtons) SetMenuImage(b, false);
+    PlaceUserNews();
 }
 
 void HighlightMenu(Menu menu)

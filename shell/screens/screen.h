@@ -28,6 +28,9 @@ const ScreenDef &ExpansionScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();
+const ScreenDef &CoachScreen();
+const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
+const ScreenDef &UnemployedCoachScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

@@ -21,6 +21,9 @@ void BuildAllScreens()
         &ExpansionScreen(),     // pnlLeagueExpansion
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
+        &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
+        &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {
