@@ -18,11 +18,11 @@ void BuildAllScreens()
         &TeamScreen(),       // pnlTeam
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
-        &ExpansionScreen(),     // pnlLeagueExpansion
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
         &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
         &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &ExpansionScreen(),  // pnlLeagueExpansion
         &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
