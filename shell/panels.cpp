@@ -9,6 +9,7 @@
 #include "shell/screens/coach_unemployed.h"
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
+#include "views/player_navigation.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -138,6 +139,16 @@ void OpenPlayerPage(int playerId)
     activePlayer = player;
     Show("pnlPlayer");
     UpdatePlayerInfoPanel();
+}
+
+bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode)
+{
+    if (!FindClickedPlayer(list, row, listCode)) return false;
+    HideAllPanels();
+    HighlightMenu(Menu::Player);
+    Show("pnlPlayer");
+    UpdatePlayerInfoPanel();
+    return true;
 }
 
 ifsoGUI_Base *GameScreenPanel()

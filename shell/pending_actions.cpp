@@ -10,16 +10,8 @@ namespace shell {
 // either). Grouped by screen.
 namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
-    // team and player screens
-    "txtEditorTeamName", "txtEditorTeamAbbr",
-    "txtEditorTeamState", "txtEditorTeamPrestige", "txtEditorTeamColor1", "txtEditorTeamColor2",
-    "txtEditorMembers", "txtEditorTeamBestFairest", "txtEditorReserveMembers", "cmbEditorStadium",
-    "cmbEditorSecondaryStadium", "cmbEditorRival1", "cmbEditorRival2", "cmbTeamLogoStyle", "btnEditorRegenLogo",
-    "btnEditorRegenJumper", "btnDeactivateTeam", "txtEditorPlayerFirstName", "txtEditorPlayerLastName",
-    "txtEditorPlayerJumperNumber", "txtEditorPlayer", "btnPlayerUp", "btnPlayerDown", "btnAddToShortlist",
-    "btnEditorScoutingReport",
     // contract offers
-    "btnOfferContract", "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
+    "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
     // trades and drafts

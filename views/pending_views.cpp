@@ -2,10 +2,6 @@
 // screen's own file, with its body, when that screen is built.
 #include "views/view_updaters.h"
 
-// Club screen and the main frame's pickers.
-void UpdateTeamEditor() {}
-// Player screen and lists.
-void UpdatePlayerInfoPanel() {}
 // Coach screen.
 void UpdateTradeOffers() {}
 void UpdateTradeLists() {}

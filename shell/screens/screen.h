@@ -28,6 +28,10 @@ const ScreenDef &ExpansionScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();
+const ScreenDef &TeamEditorScreen();
+const ScreenDef &PlayerScreen();
+const ScreenDef &ContractPageScreen();
+const ScreenDef &PlayerEditorScreen();
 const ScreenDef &CoachScreen();
 const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
 const ScreenDef &UnemployedCoachScreen();

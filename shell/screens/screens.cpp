@@ -16,6 +16,10 @@ void BuildAllScreens()
         &MainFrameScreen(),  // pnlMain
         &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
         &TeamScreen(),       // pnlTeam
+        &TeamEditorScreen(), // its editor page
+        &PlayerScreen(),     // pnlPlayer
+        &ContractPageScreen(),  // its contract page
+        &PlayerEditorScreen(),  // its editor page
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
