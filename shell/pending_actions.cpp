@@ -37,11 +37,9 @@ constexpr auto kPending = std::to_array<std::string_view>({
     // staff, scouting and jobs
     "mclCoachStaff", "mclCoachScouts", "mclCoachAvailableStaff", "mclAvailableJobs", "btnDelistPlayer",
     "btnHireFireOK", "btnHireFireCancel", "mclCoachScoutingReports", "chkReports", "mclShortListCurrent",
-    // trades and drafts
-    "mclTradeOffers", "cmbTradeWithTeam", "cmbTradeWithTeamDraft", "mclTradeYourTeam", "mclTradeYourTeamOffer",
-    "mclTradeTheirTeam", "mclTradeTheirTeamOffer", "btnProposeTrade", "btnAcceptTrade", "btnClearTrade",
-    "mclDraftList", "btnDraftThisPlayer", "btnDraftPass", "btnContinueDraft", "btnContinueDraftNextHuman",
-    "btnFinishDraft", "cmbDraftHistoryYear", "cmbDraftHistoryType",
+    // trades and drafts: what needs the trade model and the running draft
+    "mclTradeOffers", "btnProposeTrade", "btnAcceptTrade", "btnDraftThisPlayer", "btnContinueDraft",
+    "btnContinueDraftNextHuman", "btnFinishDraft",
 });
 }  // namespace
 

@@ -10,6 +10,8 @@ int hireFireAction = 0;
 TCoach *hireFireCoach = nullptr;
 TTeam *hireFireTeam = nullptr;
 int dragMode = 0;
+TPlayer *dragPlayer = nullptr;
+TPlayer *draftDragPlayer = nullptr;
 int displayedRound = -99;
 int steamStarted = 0;
 
@@ -22,6 +24,8 @@ void ResetShellState()
     hireFireCoach = nullptr;
     hireFireTeam = nullptr;
     dragMode = 0;
+    dragPlayer = nullptr;
+    draftDragPlayer = nullptr;
     displayedRound = -99;
     steamStarted = 0;
 }

@@ -2,6 +2,7 @@
 #include <string>
 
 class TCoach;
+class TPlayer;
 class TTeam;
 
 // The shell's program-wide values (the world's own live in
@@ -18,6 +19,8 @@ extern int hireFireAction;   // pending action of pnlHireFire, 0 none
 extern TCoach *hireFireCoach;
 extern TTeam *hireFireTeam;
 extern int dragMode;              // kind of player drag in progress, 0 none
+extern TPlayer *dragPlayer;       // the player dragged (every mode but the draft's)
+extern TPlayer *draftDragPlayer;  // the pool player dragged towards the draft panel
 extern int displayedRound;        // round shown by the league scores (-99 the current one)
 
 // Steam.

@@ -1,5 +1,6 @@
 // The updaters of screens still to come: each group moves out into its
 // screen's own file, with its body, when that screen is built.
+#include "views/trade_views.h"
 #include "views/view_updaters.h"
 
 // Club screen and the main frame's pickers.
@@ -19,5 +20,5 @@ void UpdateExpiringContracts() {}
 void UpdateCoachLists() {}
 void UpdateCoachOptions() {}
 void UpdateTradeOffers() {}
-void UpdateTradeLists() {}
-void UpdateTradeDraftPicks() {}
+// Trades: the other club's answer needs the trade model.
+void AssessProposedTrade() {}

@@ -1,4 +1,5 @@
 #include "shell/screens/screen.h"
+#include "shell/screens/trade_draft_actions.h"
 
 namespace shell {
 
@@ -18,6 +19,8 @@ void BuildAllScreens()
         &TeamScreen(),       // pnlTeam
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
+        &TradeScreen(),         // tabCoachTrades, on the coach screen's Trades page
+        &DraftScreen(),         // pnlDraft
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
@@ -28,6 +31,8 @@ void BuildAllScreens()
         if (screen->afterBuild)
             screen->afterBuild();
     }
+    // The trade pages sit on a page of the coach screen, wherever it is built.
+    AttachTradePages();
 }
 
 }  // namespace shell

@@ -1,0 +1,18 @@
+#pragma once
+#include <span>
+
+#include "shell/dispatch.h"
+
+namespace shell {
+
+// The trade pages: answering offers, building an offer by dragging players
+// and choosing picks, proposing it or trading at once.
+std::span<const Handler> TradeHandlers();
+// The draft room: drafting the player put up, passing, letting the draft go
+// on; and the league screen's draft history choices.
+std::span<const Handler> DraftHandlers();
+// The trade pages are made apart from the coach screen and placed on its
+// "Trades" page when that page exists; nothing when it does not (yet).
+void AttachTradePages();
+
+}  // namespace shell
