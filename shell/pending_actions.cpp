@@ -24,16 +24,6 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "btnOfferContract", "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
-    // drag and drop
-    "pnlActiveSelection",
-    // coach screen
-    "mclPlayerSelection", "pnlPlayerSelection", "pnlPlayerSelectionClicker", "cmbPlayerPositionDisplay",
-    "cmbPlayerSelectionDisplay", "btnAutoSelectPlayers", "btnClearPlayerSelection", "btnSaveSelection",
-    "btnLoadSavedSelection", "cmbTacticArray", "mclTacticIndividual", "mclPlayerTraining", "mclExpiringContracts",
-    "mclRookies", "mclCoachZonedList", "mclCoachLeadershipList", "mclCoachCaptains", "mclCoachInjuredPlayers",
-    "mclCoachInjuryList", "mclUserNews", "btnUserDeleteMessage", "btnUserMarkMessagesRead",
-    "btnUserDeleteAllMessages", "chkSimulateGames", "chkAISelect", "chkSelectionReminder", "chkConductTraining",
-    "chkRequireConfirmation", "chkResignPlayers", "chkIgnoreNews", "chkShowMatchScores", "chkConfirmPlayers",
     // staff, scouting and jobs
     "mclCoachStaff", "mclCoachScouts", "mclCoachAvailableStaff", "mclAvailableJobs", "btnDelistPlayer",
     "btnHireFireOK", "btnHireFireCancel", "mclCoachScoutingReports", "chkReports", "mclShortListCurrent",

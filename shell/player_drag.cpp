@@ -5,8 +5,8 @@
 
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/drag_and_drop.h"
 #include "shell/layout.h"
-#include "shell/shell_state.h"
 #include "views/draft_views.h"
 #include "views/trade_views.h"
 #include "views/view_updaters.h"
@@ -16,9 +16,6 @@
 namespace shell {
 
 namespace {
-constexpr int kDraftDrag = 2;
-constexpr int kOffer = 7, kAskFor = 8, kWithdrawOffer = 9, kWithdrawAsk = 10;
-
 bool Over(const ifsoGUI_Base *under, std::string_view name)
 {
     for (const ifsoGUI_Base *g : GadgetsNamed(name))
@@ -34,18 +31,9 @@ void RefreshOffer()
 }
 }  // namespace
 
-void StartPlayerDrag(int mode, TPlayer *player, ifsoGUI_Base *source)
+void StartPlayerDrag(int mode, const TPlayer *player, ifsoGUI_Base *source)
 {
-    if (ifsoGUI_Base *panel = Gadget("pnlActiveSelection")) {
-        panel->Move(GUI.MouseX() - 50, GUI.MouseY() - 50);
-        panel->SetVisible(1);
-        panel->BringToFront();
-    }
-    dragMode = mode;
-    if (mode == kDraftDrag)
-        draftDragPlayer = player;
-    else
-        dragPlayer = player;
+    StartDrag(mode, player);
     if (auto *list = dynamic_cast<ifsoGUI_MCListBox *>(source)) {
         if (list->LastSelected >= 0)
             list->SetSelected(list->LastSelected, 0);
@@ -53,28 +41,29 @@ void StartPlayerDrag(int mode, TPlayer *player, ifsoGUI_Base *source)
     }
 }
 
-void DropOnTradeOrDraft(int mode, const ifsoGUI_Base *under)
+void DropOnTradeOrDraft(int mode, const ifsoGUI_Base *under, TPlayer *player)
 {
-    // Any drag ends on the draft panel, as long as a pool player is held.
-    if (Over(under, "pnlPlayerToDraft") && draftDragPlayer) {
-        TDraftPick::activePlayer = draftDragPlayer;
-        SetDraftLabel("lblCurrentDraftee", draftDragPlayer->firstname + " " + draftDragPlayer->lastname);
+    // A player of the running draft's pool may be put up, whatever the drag.
+    if (Over(under, "pnlPlayerToDraft") && player && TDraftPick::activedrafttype != 0 &&
+        player->draftstatus == TDraftPick::activedrafttype) {
+        TDraftPick::activePlayer = player;
+        SetDraftLabel("lblCurrentDraftee", player->firstname + " " + player->lastname);
         Show("btnDraftThisPlayer");
     }
     auto &offer = TPlayer::activeTradePanel;
-    if (mode == kOffer && Over(under, "mclTradeYourTeamOffer")) {
-        offer[0] = dragPlayer;
+    if (mode == kDragTradeOffer && Over(under, "mclTradeYourTeamOffer")) {
+        offer[0] = player;
         RefreshOffer();
     }
-    if (mode == kWithdrawOffer && !Over(under, "mclTradeYourTeamOffer")) {
+    if (mode == kDragWithdrawOffer && !Over(under, "mclTradeYourTeamOffer")) {
         offer[0] = nullptr;
         RefreshOffer();
     }
-    if (mode == kAskFor && Over(under, "mclTradeTheirTeamOffer")) {
-        offer[2] = dragPlayer;
+    if (mode == kDragTradeAsk && Over(under, "mclTradeTheirTeamOffer")) {
+        offer[2] = player;
         RefreshOffer();
     }
-    if (mode == kWithdrawAsk && !Over(under, "mclTradeTheirTeamOffer")) {
+    if (mode == kDragWithdrawAsk && !Over(under, "mclTradeTheirTeamOffer")) {
         offer[2] = nullptr;
         RefreshOffer();
     }

@@ -10,8 +10,7 @@ int hireFireAction = 0;
 TCoach *hireFireCoach = nullptr;
 TTeam *hireFireTeam = nullptr;
 int dragMode = 0;
-TPlayer *dragPlayer = nullptr;
-TPlayer *draftDragPlayer = nullptr;
+int dragPlayerId = -1;
 int displayedRound = -99;
 int steamStarted = 0;
 
@@ -24,8 +23,7 @@ void ResetShellState()
     hireFireCoach = nullptr;
     hireFireTeam = nullptr;
     dragMode = 0;
-    dragPlayer = nullptr;
-    draftDragPlayer = nullptr;
+    dragPlayerId = -1;
     displayedRound = -99;
     steamStarted = 0;
 }

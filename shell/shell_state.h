@@ -2,7 +2,6 @@
 #include <string>
 
 class TCoach;
-class TPlayer;
 class TTeam;
 
 // The shell's program-wide values (the world's own live in
@@ -19,8 +18,7 @@ extern int hireFireAction;   // pending action of pnlHireFire, 0 none
 extern TCoach *hireFireCoach;
 extern TTeam *hireFireTeam;
 extern int dragMode;              // kind of player drag in progress, 0 none
-extern TPlayer *dragPlayer;       // the player dragged (every mode but the draft's)
-extern TPlayer *draftDragPlayer;  // the pool player dragged towards the draft panel
+extern int dragPlayerId;          // the dragged player by id (one gone meanwhile drags nobody), -1 none
 extern int displayedRound;        // round shown by the league scores (-99 the current one)
 
 // Steam.

@@ -8,17 +8,6 @@ void UpdateTeamEditor() {}
 // Player screen and lists.
 void UpdatePlayerInfoPanel() {}
 // Coach screen.
-void RefreshCoachPanels() {}
-void UpdatePlayerSelectionList() {}
-void UpdateCoachPanelColour() {}
-void UpdateTrainingPanel() {}
-void UpdateTacticComboInfo() {}
-void UpdateListOverview() {}
-void UpdateActiveTeamCoaches() {}
-void UpdateScoutingReports() {}
-void UpdateExpiringContracts() {}
-void UpdateCoachLists() {}
-void UpdateCoachOptions() {}
 void UpdateTradeOffers() {}
 // Trades: the other club's answer needs the trade model.
 void AssessProposedTrade() {}

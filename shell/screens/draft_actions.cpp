@@ -1,5 +1,6 @@
 // The draft room's actions and the league screen's draft history choices.
 #include "kit/kit.h"
+#include "shell/drag_and_drop.h"
 #include "shell/layout.h"
 #include "shell/player_drag.h"
 #include "shell/screens/trade_draft_actions.h"
@@ -12,7 +13,6 @@ namespace shell {
 
 namespace {
 constexpr int kHeaderRow = -2;
-constexpr int kDraftDrag = 2;
 constexpr const char *kDropHere = "Click-and-drag player here to draft them";
 
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
@@ -46,7 +46,7 @@ Flow PoolList(const ifsoGUI_Event &e)
         if (code != 0) TPlayer::SortList(code);
         UpdateDraftList(TDraftPick::activedrafttype, DraftLeagueId());
     } else if (Changed(e)) {
-        StartPlayerDrag(kDraftDrag, DraftListPlayer(e.data), e.gadget);
+        StartPlayerDrag(kDragDraft, DraftListPlayer(e.data), e.gadget);
     }
     return Flow::Next;
 }

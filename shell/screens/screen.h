@@ -29,6 +29,8 @@ const ScreenDef &DraftScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();
+const ScreenDef &CoachScreen();
+const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

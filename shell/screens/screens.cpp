@@ -19,10 +19,12 @@ void BuildAllScreens()
         &TeamScreen(),       // pnlTeam
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
-        &TradeScreen(),         // tabCoachTrades, on the coach screen's Trades page
-        &DraftScreen(),         // pnlDraft
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
+        &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
+        &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &TradeScreen(),      // tabCoachTrades, on the coach screen's Trades page
+        &DraftScreen(),      // pnlDraft
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -1,6 +1,7 @@
 // The trade pages' actions: the offers received, and the offer the user
 // builds by dragging players and choosing picks.
 #include "kit/kit.h"
+#include "shell/drag_and_drop.h"
 #include "shell/layout.h"
 #include "shell/player_drag.h"
 #include "shell/screens/trade_draft_actions.h"
@@ -13,8 +14,6 @@
 namespace shell {
 
 namespace {
-constexpr int kOffer = 7, kAskFor = 8, kWithdrawOffer = 9, kWithdrawAsk = 10;
-
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
 bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
 
@@ -22,7 +21,7 @@ Action DragFrom(int mode, const char *list)
 {
     return [mode, list](const ifsoGUI_Event &e) {
         if (!Changed(e)) return Flow::Next;
-        TPlayer *player = mode == kOffer || mode == kAskFor ? TradeListPlayer(list, e.data) : nullptr;
+        const TPlayer *player = mode == kDragTradeOffer || mode == kDragTradeAsk ? TradeListPlayer(list, e.data) : nullptr;
         StartPlayerDrag(mode, player, e.gadget);
         return Flow::Next;
     };
@@ -53,10 +52,10 @@ Flow ClearTrade(const ifsoGUI_Event &e)
 }
 
 const Handler kHandlers[] = {
-    {"mclTradeYourTeam", ActionKind::Other, DragFrom(kOffer, "mclTradeYourTeam")},
-    {"mclTradeTheirTeam", ActionKind::Other, DragFrom(kAskFor, "mclTradeTheirTeam")},
-    {"mclTradeYourTeamOffer", ActionKind::Other, DragFrom(kWithdrawOffer, "mclTradeYourTeamOffer")},
-    {"mclTradeTheirTeamOffer", ActionKind::Other, DragFrom(kWithdrawAsk, "mclTradeTheirTeamOffer")},
+    {"mclTradeYourTeam", ActionKind::Other, DragFrom(kDragTradeOffer, "mclTradeYourTeam")},
+    {"mclTradeTheirTeam", ActionKind::Other, DragFrom(kDragTradeAsk, "mclTradeTheirTeam")},
+    {"mclTradeYourTeamOffer", ActionKind::Other, DragFrom(kDragWithdrawOffer, "mclTradeYourTeamOffer")},
+    {"mclTradeTheirTeamOffer", ActionKind::Other, DragFrom(kDragWithdrawAsk, "mclTradeTheirTeamOffer")},
     {"cmbTradeWithTeam", ActionKind::Other, PartnerChosen},
     {"cmbTradeWithTeamDraft", ActionKind::Other, [](const ifsoGUI_Event &e) {
          if (Changed(e)) AssessProposedTrade();
