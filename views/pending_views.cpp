@@ -3,10 +3,6 @@
 #include "views/trade_views.h"
 #include "views/view_updaters.h"
 
-// Club screen and the main frame's pickers.
-void UpdateTeamEditor() {}
-// Player screen and lists.
-void UpdatePlayerInfoPanel() {}
 // Coach screen.
 void UpdateTradeOffers() {}
 // Trades: the other club's answer needs the trade model.

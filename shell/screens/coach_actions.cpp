@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "shell/list_rows.h"
 #include "shell/panels.h"
+#include "views/player_navigation.h"
 #include "shell/screens/coach_list_actions.h"
 #include "shell/shell_state.h"
 #include "views/coach_views.h"
@@ -91,7 +92,7 @@ Flow SelectionListEvent(const ifsoGUI_Event &e)
             UpdatePlayerSelectionList();
         }
     } else if (e.x == 1 && e.y >= 0) {
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        OpenClickedPlayer(e.gadget, e.y, kCoachSquadList);
     }
     return Flow::Next;
 }
@@ -205,7 +206,7 @@ Flow TrainingListEvent(const ifsoGUI_Event &e)
                 UpdateTrainingPanel();
             }
         } else if (e.x == 1 && e.y >= 0) {
-            OpenPlayerPage(RowId(e.gadget, e.y));
+            OpenClickedPlayer(e.gadget, e.y, kCoachSquadList);
         }
         return Flow::Next;
     }

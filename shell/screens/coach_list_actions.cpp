@@ -13,6 +13,7 @@
 #include "shell/layout.h"
 #include "shell/list_rows.h"
 #include "shell/panels.h"
+#include "views/player_navigation.h"
 #include "shell/shell_state.h"
 #include "views/coach_views.h"
 #include "views/view_updaters.h"
@@ -78,7 +79,7 @@ Flow ExpiringClicked(const ifsoGUI_Event &e)
     if (e.y == kHeaderRow) {
         SortAndRefresh(ExpiringHeaderCode(e.x));
     } else if (e.y >= 0 && (e.x == 1 || e.x == 8)) {
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        OpenClickedPlayer(e.gadget, e.y, kExpiringList);
         if (e.x == 8)
             if (auto *tabs = GadgetAs<ifsoGUI_Tabber>("tabPlayer")) tabs->SetCurrentTab(kContractPage);
     }
@@ -92,7 +93,7 @@ Flow RookiesClicked(const ifsoGUI_Event &e)
     if (e.y == kHeaderRow)
         SortAndRefresh(RookiesHeaderCode(e.x));
     else if (e.y >= 0 && e.x == 1)
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        OpenClickedPlayer(e.gadget, e.y, kRookieList);
     return Flow::Next;
 }
 

@@ -17,6 +17,10 @@ void BuildAllScreens()
         &MainFrameScreen(),  // pnlMain
         &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
         &TeamScreen(),       // pnlTeam
+        &TeamEditorScreen(), // its editor page
+        &PlayerScreen(),     // pnlPlayer
+        &ContractPageScreen(),  // its contract page
+        &PlayerEditorScreen(),  // its editor page
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
@@ -24,6 +28,7 @@ void BuildAllScreens()
         &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
         &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
         &TradeScreen(),      // tabCoachTrades, on the coach screen's Trades page
+        &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DraftScreen(),      // pnlDraft
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
