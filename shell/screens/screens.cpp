@@ -1,5 +1,4 @@
 #include "shell/screens/screen.h"
-#include "shell/screens/trade_draft_actions.h"
 
 namespace shell {
 
@@ -38,8 +37,6 @@ void BuildAllScreens()
         if (screen->afterBuild)
             screen->afterBuild();
     }
-    // The trade pages sit on a page of the coach screen, wherever it is built.
-    AttachTradePages();
 }
 
 }  // namespace shell

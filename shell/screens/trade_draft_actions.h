@@ -11,8 +11,5 @@ std::span<const Handler> TradeHandlers();
 // The draft room: drafting the player put up, passing, letting the draft go
 // on; and the league screen's draft history choices.
 std::span<const Handler> DraftHandlers();
-// The trade pages are made apart from the coach screen and placed on its
-// "Trades" page when that page exists; nothing when it does not (yet).
-void AttachTradePages();
 
 }  // namespace shell

@@ -1,4 +1,5 @@
-// The trade pages of the coach screen's list management: the offers other
+// The trade pages on the "Trades" page of the coach screen's list
+// management pages (built before this screen): the offers other
 // clubs made to the user's club, and the board on which the user builds an
 // offer of his own (his side on the left, the other club's on the right, the
 // verdict and the three buttons between them).
@@ -21,9 +22,7 @@ constexpr const char *kFirstText =
 
 const GadgetRow kRows[] = {
     // kind          name                      parent                x        y    w        h        caption                 flags
-    // Made apart and placed on the "Trades" page of the list management
-    // pages once the coach screen is there (see AfterBuild).
-    {Kind::Tabber,   "tabCoachTrades",         nullptr,              10,      10,  W(-94),  H(-298), "",                     kNoFocusFrame | kNoBorder | kDetached},
+    {Kind::Tabber,   "tabCoachTrades",         "pgCoachTrades",      10,      10,  W(-94),  H(-298), "",                     kNoFocusFrame | kNoBorder},
     {Kind::TabPage,  "pgTradeOffers",          "tabCoachTrades",     0,       0,   0,       0,       "Current Trade Offers"},
     {Kind::TabPage,  "pgInitiateTrade",        "tabCoachTrades",     0,       0,   0,       0,       "Initiate Trade"},
     {Kind::MCList,   "mclTradeOffers",         "pgTradeOffers",      10,      10,  W(-120), H(-368), "",                     kList},
@@ -92,19 +91,8 @@ void AfterBuild()
     SetUpLists(kLists);
     PlaceBoard();
     if (ifsoGUI_Base *tabs = Gadget("tabCoachTrades")) tabs->SetGadgetColor(200, 200, 200);
-    AttachTradePages();
 }
 }  // namespace
-
-void AttachTradePages()
-{
-    ifsoGUI_Base *trades = Gadget("tabCoachTrades");
-    auto *lists = GadgetAs<ifsoGUI_Tabber>("tabCoachList");
-    constexpr int kTradesPage = 4;
-    if (!trades || !lists || lists->GetTabCount() <= kTradesPage || trades->Container())
-        return;
-    lists->GetPage(kTradesPage)->AddChild(trades);
-}
 
 const ScreenDef &TradeScreen()
 {

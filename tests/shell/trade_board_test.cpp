@@ -109,10 +109,10 @@ TEST_F(TradeDraftTest, DraggedPlayersGoIntoTheOfferAndBackOut)
     UpdateTradeOffers();
     UpdateTradeLists();
     UpdateTradeDraftPicks();
-    DragRowTo("mclTradeYourTeam", 2, "mclTradeYourTeamOffer");
+    DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasC"), "mclTradeYourTeamOffer");
     EXPECT_EQ(dragMode, 0) << "the drag ended with the release";
     EXPECT_EQ(TPlayer::activeTradePanel[0], Player("ZebrasC"));
-    DragRowTo("mclTradeTheirTeam", 4, "mclTradeTheirTeamOffer");
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesE"), "mclTradeTheirTeamOffer");
     EXPECT_EQ(TPlayer::activeTradePanel[2], Player("ApesE"));
     EXPECT_EQ(Column("mclTradeYourTeamOffer", 1), (std::vector<std::string>{"Sam ZebrasC"}));
     EXPECT_EQ(Column("mclTradeTheirTeamOffer", 1), (std::vector<std::string>{"Sam ApesE"}));
@@ -135,8 +135,8 @@ TEST_F(TradeDraftTest, ChangingTheOtherClubDropsTheirPartAndKeepsTheUsers)
     FillTradeWithTeamCombo();
     UpdateTradeLists();
     UpdateTradeDraftPicks();
-    DragRowTo("mclTradeYourTeam", 1, "mclTradeYourTeamOffer");
-    DragRowTo("mclTradeTheirTeam", 1, "mclTradeTheirTeamOffer");
+    DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasB"), "mclTradeYourTeamOffer");
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesB"), "mclTradeTheirTeamOffer");
     SetTradePickChoice(0, 1);
     SetTradePickChoice(1, 4);
     SetTradePickChoice(2, 2);
@@ -148,7 +148,8 @@ TEST_F(TradeDraftTest, ChangingTheOtherClubDropsTheirPartAndKeepsTheUsers)
     EXPECT_EQ(TradePickChoice(1), 4);
     EXPECT_EQ(TradePickChoice(2), 0);
     EXPECT_EQ(Items("cmbTradeWithTeamDraft", 2), (std::vector<std::string>{"Draft Pick", "Round 1, Pick 3", "Round 2, Pick 6"}));
-    EXPECT_EQ(Column("mclTradeTheirTeam", 1).front(), "Sam MulesA");
+    EXPECT_NE(RowOf("mclTradeTheirTeam", "Sam MulesA"), -1);
+    EXPECT_EQ(RowOf("mclTradeTheirTeam", "Sam ApesA"), -1);
 
     ASSERT_TRUE(ClickAndRun("btnClearTrade"));
     EXPECT_EQ(TPlayer::activeTradePanel, (std::array<TPlayer *, 4>{}));

@@ -10,6 +10,7 @@
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
 #include "shell/panels.h"
+#include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
@@ -117,6 +118,14 @@ protected:
         for (int r = 0; list && r < list->NumRows; ++r) out.push_back(list->GetCellValueString(column, r));
         return out;
     }
+    // The row showing the player of that name, -1 none.
+    static int RowOf(const char *name, const std::string &player)
+    {
+        const std::vector<std::string> names = Column(name, 1);
+        for (size_t r = 0; r < names.size(); ++r)
+            if (names[r] == player) return static_cast<int>(r);
+        return -1;
+    }
     static std::vector<std::string> Row(const char *name, int row, int k = 0)
     {
         std::vector<std::string> out;
@@ -138,22 +147,17 @@ protected:
         const ifsoGUI_Base *g = shell::Gadget(name, k);
         return g ? g->GetText() : std::string("<missing>");
     }
-    // The trade pages hang on the coach screen; where it is not built the
-    // test shows them on their own, where the coach screen would be.
+    // The coach screen on its list management pages, at the trade pages.
     void ShowTradePages(int page)
     {
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
-        ifsoGUI_Base *trades = shell::Gadget("tabCoachTrades");
-        ASSERT_NE(trades, nullptr);
-        if (!trades->Container()) {
-            GUI.AddChild(trades);
-            trades->Move(20, 190);
-        }
-        trades->SetVisible(1);
-        // The board shows while the league's trade period is open.
-        if (league->tradeperiod == 1) shell::Show("pnlInitiateTrade");
+        shell::ShowCoachScreen();
+        shell::GadgetAs<ifsoGUI_Tabber>("tabCoach")->SetCurrentTab(5);
+        shell::GadgetAs<ifsoGUI_Tabber>("tabCoachList")->SetCurrentTab(4);
         shell::GadgetAs<ifsoGUI_Tabber>("tabCoachTrades")->SetCurrentTab(page);
+        // The board shows while the league's trade period is open.
+        UpdateTradeOffers();
+        if (league->tradeperiod == 1) shell::Show("pnlInitiateTrade");
+        ASSERT_TRUE(shell::IsShownNamed("tabCoachTrades"));
     }
     // Starts a drag of the row's player (as pressing on the row does) and
     // releases it over the target list.
