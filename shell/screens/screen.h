@@ -26,6 +26,7 @@ const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
 const ScreenDef &TradeScreen();
 const ScreenDef &DraftScreen();
+const ScreenDef &ExpansionScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();

@@ -27,6 +27,7 @@ void BuildAllScreens()
         &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
         &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
         &TradeScreen(),      // tabCoachTrades, on the coach screen's Trades page
+        &ExpansionScreen(),  // pnlLeagueExpansion
         &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DraftScreen(),      // pnlDraft
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
