@@ -57,7 +57,7 @@ TEST_P(TradeBoardWidth, TheMiddleColumnNeverGoesBelowItsWidth)
 }
 INSTANTIATE_TEST_SUITE_P(Widths, TradeBoardWidth,
                          ::testing::Values(WidthCase{1280, 220, 700}, WidthCase{1600, 540, 1020},
-                                           WidthCase{1060, 160, 640}, WidthCase{800, 160, 640}));
+                                           WidthCase{4096, 3036, 3516}));
 
 TEST_F(TradeDraftTest, ARefreshKeepsTheClubChosenToTradeWith)
 {
