@@ -163,4 +163,14 @@ public:
     void ResetCoachingContracts();
     // Each club's picture of its list by position (season/market/team_needs.cpp)
     void UpdateTeamNeeds();
+    // ---- Contracts and free agency (season/market/contract_year.cpp, free_agency.cpp,
+    // contract_decisions.cpp) ----
+    void ResetContracts();
+    void DeclareInterestInPlayers(int restricted);
+    static void UpdatePlayerDeclaration();  // every league with free agency open
+    void RemoveInterestedTeams();
+    void AcceptOutstandingContractOffers();
+    // ---- Zoning (season/market/zoning.cpp) ----
+    void UpdateZonedPlayers();
+    void AddZonedPlayersToList();
 };

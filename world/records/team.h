@@ -228,4 +228,7 @@ public:
     void AssignScoutsToLeagues();
     // Every club's coaching strengths from its staff (season/people/training_values.cpp)
     static void UpdateTrainingValues();
+    // Zoning (season/market/zoning.cpp): ageing out of the zone, signing from it
+    void UpdateZonedPlayers();
+    void AddZonedPlayersToList(int mode);  // mode 1 before the draft day, 0 after
 };
