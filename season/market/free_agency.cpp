@@ -37,7 +37,7 @@ bool IsCandidate(const TPlayer *p, const TLeague *L, int r)
     } else if (r != 0) {
         return false;
     }
-    if (L->level == 1 && p->status != 0 && p->status != 3 && p->freeagencyleague != L->id)
+    if (L->level == 1 && fas != 0 && fas != 3 && p->freeagencyleague != L->id)
         return false;
     return true;
 }
