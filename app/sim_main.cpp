@@ -1,4 +1,5 @@
 // kallendra-sim: the headless driver of the game library for tests and benchmarks.
+#include "common/load_warnings.h"
 #include "common/builtin_files.h"
 #include "common/frontend.h"
 #include "common/paths.h"
@@ -233,8 +234,16 @@ int main(int argc, char **argv)
 
     SeedRand(static_cast<uint32_t>(seed));
     SeedCRand(1);
+    // What the readers changed or left out, then the outcome.
+    const auto printWarnings = [] {
+        for (const std::string &w : LoadWarnings())
+            std::fprintf(stderr, "warning: %s\n", w.c_str());
+        if (LoadWarningCount() > LoadWarnings().size())
+            std::fprintf(stderr, "warning: %zu more\n", LoadWarningCount() - LoadWarnings().size());
+    };
     try {
         const std::string problem = BeginNewGame(options);
+        printWarnings();
         if (!problem.empty()) {
             std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
             return 1;
@@ -242,6 +251,7 @@ int main(int argc, char **argv)
         if (advance)
             return RunSeasons(days, seasons);
     } catch (const FatalLoadError &e) {
+        printWarnings();
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }

@@ -1,5 +1,7 @@
 #include "career/clear_all.h"
 
+#include "common/load_warnings.h"
+
 #include "match/engine/engine.h"
 #include "world/records/awards.h"
 #include "world/records/player_log.h"
@@ -71,6 +73,7 @@ void ResetToProgramStart()
     KeptTables::ClearItems();
     KeptTables::FreeAll();
     ResetGameState();
+    ClearLoadWarnings();
 
     TPlayer::maxid = 1;
     TCoach::maxid = 0;

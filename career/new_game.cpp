@@ -2,6 +2,8 @@
 #include "career/new_game.h"
 
 #include "common/frontend.h"
+#include "common/load_warnings.h"
+#include "career/world_check.h"
 #include "common/paths.h"
 #include "common/settings_reader.h"
 #include "world/records/career_stats.h"
@@ -103,7 +105,37 @@ int ReadScenarioYear(const std::string &folder, int fallback)
     return settings.Number("year", 1, 9999);
 }
 
+namespace {
+// A scenario that fails its check leaves nothing of itself behind.
+void RefuseScenario(const std::string &problem)
+{
+    if (problem.empty())
+        return;
+    ClearAllData();
+    CouldNotLoad(problem);
+}
+
+void BuildNewWorld(int custom, const NewGameOptions &options);
+}  // namespace
+
 void StartNewGame(int custom, const NewGameOptions &options)
+{
+    if (custom != 0) {
+        BuildNewWorld(custom, options);
+        return;
+    }
+    ClearLoadWarnings();
+    try {
+        BuildNewWorld(custom, options);
+    } catch (const FatalLoadError &) {
+        // A table that could not be read: no half-read world stays.
+        ClearAllData();
+        throw;
+    }
+}
+
+namespace {
+void BuildNewWorld(int custom, const NewGameOptions &options)
 {
     const bool scenario = custom == 0;
     const bool readPeople = scenario && !options.fictionalPlayers;
@@ -148,6 +180,8 @@ void StartNewGame(int custom, const NewGameOptions &options)
     }
     TArticle::ClearItems();
     TArticle::LoadData();
+    if (scenario)
+        RefuseScenario(CheckScenarioStructure());
 
     TPlayer::ClearItems();
     if (readPeople)
@@ -158,8 +192,10 @@ void StartNewGame(int custom, const NewGameOptions &options)
     CountTeamPlayers();
 
     TCoach::ClearItems();
-    if (readPeople)
+    if (readPeople) {
         TCoach::LoadData();
+        RefuseScenario(CheckScenarioPeople());
+    }
     TTeam::CreateCoaches();
     TCoach::unemployedhumans.clear();
     TCoach::CreateFictionalCoaches();
@@ -179,6 +215,7 @@ void StartNewGame(int custom, const NewGameOptions &options)
     FE().SetDateLabel(GetFullDateString(currentYear, currentDay, 1) + ", " + std::to_string(currentYear));
     FE().SelectCoachButton();
 }
+}  // namespace
 
 std::string BeginNewGame(const NewGameOptions &options)
 {

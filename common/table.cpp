@@ -18,7 +18,9 @@ Table ParseTable(const std::string &content, bool hasHeader)
     Table table;
     table.opened = true;
     bool headerPending = hasHeader;
+    int number = 0;
     for (std::string &line : SplitLines(StripBom(content))) {
+        ++number;
         if (line == "//")
             break;
         if (headerPending) {
@@ -28,7 +30,7 @@ Table ParseTable(const std::string &content, bool hasHeader)
         }
         if (line.empty())
             continue;
-        table.rows.emplace_back(SplitFields(line));
+        table.rows.emplace_back(SplitFields(line), number);
     }
     return table;
 }

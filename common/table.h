@@ -7,8 +7,10 @@
 // a missing field reads as "" (or 0 through the numeric accessors).
 class TableRow {
 public:
-    explicit TableRow(std::vector<std::string> fields) : fields_(std::move(fields)) {}
+    explicit TableRow(std::vector<std::string> fields, int line = 0) : fields_(std::move(fields)), line_(line) {}
     size_t Size() const { return fields_.size(); }
+    // The row's line in its file (the header is line 1); 0 for a composed row.
+    int Line() const { return line_; }
     const std::string &Text(size_t i) const;
     int Int(size_t i) const;
     double Double(size_t i) const;
@@ -16,10 +18,13 @@ public:
 
 private:
     std::vector<std::string> fields_;
+    int line_ = 0;
 };
 
 struct Table {
     bool opened = false;
+    // The file as the player knows it, named in warnings; "" when not set.
+    std::string source;
     std::vector<std::string> header;
     std::vector<TableRow> rows;
 };

@@ -12,7 +12,11 @@
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
 #include "views/club_images.h"
+#include "shell/screens/live_match_actions.h"
 #include "views/header_label.h"
+#include "views/live_match.h"
+#include "views/match_preview.h"
+#include "views/score_map.h"
 #include "views/view_updaters.h"
 
 #include <cstdlib>
@@ -72,7 +76,23 @@ void ShellFrontend::UpdateNewsPanel() { ::UpdateNewsPanel(); }
 void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 
-void ShellFrontend::PumpMatchFrame() { shell_.PumpGUI(); }
+void ShellFrontend::ShowMatchPreview()
+{
+    shell::Hide("pnlMain");
+    shell::Show("pnlGame", 0);  // the first pnlGame is the preview
+}
+
+void ShellFrontend::UpdateMatchPreview() { ::UpdateMatchPreview(); }
+
+void ShellFrontend::PumpMatchFrame()
+{
+    ::FlushMatchViews();
+    shell_.PumpGUI();
+}
+
+void ShellFrontend::SetupMatchScreen(TEngine *game) { ::SetupMatchScreen(game); }
+
+void ShellFrontend::RefreshMatchTick(TEngine *game) { ::RefreshMatchTick(game, TEngine::gamespeed); }
 
 void ShellFrontend::WaitMatchTick(int gamespeedMs)
 {
@@ -84,10 +104,27 @@ void ShellFrontend::WaitMatchTick(int gamespeedMs)
 
 void ShellFrontend::WaitWhileMatchPaused()
 {
+    if (TEngine::gamepaused == 1)
+        ::FlushMatchViews();
     // A close request ends the wait, so the window can close from a break.
     while (TEngine::gamepaused == 1 && !shell_.CloseRequested())
         shell_.PumpGUI();
 }
+
+void ShellFrontend::ShowMatchPauseState(bool paused, int) { ::ShowMatchPauseState(paused); }
+void ShellFrontend::ShowMatchFinished() { ::ShowMatchFinished(); }
+void ShellFrontend::SetCommentaryLabels(const std::string (&labels)[5]) { ::SetCommentaryLabels(labels); }
+
+void ShellFrontend::SetMatchResultLabels(const std::string &league, const std::string &home, const std::string &away)
+{
+    ::SetMatchResultLabels(league, home, away);
+}
+
+// The score labels go; the score log itself stays with the last match until
+// the next one starts, so its maps can be drawn again.
+void ShellFrontend::RemoveScoreMapLabels() { HideScoreMapLabels(); }
+void ShellFrontend::SetEngineDebugText(const std::string &text) { ::SetEngineDebugText(text); }
+void ShellFrontend::UpdateKickInCombos() { shell::FillKickInChoices(); }
 
 bool ShellFrontend::SteamStarted() const { return steamStarted > 0; }
 void ShellFrontend::SetAchievement(const std::string &name) { platform::SteamSetAchievement(name); }

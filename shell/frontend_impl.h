@@ -37,9 +37,20 @@ public:
     void RefreshAfterLoad() override;
     void AssignJumperAndLogo(TTeam *team) override;
 
+    void ShowMatchPreview() override;
+    void UpdateMatchPreview() override;
     void PumpMatchFrame() override;
+    void SetupMatchScreen(TEngine *game) override;
+    void RefreshMatchTick(TEngine *game) override;
     void WaitMatchTick(int gamespeedMs) override;
     void WaitWhileMatchPaused() override;
+    void ShowMatchPauseState(bool paused, int gamespeedMs) override;
+    void ShowMatchFinished() override;
+    void SetCommentaryLabels(const std::string (&labels)[5]) override;
+    void SetMatchResultLabels(const std::string &league, const std::string &home, const std::string &away) override;
+    void RemoveScoreMapLabels() override;
+    void SetEngineDebugText(const std::string &text) override;
+    void UpdateKickInCombos() override;
 
     bool SteamStarted() const override;
     void SetAchievement(const std::string &name) override;

@@ -54,6 +54,8 @@ ifsoGUI_Base *Make(const GadgetRow &r, int x, int y, int w, int h)
         return c;
     }
     case Kind::MCList: return ifsoGUI_MCListBox::Create(x, y, w, h, name);
+    case Kind::TabPage:
+    case Kind::Column: return nullptr;  // made by BuildPart
     case Kind::MLText: {
         auto *m = ifsoGUI_MLTextBox::Create(x, y, w, h, name);
         if (r.flags & kReadOnly) m->SetReadOnly(1);
@@ -73,6 +75,28 @@ void ApplyBorder(ifsoGUI_Base *g, Kind kind, int show)
     else if (kind == Kind::MLText) static_cast<ifsoGUI_MLTextBox *>(g)->SetShowBorder(show);
     else if (kind == Kind::Tabber) static_cast<ifsoGUI_Tabber *>(g)->SetShowBorder(show);
     else if (kind == Kind::ListBox) static_cast<ifsoGUI_ListBox *>(g)->SetShowBorder(show);
+    else if (kind == Kind::MCList) static_cast<ifsoGUI_MCListBox *>(g)->SetShowBorder(show);
+}
+
+// A tab page or a list column: made by its parent rather than on its own.
+// False when the parent is not a tabbed gadget or a list.
+bool BuildPart(const GadgetRow &r)
+{
+    if (r.kind == Kind::TabPage) {
+        auto *tabber = dynamic_cast<ifsoGUI_Tabber *>(r.parent ? Gadget(r.parent, -1) : nullptr);
+        if (!tabber)
+            return false;
+        Index()[r.name].push_back(tabber->AddTab(r.caption));
+        return true;
+    }
+    auto *list = dynamic_cast<ifsoGUI_MCListBox *>(r.parent ? Gadget(r.parent, -1) : nullptr);
+    if (!list)
+        return false;
+    const int type = (r.flags & kCheckColumn)   ? MCLColumnCore::kCheckBox
+                     : (r.flags & kComboColumn) ? MCLColumnCore::kComboBox
+                                                : MCLColumnCore::kText;
+    list->AddColumn(r.caption, r.w.Resolve(guiWidth, guiHeight), type, "", -1);
+    return true;
 }
 }  // namespace
 
@@ -91,6 +115,10 @@ int Dim::Resolve(int guiW, int guiH) const
 void BuildLayout(std::span<const GadgetRow> rows)
 {
     for (const GadgetRow &r : rows) {
+        if (r.kind == Kind::TabPage || r.kind == Kind::Column) {
+            BuildPart(r);
+            continue;
+        }
         ifsoGUI_Base *g = Make(r, r.x.Resolve(guiWidth, guiHeight), r.y.Resolve(guiWidth, guiHeight),
                                r.w.Resolve(guiWidth, guiHeight), r.h.Resolve(guiWidth, guiHeight));
         if (!g)
@@ -138,6 +166,12 @@ int GadgetCount()
 }
 
 void ForgetGadgets() { Index().clear(); }
+
+void IndexGadget(ifsoGUI_Base *gadget)
+{
+    if (gadget)
+        Index()[gadget->Name].push_back(gadget);
+}
 
 void SetShown(std::string_view name, bool shown, int k)
 {

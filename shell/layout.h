@@ -31,6 +31,11 @@ constexpr Dim HalfH(int d) { return {d, Dim::HalfH}; }  // guiHeight / 2 + d
 enum class Kind : uint8_t {
     Panel, Label, Button, ImageButton, CheckBox, TextBox, ListBox, ProgressBar, FileSelector, Tabber,
     Combo, MCList, MLText,
+    // Not gadgets of their own: a page of the tabbed gadget named as parent
+    // (caption: the tab's text), and a column of the list named as parent
+    // (caption: the header, w: the width; kCheckColumn or kComboColumn for
+    // an editable column).
+    TabPage, Column,
 };
 
 // Flags of a row.
@@ -50,6 +55,8 @@ enum : uint32_t {
     kWordWrap = 1u << 12,
     kSendToBack = 1u << 13,
     kDetached = 1u << 14,  // made but never added to a parent
+    kCheckColumn = 1u << 15,
+    kComboColumn = 1u << 16,
 };
 
 // One gadget: kind, name, parent (the latest gadget of that name; none for a
@@ -80,6 +87,8 @@ T *GadgetAs(std::string_view name, int k = 0) { return dynamic_cast<T *>(Gadget(
 const std::vector<ifsoGUI_Base *> &GadgetsNamed(std::string_view name);
 int GadgetCount();
 void ForgetGadgets();  // with GUI.Reset, in tests
+// Enters a gadget made outside a layout table (repeated gadgets made in a loop).
+void IndexGadget(ifsoGUI_Base *gadget);
 
 // Shows or hides the k-th gadget of a name, or every one with k = -1.
 // A name not built (a screen of a later release) is passed over.

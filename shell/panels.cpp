@@ -50,10 +50,6 @@ void SetMenuImage(const MenuButton &b, bool selected)
         button->SetImages(selected ? *b.selected : *b.plain);
 }
 
-// The game screen is the second panel named pnlGame (the first is the match preview).
-constexpr int kGameScreen = 1;
-constexpr int kMatchPreview = 0;
-
 bool Visible(std::string_view name, int k = 0)
 {
     const ifsoGUI_Base *g = Gadget(name, k);
@@ -130,11 +126,25 @@ void ShowCoachScreen()
         Hide("pnlCoachUnemployed");
 }
 
+ifsoGUI_Base *GameScreenPanel()
+{
+    const ifsoGUI_Base *tabs = Gadget("tabGame");
+    return tabs ? tabs->Parent : nullptr;
+}
+
+ifsoGUI_Base *MatchPreviewPanel()
+{
+    for (ifsoGUI_Base *panel : GadgetsNamed("pnlGame"))
+        if (panel != GameScreenPanel())
+            return panel;
+    return nullptr;
+}
+
 void RememberActivePanel()
 {
     lastMainPanel = -1;
     if (Visible("pnlPlayer")) lastMainPanel = 1;
-    if (Visible("pnlGame", kGameScreen)) lastMainPanel = 2;
+    if (GameScreenPanel() && GameScreenPanel()->Visible) lastMainPanel = 2;
     if (Visible("pnlCoach")) lastMainPanel = 3;
     if (Visible("pnlLeague")) lastMainPanel = 4;
 }
@@ -145,7 +155,9 @@ void ShowLastScreen()
     Show("pnlMain");
     switch (lastMainPanel) {
     case 1: Show("pnlPlayer"); break;
-    case 2: Show("pnlGame", kGameScreen); break;
+    case 2:
+        if (GameScreenPanel()) GameScreenPanel()->SetVisible(1);
+        break;
     case 3: Show("pnlCoach"); break;
     case 4: Show("pnlLeague"); break;
     default: break;

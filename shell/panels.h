@@ -1,5 +1,7 @@
 #pragma once
 
+class ifsoGUI_Base;
+
 // Switching screens: every screen is a panel made at start-up; switching
 // hides the main panels and shows one.
 namespace shell {
@@ -8,6 +10,10 @@ namespace shell {
 enum class Menu { Game, League, Team, Coach, Player };
 
 void HideAllPanels();
+// Two panels are named pnlGame: the game screen (the one holding tabGame) and
+// the match preview. Null when that screen is not built.
+ifsoGUI_Base *GameScreenPanel();
+ifsoGUI_Base *MatchPreviewPanel();
 // The menu button shows its selected picture (the others keep theirs).
 void HighlightMenu(Menu menu);
 void ShowCoachScreen();

@@ -57,15 +57,6 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "mclTradeTheirTeam", "mclTradeTheirTeamOffer", "btnProposeTrade", "btnAcceptTrade", "btnClearTrade",
     "mclDraftList", "btnDraftThisPlayer", "btnDraftPass", "btnContinueDraft", "btnContinueDraftNextHuman",
     "btnFinishDraft", "cmbDraftHistoryYear", "cmbDraftHistoryType",
-    // match preview, live match and box score
-    "btnPreviewBack", "btnPreviewContinue", "btnMatchPause", "btnMatch1x", "btnMatch2x", "btnMatch4x",
-    "btnMatch10x", "btnMatch50x", "btnMatch100x", "btnMatchExit", "btnMatchShowPitch", "btnMatchScoringChart",
-    "btnMatchPlayerStats", "btnMatchTeamTactics", "btnMatchDebug", "cmbMatchStatType", "cmbTacticArray2",
-    "mclGamePlayerStats", "pnlPlayerInterchange", "lblPlayerLabel", "chkOpacity", "chkForceWhite",
-    "mclBoxScorePlayerStats",
-    // game screen
-    "mclStadiums", "btnAddStadium", "txtEditorStadiumName", "cmbAutosave", "cmbGameInjury", "chkCommissionerMode",
-    "chkTimestampSaves", "btnExportStats", "btnExportPlayers", "btnExportDebugStats", "btnExportDebugDisposals",
 });
 }  // namespace
 

@@ -40,7 +40,3 @@ void UpdateTradeLists() {}
 void UpdateTradeDraftPicks() {}
 // News.
 void UpdateNewsPanel() {}
-// Game screen.
-void UpdateCoachesAndJobs() {}
-void UpdateStadiumList() {}
-void UpdateGameOptions() {}

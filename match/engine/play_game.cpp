@@ -162,12 +162,10 @@ void SetUp(TEngine &g, TTeam *home, TTeam *away)
 
     interchangeSelection = -1;
     userMatchSide = -1;
-    if (debugMode != 1)
-        TDisposalLog::ClearItems();
+    // Every match starts with empty logs, simulated ones too: nobody reads the
+    // logs of a past match, and kept they grow by every match of a career.
+    ClearMatchLogs();
     if (g.showgame == 1) {
-        TMovementLog::ClearItems();
-        TScoreLog::ClearItems();
-        TCommentary::ClearItems();
         matchViewMode = 1;
         userMatchSide = home && home->usercontrolled == 1 ? 0 : 1;
         FE().HideAllPanels();

@@ -15,14 +15,16 @@ int GameId(int league, int number) { return ClampTableNumber(static_cast<long lo
 
 void TPlayoff::LoadData()
 {
-    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Playoffs.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Playoffs.csv"), true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(loaddirectory, "Playoffs.csv"));
+    table.source = ScenarioFileLabel(loaddirectory, "Playoffs.csv");
     LoadTable(table);
 }
 
 void TPlayoff::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Playoffs.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreatePlayoffGame(row);
@@ -30,15 +32,18 @@ void TPlayoff::LoadTable(const Table &table)
 
 TPlayoff *TPlayoff::CreatePlayoffGame(const TableRow &row)
 {
+    if (!NumberInRange(row, 0, 1, kTableNumberLimit, "id") || !NumberInRange(row, 1, 1, kMaxLeagueId, "league"))
+        return nullptr;
     TPlayoff *p = New();
     p->id = TableNumber(row, 0);
     p->league = TableNumber(row, 1);
-    p->week = TableNumber(row, 2);
-    p->neutral = TableNumber(row, 3);
-    p->stadium = TableNumber(row, 4);
-    p->winner = TableNumber(row, 5);
-    p->loser = TableNumber(row, 6);
-    p->Round = TableNumber(row, 7);
+    // Days after the league's finals seeding day.
+    p->week = BoundedNumber(row, 2, 1, 365, "week");
+    p->neutral = BoundedNumber(row, 3, 0, 1, "neutral");
+    p->stadium = BoundedNumber(row, 4, 0, kTableNumberLimit, "stadium");
+    p->winner = BoundedNumber(row, 5, -100, kTableNumberLimit, "winner");
+    p->loser = BoundedNumber(row, 6, -100, kTableNumberLimit, "loser");
+    p->Round = BoundedNumber(row, 7, 0, 100, "round");
     p->name = row.Text(8);
     return p;
 }
@@ -59,14 +64,16 @@ void TPlayoff::AuditPlayoffs()
 
 void TPromotion::LoadData()
 {
-    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Promotions.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Promotions.csv"), true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(loaddirectory, "Promotions.csv"));
+    table.source = ScenarioFileLabel(loaddirectory, "Promotions.csv");
     LoadTable(table);
 }
 
 void TPromotion::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Promotions.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreatePromotion(row);
@@ -75,10 +82,10 @@ void TPromotion::LoadTable(const Table &table)
 TPromotion *TPromotion::CreatePromotion(const TableRow &row)
 {
     TPromotion *p = New();
-    p->id = TableNumber(row, 0);
-    p->league = TableNumber(row, 1);
-    p->rank = TableNumber(row, 2);
-    p->playoffid = TableNumber(row, 3);
+    p->id = BoundedNumber(row, 0, 0, kTableNumberLimit, "id");
+    p->league = BoundedNumber(row, 1, 0, kMaxLeagueId, "league");
+    p->rank = BoundedNumber(row, 2, 0, 1000, "rank");
+    p->playoffid = BoundedNumber(row, 3, -100, kTableNumberLimit, "playoffid");
     p->color = row.Text(4);
     return p;
 }

@@ -62,6 +62,8 @@ int TFixture::LoadData(const std::string &leagueId, int year)
     std::string content;
     if (!ReadWholeFile(path, content))
         return 0;
+    const TableSourceScope source(
+        ScenarioFileLabel(loaddirectory, "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv"));
     return LoadTable(content, leagueId);
 }
 
@@ -69,22 +71,33 @@ int TFixture::LoadTable(const std::string &content, const std::string &leagueId)
 {
     if (leagueId.empty())
         return 0;
-    for (const TableRow &row : ParseTable(content, true).rows)
+    const Table table = ParseTable(content, true);
+    const TableSourceScope source(table, "Fixtures_" + leagueId + ".csv");
+    for (const TableRow &row : table.rows)
         CreateLoadedFixture(leagueId, row);
     return 1;
 }
 
 TFixture *TFixture::CreateLoadedFixture(const std::string &leagueId, const TableRow &row)
 {
+    // A game needs a day of the year and two clubs; without them there is
+    // nothing sensible to play.
+    if (!NumberInRange(row, 0, 1, kMaxDay, "day") || !NumberInRange(row, 2, 1, kMaxId, "home") ||
+        !NumberInRange(row, 3, 1, kMaxId, "away"))
+        return nullptr;
+    if (TableNumber(row, 2) == TableNumber(row, 3)) {
+        RefuseRow(row, "club " + row.Text(2) + " would play itself");
+        return nullptr;
+    }
     TFixture *f = New();
     f->league = TextNumber(leagueId);
     f->week = TableNumber(row, 0);
-    f->dayofweek = TableNumber(row, 1);
+    f->dayofweek = BoundedNumber(row, 1, 0, 8, "dayofweek");
     f->home = TableNumber(row, 2);
     f->away = TableNumber(row, 3);
-    f->stadium = TableNumber(row, 4);
-    f->playoff = TableNumber(row, 5);
-    f->round_bye = TableNumber(row, 6);
+    f->stadium = BoundedNumber(row, 4, 0, kTableNumberLimit, "stadium");
+    f->playoff = BoundedNumber(row, 5, -100, kTableNumberLimit, "playoff");
+    f->round_bye = BoundedNumber(row, 6, -100, 100, "round");
     if (f->dayofweek == 0)
         f->dayofweek = GetWeekday(currentYear, f->week);
     f->stadiumfield = FindGroundOrGeneric(f->stadium);

@@ -8,6 +8,7 @@
 #include "season/calendar/window_calls.h"
 #include "world/records/news.h"
 #include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
@@ -44,6 +45,16 @@ const std::vector<DefaultWindows> &Defaults()
         {"zoning", {{28, 42}}},
     };
     return table;
+}
+
+bool IsWindowType(const std::string &type)
+{
+    static const char *const kTypes[] = {"restrictedfreeagency", "freeagency", "draft", "rookiedraft",
+                                         "preseasondraft", "midseasondraft", "zoning", "tradeperiod"};
+    for (const char *t : kTypes)
+        if (type == t)
+            return true;
+    return false;
 }
 
 bool HasWindow(const TLeague *league, const std::string &type)
@@ -184,8 +195,18 @@ void TTransactionWindow::LoadText(const std::string &content)
 {
     ClearItems();
     const Table table = ParseTable(content, true);
-    for (const TableRow &row : table.rows)
-        CreateTransactionWindow(Line(row.Int(0), row.Text(1), row.Int(2), row.Int(3)));
+    const TableSourceScope source(table, "Transactions.csv");
+    for (const TableRow &row : table.rows) {
+        if (!NumberInRange(row, 0, 1, kMaxLeagueId, "league"))
+            continue;
+        if (!IsWindowType(row.Text(1))) {
+            RefuseRow(row, "no transaction is called \"" + row.Text(1).substr(0, 24) + "\"");
+            continue;
+        }
+        // Days after the offseason (or the season) starts.
+        CreateTransactionWindow(Line(row.Int(0), row.Text(1), BoundedNumber(row, 2, 0, 365, "start"),
+                                     BoundedNumber(row, 3, 0, 365, "end")));
+    }
 }
 
 void TTransactionWindow::LoadData()
@@ -193,6 +214,7 @@ void TTransactionWindow::LoadData()
     std::string content;
     if (!ReadWholeFile(ScenarioFilePath(loaddirectory, "Transactions.csv"), content))
         CouldNotLoad(ScenarioFileLabel(loaddirectory, "Transactions.csv"));
+    const TableSourceScope source(ScenarioFileLabel(loaddirectory, "Transactions.csv"));
     LoadText(content);
 }
 

@@ -61,8 +61,11 @@ Flow ShowScreen(std::string_view panel, Menu menu, int k = -1)
     return Flow::Next;
 }
 
-// The game screen is the second panel named pnlGame.
-constexpr int kGameScreen = 1;
+void ShowGameScreen()
+{
+    if (ifsoGUI_Base *panel = GameScreenPanel())
+        panel->SetVisible(1);
+}
 
 const Handler kHandlers[] = {
     {"btnLeague", ActionKind::Other, [](const ifsoGUI_Event &e) {
@@ -109,7 +112,10 @@ const Handler kHandlers[] = {
          auto *commissioner = GadgetAs<ifsoGUI_CheckBox>("chkCommissionerMode");
          if (byDate) byDate->SetChecked(saveByDate == 1);
          if (commissioner) commissioner->SetChecked(commissionerMode == 1);
-         Show("pnlGame", kGameScreen);
+         UpdateCoachesAndJobs();
+         UpdateStadiumList();
+         UpdateGameOptions();
+         ShowGameScreen();
          return Flow::Next;
      }},
     {"btnContinue", ActionKind::Continue, [](const ifsoGUI_Event &e) {

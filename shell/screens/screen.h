@@ -19,6 +19,10 @@ const ScreenDef &MainMenuScreen();
 const ScreenDef &ResolutionScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &MainFrameScreen();
+const ScreenDef &MatchPreviewScreen();
+const ScreenDef &LiveMatchScreen();
+const ScreenDef &BoxScoreScreen();
+const ScreenDef &GameScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

@@ -12,6 +12,10 @@ void BuildAllScreens()
         &ResolutionScreen(), // pnlNewScenario (resolution)
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
+        &MatchPreviewScreen(),  // pnlGame (the first of the name)
+        &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
+        &BoxScoreScreen(),      // pnlBoxScore
+        &GameScreen(),       // pnlGame (the game screen)
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -5,6 +5,8 @@
 #include "common/frontend.h"
 #include "common/long_operation.h"
 #include "match/engine/match_result.h"
+#include "match/logs/commentary.h"
+#include "match/logs/movement_log.h"
 #include "tests/match/play_fixture.h"
 
 namespace {
@@ -204,4 +206,29 @@ TEST_F(PlayTest, AShortComputerSideIsReselectedLeavingNoStaleLinks)
     EXPECT_TRUE(live(g->homeruck));
     EXPECT_TRUE(live(g->awayruck));
     EXPECT_EQ(TMatchPlayer::Bench(1).size(), 4u);
+}
+
+TEST_F(PlayTest, EverySimulatedMatchStartsWithEmptyLogs)
+{
+    // The logs of one match alone, then of the same match after another one.
+    Play(21);
+    for (TPlayer *p : TPlayer::list)
+        p->form = 0;
+    const size_t movesAlone = TMovementLog::list.Count();
+    const size_t linesAlone = TCommentary::list.Count();
+    ASSERT_GT(movesAlone, 0u);
+    ASSERT_GT(linesAlone, 0u);
+
+    Play(22);
+    for (TPlayer *p : TPlayer::list)
+        p->form = 0;
+    Play(21);
+    EXPECT_EQ(TMovementLog::list.Count(), movesAlone);
+    EXPECT_EQ(TCommentary::list.Count(), linesAlone);
+    // A log made of one match runs through its quarters in order.
+    int quarter = 0;
+    for (const TMovementLog *m : TMovementLog::list) {
+        EXPECT_GE(m->qtr, quarter);
+        quarter = m->qtr;
+    }
 }

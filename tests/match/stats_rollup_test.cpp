@@ -351,7 +351,12 @@ TEST_F(RollupTest, IndexSeesRecordsMadeElsewhereAndInANewWorld)
     c->player = p;
     c->league = 1;
     EXPECT_EQ(FindCareerStats(p, 1), c);
-    EXPECT_EQ(FindCareerStats(h, 1), nullptr);
+    // The old player is freed and the new one may sit at his address: the
+    // index must hold none of the old world's keys.
+    EXPECT_EQ(FindCareerStats(p, 3), nullptr);
+    TPlayer *q = TPlayer::New();
+    EXPECT_EQ(FindCareerStats(q, 1), nullptr);
+    EXPECT_EQ(FindCareerStats(q, 3), nullptr);
 }
 
 }

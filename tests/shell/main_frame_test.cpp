@@ -365,10 +365,17 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
         "btnInitGameBack", "btnNewGameBack", "btnExit", "btnTwitter", "btnFacebook", "btnDiscord", "btnEarlyAccess",
         "btnLeague", "btnTeam", "btnCoach", "btnPlayer", "btnGame", "btnContinue", "btnPauseSimulation",
         "btnMainSave", "btnMainExit", "btnBackgroundImage", "cmbLeague", "cmbTeams", "cmbYourActiveTeam",
-        "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose"};
+        "tabCoach", "tabPlayer", "tabLeague", "btnTrophyClose",
+        // the match preview, the live match and the box score
+        "btnPreviewBack", "btnPreviewContinue", "btnMatchPause", "btnMatch1x", "btnMatch2x", "btnMatch4x",
+        "btnMatch10x", "btnMatch50x", "btnMatch100x", "btnMatchExit", "btnMatchShowPitch", "btnMatchScoringChart",
+        "btnMatchPlayerStats", "btnMatchTeamTactics", "btnMatchDebug", "cmbMatchStatType", "cmbTacticArray2",
+        "mclGamePlayerStats", "pnlPlayerInterchange", "lblPlayerLabel", "chkOpacity", "chkForceWhite",
+        "mclBoxScorePlayerStats"};
     for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
-    EXPECT_GT(shell::PendingActionNames().size(), 180u);
+    // The list shrinks as the screens arrive; it is never emptied by mistake.
+    EXPECT_GT(shell::PendingActionNames().size(), 100u);
 }
 
 // The season's own daily advance drives the loop over the small world.

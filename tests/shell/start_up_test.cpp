@@ -3,6 +3,7 @@
 
 #include "common/text.h"
 #include "gfx/image_io.h"
+#include "shell/gadgets/mclistbox.h"
 #include "shell/scenarios.h"
 #include "world/records/game_state.h"
 
@@ -215,4 +216,35 @@ TEST_F(ShellTest, MainMenuPicture)
     const gfx::Color menu = shot.Get(640, 700);
     const gfx::Color corner = shot.Get(5, 5);
     EXPECT_GT(menu.r + menu.g + menu.b, corner.r + corner.g + corner.b);
+}
+
+TEST_F(ShellTest, LayoutRowsMakeTabPagesAndListColumns)
+{
+    Start();
+    using namespace shell;
+    const GadgetRow rows[] = {
+        {Kind::Panel, "pnlLayoutProbe", nullptr, 0, 0, 400, 300},
+        {Kind::Tabber, "tabLayoutProbe", "pnlLayoutProbe", 0, 0, 400, 300},
+        {Kind::TabPage, "pageProbeA", "tabLayoutProbe", 0, 0, 0, 0, "First"},
+        {Kind::TabPage, "pageProbeB", "tabLayoutProbe", 0, 0, 0, 0, "Second"},
+        {Kind::MCList, "mclLayoutProbe", "pageProbeB", 10, 10, W(-900), 200},
+        {Kind::Column, "mclLayoutProbe", "mclLayoutProbe", 0, 0, 120, 0, "Name"},
+        {Kind::Column, "mclLayoutProbe", "mclLayoutProbe", 0, 0, 40, 0, "Pick", kCheckColumn},
+        // A page of something that is no tabbed gadget is passed over.
+        {Kind::TabPage, "pageProbeC", "pnlLayoutProbe", 0, 0, 0, 0, "Stray"},
+    };
+    BuildLayout(rows);
+    auto *tabber = GadgetAs<ifsoGUI_Tabber>("tabLayoutProbe");
+    ASSERT_NE(tabber, nullptr);
+    ASSERT_EQ(tabber->GetTabCount(), 2);
+    EXPECT_EQ(tabber->GetTabCaption(1), "Second");
+    EXPECT_EQ(Gadget("pageProbeB"), tabber->GetPage(1));
+    EXPECT_EQ(Gadget("pageProbeC"), nullptr);
+    auto *list = GadgetAs<ifsoGUI_MCListBox>("mclLayoutProbe");
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(list->Parent, tabber->GetPage(1));
+    EXPECT_EQ(list->w, 1280 - 900);
+    ASSERT_EQ(list->Columns.size(), 2u);
+    EXPECT_EQ(list->Columns[0]->Label, "Name");
+    EXPECT_EQ(list->Columns[1]->CType, MCLColumnCore::kCheckBox);
 }

@@ -1,5 +1,7 @@
 #include <map>
 
+#include "common/load_warnings.h"
+
 #include "world/records/team_history.h"
 #include "tables_test_support.h"
 #include "world/records/league.h"
@@ -8,9 +10,10 @@
 
 namespace {
 // A league row: id, name, abbr, level, then the numeric columns 5 to 36
-// given as a map from column number to value (0 elsewhere).
+// given as a map from column number to value (0 elsewhere, 22 games).
 std::string LeagueRow(int id, int level, std::map<int, int> columns)
 {
+    columns.emplace(5, 22);
     std::string row = std::to_string(id) + "\tLeague " + std::to_string(id) + "\tL" + std::to_string(id) + "\t" +
                       std::to_string(level);
     for (int c = 5; c <= 36; ++c)
@@ -135,9 +138,14 @@ TEST_F(StructureTablesTest, ClubTableEndsOnlyAtAnExactEndMarker)
 {
     Write("scen/Clubs.csv", "h\n" + ClubRow(1, "A", "A", 0, 0, 1) + "\n// \n" + ClubRow(2, "B", "B", 0, 0, 1) +
                                 "\n//\n" + ClubRow(3, "C", "C", 0, 0, 1) + "\n");
+    ClearLoadWarnings();
     TTeam::LoadData("scen");
-    ASSERT_EQ(TTeam::list.Count(), 3u);
-    EXPECT_EQ(TTeam::list.At(1)->id, 0);  // "// " is a club with id 0
+    // "// " is a row, and a club without an id is left out.
+    ASSERT_EQ(TTeam::list.Count(), 2u);
+    EXPECT_EQ(TTeam::list.At(1)->id, 2);
+    ASSERT_EQ(LoadWarnings().size(), 1u);
+    EXPECT_EQ(LoadWarnings()[0], "GameMedia/Data/scen/Clubs.csv, line 3: id // is outside 1 to 9999999; the row is left out");
+    ClearLoadWarnings();
     EXPECT_EQ(FatalText([] { TTeam::LoadData("other"); }), "Could not load GameMedia/Data/other/Clubs.csv");
 }
 

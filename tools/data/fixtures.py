@@ -151,3 +151,110 @@ def write_all(root, write_scenario, club_dict):
         _edit(os.path.join(folder, table),
               lambda d: b"".join(l + (b"\n" if i % 2 else b"\r\n")
                                  for i, l in enumerate(d.split(b"\r\n")[:-1])))
+    _hostile_cases(tiny, broken)
+    for name, (kind, message) in EXPECTED.items():
+        with open(os.path.join(broken, name, "expected.txt"), "w", newline="") as f:
+            f.write(kind + "\n" + message.replace("{case}", name) + "\n")
+
+
+# What each broken case must give through the new-game road: "fatal" and the
+# message, "warning" and one warning the readers raise, or "ok".
+def _missing(table):
+    return ("fatal", "Could not load GameMedia/Data/{case}/" + table)
+
+
+_SEASON_PAST_YEAR = ("Leagues.csv, line 2: the season of league 1 (Test Senior League) (from day %d, %d rounds, "
+                     "then the finals) would end on day %d, past the end of the year")
+EXPECTED = {
+    "missing_leagues": _missing("Leagues.csv"),
+    "missing_clubs": _missing("Clubs.csv"),
+    "missing_teamhistory": _missing("TeamHistory.csv"),
+    "missing_promotions": _missing("Promotions.csv"),
+    "missing_playoffs": _missing("Playoffs.csv"),
+    "missing_players": _missing("Players.csv"),
+    "missing_transactions": _missing("Transactions.csv"),
+    "missing_playerstats": ("fatal", "Could not load Player Stats"),
+    "missing_stadiums": ("ok", ""),
+    "missing_coaches": ("ok", ""),
+    "byte_order_mark": ("ok", ""),
+    "lf_line_ends": ("ok", ""),
+    "mixed_line_ends": ("ok", ""),
+    "short_rows": ("warning", "GameMedia/Data/{case}/Leagues.csv, line 2: playersonfield (empty) is outside 12 to 18; "
+                              "12 is used"),
+    "early_terminator": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv, line 2: league 1 (Test Senior "
+                                  "League) has only one club; a league plays with two or more"),
+    "empty_line": ("ok", ""),
+    "games_huge": ("fatal", "Could not load GameMedia/Data/{case}/" + _SEASON_PAST_YEAR % (30, 52, 407)),
+    "games_zero": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv, line 2: club 1 (Alder Test Club) is in "
+                            "league 1, which GameMedia/Data/{case}/Leagues.csv does not have"),
+    "games_negative": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv, line 2: club 1 (Alder Test Club) is "
+                                "in league 1, which GameMedia/Data/{case}/Leagues.csv does not have"),
+    "startweek_late": ("fatal", "Could not load GameMedia/Data/{case}/" + _SEASON_PAST_YEAR % (365, 6, 420)),
+    "startweek_negative": ("warning", "GameMedia/Data/{case}/Leagues.csv, line 2: startweek -50 is outside 2 to 365; "
+                                      "2 is used"),
+    "duplicate_league": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv, line 3: the league id 1 is used "
+                                  "twice"),
+    "random_leagues": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv: there is no league"),
+    "no_clubs": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv: there is no club"),
+    "one_club": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv, line 2: league 1 (Test Senior League) "
+                          "has only one club; a league plays with two or more"),
+    "unknown_league": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv, line 4: club 3 (Cedar Test Club) is "
+                                "in league 7, which GameMedia/Data/{case}/Leagues.csv does not have"),
+    "finals_header_only": ("fatal", "Could not load GameMedia/Data/{case}/Playoffs.csv: league 1 (Test Senior "
+                                    "League) has no finals games"),
+    "finals_self": ("fatal", "Could not load GameMedia/Data/{case}/Playoffs.csv, line 2: finals game 1001 sends its "
+                             "winner to game 1001, which is not played later"),
+    "finals_week_400": ("fatal", "Could not load GameMedia/Data/{case}/" + _SEASON_PAST_YEAR % (30, 6, 445)),
+    "fixtures_malformed": ("fatal", "Could not load GameMedia/Data/{case}/Fixtures_1_2020.csv, line 2: day x7 is not "
+                                    "a day of the year"),
+    "fixtures_missing_club": ("fatal", "Could not load GameMedia/Data/{case}/Fixtures_1_2020.csv: club 3 (Cedar Test "
+                                       "Club) has no home-and-away game in it"),
+    "player_age_huge": ("warning", "GameMedia/Data/{case}/Players.csv, line 2: age 2000000000 is outside 14 to 60; 60 "
+                                   "is used"),
+    "player_attribute_huge": ("warning", "GameMedia/Data/{case}/Players.csv, line 2: marking 2147483647 is outside 0 "
+                                         "to 100; 100 is used"),
+}
+
+
+# The cases of hostile data: only the tables that differ from tiny/, which
+# the test lays over a copy of it (a folder without a Settings.csv).
+def _hostile_cases(tiny, broken):
+    def read(table):
+        with open(os.path.join(tiny, table), newline="") as f:
+            return f.read().split("\r\n")
+
+    def write(name, table, lines):
+        os.makedirs(os.path.join(broken, name), exist_ok=True)
+        with open(os.path.join(broken, name, table), "w", newline="") as f:
+            f.write("\r\n".join(lines))
+
+    def put(lines, row, column, value):
+        out = list(lines)
+        fields = out[row].split("\t")
+        fields[column] = str(value)
+        out[row] = "\t".join(fields)
+        return out
+
+    leagues, clubs, finals, players = (read(t) for t in ("Leagues.csv", "Clubs.csv", "Playoffs.csv", "Players.csv"))
+    write("games_huge", "Leagues.csv", put(leagues, 1, 4, "99999999999"))
+    write("games_zero", "Leagues.csv", put(leagues, 1, 4, "0"))
+    write("games_negative", "Leagues.csv", put(leagues, 1, 4, "-5"))
+    write("startweek_late", "Leagues.csv", put(leagues, 1, 5, "500"))
+    write("startweek_negative", "Leagues.csv", put(leagues, 1, 5, "-50"))
+    write("duplicate_league", "Leagues.csv", put(leagues, 2, 0, "1"))
+    rng = random.Random(28)
+    os.makedirs(os.path.join(broken, "random_leagues"), exist_ok=True)
+    with open(os.path.join(broken, "random_leagues", "Leagues.csv"), "wb") as f:
+        f.write(bytes(rng.randrange(256) for _ in range(4096)))
+    write("no_clubs", "Clubs.csv", clubs[:1] + [""])
+    write("one_club", "Clubs.csv", [clubs[0], clubs[1]] + clubs[5:])
+    write("unknown_league", "Clubs.csv", put(clubs, 3, 5, "7"))
+    write("finals_header_only", "Playoffs.csv", finals[:1] + [""])
+    write("finals_self", "Playoffs.csv", put(finals, 1, 5, "1001"))
+    write("finals_week_400", "Playoffs.csv", put(finals, 1, 2, "400"))
+    header = "week\tday\thome\taway\tstadium\tplayoff\tround"
+    write("fixtures_malformed", "Fixtures_1_2020.csv", [header, "x7\t\x01\t1\t2", "", ""])
+    write("fixtures_missing_club", "Fixtures_1_2020.csv",
+          [header, "37\t0\t1\t2\t1\t0\t1", "44\t0\t2\t1\t2\t0\t2", ""])
+    write("player_age_huge", "Players.csv", put(players, 1, 8, "2000000000"))
+    write("player_attribute_huge", "Players.csv", put(put(players, 1, 18, "2147483647"), 3, 12, "2147483647"))

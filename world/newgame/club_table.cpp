@@ -14,14 +14,16 @@
 
 void TTeam::LoadData(const std::string &folder)
 {
-    const Table table = ReadTable(ScenarioFilePath(folder, "Clubs.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(folder, "Clubs.csv"), true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(folder, "Clubs.csv"));
+    table.source = ScenarioFileLabel(folder, "Clubs.csv");
     LoadTable(table);
 }
 
 void TTeam::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Clubs.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreateTeam(row, 0);
@@ -31,35 +33,37 @@ TTeam *TTeam::CreateTeam(const std::string &line, int expansion) { return Create
 
 TTeam *TTeam::CreateTeam(const TableRow &row, int expansion)
 {
+    if (!NumberInRange(row, 0, 1, kMaxId, "id"))
+        return nullptr;
     TTeam *t = New();
     size_t i = 0;
-    const auto next = [&] { return TableNumber(row, i++); };
+    const auto next = [&](int lo, int hi, const char *field) { return BoundedNumber(row, i++, lo, hi, field); };
     const auto text = [&] { return row.Text(i++); };
-    t->id = next();
+    t->id = next(1, kMaxId, "id");
     t->name = text();
     t->shortname = text();
     t->abbr = text();
     t->nickname = text();
-    t->leagueid = next();
-    t->stadiumid = next();
-    t->secondarystadiumid = next();
-    t->secondarygamesayear = next();
-    t->parentclub = next();
+    t->leagueid = next(-1, kMaxLeagueId, "leagueid");
+    t->stadiumid = next(0, kTableNumberLimit, "stadiumid");
+    t->secondarystadiumid = next(0, kTableNumberLimit, "secondarystadiumid");
+    t->secondarygamesayear = next(0, kMaxRounds, "secondarygamesayear");
+    t->parentclub = next(0, kMaxId, "parentclub");
     t->state = text();
     t->fgcolor = text();
     t->bgcolor = text();
     t->clash = text();
-    t->rivalry = next();
-    t->rivalry2 = next();
-    t->members = next();
-    t->reservemembers = next();
-    t->prestige = next();
-    t->facilities = next();
-    t->finances = next();
-    t->premierships = next();
+    t->rivalry = next(0, kMaxId, "rivalry");
+    t->rivalry2 = next(0, kMaxId, "rivalry2");
+    t->members = next(0, kMaxCount, "members");
+    t->reservemembers = next(0, kMaxCount, "reservemembers");
+    t->prestige = next(0, 100, "prestige");
+    t->facilities = next(0, 100, "facilities");
+    t->finances = next(0, 100, "finances");
+    t->premierships = next(0, 9999, "premierships");
     t->premiershipseasons = text();
-    t->minorpremiers = next();
-    t->woodenspoons = next();
+    t->minorpremiers = next(0, 9999, "minorpremiers");
+    t->woodenspoons = next(0, 9999, "woodenspoons");
     t->jumpertype = text();
     t->jumpernumbercolour = text();
 

@@ -27,13 +27,15 @@ void TCoach::LoadData()
 {
     list.ClearItems();
     // Optional: without it every post is filled by generated coaches.
-    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Coaches.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Coaches.csv"), true);
+    table.source = ScenarioFileLabel(loaddirectory, "Coaches.csv");
     if (table.opened)
         LoadTable(table);
 }
 
 void TCoach::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Coaches.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreateLoadedCoach(row);
@@ -43,30 +45,35 @@ TCoach *TCoach::CreateLoadedCoach(const std::string &line) { return CreateLoaded
 
 TCoach *TCoach::CreateLoadedCoach(const TableRow &row)
 {
-    const auto num = [&](size_t column) { return TableNumber(row, column - 1); };
+    // Every figure held to what the world holds; -1 asks for a drawn one.
+    const auto num = [&](size_t column, int lo, int hi, const char *field) {
+        return BoundedNumber(row, column - 1, lo, hi, field);
+    };
+    if (!NumberInRange(row, 0, 0, kTableNumberLimit, "id"))
+        return nullptr;
     TCoach *c = New();
-    c->id = num(1);
+    c->id = TableNumber(row, 0);
     NoteIdRead(c->id);
     c->firstname = row.Text(1);
     c->lastname = row.Text(2);
-    c->age = num(4);
-    c->teamid = num(5);
-    c->employedas = num(6);
-    c->specialty = num(7);
-    c->experience = num(8);
-    c->wins = num(9);
-    c->ties = num(10);
-    c->losses = num(11);
-    c->security = num(12);
-    c->contract = num(13);
-    c->salary = num(14);
-    c->skill = num(15);
-    c->human = num(16);
-    c->preferredteam = num(19);
-    c->tactic_kickorhandball = Reaches(row, 20) ? num(20) : Rand(1, 5);
-    c->tactic_corridororwings = Reaches(row, 21) ? num(21) : Rand(1, 5);
-    c->tactic_kicklength = Reaches(row, 22) ? num(22) : Rand(1, 3);
-    c->tactic_tempo = Reaches(row, 23) ? num(23) : Rand(1, 5);
+    c->age = num(4, -1, 99, "age");
+    c->teamid = num(5, -1, kMaxId, "teamid");
+    c->employedas = num(6, 0, 9, "employedas");
+    c->specialty = num(7, -1, 8, "specialty");
+    c->experience = num(8, 0, 100, "experience");
+    c->wins = num(9, 0, kMaxCount, "wins");
+    c->ties = num(10, 0, kMaxCount, "ties");
+    c->losses = num(11, 0, kMaxCount, "losses");
+    c->security = num(12, -100, 100, "security");
+    c->contract = num(13, -1, 20, "contract");
+    c->salary = num(14, -1, kMaxMoney, "salary");
+    c->skill = num(15, -1, 100, "skill");
+    c->human = num(16, 0, 1, "human");
+    c->preferredteam = num(19, 0, kMaxId, "preferredteam");
+    c->tactic_kickorhandball = Reaches(row, 20) ? num(20, 0, 5, "tactic_kickorhandball") : Rand(1, 5);
+    c->tactic_corridororwings = Reaches(row, 21) ? num(21, 0, 5, "tactic_corridororwings") : Rand(1, 5);
+    c->tactic_kicklength = Reaches(row, 22) ? num(22, 0, 3, "tactic_kicklength") : Rand(1, 3);
+    c->tactic_tempo = Reaches(row, 23) ? num(23, 0, 5, "tactic_tempo") : Rand(1, 5);
 
     // Abilities by the coach's area, before the row's own figures.
     for (int k = 1; k <= 6; ++k)
@@ -87,11 +94,11 @@ TCoach *TCoach::CreateLoadedCoach(const TableRow &row)
     }
     for (size_t k = 1; k <= 5; ++k)
         if (Reaches(row, 23 + k))
-            c->trainskill[k] = num(23 + k);
+            c->trainskill[k] = num(23 + k, 0, 10, "trainskill");
     if (Reaches(row, 29))
-        c->scoutskill[0] = num(29);
+        c->scoutskill[0] = num(29, 0, 10, "scoutskill");
     if (Reaches(row, 30))
-        c->scoutskill[1] = num(30);
+        c->scoutskill[1] = num(30, 0, 10, "scoutskill");
 
     TTeam *club = nullptr;
     if (c->employedas == kSeniorCoach) {

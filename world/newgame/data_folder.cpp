@@ -42,7 +42,9 @@ std::string DataFileLabel(std::string_view table) { return "GameMedia/Data/" + s
 
 std::string ScenarioFileLabel(std::string_view folder, std::string_view table)
 {
-    return "GameMedia/Data/" + std::string(folder) + "/" + std::string(table);
+    // The folder as it was looked for: made safe like the path itself, never
+    // the raw text that came from outside.
+    return "GameMedia/Data/" + SafeFolder(folder) + "/" + std::string(table);
 }
 
 void CouldNotLoad(const std::string &what)

@@ -29,14 +29,16 @@ void TStadium::LoadData()
 {
     list.ClearItems();
     // Optional: a club without a listed ground gets a generated one.
-    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Stadiums.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Stadiums.csv"), true);
     if (!table.opened)
         return;
+    table.source = ScenarioFileLabel(loaddirectory, "Stadiums.csv");
     LoadTable(table);
 }
 
 void TStadium::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Stadiums.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreateStadiumFromFile(row);
@@ -46,21 +48,28 @@ TStadium *TStadium::CreateStadiumFromFile(const std::string &line) { return Crea
 
 TStadium *TStadium::CreateStadiumFromFile(const TableRow &row)
 {
+    if (!NumberInRange(row, 0, 0, kTableNumberLimit, "id"))
+        return nullptr;
     TStadium *s = New();
     s->id = TableNumber(row, 0);
     s->name = row.Text(1);
     s->city = row.Text(2);
     s->state = row.Text(3);
-    s->generic = TableNumber(row, 4);
-    s->capacity = TableNumber(row, 5);
+    s->generic = BoundedNumber(row, 4, 0, 1, "generic");
+    s->capacity = BoundedNumber(row, 5, 0, kMaxCount, "capacity");
     s->height = TableNumber(row, 6);
     s->width = TableNumber(row, 7);
-    s->weather = TableNumber(row, 8);
-    s->roof = TableNumber(row, 9);
+    s->weather = BoundedNumber(row, 8, 0, kMaxId, "weather");
+    s->roof = BoundedNumber(row, 9, 0, 1, "roof");
+    // A ground of 0 gets a drawn size; any other is one the match can be played on.
     if (s->height == 0)
         s->height = Rand(149, 170);
+    else
+        s->height = BoundValue(row, s->height, 100, 250, "height");
     if (s->width == 0)
         s->width = Rand(128, 150);
+    else
+        s->width = BoundValue(row, s->width, 80, 250, "width");
     return s;
 }
 

@@ -1,5 +1,6 @@
 // "Leagues.csv": one league per row, also built from composed lines.
 #include "common/table.h"
+#include "common/text.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
@@ -7,14 +8,16 @@
 
 void TLeague::LoadData()
 {
-    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Leagues.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Leagues.csv"), true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(loaddirectory, "Leagues.csv"));
+    table.source = ScenarioFileLabel(loaddirectory, "Leagues.csv");
     LoadTable(table);
 }
 
 void TLeague::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Leagues.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreateLeague(row, 0, 0);
@@ -27,45 +30,56 @@ TLeague *TLeague::CreateLeague(const std::string &line, int flag, int select)
 
 TLeague *TLeague::CreateLeague(const TableRow &row, int /*flag*/, int select)
 {
+    // Without an id the league cannot exist; a league that plays no round at
+    // all is no league of this game (one of too many rounds is cut short).
+    if (!NumberInRange(row, 0, 1, kMaxLeagueId, "id"))
+        return nullptr;
+    if (StrToInt64(row.Text(4)) < 1) {
+        RefuseRow(row, "games " + row.Text(4).substr(0, 24) + " is no number of rounds (1 to " +
+                           std::to_string(kMaxRounds) + ")");
+        return nullptr;
+    }
     TLeague *l = New();
     size_t i = 0;
-    const auto next = [&] { return TableNumber(row, i++); };
-    l->id = next();
+    const auto next = [&](int lo, int hi, const char *field) { return BoundedNumber(row, i++, lo, hi, field); };
+    l->id = next(1, kMaxLeagueId, "id");
     l->name = row.Text(i++);
     l->abbr = row.Text(i++);
-    l->level = next();
-    l->games = next();
-    l->startweek = next();
-    l->preseasonstartdate = next();
-    l->preseasongames = next();
-    l->bye[0] = next();
-    l->byetype[0] = next();
-    l->bye[1] = next();
-    l->byetype[1] = next();
-    l->percentagetype = next();
-    l->contractresetfixeddate = next();
-    l->draftday = next();
-    l->rookiedraftday = next();
-    l->interchanges = next();
-    l->substitutionrule = next();
-    l->salarycap = next();
-    l->salaryfloor = next();
-    l->salaryrank[0] = next();
-    l->salaryrank[2] = next();
-    l->salaryrank[4] = next();
-    l->salaryrank[6] = next();
-    l->salaryrank[7] = next();
-    l->headcoachsalaryavg = next();
-    l->coachsalaryavg = next();
-    l->playersonteam = next();
-    l->maxrookies = next();
-    l->season = next();
-    l->draftsto = next();
-    l->zoning = next();
-    l->gender = next();
-    l->playersonfield = next();
-    l->finalstype = next();
-    l->finalsstadium = next();
+    l->level = next(1, 9, "level");
+    l->games = next(1, kMaxRounds, "games");
+    // The season starts on a day the new game's first year reaches.
+    l->startweek = next(2, 365, "startweek");
+    l->preseasonstartdate = next(0, kMaxDay, "preseasonstartdate");
+    l->preseasongames = next(0, 20, "preseasongames");
+    l->bye[0] = next(0, kMaxRounds, "bye0");
+    l->byetype[0] = next(0, 4, "byetype0");
+    l->bye[1] = next(0, kMaxRounds, "bye1");
+    l->byetype[1] = next(0, 4, "byetype1");
+    l->percentagetype = next(0, 9, "percentagetype");
+    l->contractresetfixeddate = next(0, 365, "contractresetfixeddate");
+    l->draftday = next(-1, kMaxDay, "draftday");
+    l->rookiedraftday = next(-1, kMaxDay, "rookiedraftday");
+    l->interchanges = next(-1, 1000, "interchanges");
+    l->substitutionrule = next(0, 9, "substitutionrule");
+    l->salarycap = next(0, kMaxMoney, "salarycap");
+    l->salaryfloor = next(0, kMaxMoney, "salaryfloor");
+    l->salaryrank[0] = next(0, kMaxMoney, "salaryrank0");
+    l->salaryrank[2] = next(0, kMaxMoney, "salaryrank2");
+    l->salaryrank[4] = next(0, kMaxMoney, "salaryrank4");
+    l->salaryrank[6] = next(0, kMaxMoney, "salaryrank6");
+    l->salaryrank[7] = next(0, kMaxMoney, "salaryrank7");
+    l->headcoachsalaryavg = next(0, kMaxMoney, "headcoachsalaryavg");
+    l->coachsalaryavg = next(0, kMaxMoney, "coachsalaryavg");
+    // A list holds at least a side and its bench.
+    l->playersonteam = next(22, 80, "playersonteam");
+    l->maxrookies = next(0, 20, "maxrookies");
+    l->season = next(0, 9999, "season");
+    l->draftsto = next(0, kMaxLeagueId, "draftsto");
+    l->zoning = next(0, 1, "zoning");
+    l->gender = next(0, 1, "gender");
+    l->playersonfield = next(12, 18, "playersonfield");
+    l->finalstype = next(0, kMaxId, "finalstype");
+    l->finalsstadium = next(0, kMaxId, "finalsstadium");
 
     // The table gives every other step of the ladder; the rest lie halfway.
     for (int k = 1; k <= 5; k += 2)

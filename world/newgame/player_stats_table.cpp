@@ -38,7 +38,7 @@ TSeasonStats *CreateStats(const TableRow &row, const Links &links)
 {
     TSeasonStats *s = TSeasonStats::New();
     const int playerId = TableNumber(row, 0);
-    s->season = TableNumber(row, 1);
+    s->season = BoundedNumber(row, 1, 0, 9999, "season");
     const int clubId = TableNumber(row, 2);
     const int leagueId = TableNumber(row, 3);
     int *const counts[] = {&s->games,
@@ -64,8 +64,11 @@ TSeasonStats *CreateStats(const TableRow &row, const Links &links)
                            &s->minutes,
                            &s->subbedoff};
     size_t column = 4;
-    for (int *count : counts)
-        *count = TableNumber(row, column++);
+    // A season's count, so that a career of them still adds up safely.
+    for (int *count : counts) {
+        *count = BoundedNumber(row, column, 0, kMaxCount, "count");
+        ++column;
+    }
     s->player = playerId >= 1 ? Find(links.players, playerId) : nullptr;
     s->team = Find(links.clubs, clubId);
     s->league = Find(links.leagues, leagueId);
@@ -80,14 +83,16 @@ TSeasonStats *CreateStats(const TableRow &row, const Links &links)
 
 void TSeasonStats::LoadData(const std::string &folder)
 {
-    const Table table = ReadTable(ScenarioFilePath(folder, "PlayerStats.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(folder, "PlayerStats.csv"), true);
     if (!table.opened)
         CouldNotLoad("Player Stats");
+    table.source = ScenarioFileLabel(folder, "PlayerStats.csv");
     LoadTable(table);
 }
 
 void TSeasonStats::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "PlayerStats.csv");
     list.ClearItems();
     const Links links;
     for (const TableRow &row : table.rows)

@@ -123,9 +123,11 @@ void DurabilityFromProneness(TPlayer *p, int proneness)
     }
 }
 
-void ReadPlayerTable(const std::string &path, int pool, int leagueid)
+void ReadPlayerTable(const std::string &folder, int pool, int leagueid)
 {
-    const Table table = ReadTable(path, true);
+    Table table = ReadTable(ScenarioFilePath(folder, "DraftPicks.csv"), true);
+    table.source = ScenarioFileLabel(folder, "DraftPicks.csv");
+    const TableSourceScope source(table, "DraftPicks.csv");
     for (const TableRow &row : table.rows) {
         if (IsLooseEndMarker(row))
             break;
@@ -137,9 +139,11 @@ void ReadPlayerTable(const std::string &path, int pool, int leagueid)
 void TPlayer::LoadData(const std::string &folder)
 {
     const std::string path = ScenarioFilePath(folder, "Players.csv");
-    const Table table = ReadTable(path, true);
+    Table table = ReadTable(path, true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(folder, "Players.csv"));
+    table.source = ScenarioFileLabel(folder, "Players.csv");
+    const TableSourceScope source(table, "Players.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
         if (IsLooseEndMarker(row))
@@ -151,7 +155,7 @@ void TPlayer::LoadData(const std::string &folder)
 void TPlayer::LoadDraftPickData(const std::string &folder, int leagueid)
 {
     // Optional: without it the draft pool is generated only.
-    ReadPlayerTable(ScenarioFilePath(folder, "DraftPicks.csv"), 1, leagueid);
+    ReadPlayerTable(folder, 1, leagueid);
 }
 
 TPlayer *TPlayer::LoadPlayer(const std::string &line, int pool, int leagueid)
@@ -165,6 +169,10 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     const size_t shift = pool == 1 ? 1 : 0;
     const auto num = [&](size_t column) { return TableNumber(row, column - 1 + shift); };
     const auto text = [&](size_t column) { return row.Text(column - 1 + shift); };
+    // A value the row gives (not drawn) held to what the world can hold.
+    const auto bound = [&](size_t column, int lo, int hi, const char *field) {
+        return BoundedNumber(row, column - 1 + shift, lo, hi, field);
+    };
 
     TPlayer *p = nullptr;
     if (pool == 1) {
@@ -174,16 +182,18 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
         p->id = TakeNewId();
         p->draftstatus = leagueid;
     } else {
+        if (!NumberInRange(row, 0, 0, kTableNumberLimit, "id"))
+            return nullptr;
         p = New();
         p->id = TableNumber(row, 0);
         NoteIdRead(p->id);
     }
 
-    p->preferredjumpernumber = p->jumpernumber = num(2);
-    p->gender = num(3);
+    p->preferredjumpernumber = p->jumpernumber = bound(2, 0, 999, "jumper number");
+    p->gender = bound(3, 0, 1, "gender");
     p->firstname = text(4);
     p->lastname = text(5);
-    p->teamid = num(6);
+    p->teamid = bound(6, 0, kMaxId, "teamid");
     p->team = FirstClubWithId(p->teamid);
     p->position = num(7);
     if (p->position < 1 || p->position > 7)
@@ -194,64 +204,84 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     p->age = num(9);
     if (p->age == 99 || p->age == -1)
         p->age = Rand(18, 35);
+    else
+        p->age = bound(9, 14, kMaxAge, "age");
     p->birthdate = BirthDate(text(10));
     p->height = num(11);
     if (p->height == -1)
         p->height = Height(p->position, p->position2);
+    else
+        p->height = bound(11, 140, 230, "height");
     p->weight = num(12);
     if (p->weight == -1)
         p->weight = p->height - 104 + WeightOffset();
+    else
+        p->weight = bound(12, 40, 160, "weight");
 
-    int skill = num(13);
+    int skill = bound(13, -100, 100, "skill");
     if (skill == -1)
         skill = Rand(49, 71);
     else if (skill < 0)
         skill = Rand(-skill, 20 - skill);
     p->skill = skill;
 
-    const auto drawIfNegative = [&](int &field, size_t column, auto draw) {
+    // Attributes are 0 to 100; a negative one is drawn.
+    const auto drawIfNegative = [&](int &field, size_t column, const char *name, auto draw) {
         field = num(column);
-        if (field < 0)
-            field = draw();
+        field = field < 0 ? draw() : bound(column, 0, 100, name);
     };
-    drawIfNegative(p->kickaccuracy, 14, [&] { return KickAccuracy(skill); });
-    drawIfNegative(p->setshotaccuracy, 15, [&] { return KickAccuracy(skill); });
-    drawIfNegative(p->kickdistance, 16, [&] { return Rand(std::abs(skill - 12), skill + 12); });
+    drawIfNegative(p->kickaccuracy, 14, "kickaccuracy", [&] { return KickAccuracy(skill); });
+    drawIfNegative(p->setshotaccuracy, 15, "setshotaccuracy", [&] { return KickAccuracy(skill); });
+    drawIfNegative(p->kickdistance, 16, "kickdistance", [&] { return Rand(std::abs(skill - 12), skill + 12); });
     p->handball = num(17);
     if (p->handball <= 0)
         p->handball = Rand(20, skill + 20);
-    drawIfNegative(p->stamina, 18, [&] { return Rand(60, skill); });
-    drawIfNegative(p->marking, 19, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->speed, 20, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->acceleration, 21, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->crumbing, 22, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->tackling, 23, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->tackling_avoidance, 24, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->spoiling, 25, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->fouling, 26, [] { return Rand(20, 90); });
-    drawIfNegative(p->getfoul, 27, [] { return Rand(20, 90); });
-    drawIfNegative(p->hitouts, 28, [&] {
+    else
+        p->handball = bound(17, 0, 100, "handball");
+    drawIfNegative(p->stamina, 18, "stamina", [&] { return Rand(60, skill); });
+    drawIfNegative(p->marking, 19, "marking", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->speed, 20, "speed", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->acceleration, 21, "acceleration", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->crumbing, 22, "crumbing", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->tackling, 23, "tackling", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->tackling_avoidance, 24, "tackling_avoidance", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->spoiling, 25, "spoiling", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->fouling, 26, "fouling", [] { return Rand(20, 90); });
+    drawIfNegative(p->getfoul, 27, "getfoul", [] { return Rand(20, 90); });
+    drawIfNegative(p->hitouts, 28, "hitouts", [&] {
         return p->position == kRuck ? Rand(60, 100) : Rand(0, 20) + p->height / 6;
     });
-    drawIfNegative(p->jumping, 29, [&] { return AroundSkill(skill); });
-    drawIfNegative(p->leadership, 30, [] { return Leadership(); });
+    drawIfNegative(p->jumping, 29, "jumping", [&] { return AroundSkill(skill); });
+    drawIfNegative(p->leadership, 30, "leadership", [] { return Leadership(); });
     if (p->discipline == 0)
         p->discipline = Rand(10, 99);
     p->workethic = num(31);
     if (p->workethic == -1)
         p->workethic = WorkEthic();
-    p->status = num(32);
-    drawIfNegative(p->yearswithteam, 33, [&] { return Rand(19, p->age) - 18; });
+    else
+        p->workethic = bound(31, 0, 20, "workethic");
+    p->status = bound(32, 0, 9, "status");
+    p->yearswithteam = num(33);
+    if (p->yearswithteam < 0)
+        p->yearswithteam = Rand(19, p->age) - 18;
+    else
+        p->yearswithteam = bound(33, 0, kMaxAge, "yearswithteam");
     p->contract = num(34);
+    if (p->contract >= 0 && p->contract != 99)
+        p->contract = bound(34, 0, 20, "contract");
     p->salary = num(35);
     if (p->salary < 0)
         p->salary = p->EstimateSalary(0);
+    else
+        p->salary = bound(35, 0, kMaxMoney, "salary");
     p->state = text(36);
     if (p->state.empty() || p->state == "-1")
         p->state = TState::GetRandomState(1);
     p->naturalskill = num(37);
     if (p->naturalskill <= 0)
         p->naturalskill = NaturalSkill(p->skill);
+    else
+        p->naturalskill = bound(37, 0, 100, "naturalskill");
     p->fatigue = Rand(84, 100);
     p->fitness = Rand(72, 87) + p->workethic;
 
@@ -259,7 +289,7 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     if (row.Size() <= pronenessIndex || num(38) == -1)
         p->AssignDurability();
     else
-        DurabilityFromProneness(p, num(38));
+        DurabilityFromProneness(p, bound(38, 0, 200, "injury proneness"));
 
     // After the row: peak age, personality, projections and contract rules.
     p->peak = Rand(20, 31);

@@ -3,7 +3,90 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/load_warnings.h"
 #include "common/text.h"
+
+namespace {
+std::string &CurrentSource()
+{
+    static std::string source;
+    return source;
+}
+
+// The field as written, cut short: a table may hold anything.
+std::string Shown(std::string_view text)
+{
+    std::string shown = Trim(text);
+    if (shown.size() > 24)
+        shown = shown.substr(0, 24) + "...";
+    for (char &c : shown)
+        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x7F)
+            c = '?';
+    return shown.empty() ? "(empty)" : shown;
+}
+
+void WarnRow(const TableRow &row, const std::string &what)
+{
+    // A row the program composed itself has no file to name.
+    if (row.Line() == 0 && CurrentSource().empty())
+        return;
+    AddLoadWarning(RowPlace(row) + ": " + what);
+}
+}  // namespace
+
+TableSourceScope::TableSourceScope(const Table &table, std::string_view tableName) : previous_(CurrentSource())
+{
+    if (!table.source.empty())
+        CurrentSource() = table.source;
+    else if (previous_.empty())
+        CurrentSource() = std::string(tableName);
+}
+
+TableSourceScope::TableSourceScope(std::string_view source) : previous_(CurrentSource())
+{
+    CurrentSource() = std::string(source);
+}
+
+TableSourceScope::~TableSourceScope() { CurrentSource() = previous_; }
+
+std::string RowPlace(const TableRow &row)
+{
+    const std::string file = CurrentSource().empty() ? std::string("a table") : CurrentSource();
+    return row.Line() > 0 ? file + ", line " + std::to_string(row.Line()) : file;
+}
+
+int BoundValue(const TableRow &row, long long value, int lo, int hi, std::string_view field)
+{
+    if (value >= lo && value <= hi)
+        return static_cast<int>(value);
+    const int used = value < lo ? lo : hi;
+    WarnRow(row, std::string(field) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + "; " + std::to_string(used) + " is used");
+    return used;
+}
+
+int BoundedNumber(const TableRow &row, size_t i, int lo, int hi, std::string_view field)
+{
+    const long long value = StrToInt64(row.Text(i));
+    if (value >= lo && value <= hi)
+        return static_cast<int>(value);
+    const int used = value < lo ? lo : hi;
+    WarnRow(row, std::string(field) + " " + Shown(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
+                     std::to_string(hi) + "; " + std::to_string(used) + " is used");
+    return used;
+}
+
+bool NumberInRange(const TableRow &row, size_t i, int lo, int hi, std::string_view field)
+{
+    const long long value = StrToInt64(row.Text(i));
+    if (value >= lo && value <= hi)
+        return true;
+    RefuseRow(row, std::string(field) + " " + Shown(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
+                       std::to_string(hi));
+    return false;
+}
+
+void RefuseRow(const TableRow &row, const std::string &why) { WarnRow(row, why + "; the row is left out"); }
 
 int ClampTableNumber(long long value)
 {

@@ -16,6 +16,44 @@ int TextNumber(std::string_view text);
 // A decimal field with its fraction dropped toward zero; not a number gives 0.
 double TableWholeNumber(const TableRow &row, size_t i);
 
+// The file the rows being read come from, named in warnings; set by a
+// table's reader for the length of the read: the file as the player knows it
+// (the table's source, else the one an outer reader set, else the table's
+// own name).
+class TableSourceScope {
+public:
+    TableSourceScope(const Table &table, std::string_view tableName);
+    explicit TableSourceScope(std::string_view source);
+    ~TableSourceScope();
+    TableSourceScope(const TableSourceScope &) = delete;
+    TableSourceScope &operator=(const TableSourceScope &) = delete;
+
+private:
+    std::string previous_;
+};
+// "GameMedia/Data/2020/Leagues.csv, line 3": where a row stands.
+std::string RowPlace(const TableRow &row);
+
+// The bounds of what the world holds. Every number read from outside data is
+// held to one of these by its reader: clamped where a sensible value exists,
+// the row refused where none does, and a warning names the file and the row.
+inline constexpr int kMaxId = 9999999;
+inline constexpr int kMaxLeagueId = 99999;  // finals ids are the league's id times 1000
+inline constexpr int kMaxMoney = 1000000;   // thousands of dollars
+inline constexpr int kMaxDay = 366;
+inline constexpr int kMaxAge = 60;
+inline constexpr int kMaxCount = 1000000;    // members, capacities and such
+inline constexpr int kMaxRounds = 52;       // a round a week
+
+// Field i within [lo, hi]: clamped, with a warning, when outside.
+int BoundedNumber(const TableRow &row, size_t i, int lo, int hi, std::string_view field);
+// A value already read (or derived) within [lo, hi], the same way.
+int BoundValue(const TableRow &row, long long value, int lo, int hi, std::string_view field);
+// Whether field i lies within [lo, hi]; when not, a warning says the row is
+// left out and the reader refuses it.
+bool NumberInRange(const TableRow &row, size_t i, int lo, int hi, std::string_view field);
+void RefuseRow(const TableRow &row, const std::string &why);
+
 // A definition line composed by the program, cut like a table row.
 TableRow RowFromLine(std::string_view line);
 

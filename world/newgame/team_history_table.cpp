@@ -6,14 +6,16 @@
 
 void TTeamHistory::LoadData(const std::string &folder)
 {
-    const Table table = ReadTable(ScenarioFilePath(folder, "TeamHistory.csv"), true);
+    Table table = ReadTable(ScenarioFilePath(folder, "TeamHistory.csv"), true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(folder, "TeamHistory.csv"));
+    table.source = ScenarioFileLabel(folder, "TeamHistory.csv");
     LoadTable(table);
 }
 
 void TTeamHistory::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "TeamHistory.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         LoadHistory(row);
@@ -24,20 +26,21 @@ TTeamHistory *TTeamHistory::LoadHistory(const std::string &line) { return LoadHi
 TTeamHistory *TTeamHistory::LoadHistory(const TableRow &row)
 {
     TTeamHistory *h = New();
-    h->teamid = TableNumber(row, 0);
-    h->leagueid = TableNumber(row, 1);
+    const auto count = [&](size_t i, const char *field) { return BoundedNumber(row, i, 0, kMaxCount, field); };
+    h->teamid = BoundedNumber(row, 0, 0, kMaxId, "teamid");
+    h->leagueid = BoundedNumber(row, 1, 0, kMaxLeagueId, "leagueid");
     h->name = row.Text(2);
-    h->year = TableNumber(row, 3);
-    h->season = TableNumber(row, 4);
-    h->wins = TableNumber(row, 5);
-    h->losses = TableNumber(row, 6);
-    h->draws = TableNumber(row, 7);
-    h->points = TableNumber(row, 8);
-    h->goals = TableNumber(row, 9);
-    h->against = TableNumber(row, 10);
+    h->year = BoundedNumber(row, 3, 0, 9999, "year");
+    h->season = BoundedNumber(row, 4, 0, 9999, "season");
+    h->wins = count(5, "wins");
+    h->losses = count(6, "losses");
+    h->draws = count(7, "draws");
+    h->points = count(8, "points");
+    h->goals = count(9, "goals");
+    h->against = count(10, "against");
     h->pctage = TableWholeNumber(row, 11);
-    h->rank = TableNumber(row, 12);
-    h->playoff = TableNumber(row, 13);
+    h->rank = BoundedNumber(row, 12, 0, 1000, "rank");
+    h->playoff = BoundedNumber(row, 13, 0, 1000, "playoff");
     h->finals = row.Text(14);
     return h;
 }

@@ -29,6 +29,9 @@ struct List : MCListCore {
         w_ = width;
         h_ = height;
         name_ = "mclTest";
+        // No skin, whatever theme another test of this program loaded.
+        UseClassSkin = 0;
+        skin = MCLSkin{};
         for (int c = 0; c < columns; ++c)
             AddColumn("C" + std::to_string(c), 100, 0, "0", -1);
     }

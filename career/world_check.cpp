@@ -1,0 +1,272 @@
+#include "career/world_check.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <unordered_map>
+#include <vector>
+
+#include "common/table.h"
+#include "common/text.h"
+#include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/coach.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+namespace {
+
+// A round a week, and a bye rule may push the season on by two more.
+constexpr int kWeeksPerBye = 2;
+// Generated rounds run Thursday to Sunday of the week after their start.
+constexpr int kRoundSpread = 8;
+
+std::string Label(const char *table) { return ScenarioFileLabel(loaddirectory, table); }
+
+// Where the row of an id stands in its table ("file, line N"), found again by
+// reading the table: the records do not keep their lines. The n-th row with
+// that id counts (a duplicate is the second).
+std::string Where(const char *table, int id, int nth = 1)
+{
+    const Table t = ReadTable(ScenarioFilePath(loaddirectory, table), true);
+    int seen = 0;
+    for (const TableRow &row : t.rows) {
+        if (IsLooseEndMarker(row))
+            break;
+        if (TextNumber(row.Text(0)) == id && ++seen == nth)
+            return Label(table) + ", line " + std::to_string(row.Line());
+    }
+    return Label(table);
+}
+
+template <class T>
+std::string FirstDuplicate(const char *table, const char *what)
+{
+    std::set<int> seen;
+    for (const T *obj : T::list)
+        if (!seen.insert(obj->id).second)
+            return Where(table, obj->id, 2) + ": the " + std::string(what) + " id " + std::to_string(obj->id) +
+                   " is used twice";
+    return {};
+}
+
+std::string Named(const TTeam *t) { return "club " + std::to_string(t->id) + " (" + t->name + ")"; }
+std::string Named(const TLeague *l) { return "league " + std::to_string(l->id) + " (" + l->name + ")"; }
+
+int ClubsIn(const TLeague *l)
+{
+    int n = 0;
+    for (const TTeam *t : TTeam::list)
+        n += t->league == l;
+    return n;
+}
+
+std::vector<const TPlayoff *> GamesOf(const TLeague *l)
+{
+    std::vector<const TPlayoff *> games;
+    for (const TPlayoff *p : TPlayoff::list)
+        if (p->league == l->id)
+            games.push_back(p);
+    return games;
+}
+
+// A series the finals can run: every game gets exactly two clubs (from ladder
+// ranks the league has or from earlier games), sends its winner on to a later
+// game or is a grand final, and never sends anyone back or to itself.
+std::string CheckFinals(const TLeague *l)
+{
+    const std::vector<const TPlayoff *> games = GamesOf(l);
+    if (games.empty())
+        return Label("Playoffs.csv") + ": " + Named(l) + " has no finals games";
+    std::map<int, const TPlayoff *> byId;
+    for (const TPlayoff *g : games)
+        byId.emplace(g->id, g);
+    const int clubs = ClubsIn(l);
+    std::map<int, int> entrants;
+    for (const TPromotion *r : TPromotion::list) {
+        if (r->league != l->id || !byId.count(r->playoffid))
+            continue;
+        if (r->rank < 1 || r->rank > clubs)
+            return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
+                   " does not exist (the league has " + std::to_string(clubs) + " clubs)";
+        ++entrants[r->playoffid];
+    }
+    bool grandFinal = false;
+    for (const TPlayoff *g : games) {
+        const std::string at = Where("Playoffs.csv", g->id) + ": finals game " + std::to_string(g->id);
+        if (g->winner == -100) {
+            grandFinal = true;
+        } else {
+            const auto next = byId.find(g->winner);
+            if (next == byId.end())
+                return at + " sends its winner to " + std::to_string(g->winner) + ", which is no finals game of " +
+                       Named(l);
+            if (next->second->week <= g->week)
+                return at + " sends its winner to game " + std::to_string(g->winner) + ", which is not played later";
+            ++entrants[g->winner];
+        }
+        const auto lost = byId.find(g->loser);
+        if (lost != byId.end()) {
+            if (lost->second->week <= g->week)
+                return at + " sends its loser to game " + std::to_string(g->loser) + ", which is not played later";
+            ++entrants[g->loser];
+        }
+    }
+    if (!grandFinal)
+        return Label("Playoffs.csv") + ": the finals of " + Named(l) + " have no grand final (winner -100)";
+    for (const TPlayoff *g : games)
+        if (entrants[g->id] != 2)
+            return Where("Playoffs.csv", g->id) + ": finals game " + std::to_string(g->id) + " gets " +
+                   std::to_string(entrants[g->id]) + " clubs, not 2";
+    return {};
+}
+
+int LastFinalsWeek(const TLeague *l)
+{
+    int last = 0;
+    for (const TPlayoff *g : GamesOf(l))
+        last = std::max(last, g->week);
+    return last;
+}
+
+struct FixtureFile {
+    int league = 0;
+    int year = 0;
+    std::string name;
+};
+
+// "Fixtures_<league>_<year>.csv" files of the scenario from this year on.
+std::vector<FixtureFile> FixtureFiles()
+{
+    std::vector<FixtureFile> files;
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::path(ScenarioFilePath(loaddirectory, ""));
+    for (const auto &entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("Fixtures_", 0) != 0 || name.size() < 14 || name.substr(name.size() - 4) != ".csv")
+            continue;
+        const std::string middle = name.substr(9, name.size() - 13);
+        const size_t cut = middle.find('_');
+        if (cut == std::string::npos)
+            continue;
+        FixtureFile f{TextNumber(middle.substr(0, cut)), TextNumber(middle.substr(cut + 1)), name};
+        if (f.year >= currentYear)
+            files.push_back(f);
+    }
+    std::sort(files.begin(), files.end(), [](const FixtureFile &a, const FixtureFile &b) { return a.name < b.name; });
+    return files;
+}
+
+// A fixture file gives every club of its league home-and-away games, names
+// only the league's clubs, and its days lie in the year. Returns the problem
+// or "", and the last day of the season in `lastDay`.
+std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &lastDay)
+{
+    const std::string label = Label(file.name.c_str());
+    const Table table = ReadTable(ScenarioFilePath(loaddirectory, file.name), true);
+    std::set<int> clubsWithGames;
+    lastDay = 0;
+    for (const TableRow &row : table.rows) {
+        const long long day = StrToInt64(row.Text(0));
+        const int home = TextNumber(row.Text(2)), away = TextNumber(row.Text(3));
+        const std::string at = label + ", line " + std::to_string(row.Line());
+        if (day < 1 || day > 365)
+            return at + ": day " + row.Text(0).substr(0, 24) + " is not a day of the year";
+        for (const int id : {home, away}) {
+            const TTeam *t = TTeam::FindById(id);
+            if (!t || t->league != l)
+                return at + ": club " + std::to_string(id) + " is not a club of " + Named(l);
+        }
+        if (home == away)
+            return at + ": club " + std::to_string(home) + " would play itself";
+        lastDay = std::max(lastDay, static_cast<int>(day));
+        if (TextNumber(row.Text(5)) == kHomeAndAwayGame) {
+            clubsWithGames.insert(home);
+            clubsWithGames.insert(away);
+        }
+    }
+    for (const TTeam *t : TTeam::list)
+        if (t->league == l && !clubsWithGames.count(t->id))
+            return label + ": " + Named(t) + " has no home-and-away game in it";
+    return {};
+}
+
+// The season of a league that generates its fixtures, its finals included,
+// ends on this day of the year.
+int GeneratedSeasonEnd(const TLeague *l)
+{
+    int weeks = l->preseasongames + l->games;
+    for (int r = 0; r < 2; ++r)
+        if (l->bye[static_cast<size_t>(r)] > 0 && l->byetype[static_cast<size_t>(r)] > 0)
+            weeks += kWeeksPerBye;
+    return l->startweek - 1 + 7 * weeks + kRoundSpread;
+}
+
+std::string CheckLeagues()
+{
+    if (TLeague::list.Empty())
+        return Label("Leagues.csv") + ": there is no league";
+    if (TTeam::list.Empty())
+        return Label("Clubs.csv") + ": there is no club";
+    for (const TTeam *t : TTeam::list)
+        if (!t->league)
+            return Where("Clubs.csv", t->id) + ": " + Named(t) + " is in league " + std::to_string(t->leagueid) +
+                   ", which " + Label("Leagues.csv") + " does not have";
+    const std::vector<FixtureFile> files = FixtureFiles();
+    for (const TLeague *l : TLeague::list) {
+        const int clubs = ClubsIn(l);
+        if (clubs == 0)
+            continue;  // a league without clubs plays no season
+        if (clubs < 2)
+            return Where("Leagues.csv", l->id) + ": " + Named(l) + " has only one club; a league plays with two or more";
+        if (std::string problem = CheckFinals(l); !problem.empty())
+            return problem;
+        int seasonEnd = GeneratedSeasonEnd(l);
+        for (const FixtureFile &file : files) {
+            if (file.league != l->id)
+                continue;
+            int lastDay = 0;
+            if (std::string problem = CheckFixtureFile(file, l, lastDay); !problem.empty())
+                return problem;
+            if (file.year == currentYear)
+                seasonEnd = lastDay;
+        }
+        const int grandFinal = seasonEnd + 1 + LastFinalsWeek(l);
+        if (grandFinal > 365)
+            return Where("Leagues.csv", l->id) + ": the season of " + Named(l) + " (from day " +
+                   std::to_string(l->startweek) + ", " + std::to_string(l->games) +
+                   " rounds, then the finals) would end on day " + std::to_string(grandFinal) +
+                   ", past the end of the year";
+    }
+    for (const FixtureFile &file : files)
+        if (!TLeague::FindById(file.league))
+            return Label(file.name.c_str()) + ": there is no league " + std::to_string(file.league);
+    return {};
+}
+
+}  // namespace
+
+std::string CheckScenarioStructure()
+{
+    for (const std::string &problem :
+         {FirstDuplicate<TLeague>("Leagues.csv", "league"), FirstDuplicate<TTeam>("Clubs.csv", "club"),
+          FirstDuplicate<TStadium>("Stadiums.csv", "ground"), FirstDuplicate<TPlayoff>("Playoffs.csv", "finals game")})
+        if (!problem.empty())
+            return problem;
+    return CheckLeagues();
+}
+
+std::string CheckScenarioPeople()
+{
+    for (const std::string &problem :
+         {FirstDuplicate<TPlayer>("Players.csv", "player"), FirstDuplicate<TCoach>("Coaches.csv", "coach")})
+        if (!problem.empty())
+            return problem;
+    return {};
+}

@@ -1,0 +1,191 @@
+// The game screen on the real shell: jobs, head coaches, the grounds and
+// their editor, the options and the exports.
+#include "shell_fixture.h"
+
+#include "career/export/players_export.h"
+#include "gfx/image_io.h"
+#include "kit/kit.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/panels.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+#include "views/view_updaters.h"
+
+namespace {
+
+class GameScreenTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        gamename = "Game Screen";
+        TLeague *league = TLeague::New();
+        league->id = 1;
+        league->name = "National League";
+        league->abbr = "NL";
+        for (const char *name : {"Zebras", "Apes", "Mules"}) {
+            TTeam *t = TTeam::New();
+            t->id = static_cast<int>(TTeam::list.Count());
+            t->name = name;
+            t->SetLeague(league);
+        }
+        TTeam *clubless = TTeam::New();
+        clubless->id = 9;
+        clubless->name = "No League Club";
+        auto coach = [](const char *last, int role, TTeam *club, int security) {
+            TCoach *c = TCoach::New();
+            c->id = static_cast<int>(TCoach::list.Count());
+            c->firstname = "Pat";
+            c->lastname = last;
+            c->employedas = role;
+            c->security = security;
+            c->age = 50;
+            c->contract = 2;
+            if (club) {
+                c->team = club;
+                if (role == 1) club->SetHeadCoach(c);
+            }
+            return c;
+        };
+        coach("Senior", 1, Club(1), 11);
+        coach("Worried", 1, Club(3), -11);
+        coach("Assistant", 2, Club(2), 0);
+        coach("Nowhere", 1, nullptr, 0);
+        for (int i = 0; i < 2; ++i) {
+            TStadium *s = TStadium::New();
+            s->id = 10 + i;
+            s->name = "Ground " + std::to_string(i);
+            s->city = "Town";
+            s->height = 160;
+            s->width = 130;
+            s->capacity = 20000;
+        }
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+        ASSERT_TRUE(ClickAndRun("btnGame"));
+    }
+    static TTeam *Club(int id) { return TTeam::FindById(id); }
+    static ifsoGUI_MCListBox *List(const char *name) { return shell::GadgetAs<ifsoGUI_MCListBox>(name); }
+    static std::vector<std::string> Column(const char *name, int column)
+    {
+        std::vector<std::string> out;
+        const ifsoGUI_MCListBox *list = List(name);
+        for (int r = 0; list && r < list->NumRows; ++r)
+            out.push_back(list->GetCellValueString(column, r));
+        return out;
+    }
+    void ClickCell(const char *name, int column, int row)
+    {
+        GUI.QueueEvent(ifsoGUI_Event{List(name), ifsoGUI_EVENT_CLICK, column, row, 1});
+        shell.MainLoopFrame();
+    }
+    void Screenshot(const std::string &file)
+    {
+        shell.RunFrames(2);
+        std::filesystem::create_directories("screenshots");
+        EXPECT_TRUE(gfx::SavePng("screenshots/" + file, shell.Renderer().ReadPixels()));
+    }
+};
+
+TEST_F(GameScreenTest, ShowsFourPagesAndNeverTheDebugExports)
+{
+    ASSERT_NE(shell::GameScreenPanel(), nullptr);
+    EXPECT_TRUE(shell::GameScreenPanel()->IsShown());
+    auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabGame");
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabCount(), 4);
+    EXPECT_EQ(tabs->GetTabCaption(3), "Options");
+    EXPECT_FALSE(Shown("btnExportDebugStats"));
+    EXPECT_FALSE(Shown("btnExportDebugDisposals"));
+}
+
+TEST_F(GameScreenTest, ListsSeniorCoachesWithClubsAndVacanciesByName)
+{
+    EXPECT_EQ(Column("mclAllCoaches", 0), (std::vector<std::string>{"Pat Senior", "Pat Worried"}));
+    EXPECT_EQ(Column("mclAllCoaches", 5), (std::vector<std::string>{"Very Secure", "Very Insecure"}));
+    EXPECT_EQ(Column("mclAllCoaches", 2), (std::vector<std::string>{"NL", "NL"}));
+    // Apes (2) has no head coach; the club without a league is no job.
+    EXPECT_EQ(Column("mclAvailableJobs", 0), (std::vector<std::string>{"Apes"}));
+    // A coach fired: his club is a job after the next refresh, and the
+    // registry keeps its order.
+    Club(1)->SetHeadCoach(nullptr);
+    UpdateCoachesAndJobs();
+    EXPECT_EQ(Column("mclAvailableJobs", 0), (std::vector<std::string>{"Apes", "Zebras"}));
+    EXPECT_EQ(TTeam::list.Front()->name, "Zebras");
+}
+
+TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichClampsWhatIsTyped)
+{
+    shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(2);
+    EXPECT_EQ(Column("mclStadiums", 1), (std::vector<std::string>{"160x130", "160x130"}));
+    ClickCell("mclStadiums", 0, 1);
+    EXPECT_FALSE(Shown("pnlStadiumEdit")) << "the name cell opens nothing";
+    ClickCell("mclStadiums", 4, 7);
+    EXPECT_FALSE(Shown("pnlStadiumEdit")) << "a row below the list opens nothing";
+    ClickCell("mclStadiums", 4, 1);
+    ASSERT_TRUE(Shown("pnlStadiumEdit"));
+    auto box = [](int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorStadiumName", k); };
+    EXPECT_EQ(box(0)->GetText(), "Ground 1");
+    EXPECT_EQ(box(3)->GetText(), "20000");
+    box(0)->SetText("New Oval");
+    box(1)->SetText("300");
+    box(2)->SetText("50");
+    box(3)->SetText("abc");
+    GUI.QueueEvent(ifsoGUI_Event{box(3), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
+    shell.MainLoopFrame();
+    const TStadium *s = TStadium::list.FindById(11);
+    EXPECT_EQ(s->name, "New Oval");
+    EXPECT_EQ(s->height, 200);
+    EXPECT_EQ(s->width, 100);
+    EXPECT_EQ(s->capacity, 100);
+    EXPECT_FALSE(Shown("pnlStadiumEdit")) << "refilling the list hides the editor";
+    EXPECT_EQ(Column("mclStadiums", 0)[1], "New Oval");
+
+    ASSERT_TRUE(ClickAndRun("btnAddStadium"));
+    EXPECT_EQ(List("mclStadiums")->NumRows, 3);
+    Screenshot("game_screen_stadiums.png");
+}
+
+TEST_F(GameScreenTest, OptionsChangeTheRunningGame)
+{
+    Choose("cmbAutosave", 5);
+    Choose("cmbGameInjury", 1500);
+    shell.MainLoopFrame();
+    EXPECT_EQ(autoSave, 5);
+    EXPECT_EQ(injuryWeight, 1500);
+    Choose("cmbAutosave", 4);
+    shell.MainLoopFrame();
+    EXPECT_EQ(autoSave, 4);
+
+    EXPECT_FALSE(Shown("cmbYourActiveTeam"));
+    auto *commissioner = shell::GadgetAs<ifsoGUI_CheckBox>("chkCommissionerMode");
+    commissioner->SetChecked(1);
+    GUI.QueueEvent(ifsoGUI_Event{commissioner, ifsoGUI_EVENT_CHANGE, 0, 0, 1});
+    shell.MainLoopFrame();
+    EXPECT_EQ(commissionerMode, 1);
+    EXPECT_TRUE(Shown("cmbYourActiveTeam"));
+
+    // A rate no item offers leaves the choice as it was.
+    injuryWeight = 12345;
+    UpdateGameOptions();
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbGameInjury")->GetSelectedData(), 1500);
+}
+
+TEST_F(GameScreenTest, ExportsReportWhereTheyWrote)
+{
+    savelocation = (dir / "Documents" / "Kallendra").string() + "/";
+    shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(3);
+    ASSERT_TRUE(ClickAndRun("btnExportPlayers"));
+    EXPECT_TRUE(std::filesystem::exists(PlayersExportPath()));
+    ASSERT_TRUE(ClickAndRun("btnExportStats"));
+    const std::string info = shell::GadgetAs<ifsoGUI_Label>("lblExportInfo")->GetCaption();
+    EXPECT_EQ(info, "Exported to " + savelocation + "Almanac/Game_Screen");
+    EXPECT_TRUE(std::filesystem::exists(savelocation + "Almanac/Game_Screen/index.html"));
+    Screenshot("game_screen_options.png");
+}
+
+}  // namespace

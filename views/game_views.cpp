@@ -1,0 +1,145 @@
+#include "views/game_views.h"
+
+#include <algorithm>
+
+#include "common/stable_sort.h"
+#include "common/text.h"
+#include "kit/kit.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/layout.h"
+#include "views/view_updaters.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+namespace {
+
+// The edited ground is kept by id: a ground can be removed from the world
+// while the editor still shows it.
+int editedStadiumId = 0;
+
+ifsoGUI_MCListBox *EmptiedList(const char *name)
+{
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
+    if (list)
+        list->RemoveAllRows();
+    return list;
+}
+
+ifsoGUI_TextBox *EditorBox(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorStadiumName", k); }
+
+void AddJobRow(ifsoGUI_MCListBox *jobs, const TTeam *club)
+{
+    jobs->AddRowWithData({club->name, club->league->name, "Apply"}, -1);
+}
+
+}  // namespace
+
+const char *SecurityText(int security)
+{
+    if (security > 10)
+        return "Very Secure";
+    if (security >= -2)
+        return "Secure";
+    if (security >= -10)
+        return "Insecure";
+    return "Very Insecure";
+}
+
+void UpdateCoachesAndJobs()
+{
+    if (auto *coaches = EmptiedList("mclAllCoaches"))
+        for (const TCoach *c : TCoach::list) {
+            if (c->employedas != 1 || !c->team)
+                continue;
+            coaches->AddRowWithData({c->firstname + " " + c->lastname, c->team->name,
+                                     c->team->league ? c->team->league->abbr : std::string(), std::to_string(c->age),
+                                     std::to_string(c->contract), SecurityText(c->security)},
+                                    -1);
+        }
+    auto *jobs = EmptiedList("mclAvailableJobs");
+    if (!jobs)
+        return;
+    // The vacancies by club name; the club registry keeps its own order, since
+    // the simulation walks it.
+    std::vector<TTeam *> clubs = TTeam::list.Snapshot();
+    StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) { return a->name.compare(b->name); });
+    for (const TTeam *club : clubs)
+        if (!club->headcoach && club->league)
+            AddJobRow(jobs, club);
+}
+
+void UpdateAvailableJobs()
+{
+    if (auto *jobs = EmptiedList("mclAvailableJobs"))
+        for (const TTeam *club : TTeam::list)
+            if (club->league)
+                AddJobRow(jobs, club);
+}
+
+void UpdateStadiumList()
+{
+    shell::Hide("pnlStadiumEdit");
+    auto *list = EmptiedList("mclStadiums");
+    if (!list)
+        return;
+    for (const TStadium *s : TStadium::list)
+        list->AddRowWithData({s->name, std::to_string(s->height) + "x" + std::to_string(s->width), s->city,
+                              std::to_string(s->capacity), "Edit"},
+                             -1);
+}
+
+bool EditStadiumAtRow(int row)
+{
+    if (row < 0 || static_cast<size_t>(row) >= TStadium::list.Count())
+        return false;
+    const std::vector<TStadium *> grounds = TStadium::list.Snapshot();
+    editedStadiumId = grounds[static_cast<size_t>(row)]->id;
+    return true;
+}
+
+TStadium *EditedStadium() { return editedStadiumId ? TStadium::list.FindById(editedStadiumId) : nullptr; }
+
+void ShowStadiumEditor()
+{
+    const TStadium *s = EditedStadium();
+    if (!s)
+        return;
+    const std::string values[] = {s->name, std::to_string(s->height), std::to_string(s->width),
+                                  std::to_string(s->capacity)};
+    for (int k = 0; k < 4; ++k)
+        if (ifsoGUI_TextBox *box = EditorBox(k))
+            box->SetText(values[k]);
+}
+
+void ApplyStadiumEditor()
+{
+    TStadium *s = EditedStadium();
+    if (!s)
+        return;
+    auto number = [](int k) { return EditorBox(k) ? StrToInt(EditorBox(k)->GetText()) : 0; };
+    if (ifsoGUI_TextBox *box = EditorBox(0))
+        s->name = box->GetText();
+    s->height = std::clamp(number(1), 135, 200);
+    s->width = std::clamp(number(2), 100, 160);
+    s->capacity = std::clamp(number(3), 100, 150000);
+    UpdateStadiumList();
+}
+
+void UpdateGameOptions()
+{
+    if (auto *injury = shell::GadgetAs<ifsoGUI_Combobox>("cmbGameInjury")) {
+        // A rate no item offers leaves the choice as it was.
+        for (size_t i = 0; i < injury->Items.size(); ++i)
+            if (injury->Items[i].Data == injuryWeight)
+                injury->SetSelected(static_cast<int>(i));
+    }
+    const bool on = commissionerMode == 1;
+    if (auto *box = shell::GadgetAs<ifsoGUI_CheckBox>("chkCommissionerMode"))
+        box->SetChecked(on);
+    shell::SetShown("cmbYourActiveTeam", on);
+    shell::SetShown("btnEditorScoutingReport", on);
+}

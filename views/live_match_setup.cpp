@@ -1,0 +1,199 @@
+// A watched match starts: colours, logos, weather, the interchange page and
+// the pitch's pixel scale.
+#include "views/live_match.h"
+
+#include "gfx/interface_images.h"
+#include "kit/check_box.h"
+#include "kit/image_button.h"
+#include "kit/panel.h"
+#include "match/engine/engine.h"
+#include "shell/gadgets/combobox.h"
+#include "views/club_images.h"
+#include "views/match_gadgets.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <algorithm>
+
+using namespace matchview;
+
+namespace {
+// Where the playing area lies in the pitch picture as drawn by our artwork:
+// the boundary line runs 35 pixels in from each side and from 26 pixels
+// below the top edge over 94.4% of the height (of a 794 by 938 picture).
+constexpr float kSideMargin = 35.0f;
+constexpr float kTopMargin = 26.0f;
+constexpr float kAreaHeight = 0.944f;
+
+void ComputePixelScale(TEngine &g)
+{
+    const gfx::ImagePtr &shown = imgPitch;
+    const gfx::ImagePtr &source = imgPitchSource;
+    const int pw = shown ? shown->Width() : 796;
+    const int ph = shown ? shown->Height() : 938;
+    int offset = 0;
+    float trim = 0.0f;
+    if (source && source->Width() > 0) {
+        const float r = static_cast<float>(pw) / static_cast<float>(source->Width());
+        offset = static_cast<int>(r * kSideMargin);
+        trim = r * kSideMargin * 2.0f;
+    }
+    const int width = std::max(g.stadiumw, 1);
+    const int length = std::max(g.stadiumh, 1);
+    g.gamewidth = (static_cast<float>(pw) - trim) / static_cast<float>(width);
+    g.gameheight = static_cast<float>(ph) * kAreaHeight / static_cast<float>(length);
+    g.gamewidthoffset = offset;
+    g.gameheightoffset = 0;
+    if (source && source->Height() > 0)
+        g.gameheightoffset = static_cast<int>(static_cast<float>(ph) / static_cast<float>(source->Height()) * kTopMargin);
+}
+
+const gfx::ImagePtr *WeatherIcon(int code)
+{
+    switch (code) {
+    case 0:
+    case 5: return &imgWeatherSunny;
+    case 1: return &imgWeatherCloudy;
+    case 2: return &imgWeatherRainy;
+    case 3: return &imgWeatherStormy;
+    case 4: return &imgWeatherSnowy;
+    default: return nullptr;
+    }
+}
+
+void ShowLogo(int side, const TTeam *club)
+{
+    auto *button = dynamic_cast<ifsoGUI_ImageButton *>(At(side == 0 ? "btnHometeam" : "btnAwayteam", kScoreBugLogo));
+    if (!button)
+        return;
+    gfx::ImagePtr logo = club ? ImageOf(club->imgLogo) : nullptr;
+    button->SetVisible(logo ? 1 : 0);
+    if (logo)
+        button->SetImages(logo);
+}
+
+}  // namespace
+
+gfx::Color matchview::MatchSkillColour(int skill)
+{
+    const int w = skill <= 49 ? 204 : 204 - std::min(4 * skill - 200, 204);
+    return gfx::Color{static_cast<uint8_t>(w), static_cast<uint8_t>(w), static_cast<uint8_t>(w + 51), 255};
+}
+
+void UpdateMatchTeamSheet(int side)
+{
+    const TEngine *g = TEngine::game;
+    if (!g || side < 0 || side > 1)
+        return;
+    const TTeam *club = side == 0 ? g->hometeam : g->awayteam;
+    if (!club)
+        return;
+    const bool sixteen = club->league && club->league->playersonfield == 16;
+    const gfx::ImagePtr jumper = ImageOf(club->imgJumper);
+    for (int s = 0; s < 22; ++s) {
+        ifsoGUI_Base *panel = At("pnlPlayerInterchange", 3 * s);
+        auto *picture = dynamic_cast<ifsoGUI_ImageButton *>(At("pnlPlayerInterchange", 3 * s + 1));
+        ifsoGUI_Label *number = LabelAt("pnlPlayerInterchange", 3 * s + 2);
+        ifsoGUI_Label *skill = LabelAt("lblPlayerInterchangeSkill", s);
+        ifsoGUI_Label *name = LabelAt("lblPlayerInterchange", s);
+        if (!panel || !picture || !number || !skill || !name)
+            continue;
+        panel->SetVisible(sixteen && (s == 16 || s == 17) ? 0 : 1);
+        const TPlayer *p = club->selection[static_cast<size_t>(s)];
+        if (!p) {
+            skill->SetVisible(0);
+            picture->SetVisible(0);
+            name->SetCaption("");
+            number->SetCaption("");
+            continue;
+        }
+        name->SetCaption(p->lastname);
+        number->SetCaption(std::to_string(p->jumpernumber));
+        skill->SetCaption(std::to_string(p->skill));
+        const gfx::Color c = MatchSkillColour(p->skill);
+        skill->SetGadgetColor(c.r, c.g, c.b);
+        skill->SetVisible(1);
+        picture->SetImages(jumper);
+        picture->SetVisible(1);
+        if (club->jumpernumbercolour == "black")
+            number->SetTextColor(0, 0, 0);
+        else
+            number->SetTextColor(255, 255, 255);
+        if (p->injury > 0)
+            name->SetGadgetColor(204, 0, 0);
+        else if (s >= 18)
+            name->SetGadgetColor(220, 220, 255);
+        else
+            name->SetGadgetColor(200, 200, 255);
+    }
+}
+
+void SetupMatchScreen(TEngine *game)
+{
+    if (!game)
+        return;
+    TEngine &g = *game;
+    const TTeam *home = g.hometeam;
+    const TTeam *away = g.awayteam;
+    const bool clash = Clash(home, away);
+
+    Hide("pnlMain");
+    ShowMatchPanels();
+    SetClubColours(LabelAt("lblHometeamscore"), home, false);
+    SetClubColours(LabelAt("lblHometeamscoredesc"), home, false);
+    SetClubColours(LabelAt("lblAwayteamscore"), away, clash);
+    SetClubColours(LabelAt("lblAwayteamname"), away, clash);
+
+    const auto *opacity = shell::GadgetAs<ifsoGUI_CheckBox>("chkOpacity");
+    const float alpha = opacity && !opacity->GetChecked() ? 1.0f : 0.4f;
+    for (int slot = 0; slot < 22; ++slot) {
+        for (int side = 0; side < 2; ++side) {
+            ifsoGUI_Label *m = Marker(side, slot);
+            if (!m)
+                continue;
+            m->SetVisible(1);
+            m->SetGadgetAlpha(alpha);
+            SetClubColours(m, side == 0 ? home : away, side == 1 && clash);
+        }
+    }
+    ShowLogo(0, home);
+    ShowLogo(1, away);
+    for (int k = 0; k < 5; ++k)
+        SetCaption("lblCommentaryBug", "", k);
+    if (const gfx::ImagePtr *icon = WeatherIcon(g.weather))
+        if (auto *weather = shell::GadgetAs<ifsoGUI_ImageButton>("imgLeagueMatchWeather"))
+            weather->SetImages(*icon);
+    SetCaption("lblTemperatureBug", std::to_string(g.temperature) + "\xC2\xB0");
+
+    if (home && home->usercontrolled == 1)
+        UpdateMatchTeamSheet(0);
+    else if (away && away->usercontrolled == 1)
+        UpdateMatchTeamSheet(1);
+
+    if (auto *clubs = shell::GadgetAs<ifsoGUI_Combobox>("cmbPlayerStatType")) {
+        clubs->RemoveAll();
+        clubs->AddItem(home ? home->name : std::string(), 0, {}, 1);
+        clubs->AddItem(away ? away->name : std::string(), 1);
+    }
+
+    HideMatchPitch();
+    ShowMatchPitch();
+    if (ifsoGUI_MCListBox *stats = List("mclTeamMatchStats")) {
+        stats->SetColumnLabel(0, home ? home->abbr : std::string());
+        stats->SetColumnLabel(2, away ? away->abbr : std::string());
+    }
+    ComputePixelScale(g);
+    InitBallTrails();
+    ShowMatchPauseState(TEngine::gamepaused == 1);
+    ResetMatchSpeedButtons();
+    Show("btnMatchPause");
+    for (const char *speed : {"btnMatch1x", "btnMatch2x", "btnMatch4x", "btnMatch10x", "btnMatch50x", "btnMatch100x"})
+        Show(speed);
+    Hide("btnMatchExit");
+    SetMatchViewMode(1);
+    UpdateMatchStatsPanel();
+    UpdateMatchLabels(&g);
+    UpdateMatchPlayerLabels();
+    UpdateBallLabel();
+}

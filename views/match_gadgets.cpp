@@ -1,0 +1,31 @@
+#include "views/match_gadgets.h"
+
+#include "world/records/team.h"
+
+namespace matchview {
+
+gfx::Color ClubColour(const std::string &hex, gfx::Color fallback)
+{
+    gfx::Color c;
+    return gfx::ParseHexColor(hex, c) ? c : fallback;
+}
+
+void SetClubColours(ifsoGUI_Base *gadget, const TTeam *club, bool swapped)
+{
+    if (!gadget || !club)
+        return;
+    const gfx::Color bg = ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255});
+    const gfx::Color fg = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
+    gadget->SetGadgetColor(bg.r, bg.g, bg.b);
+    gadget->SetTextColor(fg.r, fg.g, fg.b);
+}
+
+bool Clash(const TTeam *home, const TTeam *away) { return home && away && home->clash == away->clash; }
+
+void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells)
+{
+    if (list)
+        list->AddRowWithData(cells, -1);
+}
+
+}  // namespace matchview

@@ -1,0 +1,62 @@
+#pragma once
+// Small helpers the match views share: gadgets by name and place, and club
+// colours on gadgets.
+#include "kit/base.h"
+#include "kit/label.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/layout.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+class TTeam;
+
+namespace matchview {
+
+using shell::Hide;
+using shell::Show;
+
+inline ifsoGUI_Base *At(std::string_view name, int k)
+{
+    const auto &all = shell::GadgetsNamed(name);
+    return k >= 0 && static_cast<size_t>(k) < all.size() ? all[static_cast<size_t>(k)] : nullptr;
+}
+inline ifsoGUI_Label *LabelAt(std::string_view name, int k = 0) { return dynamic_cast<ifsoGUI_Label *>(At(name, k)); }
+inline ifsoGUI_MCListBox *List(std::string_view name) { return shell::GadgetAs<ifsoGUI_MCListBox>(name); }
+
+inline void SetCaption(std::string_view name, const std::string &text, int k = 0)
+{
+    if (ifsoGUI_Label *label = LabelAt(name, k))
+        label->SetCaption(text);
+}
+
+// The score panel's logo buttons share their names with the preview's; the
+// preview was built first.
+enum : int { kPreviewLogo = 0, kScoreBugLogo = 1 };
+
+// A marker of a side (0 home, 1 away) at a selection slot 0..21.
+inline ifsoGUI_Label *Marker(int side, int slot)
+{
+    if (side < 0 || side > 1 || slot < 0 || slot > 21)
+        return nullptr;
+    return LabelAt("lblPlayerLabel", side * 22 + slot);
+}
+// The ball marker (0) and its ten trail markers (1..10).
+inline ifsoGUI_Label *BallMarker(int k) { return LabelAt("lblBall", k); }
+
+// Club colours: the background from bgcolor, the text from fgcolor, or the
+// reverse when swapped. A colour that is not six hexadecimal digits reads as
+// white (background) or black (text).
+void SetClubColours(ifsoGUI_Base *gadget, const TTeam *club, bool swapped);
+gfx::Color ClubColour(const std::string &hex, gfx::Color fallback);
+// Whether two clubs clash (equal clash texts): the away side swaps colours.
+bool Clash(const TTeam *home, const TTeam *away);
+
+// The skill label's colour: lighter for weaker players.
+gfx::Color MatchSkillColour(int skill);
+
+// One list row of texts.
+void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);
+
+}  // namespace matchview
