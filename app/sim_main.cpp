@@ -16,6 +16,8 @@
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
 #include "career/new_game.h"
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
 #include "career/world_summary.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -44,6 +46,10 @@ void PrintHelp()
         "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
         "  --days D            advance the new game D days headless, then print the season summary\n"
         "  --seasons S         advance it S full years (after --days)\n"
+        "  --load FILE         go on from a saved game instead of starting a new one\n"
+        "                      (the generators go on from the saved states; --seed is ignored)\n"
+        "  --save FILE         save the game to FILE after the advance (the file it\n"
+        "                      replaces is kept as .bak)\n"
         "  --match HOME AWAY   play one match between two clubs of the scenario\n"
         "                      (abbreviation, short name or name) and print it\n"
         "  --final             play that match as a final (extra time when level)\n"
@@ -142,7 +148,7 @@ int main(int argc, char **argv)
     NewGameOptions options;
     options.startUnemployed = true;
     long long seed = 1, days = 0, seasons = 0;
-    std::string dataDir, home, away;
+    std::string dataDir, home, away, loadFile, saveFile;
     bool start = false, advance = false, match = false, final = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -174,6 +180,13 @@ int main(int argc, char **argv)
                 return 2;
             }
             start = advance = true;
+            continue;
+        }
+        if (arg == "--load" || arg == "--save") {
+            if (!NeedsValue(i, argc, arg.c_str()))
+                return 2;
+            (arg == "--load" ? loadFile : saveFile) = argv[++i];
+            start = true;
             continue;
         }
         if (arg == "--scenario" || arg == "--seed" || arg == "--club" || arg == "--data") {
@@ -242,14 +255,23 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "warning: %zu more\n", LoadWarningCount() - LoadWarnings().size());
     };
     try {
-        const std::string problem = BeginNewGame(options);
+        std::string problem;
+        if (!loadFile.empty())
+            LoadGame(loadFile, "", &problem);
+        else
+            problem = BeginNewGame(options);
         printWarnings();
         if (!problem.empty()) {
             std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
             return 1;
         }
+        const int result = advance ? RunSeasons(days, seasons) : 0;
+        if (result == 0 && !saveFile.empty() && !SaveGameTo(saveFile, true, &problem)) {
+            std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
+            return 1;
+        }
         if (advance)
-            return RunSeasons(days, seasons);
+            return result;
     } catch (const FatalLoadError &e) {
         printWarnings();
         std::fprintf(stderr, "%s\n", e.what());

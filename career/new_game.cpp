@@ -20,6 +20,7 @@
 #include "world/records/weather.h"
 #include "world/newgame/data_folder.h"
 #include "career/clear_all.h"
+#include "career/save/save_game.h"
 #include "world/records/club_player_lists.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -214,6 +215,7 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
     FE().UpdateLeaguePanels();
     FE().SetDateLabel(GetFullDateString(currentYear, currentDay, 1) + ", " + std::to_string(currentYear));
     FE().SelectCoachButton();
+    InstallAutosave();
 }
 }  // namespace
 

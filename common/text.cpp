@@ -6,6 +6,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <unistd.h>
+
 long long StrToInt64(std::string_view text)
 {
     size_t i = 0;
@@ -195,6 +197,15 @@ void TextWriter::WriteLine(std::string_view line)
 {
     Write(line);
     Write("\r\n");
+}
+
+bool TextWriter::Sync()
+{
+    if (!file_)
+        return false;
+    if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
+        failed_ = true;
+    return !failed_;
 }
 
 bool TextWriter::Close()

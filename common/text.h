@@ -45,6 +45,9 @@ public:
     void WriteLine(std::string_view line);
     void Write(std::string_view text);
     bool Close();  // true when everything reached the file
+    // Flushes and asks the system to put the data on the disk (a save
+    // renamed over the last one must not be lost to a crash).
+    bool Sync();
     bool Failed() const { return failed_; }
 
 private:

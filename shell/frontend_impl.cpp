@@ -14,6 +14,7 @@
 #include "views/club_images.h"
 #include "shell/screens/live_match_actions.h"
 #include "views/header_label.h"
+#include "views/league_updaters.h"
 #include "views/live_match.h"
 #include "views/match_preview.h"
 #include "views/score_map.h"
@@ -71,6 +72,8 @@ void ShellFrontend::UpdateCoachLists() { ::UpdateCoachLists(); }
 void ShellFrontend::UpdateYourTeamInfo() { ::UpdateYourTeamInfo(); }
 void ShellFrontend::UpdateYourTeamLabel() { ::UpdateYourTeamLabel(); }
 void ShellFrontend::UpdateLadder() { ::UpdateLadder(); }
+void ShellFrontend::UpdateScoreboard() { ::UpdateScoreboard(); }
+void ShellFrontend::UpdateLeagueScores(int round) { ::UpdateLeagueScores(round); }
 void ShellFrontend::UpdateLeaguePanels() { ::UpdateLeaguePanels(); }
 void ShellFrontend::UpdateNewsPanel() { ::UpdateNewsPanel(); }
 void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }

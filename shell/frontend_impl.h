@@ -32,6 +32,8 @@ public:
     void UpdateYourTeamInfo() override;
     void UpdateYourTeamLabel() override;
     void UpdateLadder() override;
+    void UpdateScoreboard() override;
+    void UpdateLeagueScores(int round) override;
     void UpdateLeaguePanels() override;
     void UpdateNewsPanel() override;
     void RefreshAfterLoad() override;

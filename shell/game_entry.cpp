@@ -1,6 +1,9 @@
 #include "shell/game_entry.h"
 
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
 #include "season/calendar/advance.h"
+#include "shell/layout.h"
 #include "shell/busy.h"
 #include "world/records/game_state.h"
 
@@ -22,10 +25,25 @@ void AdvanceOneDay()
 
 void SaveRunningGame()
 {
-    if (gamename.empty() || !Entries().saveGame)
-        return;
     BusyScope busy;  // the save runs progress frames
-    Entries().saveGame(gamename);
+    if (Entries().saveGame) {
+        if (!gamename.empty())
+            Entries().saveGame(gamename);
+        return;
+    }
+    Show("prgSkill");
+    ::SaveGame(gamename);
+    Hide("prgSkill");
+}
+
+bool LoadSavedGame(const std::string &path)
+{
+    BusyScope busy;  // the load runs progress frames
+    if (Entries().loadGame) {
+        Entries().loadGame(path);
+        return true;
+    }
+    return ::LoadGame(path, "");
 }
 
 }  // namespace shell

@@ -16,7 +16,12 @@ GameEntries &Entries();
 
 // One day of the world: the season's AdvanceDay (or a test's stand-in).
 void AdvanceOneDay();
-// Saves the running game; a game without a name is not saved.
+// Saves the running game under its name (the save file's own SaveGame unless
+// a test installed a stand-in), with the save bar shown while it runs. A game
+// without a name is refused with a message.
 void SaveRunningGame();
+// Loads a save file (the save file's LoadGame unless a test installed a
+// stand-in); false when the file was refused and the world is as it was.
+bool LoadSavedGame(const std::string &path);
 
 }  // namespace shell

@@ -5,6 +5,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
+#include "shell/list_rows.h"
 #include "shell/shell_state.h"
 
 #include <map>
@@ -165,7 +166,11 @@ int GadgetCount()
     return n;
 }
 
-void ForgetGadgets() { Index().clear(); }
+void ForgetGadgets()
+{
+    Index().clear();
+    ForgetRowIds();
+}
 
 void IndexGadget(ifsoGUI_Base *gadget)
 {

@@ -17,15 +17,8 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "cmbEditorCustomLeagueTeams", "cmbEditorCustomLeagueGames", "cmbEditorCustomLeagueGender",
     "cmbEditorCustomLeagueFinalsType", "cmbEditorCustomLeagueGeography", "txtEditorCustomLeagueName",
     "txtEditorCustomLeagueAbbr",
-    // league screen
-    "cmbLeagueGameExplorer", "cmbLeaguePlayerList", "mclLeaguePlayerListCurrent", "cmbLeagueHistoryYear",
-    "cmbShowRound", "btnRoundLeft", "btnRoundRight", "btnLeagueMatchShowStats", "cmbLeagueStatsYear",
-    "mclLeagueStats", "cmbLeagueTopPerformerYear", "cmbLeagueTopPerformerRound", "mclLeagueNews",
-    "txtEditorLeagueName", "txtEditorLeagueRounds", "txtEditorLeagueAbbr", "txtEditorLeagueStartWeek",
-    "txtEditorLeagueBye1Week", "txtEditorLeagueBye2Week", "cmbEditorFinalsType", "cmbEditorLeaguePercentage",
-    "cmbEditorLeagueBye1Type", "cmbEditorLeagueBye2Type", "chkEditorLeagueEnableTrades",
-    "chkEditorLeagueEnableZoning", "chkEditorLeagueEnableRookies", "chkEditorLeagueEnableDraft",
-    "chkEditorLeagueEnableMidseasonDraft", "btnLeagueExpansion", "btnAddExpansionTeam",
+    // league screen: the expansion club is made by the expansion panel's own screen
+    "btnAddExpansionTeam",
     // team and player screens
     "mclTeamListCurrent", "mclTeamPlayerListCurrent", "mclTeamInjuryList", "mclTeamZonedListCurrent",
     "mclTeamFixture", "mclTeamInfoStats", "mclTeamNews", "txtEditorTeamName", "txtEditorTeamAbbr",

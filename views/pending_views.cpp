@@ -2,10 +2,6 @@
 // screen's own file, with its body, when that screen is built.
 #include "views/view_updaters.h"
 
-// League screen.
-void UpdateLadder() {}
-void UpdateLeagueFixtures() {}
-void UpdateLeaguePanels() {}
 // Club screen and the main frame's pickers.
 void UpdateTeamCombos() {}
 void UpdateLeagueCombo(int) {}
@@ -38,5 +34,3 @@ void UpdateCoachOptions() {}
 void UpdateTradeOffers() {}
 void UpdateTradeLists() {}
 void UpdateTradeDraftPicks() {}
-// News.
-void UpdateNewsPanel() {}

@@ -1,5 +1,7 @@
 #include "season/calendar/pending_steps.h"
 
+#include "season/calendar/autosave_hook.h"
+
 #include "world/records/transaction_window.h"
 #include "world/records/coach.h"
 #include "world/records/contract.h"
@@ -9,7 +11,7 @@
 #include "world/records/team.h"
 
 // A step whose routine has landed calls it; the others are empty until theirs do.
-void StepSaveGame() {}
+void StepSaveGame() { RunAutosave(); }
 void StepRetireUnattachedPlayers() {}
 void StepSetDraftPositions(TLeague * /*l*/) {}
 void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }

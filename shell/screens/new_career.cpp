@@ -111,13 +111,14 @@ const Handler kHandlers[] = {
          }
          HideAllPanels();
          Show("pnlLoadGame");
-         if (Entries().loadGame) {
-             BusyScope busy;  // the load runs progress frames
-             // The chosen name is one the selector listed in its own folder.
-             Entries().loadGame(selector->GetPath() + selector->GetFileName());
-         }
+         // The chosen name is one the selector listed in its own folder.
+         const bool loaded = LoadSavedGame(selector->GetPath() + selector->GetFileName());
          Hide("pnlLoadGame");
-         Show("pnlMain");
+         // A refused file left the world as it was: back to where the user came from.
+         if (!loaded && gamename.empty())
+             ShowMainMenu();
+         else
+             Show("pnlMain");
          return Flow::Next;
      }},
 };

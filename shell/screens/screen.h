@@ -19,6 +19,7 @@ const ScreenDef &MainMenuScreen();
 const ScreenDef &ResolutionScreen();
 const ScreenDef &NewCareerScreen();
 const ScreenDef &MainFrameScreen();
+const ScreenDef &LeagueScreen();
 const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
 const ScreenDef &BoxScoreScreen();

@@ -12,6 +12,7 @@ void BuildAllScreens()
         &ResolutionScreen(), // pnlNewScenario (resolution)
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
+        &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore

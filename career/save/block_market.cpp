@@ -1,0 +1,130 @@
+// The scouting report, draft pick, contract, contract structure, trade,
+// tribunal and shortlist blocks, none with a heading line.
+#include "career/save/link_fields.h"
+#include "career/save/sections.h"
+#include "world/records/coach.h"
+#include "world/records/contract.h"
+#include "world/records/draft_pick.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/scouting.h"
+#include "world/records/team.h"
+#include "world/records/trade.h"
+#include "world/records/tribunal.h"
+
+namespace save {
+
+namespace {
+using S = TScoutingReport;
+using FS = Fields<S>;
+constexpr Field<S> kReport[] = {
+    AlwaysLinkId<S, &S::player, &S::playerid>("playerid"),
+    AlwaysLinkId<S, &S::scout, &S::scoutid>("scoutid"),
+    FS::Int<&S::teamid>("teamid"),
+    FS::Int<&S::skill>("skill"),
+    FS::Int<&S::potential>("potential"),
+    FS::Int<&S::peak>("peak"),
+    FS::Int<&S::day>("day"),
+    FS::Int<&S::year>("year"),
+};
+// A report read is appended, keeping the saved order.
+void *NewReport()
+{
+    TScoutingReport::loader = 1;
+    return TScoutingReport::New();
+}
+
+using D = TDraftPick;
+using FD = Fields<D>;
+constexpr Field<D> kPick[] = {
+    LinkId<D, &D::league, &D::leagueid>("leagueid"),
+    FD::Int<&D::pick>("pick"),
+    FD::Int<&D::Round>("draftround"),
+    FD::ReadInt<&D::Round>("round"),
+    LinkId<D, &D::player, &D::playerid>("playerid"),
+    LinkId<D, &D::team, &D::teamid>("teamid"),
+    FD::Int<&D::draft>("draft"),
+    FD::Int<&D::estskill>("estskill"),
+    FD::Int<&D::year>("year"),
+    FD::Int<&D::drafted>("drafted"),
+    FD::Int<&D::value>("value"),
+    // Dropped by the older layout.
+    FD::Text<&D::draftedfrom>("draftedfrom"),
+};
+bool LivePick(const D &p) { return p.isDeleted == 0; }
+
+using C = TContract;
+using FC = Fields<C>;
+// An older file's years above 10 read as one year.
+constexpr Field<C> Years()
+{
+    return {"years", [](SaveOut &o, const char *k, const C &r) { o.Int(k, r.years); },
+            [](C &r, std::string &v) {
+                r.years = PopInt(v);
+                if (r.years > 10)
+                    r.years = 1;
+            }};
+}
+constexpr Field<C> kContract[] = {
+    FC::Int<&C::id>("id"),
+    FC::Int<&C::salary>("salary"),
+    Years(),
+};
+
+using T = TContractStructure;
+using FT = Fields<T>;
+constexpr Field<T> kStructure[] = {
+    FT::Ints<&T::salary, Layout::Trailing>("salary"),
+};
+
+using R = TTrade;
+using FR = Fields<R>;
+constexpr Field<R> kTrade[] = {
+    FR::Int<&R::id>("id"),
+};
+
+using U = TTribunal;
+using FU = Fields<U>;
+constexpr Field<U> kTribunal[] = {
+    FU::Int<&U::id>("id"),
+};
+
+using H = TShortlist;
+using FH = Fields<H>;
+constexpr Field<H> kShortlist[] = {
+    FH::Int<&H::coachid>("coachid"),
+    AlwaysLinkId<H, &H::player, &H::playerid>("playerid"),
+    FH::Int<&H::expirydate>("expirydate"),
+    FH::Int<&H::expiryyear>("expiryyear"),
+};
+}  // namespace
+
+Section ScoutingReportSection()
+{
+    return {"ScoutingReport", nullptr, 56, WriteAll<S, kReport>, NewReport, ApplyLine<S, kReport>};
+}
+Section DraftPickSection()
+{
+    return {"DraftPick", nullptr, 60, WriteAll<D, kPick, LivePick>, CreateRecord<D>, ApplyLine<D, kPick>};
+}
+Section ContractSection()
+{
+    return {"Contract", nullptr, 64, WriteAll<C, kContract>, CreateRecord<C>, ApplyLine<C, kContract>};
+}
+Section ContractStructureSection()
+{
+    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure>, CreateRecord<T>, ApplyLine<T, kStructure>};
+}
+Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade>, CreateRecord<R>, ApplyLine<R, kTrade>}; }
+// Read back too: a charge laid before the save is still heard after a load.
+Section TribunalSection()
+{
+    return {"Tribunal", nullptr, 100, WriteAll<U, kTribunal>, CreateRecord<U>, ApplyLine<U, kTribunal>};
+}
+// Shortlists are kept too: a coach's list does not vanish with a load.
+Section ShortlistSection()
+{
+    return {"Shortlist", nullptr, 0, WriteAll<H, kShortlist>, CreateRecord<H>, ApplyLine<H, kShortlist>};
+}
+
+}  // namespace save

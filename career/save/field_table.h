@@ -1,0 +1,108 @@
+#pragma once
+// A block as data: one row per data line, in the order the block writes
+// them. A row writes its line (or, for a link, may leave it out) and reads it
+// back; a row without a writer is a key older files may carry, one without a
+// reader is written for other readers only. Most rows come from the makers of
+// Fields<T>, which take the record's member and the form of its value.
+#include "career/save/save_io.h"
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+namespace save {
+
+template <class T>
+struct Field {
+    const char *key;
+    void (*write)(SaveOut &out, const char *key, const T &record);
+    void (*read)(T &record, std::string &value);
+};
+
+template <class T>
+struct Fields {
+    template <auto M>
+    static constexpr Field<T> Int(const char *key)
+    {
+        return {key, [](SaveOut &o, const char *k, const T &r) { o.Int(k, r.*M); },
+                [](T &r, std::string &v) { r.*M = PopInt(v); }};
+    }
+    template <auto M>
+    static constexpr Field<T> Text(const char *key)
+    {
+        return {key, [](SaveOut &o, const char *k, const T &r) { o.Text(k, r.*M); },
+                [](T &r, std::string &v) { r.*M = PopText(v); }};
+    }
+    template <auto M>
+    static constexpr Field<T> Double(const char *key)
+    {
+        return {key, [](SaveOut &o, const char *k, const T &r) { o.Double(k, r.*M); },
+                [](T &r, std::string &v) { r.*M = PopDouble(v); }};
+    }
+    template <auto M, Layout L = Layout::Joined>
+    static constexpr Field<T> Ints(const char *key)
+    {
+        return {key, [](SaveOut &o, const char *k, const T &r) { o.Ints(k, r.*M, L); },
+                [](T &r, std::string &v) { PopInts(v, r.*M); }};
+    }
+    template <auto M>
+    static constexpr Field<T> Texts(const char *key)
+    {
+        return {key, [](SaveOut &o, const char *k, const T &r) { o.TextList(k, (r.*M).data(), (r.*M).size()); },
+                [](T &r, std::string &v) {
+                    for (auto &t : r.*M) t = PopText(v);
+                }};
+    }
+    // A key only read (older files, or a second spelling).
+    template <auto M>
+    static constexpr Field<T> ReadInt(const char *key)
+    {
+        return {key, nullptr, [](T &r, std::string &v) { r.*M = PopInt(v); }};
+    }
+    // "name": first and last name as two text fields.
+    static constexpr Field<T> Name()
+    {
+        return {"name", [](SaveOut &o, const char *k, const T &r) { o.Texts(k, r.firstname, r.lastname); },
+                [](T &r, std::string &v) {
+                    r.firstname = PopText(v);
+                    r.lastname = PopText(v);
+                }};
+    }
+};
+
+// Writes every row of a block between its opening and closing lines.
+template <class T>
+void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields, const T &record)
+{
+    out.Open(tag);
+    for (const Field<T> &f : fields)
+        if (f.write)
+            f.write(out, f.key, record);
+    out.Close(tag);
+}
+
+// The readers of a block by key (the first row of a repeated key).
+template <class T>
+class FieldIndex {
+public:
+    explicit FieldIndex(std::span<const Field<T>> fields)
+    {
+        for (const Field<T> &f : fields)
+            if (f.read)
+                byKey_.try_emplace(f.key, f.read);
+    }
+    // Applies one data line; an unknown key is ignored.
+    void Apply(T &record, std::string_view key, std::string &value) const
+    {
+        const auto it = byKey_.find(key);
+        if (it != byKey_.end())
+            it->second(record, value);
+    }
+
+private:
+    std::unordered_map<std::string_view, void (*)(T &, std::string &)> byKey_;
+};
+
+}  // namespace save

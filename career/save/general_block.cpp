@@ -1,0 +1,134 @@
+#include "career/save/general_block.h"
+
+#include "common/random.h"
+#include "world/records/career_stats.h"
+#include "world/records/draft_pick.h"
+#include "world/records/fixture.h"
+#include "world/records/game_state.h"
+#include "world/records/game_stats.h"
+#include "world/records/coach.h"
+#include "world/records/league.h"
+#include "world/records/name_tables.h"
+#include "world/records/player.h"
+#include "world/records/scouting.h"
+#include "world/records/season_stats.h"
+#include "world/records/team.h"
+#include "world/records/team_historical_game_stats.h"
+#include "world/records/trade.h"
+
+#include <array>
+
+namespace save {
+
+namespace {
+struct IntValue {
+    const char *key;
+    int *value;
+};
+
+// In the order written after the draft lines.
+const std::array<IntValue, 21> kCodes = {{
+    {"TPlayer::maxid", &TPlayer::maxid},
+    {"TCoach::maxid", &TCoach::maxid},
+    {"TPlayer::playersort", &TPlayer::playersort},
+    {"TPlayer::oldsort", &TPlayer::oldsort},
+    {"TPlayer::updatecoachsort", &TPlayer::updatecoachsort},
+    {"TPlayer::updateleadersort", &TPlayer::updateleadersort},
+    {"TPlayer::updateinjurysort", &TPlayer::updateinjurysort},
+    {"TTeam::sortby", &TTeam::sortby},
+    {"TTeam::skillranker", &TTeam::skillranker},
+    {"TFixture::sortby", &TFixture::sortby},
+    {"TTrade::sorttype", &TTrade::sorttype},
+    {"TScoutingReport::sortby", &TScoutingReport::sortby},
+    {"TSeasonStats::sorttype", &TSeasonStats::sorttype},
+    {"TSeasonStats::oldsort", &TSeasonStats::oldsort},
+    {"TCareerStats::sorttype", &TCareerStats::sorttype},
+    {"TTeamCareerStats::sorttype", &TTeamCareerStats::sorttype},
+    {"TGameStats::sorttype", &TGameStats::sorttype},
+    {"TTeamHistoricalGameStats::sortby", &TTeamHistoricalGameStats::sortby},
+    {"TTeamHistoricalGameStats::sortdesc", &TTeamHistoricalGameStats::sortdesc},
+    {"TNickname::nickctr", &TNickname::nickctr},
+    {"unemployedCoachId", &unemployedCoachId},
+}};
+
+const std::array<IntValue, 8> kGame = {{
+    {"day", &currentDay},
+    {"year", &currentYear},
+    {"simtodate", &simtodate},
+    {"injuryWeight", &injuryWeight},
+    {"autoSave", &autoSave},
+    {"commissionerMode", &commissionerMode},
+    {"saveByDate", &saveByDate},
+    {"TDraftPick::continueGame", &TDraftPick::continuegame},
+}};
+
+int *FindInt(std::string_view key)
+{
+    for (const IntValue &v : kGame)
+        if (key == v.key)
+            return v.value;
+    for (const IntValue &v : kCodes)
+        if (key == v.key)
+            return v.value;
+    if (key == "TDraftPick::activedrafttype")
+        return &TDraftPick::activedrafttype;
+    if (key == "TDraftPick::activedraftleague")
+        return &TDraftPick::activeDraftLeagueId;
+    if (key == "TDraftPick::activedraftpick")
+        return &TDraftPick::activeDraftPickId;
+    return nullptr;
+}
+}  // namespace
+
+SavedGenerators &ReadGenerators()
+{
+    static SavedGenerators generators;
+    return generators;
+}
+
+void WriteGeneralBlock(SaveOut &out)
+{
+    out.Line("GeneralInfo");
+    out.Text("gamename", gamename);
+    out.Int("day", currentDay);
+    out.Int("year", currentYear);
+    // A load stops the advance on the day read, so the target written is that
+    // day: a loaded game saved again gives the same file.
+    out.Int("simtodate", currentDay);
+    out.Int("injuryWeight", injuryWeight);
+    out.Int("autoSave", autoSave);
+    out.Text("loaddirectory", loaddirectory);
+    out.Int("commissionerMode", commissionerMode);
+    out.Int("saveByDate", saveByDate);
+    out.Int("TDraftPick::continueGame", TDraftPick::continuegame);
+    out.Int("TDraftPick::activedrafttype", TDraftPick::activedrafttype);
+    if (TDraftPick::activedraftleague)
+        out.Int("TDraftPick::activedraftleague", TDraftPick::activedraftleague->id);
+    if (TDraftPick::activedraftpick)
+        out.Int("TDraftPick::activedraftpick", TDraftPick::activedraftpick->pick);
+    out.Int("saveversion", kSaveVersion);
+    out.Int("randstate", GetRandState());
+    out.Int("crandstate", GetCRandState());
+    for (const IntValue &v : kCodes)
+        out.Int(v.key, *v.value);
+    out.Line("EndGeneralInfo");
+}
+
+void ApplyGeneralLine(std::string_view key, std::string &value)
+{
+    if (key == "gamename") {
+        gamename = PopText(value);
+    } else if (key == "loaddirectory") {
+        loaddirectory = PopText(value);
+    } else if (key == "randstate") {
+        ReadGenerators().haveRand = true;
+        ReadGenerators().randState = static_cast<unsigned>(StrToInt64(PopText(value)));
+    } else if (key == "crandstate") {
+        ReadGenerators().haveCRand = true;
+        ReadGenerators().crandState = static_cast<unsigned>(StrToInt64(PopText(value)));
+    } else if (int *target = FindInt(key)) {
+        *target = PopInt(value);
+    }
+}
+
+}  // namespace save

@@ -1,0 +1,28 @@
+#pragma once
+// The general block: the game's name, the date, the options, the running
+// draft, and what the next day needs to go on exactly as it would have
+// without the save (both generators' states, the id counters, the sort codes).
+#include "career/save/save_io.h"
+
+#include <string>
+#include <string_view>
+
+namespace save {
+
+// The layout this program writes; a file of a higher one is refused.
+constexpr int kSaveVersion = 1;
+
+void WriteGeneralBlock(SaveOut &out);
+void ApplyGeneralLine(std::string_view key, std::string &value);
+
+// The generators' states read from the block, put back once the load is done
+// (re-linking may draw, the game goes on from the saved states).
+struct SavedGenerators {
+    bool haveRand = false;
+    bool haveCRand = false;
+    unsigned randState = 0;
+    unsigned crandState = 0;
+};
+SavedGenerators &ReadGenerators();
+
+}  // namespace save

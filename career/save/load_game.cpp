@@ -1,0 +1,220 @@
+#include "career/save/load_game.h"
+
+#include "career/clear_all.h"
+#include "career/save/check_save.h"
+#include "career/save/general_block.h"
+#include "career/save/pending_links.h"
+#include "career/save/relink.h"
+#include "career/save/save_game.h"
+#include "career/save/sections.h"
+#include "common/frontend.h"
+#include "common/paths.h"
+#include "common/random.h"
+#include "common/text.h"
+#include "world/records/coach.h"
+#include "world/records/dates.h"
+#include "world/records/finals.h"
+#include "world/records/game_state.h"
+#include "world/records/injury.h"
+#include "world/records/league.h"
+#include "world/records/name_tables.h"
+#include "world/records/news.h"
+#include "world/records/player.h"
+#include "world/records/tactic.h"
+#include "world/records/team.h"
+#include "world/records/weather.h"
+
+#include <vector>
+
+namespace {
+using save::Section;
+
+// Every line in order: block openings make records, data lines go to the
+// open block's record (or the general block), closings end the block.
+void ReadLines(const std::vector<std::string> &lines)
+{
+    const Section *open = nullptr;
+    void *record = nullptr;
+    bool general = false;
+    std::string tag, value;
+    for (const std::string &line : lines) {
+        if (general) {
+            if (line == "EndGeneralInfo") {
+                general = false;
+                continue;
+            }
+        } else if (!open) {
+            if (line == "GeneralInfo")
+                general = true;
+            else if (save::OpensBlock(line, tag) && (open = save::SectionOfTag(tag))->create)
+                record = open->create();
+            continue;
+        } else if (line.size() == std::char_traits<char>::length(open->tag) + 3 && line.compare(0, 3, "End") == 0 &&
+                   line.compare(3, std::string::npos, open->tag) == 0) {
+            open = nullptr;
+            record = nullptr;
+            continue;
+        }
+        const size_t tab = line.find('\t');
+        const std::string_view key(line.data(), tab == std::string::npos ? line.size() : tab);
+        value.assign(tab == std::string::npos ? std::string() : line.substr(tab + 1));
+        if (general)
+            save::ApplyGeneralLine(key, value);
+        else if (record)
+            open->apply(record, key, value);
+    }
+}
+
+// The tables that belong to no game, read as a new game reads them.
+void ReadWorldTables()
+{
+    TFirstName::ClearItems();
+    TFirstName::LoadData();
+    TLastName::ClearItems();
+    TLastName::LoadData();
+    TState::LoadData(loaddirectory);
+    TWeather::ClearItems();
+    TWeather::LoadData("");
+    TCities::LoadData();
+    TArticle::ClearItems();
+    TArticle::LoadData();
+    TTactic::ClearItems();
+    TTactic::LoadItems();
+    TTacticModifier::ClearItems();
+    TTacticModifier::LoadItems();
+    TTacticInfo::ClearItems();
+    TTacticInfo::LoadItems();
+    TInjury::ClearItems();
+    TInjury::LoadData();
+    TMasterPromotion::LoadData();
+    TMasterPlayoff::LoadData();
+}
+
+void Relink()
+{
+    struct Step {
+        int progress;
+        const char *label;
+        void (*run)();
+    };
+    static const Step kSteps[] = {
+        {56, "Associating players", save::AssociatePlayers},
+        {60, "Associating teams", save::AssociateClubs},
+        {64, "Associating stats", save::AssociateGameStats},
+        {68, "Associating season stats", save::AssociateSeasonStats},
+        {72, "Associating career stats", save::AssociateCareerStats},
+        {76, "Associating scouts", save::AssociateScoutingReports},
+        {80, "Associating draft picks", save::AssociateDraftPicks},
+        {82, "Associating coaches", save::AssociateCoaches},
+        {86, "Associating contracts", save::AssociateContracts},
+        {90, "Associating transactions", save::AssociateWindows},
+        {92, "Associating player logs", save::AssociatePlayerLogs},
+        {94, "Associating fixtures", save::AssociateFixtures},
+        {96, "Adding players to teams", save::AssociateTradesAndLists},
+    };
+    for (const Step &step : kSteps) {
+        FE().PumpLoadProgress(step.progress, step.label);
+        step.run();
+    }
+}
+
+// The league, club and coach the screens show.
+void ChooseShownWorld()
+{
+    displayedLeague = TLeague::list.Front();
+    for (TTeam *t : TTeam::list)
+        if (t->league == displayedLeague) {
+            displayedTeam = t;
+            break;
+        }
+    for (TTeam *t : TTeam::list)
+        if (t->usercontrolled == 1) {
+            activeUserTeam = displayedTeam = t;
+            break;
+        }
+    if (activeUserTeam)
+        return;
+    for (TCoach *c : TCoach::list) {
+        if (c->human != 1)
+            continue;
+        if (c->team) {
+            activeUserTeam = c->team;
+            continue;
+        }
+        yourCoach = c;
+        unemployedCoachId = c->id;
+        FE().ShowUnemployedCoachScreen();
+        break;
+    }
+}
+
+bool Refuse(const std::string &fileName, const std::string &why, std::string *message)
+{
+    const std::string text = "Could not load " + fileName + ": " + why;
+    FE().Message(text);
+    if (message)
+        *message = text;
+    return false;
+}
+
+std::string WithoutSavEnding(const std::string &fileName)
+{
+    std::string name = fileName.substr(fileName.find_last_of('/') + 1);
+    if (name.size() >= 4 && name.compare(name.size() - 4, 4, ".sav") == 0)
+        name.resize(name.size() - 4);
+    return name;
+}
+}  // namespace
+
+bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message)
+{
+    std::string content;
+    if (!ReadWholeFile(folder.empty() ? fileName : JoinPath(folder, fileName), content))
+        return Refuse(fileName, "the file could not be opened.", message);
+    return LoadGameText(content, fileName, message);
+}
+
+bool LoadGameText(const std::string &content, const std::string &fileName, std::string *message, bool readTables)
+{
+    const std::vector<std::string> lines = SplitLines(StripBom(content));
+    const std::string problem = save::CheckSaveLines(lines);
+    if (!problem.empty())
+        return Refuse(fileName, problem, message);
+
+    // The file is whole: from here on it replaces the world.
+    ClearAllData();
+    save::Pending() = {};
+    save::ReadGenerators() = {};
+    TPlayer::maxid = 0;
+    TCoach::maxid = 0;
+    gamename = WithoutSavEnding(fileName);
+    FE().PumpLoadProgress(4, "Loading data from file, please be patient...");
+    TNews::loadFlag = 1;
+    ReadLines(lines);
+
+    FE().PumpLoadProgress(50, "Loading persistent data (names, weather)");
+    if (readTables)
+        ReadWorldTables();
+    Relink();
+    save::Pending() = {};
+
+    FE().PumpLoadProgress(98, "Setting up screens");
+    ChooseShownWorld();
+    TNews::loadFlag = 0;
+    simtodate = currentDay;
+    FE().RefreshAfterLoad();
+    FE().UpdateSimulateUntil();
+    FE().SetDateLabel(GetFullDateString(currentYear, currentDay, 1) + ", " + std::to_string(currentYear));
+    FE().UpdateNewsPanel();
+    save::AssociateRunningDraft();
+    FE().PumpLoadProgress(100, "FINISHED!");
+
+    // The game goes on from the generators' saved states, whatever the
+    // re-linking drew.
+    if (save::ReadGenerators().haveRand)
+        SeedRand(save::ReadGenerators().randState);
+    if (save::ReadGenerators().haveCRand)
+        SeedCRand(save::ReadGenerators().crandState);
+    InstallAutosave();
+    return true;
+}

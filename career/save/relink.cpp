@@ -1,0 +1,218 @@
+#include "career/save/relink.h"
+
+#include "career/save/pending_links.h"
+#include "common/frontend.h"
+#include "common/random.h"
+#include "world/records/career_stats.h"
+#include "world/records/coach.h"
+#include "world/records/draft_pick.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
+#include "world/records/game_stats.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/player_log.h"
+#include "world/records/scouting.h"
+#include "world/records/season_stats.h"
+#include "world/records/stadium.h"
+#include "world/records/tactic.h"
+#include "world/records/team.h"
+#include "world/records/team_history.h"
+#include "world/records/transaction_window.h"
+
+#include <unordered_set>
+
+namespace save {
+
+namespace {
+// Ids are unique; an id that names nothing leaves the link empty.
+template <class T>
+T *Find(int id)
+{
+    return T::FindById(id);
+}
+
+void LinkSelections(TTeam &club)
+{
+    std::unordered_set<const TPlayer *> placed;
+    for (int slot = 0; slot < TTeam::kSelectionSlots; ++slot) {
+        TPlayer *p = club.selectionId[slot] > 0 ? Find<TPlayer>(club.selectionId[slot]) : nullptr;
+        // A player who has since left the club does not come back in its side.
+        if (p && p->team == &club && placed.insert(p).second)
+            club.selection[slot] = p;
+        for (int side = 0; side < TTeam::kSavedSides; ++side) {
+            TPlayer *q = club.savedSelectionId[slot][side] > 0 ? Find<TPlayer>(club.savedSelectionId[slot][side])
+                                                                  : nullptr;
+            if (q && q->team == &club)
+                club.savedSelection[slot][side] = q;
+        }
+    }
+}
+
+template <class T>
+void LinkCareer(T *TPlayer::*link)
+{
+    for (T *r : T::list) {
+        r->player = Find<TPlayer>(r->playerid);
+        if (r->player && r->player->team && r->player->team->id == r->team)
+            r->player->*link = r;
+    }
+}
+}  // namespace
+
+void AssociatePlayers()
+{
+    for (TPlayer *p : TPlayer::list) {
+        if (p->birthdate == 0)
+            p->birthdate = Rand(1, 365);
+        p->team = p->teamid > 0 ? Find<TTeam>(p->teamid) : nullptr;
+        const auto keen = Pending().interestedTeams.find(p);
+        if (keen == Pending().interestedTeams.end())
+            continue;
+        for (int id : keen->second)
+            if (TTeam *t = Find<TTeam>(id))
+                p->interestedteams.push_back(t);
+    }
+}
+
+void AssociateClubs()
+{
+    for (TTeam *club : TTeam::list) {
+        club->stadium = Find<TStadium>(club->stadiumid);
+        club->secondarystadium = Find<TStadium>(club->secondarystadiumid);
+        club->league = Find<TLeague>(club->leagueid);
+        club->headcoach = club->headcoachid > 0 ? Find<TCoach>(club->headcoachid) : nullptr;
+        club->listmanager = club->listmanagerid > 0 ? Find<TCoach>(club->listmanagerid) : nullptr;
+        if (!club->listmanager)
+            for (TCoach *c : TCoach::list)
+                if (c->teamid == club->id && c->role == 2) {
+                    club->listmanager = c;
+                    break;
+                }
+        club->tactic = Find<TTactic>(club->tacticid);
+        club->kickinoffense = Find<TTactic>(club->kickinoffenseid);
+        club->kickindefense = Find<TTactic>(club->kickindefenseid);
+        LinkSelections(*club);
+    }
+    for (TTeam *club : TTeam::list)
+        FE().AssignJumperAndLogo(club);
+    TTeamHistory::SortList();
+}
+
+void AssociateGameStats()
+{
+    for (TGameStats *g : TGameStats::list)
+        g->player = Find<TPlayer>(g->playerid);
+}
+
+void AssociateSeasonStats()
+{
+    for (TSeasonStats *s : TSeasonStats::list) {
+        s->team = Find<TTeam>(s->teamid);
+        s->league = Find<TLeague>(s->leagueid);
+        s->player = Find<TPlayer>(s->playerid);
+        TPlayer *p = s->player;
+        if (p && p->team && p->team == s->team && p->team->league && p->team->league->season == s->season)
+            p->seasonstats = s;
+    }
+}
+
+void AssociateCareerStats()
+{
+    LinkCareer<TTeamCareerStats>(&TPlayer::teamcareerstats);
+    LinkCareer<TCareerStats>(&TPlayer::careerstats);
+}
+
+void AssociateScoutingReports()
+{
+    // Backwards over a newest-first registry: each player's list comes out
+    // oldest first, as it was.
+    auto reports = TScoutingReport::list.Snapshot();
+    for (auto it = reports.rbegin(); it != reports.rend(); ++it) {
+        TScoutingReport *r = *it;
+        r->player = Find<TPlayer>(r->playerid);
+        if (r->player)
+            r->player->scoutingreports.push_back(r);
+        r->scout = Find<TCoach>(r->scoutid);
+    }
+}
+
+void AssociateDraftPicks()
+{
+    for (TDraftPick *p : TDraftPick::list) {
+        p->player = p->playerid > 0 ? Find<TPlayer>(p->playerid) : nullptr;
+        p->league = p->leagueid > 0 ? Find<TLeague>(p->leagueid) : nullptr;
+        p->team = p->teamid >= 1 ? Find<TTeam>(p->teamid) : nullptr;
+    }
+}
+
+void AssociateCoaches()
+{
+    TCoach::unemployedhumans.clear();
+    for (TCoach *c : TCoach::list) {
+        c->scoutleague = Find<TLeague>(c->scoutleagueid);
+        c->team = c->teamid > 0 ? Find<TTeam>(c->teamid) : nullptr;
+        // The coach's own formations are linked again too (his ids survive).
+        c->tactic = Find<TTactic>(c->tacticid);
+        c->kickinoffense = Find<TTactic>(c->kickinoffenseid);
+        c->kickindefense = Find<TTactic>(c->kickindefenseid);
+        if (c->human == 1 && !c->team)
+            TCoach::unemployedhumans.push_back(c);
+    }
+}
+
+void AssociateContracts() {}
+
+void AssociateWindows()
+{
+    for (TTransactionWindow *w : TTransactionWindow::list)
+        w->league = Find<TLeague>(w->leagueid);
+}
+
+void AssociatePlayerLogs()
+{
+    for (TPlayerLog *l : TPlayerLog::list)
+        l->player = Find<TPlayer>(l->playerid);
+}
+
+void AssociateFixtures()
+{
+    TFixture::AssignTeams(nullptr);
+    for (auto &[fixture, ids] : Pending().fixtureScouts)
+        for (int id : ids)
+            if (TCoach *c = Find<TCoach>(id))
+                fixture->scouting.push_back(c);
+    TPlayoff::AuditPlayoffs();
+}
+
+void AssociateTradesAndLists()
+{
+    for (TShortlist *s : TShortlist::list)
+        s->player = Find<TPlayer>(s->playerid);
+    for (TLeague *l : TLeague::list)
+        l->AddPlayersToTeam();
+}
+
+void AssociateRunningDraft()
+{
+    if (TDraftPick::activeDraftLeagueId > 0)
+        if (TLeague *l = Find<TLeague>(TDraftPick::activeDraftLeagueId))
+            TDraftPick::activedraftleague = l;
+    if (TDraftPick::activeDraftPickId >= 1 && TDraftPick::activedraftleague) {
+        for (TDraftPick *p : TDraftPick::list)
+            if (p->pick == TDraftPick::activeDraftPickId && p->leagueid == TDraftPick::activedraftleague->id &&
+                p->draft == TDraftPick::activedrafttype) {
+                TDraftPick::activedraftpick = p;
+                break;
+            }
+    }
+    if (TDraftPick::continuegame == 0)
+        return;
+    FE().HideAllPanels();
+    const TLeague *l = TDraftPick::activedraftleague;
+    FE().UpdateDraftList(TDraftPick::activedrafttype, l ? l->id : 0);
+    FE().UpdateDraftPickLabels(TDraftPick::activedrafttype, TDraftPick::activedraftleague);
+    FE().ShowDraftPanel(true);
+}
+
+}  // namespace save

@@ -1,0 +1,119 @@
+#include "career/save/save_io.h"
+
+#include <charconv>
+#include <cstdio>
+
+namespace save {
+
+namespace {
+void AppendInt(std::string &out, long long value)
+{
+    char buffer[24];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    out.append(buffer, result.ptr);
+}
+
+void AppendClean(std::string &out, std::string_view text)
+{
+    for (char c : text)
+        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+}
+}  // namespace
+
+std::string CleanText(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    AppendClean(out, text);
+    return out;
+}
+
+void SaveOut::Open(std::string_view tag)
+{
+    line_.assign("New");
+    line_.append(tag);
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::Close(std::string_view tag)
+{
+    line_.assign("End");
+    line_.append(tag);
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::Int(std::string_view key, long long value)
+{
+    line_.assign(key);
+    line_.push_back('\t');
+    AppendInt(line_, value);
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::Text(std::string_view key, std::string_view value)
+{
+    line_.assign(key);
+    line_.push_back('\t');
+    AppendClean(line_, value);
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::Texts(std::string_view key, std::string_view a, std::string_view b)
+{
+    line_.assign(key);
+    line_.push_back('\t');
+    AppendClean(line_, a);
+    line_.push_back('\t');
+    AppendClean(line_, b);
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::Double(std::string_view key, double value) { Raw(key, FormatDouble(value)); }
+
+void SaveOut::Float(std::string_view key, float value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%#.9g", static_cast<double>(value));
+    Raw(key, buffer);
+}
+
+void SaveOut::Ints(std::string_view key, const int *values, size_t count, Layout layout)
+{
+    line_.assign(key);
+    for (size_t i = 0; i < count; ++i) {
+        if (layout == Layout::Joined)
+            line_.push_back('\t');
+        else if (i == 0)
+            line_.push_back('\t');
+        AppendInt(line_, values[i]);
+        if (layout == Layout::Trailing)
+            line_.push_back('\t');
+    }
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::TextList(std::string_view key, const std::string *values, size_t count)
+{
+    line_.assign(key);
+    for (size_t i = 0; i < count; ++i) {
+        line_.push_back('\t');
+        AppendClean(line_, values[i]);
+    }
+    writer_.WriteLine(line_);
+}
+
+void SaveOut::Raw(std::string_view key, std::string_view value)
+{
+    line_.assign(key);
+    line_.push_back('\t');
+    line_.append(value);
+    writer_.WriteLine(line_);
+}
+
+int PopInt(std::string &value) { return StrToInt(PopField(value)); }
+
+std::string PopText(std::string &value) { return PopField(value); }
+
+double PopDouble(std::string &value) { return StrToDouble(PopField(value)); }
+
+}  // namespace save

@@ -1,0 +1,25 @@
+# kallendra-sim across processes: a game saved, loaded in a fresh program and
+# played on equals the game played on without the save, and a loaded game
+# saved again gives the same file. Run by ctest with -DSIM=... -DDATA=...
+# -DOUT=... (a folder of its own).
+file(REMOVE_RECURSE ${OUT})
+file(MAKE_DIRECTORY ${OUT})
+set(game --data ${DATA} --scenario tiny --seed 3 --club 1)
+function(run)
+  execute_process(COMMAND ${SIM} ${ARGN} RESULT_VARIABLE rc OUTPUT_QUIET)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "kallendra-sim ${ARGN} failed: ${rc}")
+  endif()
+endfunction()
+function(same a b)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${a} ${b} RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${a} and ${b} differ")
+  endif()
+endfunction()
+run(${game} --days 60 --save ${OUT}/day60.sav)
+run(${game} --days 210 --save ${OUT}/unsaved.sav)
+run(--data ${DATA} --load ${OUT}/day60.sav --days 150 --save ${OUT}/loaded.sav)
+same(${OUT}/unsaved.sav ${OUT}/loaded.sav)
+run(--data ${DATA} --load ${OUT}/loaded.sav --save ${OUT}/again.sav)
+same(${OUT}/loaded.sav ${OUT}/again.sav)

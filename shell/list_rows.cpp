@@ -1,0 +1,61 @@
+#include "shell/list_rows.h"
+
+#include <cstddef>
+#include <unordered_map>
+
+namespace shell {
+
+namespace {
+std::unordered_map<const ifsoGUI_Base *, std::vector<int>> &Rows()
+{
+    static std::unordered_map<const ifsoGUI_Base *, std::vector<int>> rows;
+    return rows;
+}
+std::unordered_map<const ifsoGUI_Base *, std::vector<const void *>> &Objects()
+{
+    static std::unordered_map<const ifsoGUI_Base *, std::vector<const void *>> objects;
+    return objects;
+}
+}  // namespace
+
+void SetRowIds(const ifsoGUI_Base *list, std::vector<int> ids)
+{
+    if (list)
+        Rows()[list] = std::move(ids);
+}
+
+int RowId(const ifsoGUI_Base *list, int row)
+{
+    const auto it = Rows().find(list);
+    if (it == Rows().end() || row < 0 || static_cast<size_t>(row) >= it->second.size())
+        return -1;
+    return it->second[static_cast<size_t>(row)];
+}
+
+int RowCount(const ifsoGUI_Base *list)
+{
+    const auto it = Rows().find(list);
+    return it == Rows().end() ? 0 : static_cast<int>(it->second.size());
+}
+
+void SetRowObjects(const ifsoGUI_Base *list, std::vector<const void *> objects)
+{
+    if (list)
+        Objects()[list] = std::move(objects);
+}
+
+const void *RowObject(const ifsoGUI_Base *list, int row)
+{
+    const auto it = Objects().find(list);
+    if (it == Objects().end() || row < 0 || static_cast<size_t>(row) >= it->second.size())
+        return nullptr;
+    return it->second[static_cast<size_t>(row)];
+}
+
+void ForgetRowIds()
+{
+    Rows().clear();
+    Objects().clear();
+}
+
+}  // namespace shell

@@ -1,0 +1,317 @@
+// The league screen on the real shell over a world played through a whole
+// season: every page opened through the gadgets, its rows against the world,
+// and the world left as it was but for the clubs' ladder positions.
+#include "shell_fixture.h"
+#include "league_world.h"
+
+#include "kit/tabber.h"
+#include "kit/text_box.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/list_rows.h"
+#include "shell/panels.h"
+#include "views/league_updaters.h"
+#include "views/league_view_support.h"
+#include "views/view_updaters.h"
+#include "world/records/career_stats.h"
+#include "world/records/finals.h"
+#include "world/records/fixture.h"
+#include "world/records/news.h"
+#include "world/records/player.h"
+#include "world/records/season_stats.h"
+#include "world/records/team.h"
+#include "world/records/team_historical_game_stats.h"
+#include "world/records/team_history.h"
+
+#include <algorithm>
+#include <array>
+#include <sstream>
+
+namespace {
+
+ifsoGUI_MCListBox *List(std::string_view name, int k = 0) { return shell::GadgetAs<ifsoGUI_MCListBox>(name, k); }
+
+// Everything a view could disturb, but the ladder positions it writes:
+// registry orders, sort codes, the clubs' and leagues' fields, the news'
+// read marks and both random generators.
+std::string WorldDigest()
+{
+    std::ostringstream d;
+    for (const TTeam *t : TTeam::list)
+        d << t->id << ':' << t->wins << ',' << t->points << ',' << t->pctage << ',' << t->rank << ',' << t->form << ','
+          << t->salary << ',' << t->members << ',' << t->finals << ';';
+    for (const TLeague *l : TLeague::list)
+        d << l->id << ':' << l->name << ',' << l->games << ',' << l->preseasongames << ',' << l->salarycap << ','
+          << l->finalstype << ',' << l->draftday << ';';
+    for (const TPlayer *p : TPlayer::list) d << p->id << ',';
+    for (const TSeasonStats *s : TSeasonStats::list) d << s->playerid << '/' << s->season << ',';
+    for (const TCareerStats *s : TCareerStats::list) d << s->playerid << ',';
+    for (const TTeamHistory *h : TTeamHistory::list) d << h->teamid << '/' << h->year << ',';
+    for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list) d << g->week << '/' << g->sortfield << ',';
+    for (const TFixture *f : TFixture::list) d << f->home << '-' << f->away << ',';
+    for (const TNews *n : TNews::list) d << n->id << '/' << n->read << ',';
+    d << TTeam::sortby << TSeasonStats::sorttype << TCareerStats::sorttype << TTeamHistoricalGameStats::sortby
+      << TTeamHistoricalGameStats::sortdesc << TPlayer::playersort << '|' << GetRandState() << '|' << GetCRandState();
+    return d.str();
+}
+
+class LeagueScreenTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    }
+    void TearDown() override
+    {
+        world.reset();
+        ShellTest::TearDown();
+    }
+    // The game has started with the main frame up and `league` displayed.
+    void ShowMainFrame(int leagueId)
+    {
+        displayedLeague = TLeague::FindById(leagueId);
+        ASSERT_NE(displayedLeague, nullptr);
+        if (auto *picker = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague")) {
+            picker->RemoveAll();
+            for (const TLeague *l : TLeague::list) picker->AddItem(l->name, l->id);
+            picker->SetSelectedData(leagueId);
+        }
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+    }
+    ifsoGUI_Tabber *Tabs(std::string_view name = "tabLeague") { return shell::GadgetAs<ifsoGUI_Tabber>(name); }
+    std::unique_ptr<LeagueWorld> world;
+};
+
+TEST_F(LeagueScreenTest, EveryPageShowsTheSeasonPlayed)
+{
+    ASSERT_TRUE(world->PlaySeason());
+    ShowMainFrame(1);
+    UpdateLeaguePanels();
+    for (TTeam *t : TTeam::list) t->leaguepos = 0;
+    const std::string before = WorldDigest();
+
+    ASSERT_TRUE(ClickAndRun("btnLeague"));
+    ASSERT_TRUE(Shown("pnlLeague"));
+    ifsoGUI_Tabber *tabs = Tabs();
+    ASSERT_NE(tabs, nullptr);
+    ASSERT_EQ(tabs->GetTabCount(), 13);
+    for (int page = 0; page < tabs->GetTabCount(); ++page) {
+        ASSERT_TRUE(driver->SwitchTab(tabs, page)) << tabs->GetTabCaption(page);
+        shell.MainLoopFrame();
+        UpdateLeaguePanels();
+        shell.MainLoopFrame();
+    }
+
+    // Ladder: the world's ladder order and points, and each club's position.
+    const std::vector<TTeam *> ladder = league_view::ClubsInLadderOrder(1);
+    ifsoGUI_MCListBox *rows = List("mclLadder");
+    ASSERT_EQ(rows->NumRows, static_cast<int>(ladder.size()));
+    for (size_t i = 0; i < ladder.size(); ++i) {
+        const int r = static_cast<int>(i);
+        EXPECT_EQ(rows->GetCellValueString(0, r), "  " + ladder[i]->name + " " + ladder[i]->nickname);
+        EXPECT_EQ(rows->GetCellValueInt(7, r), ladder[i]->points);
+        EXPECT_EQ(ladder[i]->leaguepos, r + 1);
+        EXPECT_EQ(shell::RowId(rows, r), ladder[i]->id);
+    }
+    for (size_t i = 1; i < ladder.size(); ++i) EXPECT_GE(ladder[i - 1]->points, ladder[i]->points);
+    EXPECT_EQ(List("mclLadderOverview")->NumRows, static_cast<int>(ladder.size()));
+
+    // Finals: the bracket is drawn and its last tile holds the premiers.
+    EXPECT_FALSE(driver->IsShown(shell::Gadget("lblNoFinalsYet")));
+    const TTeam *premiers = nullptr;
+    for (const TTeam *t : TTeam::list)
+        if (t->leagueid == 1 && t->finals == "Premiers") premiers = t;
+    ASSERT_NE(premiers, nullptr);
+    const TFixture *grandFinal = nullptr;
+    for (const TFixture *f : TFixture::list)
+        if (f->league == 1 && f->playoff > 0 && !f->isDeleted) grandFinal = f;
+    ASSERT_NE(grandFinal, nullptr);
+    EXPECT_TRUE(grandFinal->hometeam == premiers || grandFinal->awayteam == premiers);
+    EXPECT_TRUE(shell::Gadget("pnlFinalsFixture0")->Visible);
+    EXPECT_EQ(shell::Gadget("lblFinalsRound1")->GetText(), "Grand Final");
+    const bool premiersAtHome = grandFinal->hometeam == premiers;
+    EXPECT_EQ(shell::Gadget(premiersAtHome ? "lblFinalsHomeScore0" : "lblFinalsAwayScore0")->GetText(),
+              std::to_string(premiersAtHome ? grandFinal->homescore : grandFinal->awayscore));
+
+    // Fixtures: every game of the league, in fixture order.
+    int games = 0;
+    for (const TFixture *f : TFixture::list) games += f->league == 1 && !f->isDeleted;
+    EXPECT_EQ(List("mclLeagueFixture")->NumRows, games);
+
+    // Matches: the finals are shown once a final has been played.
+    EXPECT_EQ(displayedRound, kFinalsRound);
+    EXPECT_TRUE(shell::Gadget("pnlLeagueMatch0")->Visible);
+    EXPECT_FALSE(shell::Gadget("pnlLeagueMatch1")->Visible);
+
+    // Statistics of the season, the leaders, records, top performers, rankings.
+    int seasonRows = 0;
+    for (const TSeasonStats *s : TSeasonStats::list) seasonRows += s->leagueid == 1 && s->season == 2020 && s->player;
+    EXPECT_GT(seasonRows, 0);
+    EXPECT_EQ(List("mclLeagueStats")->NumRows, seasonRows);
+    EXPECT_EQ(List("mclLeagueOverviewHeadlines", 1)->NumRows, 5);
+    EXPECT_EQ(List("mclLeagueRecords")->NumRows, 20);
+    EXPECT_EQ(List("mclLeagueTopPerformer")->NumRows, 8);
+    EXPECT_EQ(List("mclLeagueRatings")->NumRows, static_cast<int>(ladder.size()));
+    EXPECT_GT(List("mclLeagueFinances")->NumRows, 1);
+
+    // Drawing changed nothing but the ladder positions.
+    EXPECT_EQ(WorldDigest(), before);
+}
+
+TEST_F(LeagueScreenTest, ARowClickOpensTheRowsPlayerAfterTheRegistryIsResorted)
+{
+    ASSERT_TRUE(world->PlaySeason());
+    ShowMainFrame(1);
+    UpdateLeaguePanels();
+    shell::Show("pnlLeague");
+    ifsoGUI_MCListBox *stats = List("mclLeagueStats");
+    ASSERT_GT(stats->NumRows, 2);
+    // Goals column header: the registry is sorted and the list refilled.
+    GUI.QueueEvent(ifsoGUI_Event{stats, ifsoGUI_EVENT_CLICK, -2, 10, -2});
+    shell.MainLoopFrame();
+    const std::string shownName = stats->GetCellValueString(1, 1);
+    // Someone else re-sorts the registry; the row still names the same player.
+    TSeasonStats::sorttype = 1;
+    TSeasonStats::SortList();
+    TSeasonStats::list.Reorder([] {
+        auto v = TSeasonStats::list.Snapshot();
+        std::reverse(v.begin(), v.end());
+        return v;
+    }());
+    GUI.QueueEvent(ifsoGUI_Event{stats, ifsoGUI_EVENT_CLICK, 1, 1, 1});
+    shell.MainLoopFrame();
+    ASSERT_NE(activePlayer, nullptr);
+    EXPECT_EQ(activePlayer->firstname + " " + activePlayer->lastname, shownName);
+    EXPECT_FALSE(Shown("pnlLeague"));
+
+    // Rows outside the list, and the header of a column that does not sort, do nothing.
+    activePlayer = nullptr;
+    shell::HideAllPanels();
+    for (int row : {-1, stats->NumRows, 100000}) {
+        GUI.QueueEvent(ifsoGUI_Event{stats, ifsoGUI_EVENT_CLICK, 1, row, row});
+        shell.MainLoopFrame();
+    }
+    GUI.QueueEvent(ifsoGUI_Event{List("mclLeagueNews"), ifsoGUI_EVENT_CLICK, 0, 9999, 9999});
+    shell.MainLoopFrame();
+    EXPECT_EQ(activePlayer, nullptr);
+    EXPECT_FALSE(shell::Gadget("pnlLeagueNewsRight")->Visible);
+}
+
+TEST_F(LeagueScreenTest, ANewsRowOpensItsItemAndMarksItRead)
+{
+    ASSERT_TRUE(world->PlaySeason());
+    ShowMainFrame(1);
+    UpdateLeaguePanels();
+    shell::Show("pnlLeague");
+    ifsoGUI_MCListBox *news = List("mclLeagueNews");
+    ASSERT_GT(news->NumRows, 1);
+    TNews *item = nullptr;
+    for (TNews *n : TNews::list)
+        if (n == shell::RowObject(news, 1)) item = n;
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(news->GetCellValueString(1, 1), item->news);
+    item->read = 0;
+    GUI.QueueEvent(ifsoGUI_Event{news, ifsoGUI_EVENT_CLICK, 1, 1, 1});
+    shell.MainLoopFrame();
+    EXPECT_EQ(item->read, 1);
+    EXPECT_TRUE(shell::Gadget("pnlLeagueNewsRight")->Visible);
+    EXPECT_EQ(shell::Gadget("lblLeagueNewsHeadline")->GetText(), item->news);
+}
+
+TEST_F(LeagueScreenTest, RoundArrowsStepThroughPreseasonRoundsAndFinals)
+{
+    TLeague league;
+    league.games = 6;
+    league.preseasongames = 2;
+    struct Case {
+        int from, left, right;
+    };
+    const Case cases[] = {
+        {1, -2, 2}, {-1, -1, -2}, {-2, -1, 1}, {6, 5, 6}, {3, 2, 4},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(RoundLeftOf(c.from, &league), c.left) << c.from;
+        EXPECT_EQ(RoundRightOf(c.from, &league), c.right) << c.from;
+    }
+    league.preseasongames = 0;
+    EXPECT_EQ(RoundLeftOf(1, &league), 1);
+    EXPECT_EQ(RoundRightOf(kFinalsRound, &league), 1);
+}
+
+TEST_F(LeagueScreenTest, TheEditorKeepsTypedNumbersWithinBounds)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    displayedLeague->seasonstatus = 4;
+    UpdateLeaguePanels();
+    shell::Show("pnlLeague");
+    ASSERT_TRUE(driver->SwitchTab(Tabs(), "Editor"));
+    shell.MainLoopFrame();
+    ASSERT_TRUE(driver->IsShown(shell::Gadget("pnlEditorOffseason")));
+    const auto type = [&](int k, const std::string &text) {
+        ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueRounds", k), text)) << k;
+        shell.MainLoopFrame();
+    };
+    TLeague *l = displayedLeague;
+    const int games = l->games;
+    type(0, "0");
+    EXPECT_EQ(l->games, games);
+    type(0, "abc");
+    EXPECT_EQ(l->games, games);
+    type(0, "99999999");
+    EXPECT_EQ(l->games, 60);
+    type(1, "2147483647999");
+    EXPECT_EQ(l->preseasongames, 10);
+    type(2, "61");
+    EXPECT_EQ(l->bye[0], 0);
+    type(6, "99999999999999");
+    EXPECT_EQ(l->salarycap, 2'000'000);
+    type(6, "-5");
+    EXPECT_EQ(l->salarycap, 0);
+    const int start = l->startweek;
+    type(4, "366");
+    EXPECT_EQ(l->startweek, start);
+    type(15, "20000");
+    EXPECT_EQ(l->interchanges, 10000);
+    type(15, "-3");
+    EXPECT_EQ(l->interchanges, 0);
+    const char *tiers[] = {"100", "500", "50", "300", "200"};
+    for (int i = 0; i < 5; ++i) type(8 + i, tiers[i]);
+    EXPECT_EQ(l->salaryrank, (std::array<int, 8>{500, 400, 300, 250, 200, 150, 100, 50}));
+
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Renamed League"));
+    shell.MainLoopFrame();
+    EXPECT_EQ(l->name, "Renamed League");
+}
+
+TEST_F(LeagueScreenTest, FinalsWithRoundNumbersBeyondTheCaptionsAreDrawnWithinThePage)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    std::vector<TTeam *> clubs;
+    for (TTeam *t : TTeam::list)
+        if (t->leagueid == 1) clubs.push_back(t);
+    ASSERT_GE(clubs.size(), 2u);
+    TTeam *home = clubs[0], *away = clubs[1];
+    for (const char *round : {"1", "99", "-4", "40000"}) {
+        TFixture *f = TFixture::New();
+        f->league = 1;
+        f->playoff = 1001;
+        f->Round = round;
+        f->hometeam = home;
+        f->awayteam = away;
+    }
+    UpdateLeagueFixtures();
+    EXPECT_FALSE(shell::Gadget("lblNoFinalsYet")->Visible);
+    for (int i = 0; i < 4; ++i) {
+        ifsoGUI_Base *tile = shell::Gadget("pnlFinalsFixture" + std::to_string(i));
+        EXPECT_TRUE(tile->Visible) << i;
+        EXPECT_GE(tile->x, 10) << i;
+        EXPECT_LE(tile->x, 170 * 31 - 160) << i;
+    }
+    EXPECT_TRUE(shell::Gadget("lblFinalsRound1")->Visible);
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+// The window's Save, Save & Exit and Load Game with the real save file.
+#include "tests/shell/shell_fixture.h"
+
+#include "career/clear_all.h"
+#include "career/new_game.h"
+#include "career/save/save_game.h"
+#include "common/paths.h"
+#include "common/text.h"
+#include "kit/file_selector.h"
+#include "shell/panels.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/game_state.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+namespace {
+class SaveLoadShellTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        SetScenarioRoot(KALLENDRA_FIXTURES_DIR);
+        NewGameOptions o;
+        o.gameName = "Window Career";
+        o.scenario = "tiny";
+        o.clubId = 2;
+        ASSERT_EQ(BeginNewGame(o), "");
+        autoSave = 0;
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+    }
+    void TearDown() override
+    {
+        SetScenarioRoot("");
+        ShellTest::TearDown();
+        ResetToProgramStart();
+    }
+    // Opens the load selector and picks a file of the save folder.
+    void PickSave(const std::string &fileName)
+    {
+        ASSERT_TRUE(ClickAndRun("btnLoadGame"));
+        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
+        ASSERT_NE(selector, nullptr);
+        selector->FileName = fileName;
+        GUI.QueueEvent(ifsoGUI_Event{selector, ifsoGUI_EVENT_CLICK, 0, 0, 1});
+        shell.MainLoopFrame();
+    }
+    std::string SaveFolder() const { return savelocation + "Save/"; }
+};
+}  // namespace
+
+TEST_F(SaveLoadShellTest, SaveAndExitThenLoadGameShowsTheClubAgain)
+{
+    ASSERT_TRUE(ClickAndRun("btnMainSave"));
+    EXPECT_TRUE(FileExists(SaveFolder() + "Window Career.sav"));
+    EXPECT_FALSE(Shown("prgSkill"));
+    const int day = currentDay;
+    ASSERT_TRUE(ClickAndRun("btnMainExit"));
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+    EXPECT_TRUE(gamename.empty());
+    EXPECT_TRUE(FileExists(SaveFolder() + "Window Career.bak"));
+
+    PickSave("Window Career.sav");
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_FALSE(Shown("pnlLoadGame"));
+    EXPECT_EQ(gamename, "Window Career");
+    ASSERT_NE(activeUserTeam, nullptr);
+    EXPECT_EQ(activeUserTeam->id, 2);
+    EXPECT_EQ(currentDay, day);
+    // Continue works on the loaded game.
+    QueueClick("btnContinue");
+    shell.MainLoopFrame();
+    EXPECT_GT(currentDay, day);
+}
+
+TEST_F(SaveLoadShellTest, AJunkFileIsRefusedAndTheMenuStays)
+{
+    {
+        TextWriter junk(SaveFolder() + "junk.sav");
+        junk.WriteLine("this is no saved game");
+    }
+    ASSERT_TRUE(ClickAndRun("btnMainExit"));
+    const size_t players = TPlayer::list.Count();
+    PickSave("junk.sav");
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+    EXPECT_FALSE(Shown("pnlMain"));
+    EXPECT_EQ(TPlayer::list.Count(), players);
+    EXPECT_TRUE(gamename.empty());
+}

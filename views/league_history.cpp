@@ -1,0 +1,151 @@
+// The "History" page: premiers by season, one season's final ladder, the
+// league records, the awards and the game explorer.
+#include "common/lookup_tables.h"
+#include "shell/list_rows.h"
+#include "views/league_updaters.h"
+#include "views/league_view_support.h"
+#include "world/records/awards.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+#include "world/records/team_historical_game_stats.h"
+#include "world/records/team_history.h"
+
+#include <algorithm>
+
+using namespace league_view;
+
+namespace {
+// The displayed league's season lines, newest year first and by rank: a
+// copy, so the registry keeps its order.
+std::vector<const TTeamHistory *> HistoriesOfLeague()
+{
+    std::vector<const TTeamHistory *> lines;
+    if (!displayedLeague) return lines;
+    for (const TTeamHistory *h : TTeamHistory::list)
+        if (h->leagueid == displayedLeague->id) lines.push_back(h);
+    std::stable_sort(lines.begin(), lines.end(), [](const auto *a, const auto *b) { return TTeamHistory::Compare(a, b) < 0; });
+    return lines;
+}
+
+constexpr int kExplorerRows = 31;
+}  // namespace
+
+void UpdateHistoryYears()
+{
+    shell::Show("cmbLeagueHistoryYear");
+    shell::Show("mclLeagueHistory");
+    ifsoGUI_Combobox *years = Combo("cmbLeagueHistoryYear");
+    ifsoGUI_Combobox *draftYears = Combo("cmbDraftHistoryYear");
+    if (years) years->RemoveAll();
+    if (draftYears) draftYears->RemoveAll();
+    int last = 0, added = 0;
+    for (const TTeamHistory *h : HistoriesOfLeague()) {
+        if (added > 0 && h->year == last) continue;
+        last = h->year;
+        for (ifsoGUI_Combobox *c : {years, draftYears})
+            if (c) c->AddItem(std::to_string(h->year), h->year, {}, added == 0 ? 1 : 0);
+        ++added;
+    }
+    if (added > 0) {
+        UpdateLeagueHistory();
+        return;
+    }
+    shell::Hide("cmbLeagueHistoryYear");
+    shell::Hide("mclLeagueHistory");
+    if (ifsoGUI_MCListBox *champions = List("mclLeagueChampions")) champions->RemoveAllRows();
+}
+
+void UpdateLeagueHistory()
+{
+    ifsoGUI_MCListBox *champions = List("mclLeagueChampions");
+    ifsoGUI_MCListBox *season = List("mclLeagueHistory");
+    if (champions) champions->RemoveAllRows();
+    if (season) season->RemoveAllRows();
+    if (!displayedLeague) return;
+    ifsoGUI_Combobox *years = Combo("cmbLeagueHistoryYear");
+    const int chosen = years ? years->GetSelectedData() : 0;
+    struct Group {
+        int year = 0;
+        std::string premiers, runnersUp, minor, spoon;
+        bool Any() const { return !premiers.empty() || !runnersUp.empty() || !minor.empty() || !spoon.empty(); }
+    } group;
+    bool open = false;
+    std::vector<int> seasonIds;
+    const auto close = [&] {
+        if (open && champions)
+            champions->AddRowWithData({std::to_string(group.year), group.premiers, group.runnersUp, group.minor, group.spoon}, -1);
+    };
+    for (const TTeamHistory *h : HistoriesOfLeague()) {
+        if (!open || h->year != group.year) {
+            close();
+            group = Group{};
+            group.year = h->year;
+            open = true;
+        }
+        if (h->finals == "Premiers") group.premiers = h->name;
+        if (h->finals == "Runners-Up") group.runnersUp = h->name;
+        if (h->finals == "Wooden Spoon") group.spoon = h->name;
+        if (h->rank == 1) group.minor = h->name;
+        if (season && h->year == chosen) {
+            season->AddRowWithData({h->name, std::to_string(h->rank), std::to_string(h->wins + h->draws + h->losses),
+                                    std::to_string(h->wins), std::to_string(h->losses), std::to_string(h->draws),
+                                    std::to_string(h->goals), std::to_string(h->against), std::to_string(h->points),
+                                    PercentageText(h->pctage), h->finals},
+                                   -1);
+            seasonIds.push_back(h->teamid);
+        }
+    }
+    if (open && group.Any()) close();
+    shell::SetRowIds(season, seasonIds);
+}
+
+void UpdateLeagueRecords()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueRecords");
+    if (!list) return;
+    list->RemoveAllRows();
+    if (!displayedLeague) return;
+    for (size_t slot = 0; slot < recordTitles.size() && slot < displayedLeague->recordText.size(); ++slot)
+        list->AddRowWithData({std::string(recordTitles[slot]), displayedLeague->recordText[slot]}, -1);
+}
+
+void UpdateLeagueAwards()
+{
+    // Awards made during play carry no league, so this list stays empty.
+    if (ifsoGUI_MCListBox *list = List("mclLeagueAwards", 0)) list->RemoveAllRows();
+}
+
+void UpdateGameExplorer()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueAwards", 1);
+    if (!list) return;
+    list->RemoveAllRows();
+    ifsoGUI_Combobox *combo = Combo("cmbLeagueGameExplorer");
+    const int measure = combo ? combo->GetSelectedData() : 0;
+    if (measure < 1 || measure > 19 || !displayedLeague || TTeamHistoricalGameStats::list.Count() == 0) return;
+    // The measure is worked out here, beside each game, rather than in the
+    // records' own sort field: drawing the list changes nothing in the world.
+    const bool smallestFirst = measure == 2 || measure == 5 || measure == 7 || measure == 19;
+    std::vector<std::pair<int, const TTeamHistoricalGameStats *>> games;
+    for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list)
+        if (g->league == displayedLeague->id) {
+            const int value = g->MeasureValue(measure);
+            if (value >= 0) games.emplace_back(value, g);
+        }
+    std::stable_sort(games.begin(), games.end(), [&](const auto &a, const auto &b) {
+        return smallestFirst ? a.first < b.first : a.first > b.first;
+    });
+    const auto clubName = [](int id) {
+        const TTeam *t = TTeam::FindById(id);
+        return t ? t->name : std::string();
+    };
+    int rows = 0;
+    for (const auto &[value, g] : games) {
+        if (rows++ >= kExplorerRows) break;
+        list->AddRowWithData({g->date + " " + std::to_string(g->year), clubName(g->home), g->homescorestring,
+                              std::to_string(g->homescore[3]), clubName(g->away), g->awayscorestring,
+                              std::to_string(g->awayscore[3]), std::to_string(value)},
+                             -1);
+    }
+}

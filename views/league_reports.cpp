@@ -1,0 +1,106 @@
+// The salary table, the transaction log and, on the "Reports" page, the
+// tribunal charges, the clubs' strength rankings and the league's drafts and
+// transaction windows.
+#include "common/money.h"
+#include "common/ordinal.h"
+#include "shell/list_rows.h"
+#include "views/league_updaters.h"
+#include "views/league_view_support.h"
+#include "world/records/dates.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+#include "world/records/transaction_log.h"
+#include "world/records/transaction_window.h"
+#include "world/records/tribunal.h"
+
+#include <algorithm>
+
+using namespace league_view;
+
+namespace {
+std::string Ordinal(int n) { return std::to_string(n) + GetOrdinalSuffix(n); }
+}  // namespace
+
+void UpdateLeagueFinances()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueFinances");
+    if (!list) return;
+    list->RemoveAllRows();
+    if (TTeam::list.Count() == 0 || !displayedLeague) return;
+    list->AddRowWithData({"Salary Cap:", FormatMoney(displayedLeague->salarycap), "", "", ""}, -1);
+    std::vector<const TTeam *> clubs;
+    for (const TTeam *t : TTeam::list)
+        if (t->leagueid == displayedLeague->id) clubs.push_back(t);
+    std::stable_sort(clubs.begin(), clubs.end(), [](const TTeam *a, const TTeam *b) { return a->name < b->name; });
+    std::vector<int> ids{-1};
+    for (const TTeam *t : clubs) {
+        list->AddRowWithData({t->name, FormatMoney(t->salary), FormatMoney(t->salarynextyear), std::to_string(t->players),
+                              t->members == 0 ? "0" : std::to_string(t->members) + ",000"},
+                             -1);
+        ids.push_back(t->id);
+    }
+    shell::SetRowIds(list, ids);
+}
+
+void UpdateLeagueTransactions()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueTransactions");
+    if (!list) return;
+    list->RemoveAllRows();
+    if (!displayedLeague) return;
+    for (const TTransactionLog *line : TTransactionLog::list)
+        if (line->league == displayedLeague->id) list->AddRowWithData({line->logdate, line->transaction}, -1);
+}
+
+void UpdateTribunalList()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueTribunalList");
+    if (!list) return;
+    list->RemoveAllRows();
+    // The charges the match lays carry no player or charge text yet: the
+    // list shows none until they do.
+}
+
+void UpdateLeagueRankings()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueRatings");
+    if (!list) return;
+    list->RemoveAllRows();
+    if (!displayedLeague) return;
+    std::vector<int> ids;
+    for (const TTeam *t : ClubsInLadderOrder(displayedLeague->id)) {
+        std::vector<std::string> row{t->name + " " + t->nickname};
+        for (int line = 1; line <= 6; ++line) row.push_back(Ordinal(t->needsrank[static_cast<size_t>(line)]));
+        row.push_back(Ordinal(t->strengthrank));
+        list->AddRowWithData(row, -1);
+        ids.push_back(t->id);
+    }
+    shell::SetRowIds(list, ids);
+}
+
+void UpdateTransactionDates()
+{
+    ifsoGUI_MCListBox *list = List("mclLeagueTransactionDates");
+    if (!list) return;
+    list->RemoveAllRows();
+    const TLeague *l = displayedLeague;
+    if (!l) return;
+    const std::pair<int, const char *> drafts[] = {{l->midseasondraftday, "Midseason Draft Date"},
+                                                   {l->draftday, "National Draft Date"},
+                                                   {l->rookiedraftday, "Rookie Draft Date"},
+                                                   {l->preseasondraftday, "Preseason Draft Date"}};
+    for (const auto &[day, caption] : drafts)
+        if (day >= 0) list->AddRowWithData({GetDateString(currentYear, day), "", caption}, -1);
+    for (const TTransactionWindow *w : TTransactionWindow::list) {
+        if (w->leagueid != l->id && w->league != l) continue;
+        const char *caption = w->transaction == "zoning"       ? "Select Zoned Players"
+                              : w->transaction == "freeagency"  ? "Free Agency Open"
+                              : w->transaction == "tradeperiod" ? "Trade Period Open"
+                                                                : nullptr;
+        if (caption)
+            list->AddRowWithData({GetDateString(currentYear, w->startdate + l->offseasonstartdate),
+                                  GetDateString(currentYear, w->enddate + l->offseasonstartdate), caption},
+                                 -1);
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+#include <string>
+
+// The league screen's views: each refills its page of pnlLeague from the
+// world for displayedLeague. UpdateLadder, UpdateLeagueFixtures and
+// UpdateLeaguePanels are declared with the other updaters (view_updaters.h).
+
+class TLeague;
+class TFixture;
+
+// displayedRound (shell_state.h), the round the "Matches" page shows: r > 0 home-and-away round r, -w
+// preseason week w, -100 the finals, -99 "work out the current round".
+constexpr int kFinalsRound = -100;
+constexpr int kCurrentRound = -99;
+
+// Ladder.
+std::string PercentageText(double pctage);
+// Fixtures, finals bracket, rounds and tiles.
+void UpdateLeagueScores(int round);
+void UpdateScoreboard();
+int RoundLeftOf(int round, const TLeague *league);
+int RoundRightOf(int round, const TLeague *league);
+// The game a match panel shows, or nullptr (a panel not filled, a world replaced).
+TFixture *FixtureOfMatchPanel(int panel);
+// Statistics and top performers.
+std::string AverageText(int disposals, int games);
+void UpdateStatsYears();
+void UpdateLeagueStats();
+void UpdateTopPerformerYears();
+void UpdateTopPerformerRounds();
+void UpdateTopPerformers();
+// History, records, awards, game explorer.
+void UpdateHistoryYears();
+void UpdateLeagueHistory();
+void UpdateLeagueRecords();
+void UpdateLeagueAwards();
+void UpdateGameExplorer();
+// Finances, transactions, tribunal, rankings, transaction dates.
+void UpdateLeagueFinances();
+void UpdateLeagueTransactions();
+void UpdateTribunalList();
+void UpdateLeagueRankings();
+void UpdateTransactionDates();
+// Editor.
+void UpdateLeagueEditorPanel();
+void ApplyLeagueEditor();
+// The league news page and the overview headlines (a part of UpdateNewsPanel).
+void UpdateLeagueNews();
+
+// The expansion club the editor's "Add Team" proposes: the first city of the
+// league's country that no club is named after, else a stock club.
+struct ExpansionClub {
+    std::string name, nickname, city, state;
+};
+ExpansionClub ProposeExpansionClub(const TLeague &league);
+// When a club created now would join the league.
+std::string ExpansionInfoText(const TLeague &league);

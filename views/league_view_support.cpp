@@ -1,0 +1,41 @@
+#include "views/league_view_support.h"
+
+#include "common/stable_sort.h"
+#include "kit/image_button.h"
+#include "kit/label.h"
+#include "views/club_images.h"
+#include "world/records/team.h"
+
+namespace league_view {
+
+void SetCaption(ifsoGUI_Base *label, const std::string &text)
+{
+    if (auto *l = dynamic_cast<ifsoGUI_Label *>(label))
+        l->SetCaption(text);
+}
+
+void SetCaption(std::string_view name, int k, const std::string &text) { SetCaption(shell::Gadget(name, k), text); }
+
+void SetLogo(ifsoGUI_Base *button, const TTeam *team)
+{
+    if (auto *b = dynamic_cast<ifsoGUI_ImageButton *>(button))
+        b->SetImages(team ? ImageOf(team->imgLogo) : nullptr);
+}
+
+std::vector<TTeam *> ClubsInLadderOrder(int leagueId)
+{
+    std::vector<TTeam *> clubs;
+    for (TTeam *t : TTeam::list)
+        if (t->leagueid == leagueId)
+            clubs.push_back(t);
+    // The ladder comparison (sort code 0) asked the way the registry's sort asks it.
+    const int code = TTeam::sortby;
+    TTeam::sortby = 0;
+    StableMergeSort(clubs, [](const TTeam *later, const TTeam *earlier) { return -earlier->Compare(later); });
+    TTeam::sortby = code;
+    return clubs;
+}
+
+std::string FullName(const std::string &first, const std::string &last) { return first + " " + last; }
+
+}  // namespace league_view
