@@ -67,15 +67,24 @@ constexpr Field<C> Years()
 }
 constexpr Field<C> kContract[] = {
     FC::Int<&C::id>("id"),
+    LinkId<C, &C::team, &C::teamid>("teamid"),
+    AlwaysLinkId<C, &C::player, &C::playerid>("playerid"),
     FC::Int<&C::salary>("salary"),
     Years(),
+    FC::Int<&C::weight>("weight"),
+    FC::Int<&C::decision>("decision"),
+    FC::Ints<&C::salarystructure, Layout::Trailing>("salarystructure"),
+    FC::Int<&C::userOffered>("userOffered"),
 };
 
 using T = TContractStructure;
 using FT = Fields<T>;
 constexpr Field<T> kStructure[] = {
+    AlwaysLinkId<T, &T::player, &T::playerid>("player"),
+    FT::Int<&T::years>("years"),
     FT::Ints<&T::salary, Layout::Trailing>("salary"),
 };
+bool OwnedStructure(const T &s) { return s.player != nullptr; }
 
 using R = TTrade;
 using FR = Fields<R>;
@@ -113,7 +122,7 @@ Section ContractSection()
 }
 Section ContractStructureSection()
 {
-    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure>, CreateRecord<T>, ApplyLine<T, kStructure>};
+    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure, OwnedStructure>, CreateRecord<T>, ApplyLine<T, kStructure>};
 }
 Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade>, CreateRecord<R>, ApplyLine<R, kTrade>}; }
 // Read back too: a charge laid before the save is still heard after a load.
