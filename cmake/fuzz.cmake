@@ -1,25 +1,63 @@
-# libFuzzer targets for the table readers (tests/fuzz/*_fuzz.cpp), built with
-# -DKALLENDRA_FUZZ=ON and clang:
-#   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKALLENDRA_FUZZ=ON \
-#     -DKALLENDRA_UI=OFF -DKALLENDRA_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo
-#   cmake --build build-fuzz && build-fuzz/fuzz/table_fuzz -max_total_time=300 tests/fuzz/corpus
-# The short run kept in ctest is the seeded gtest in tests/world (any compiler).
+# libFuzzer targets (tests/fuzz/*_fuzz.cpp), built with -DKALLENDRA_FUZZ=ON and clang:
+#   make fuzz                     (builds build-fuzz, runs every target FUZZ_SECONDS, 600 by default)
+# or by hand:
+#   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKALLENDRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+#   cmake --build build-fuzz --target fuzz-scenario_fuzz
+# Each target starts from its committed seed corpus, tests/fuzz/corpus/<target>/, and
+# keeps what it finds in build-fuzz/corpus/<target>/. ctest runs each for a short
+# seeded while; the same harnesses run as seeded gtests in every build.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(WARNING "KALLENDRA_FUZZ needs clang (libFuzzer); no fuzz targets are built")
   return()
 endif()
 
-# Coverage for the fuzzer comes from instrumenting the game library as well.
+set(KALLENDRA_FUZZ_CORPUS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus)
+set(KALLENDRA_FUZZ_SECONDS 600 CACHE STRING "Seconds of each long fuzz run")
+
+# Coverage for the fuzzer comes from instrumenting the libraries as well.
 target_compile_options(kallendra_game PRIVATE -fsanitize=fuzzer-no-link,address)
 # Whatever links the instrumented library needs the address sanitizer's runtime.
 target_link_options(kallendra_game INTERFACE -fsanitize=address)
+if(TARGET kallendra_ui)
+  target_compile_options(kallendra_ui PRIVATE -fsanitize=fuzzer-no-link,address)
+endif()
 
+enable_testing()
+add_custom_target(fuzz)
 file(GLOB KALLENDRA_FUZZ_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/fuzz/*_fuzz.cpp)
 foreach(src ${KALLENDRA_FUZZ_SOURCES})
   get_filename_component(name ${src} NAME_WE)
+  # The settings file is read by the shell: its target needs the windowed game's library.
+  set(libs kallendra_game)
+  if(name STREQUAL "settings_txt_fuzz")
+    if(NOT TARGET kallendra_ui)
+      continue()
+    endif()
+    set(libs kallendra_ui)
+  endif()
   add_executable(${name} ${src})
   target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
   target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
-  target_link_libraries(${name} PRIVATE kallendra_game)
+  target_link_libraries(${name} PRIVATE ${libs})
+  target_compile_definitions(${name} PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+
+  # The long run: new inputs go to the build folder, the seeds stay as committed.
+  set(found ${CMAKE_BINARY_DIR}/corpus/${name})
+  add_custom_target(fuzz-${name}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${found}
+    COMMAND nice $<TARGET_FILE:${name}> -max_total_time=${KALLENDRA_FUZZ_SECONDS} -timeout=60 -rss_limit_mb=4096
+            -print_final_stats=1 -artifact_prefix=${CMAKE_BINARY_DIR}/fuzz/${name}- ${found}
+            ${KALLENDRA_FUZZ_CORPUS}/${name}
+    DEPENDS ${name}
+    USES_TERMINAL)
+  add_dependencies(fuzz fuzz-${name})
+
+  # The short seeded run: the committed corpus, then some mutations of it (a
+  # whole new game costs far more than one table).
+  set(runs 500)
+  if(name STREQUAL "scenario_fuzz")
+    set(runs 40)
+  endif()
+  add_test(NAME fuzz_${name}_short COMMAND ${name} -seed=1 -runs=${runs} -timeout=120 ${KALLENDRA_FUZZ_CORPUS}/${name})
 endforeach()

@@ -29,7 +29,8 @@ public:
     virtual void PumpSkillProgress(int /*value*/) {}
 
     // --- messages
-    // A required file is missing: the game shows the text and ends (exit 0).
+    // A required file is missing or a scenario is broken: the game shows the
+    // text and ends with exit code 1.
     // Headless, this throws FatalLoadError.
     [[noreturn]] virtual void FatalMessage(const std::string &text);
     // A message box after which the game goes on.

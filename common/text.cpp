@@ -181,7 +181,11 @@ bool ReadWholeFile(const std::string &path, std::string &out)
     return true;
 }
 
-TextWriter::TextWriter(const std::string &path) : file_(std::fopen(path.c_str(), "wb")) {}
+TextWriter::TextWriter(const std::string &path) : file_(std::fopen(path.c_str(), "wb"))
+{
+    // A file that could not be made is a failure its Close reports too.
+    failed_ = file_ == nullptr;
+}
 
 TextWriter::~TextWriter() { Close(); }
 

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <jpeglib.h>
@@ -123,18 +122,19 @@ bool DecodeJpeg(const unsigned char *data, size_t size, PixelBuffer &out, std::s
 
 bool WriteViaTemporary(const std::string &path, const void *data, size_t size)
 {
+    // Every write, the flush and the close are checked: a full disk or a
+    // failing device must not leave a cut picture in place of the old one.
     const std::string temp = path + ".tmp";
-    {
-        std::ofstream file(temp, std::ios::binary | std::ios::trunc);
-        if (!file)
-            return false;
-        file.write(static_cast<const char *>(data), static_cast<std::streamsize>(size));
-        if (!file)
-            return false;
-    }
+    std::FILE *file = std::fopen(temp.c_str(), "wb");
+    if (!file)
+        return false;
+    bool ok = size == 0 || std::fwrite(data, 1, size, file) == size;
+    ok = std::fflush(file) == 0 && ok;
+    ok = std::fclose(file) == 0 && ok;
     std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
+    if (ok)
+        std::filesystem::rename(temp, path, ec);
+    if (!ok || ec) {
         std::filesystem::remove(temp, ec);
         return false;
     }

@@ -31,7 +31,8 @@ void ShellFrontend::FatalMessage(const std::string &text)
     if (!shell_.Options().fatalEndsProgram)
         throw FatalLoadError(text);
     platform::ShowMessageBox("Kallendra 2020", text, platform::MessageKind::Error);
-    std::exit(0);
+    // The program ends on a failure: its code says so.
+    std::exit(1);
 }
 
 void ShellFrontend::Message(const std::string &text) { platform::ShowMessageBox("Kallendra 2020", text); }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 
 namespace shell {
@@ -31,8 +32,12 @@ int LoadVariableFloat(const std::string &path, const std::string &key, int lo, i
     const auto value = reader.Value(key);
     if (!value)
         return lo;
-    // A decimal parse: "1280.7" reads as 1280, "dth=2000" as 0.
-    const int n = static_cast<int>(std::clamp(StrToDouble(Trim(*value)), -2147483648.0, 2147483647.0));
+    // A decimal parse: "1280.7" reads as 1280, "dth=2000" as 0; "nan" is no
+    // number either (and may never reach the conversion to int).
+    const double parsed = StrToDouble(Trim(*value));
+    if (std::isnan(parsed))
+        return lo;
+    const int n = static_cast<int>(std::clamp(parsed, -2147483648.0, 2147483647.0));
     return std::clamp(n, lo, hi);
 }
 
@@ -96,7 +101,32 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     const int tallest = platform::TallestDisplayModeHeight(modes);
     if (tallest >= 601 && tallest <= 959)
         s.guiHeight = tallest;
+    FitWindowToDisplay(s, modes);
     return s;
+}
+
+void FitWindowToDisplay(StartupSettings &s, const std::vector<platform::DisplayMode> &modes)
+{
+    int widest = 0, tallest = 0;
+    for (const platform::DisplayMode &m : modes) {
+        widest = std::max(widest, m.w);
+        tallest = std::max(tallest, m.h);
+    }
+    // No modes (no display known): nothing to measure against.
+    if (widest <= 0 || tallest <= 0 || (s.windowWidth <= widest && s.windowHeight <= tallest))
+        return;
+    if (widest >= 1280 && tallest >= 960) {
+        s.windowWidth = 1280;
+        s.windowHeight = 960;
+        return;
+    }
+    // A display smaller than the default window: the largest mode it has.
+    const platform::DisplayMode *largest = &modes.front();
+    for (const platform::DisplayMode &m : modes)
+        if (static_cast<long long>(m.w) * m.h > static_cast<long long>(largest->w) * largest->h)
+            largest = &m;
+    s.windowWidth = largest->w;
+    s.windowHeight = largest->h;
 }
 
 bool WriteNewSettingsTxt(const std::string &path, const StartupSettings &s)

@@ -39,6 +39,9 @@ struct StartupSettings {
 // tallest mode between 601 and 959 pixels becomes the interface height.
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder);
+// A window larger than every display mode falls back to 1280 x 960, or to
+// the largest mode of a display smaller than that; no modes: unchanged.
+void FitWindowToDisplay(StartupSettings &s, const std::vector<platform::DisplayMode> &modes);
 // The save location as start-up keeps it: trimmed, its case kept (paths on
 // Linux are case-sensitive), a '/' added; too short gives the default.
 std::string NormaliseSaveLocation(std::string_view value, const std::string &documentsFolder);

@@ -190,11 +190,13 @@ const Handler kHandlers[] = {
          return Flow::Next;
      }},
     {"btnExportDebugStats", ActionKind::Other, [](const ifsoGUI_Event &e) {
-         if (Clicked(e) && !TTeamGameStats::list.Empty()) TTeamGameStats::ExportDebug(savelocation, gamename);
+         if (Clicked(e) && !TTeamGameStats::list.Empty() && !TTeamGameStats::ExportDebug(savelocation, gamename))
+             SetExportInfo("The debug statistics could not be written to " + savelocation + "Almanac/");
          return Flow::Next;
      }},
     {"btnExportDebugDisposals", ActionKind::Other, [](const ifsoGUI_Event &e) {
-         if (Clicked(e)) TDisposalLog::PrintStats(savelocation, gamename);
+         if (Clicked(e) && !TDisposalLog::PrintStats(savelocation, gamename))
+             SetExportInfo("The disposal log could not be written to " + savelocation + "Almanac/");
          return Flow::Next;
      }},
 };

@@ -205,3 +205,35 @@ TEST(HexToInt, ReadsHexadecimalWithOrWithoutTheMarker)
     EXPECT_EQ(shell::HexToInt("zz"), 0);
     EXPECT_EQ(shell::HexToInt(""), 0);
 }
+
+TEST_F(SettingsFile, NotANumberOrInfinityIsBoundedLikeAnyOtherText)
+{
+    Write("windowh=nan\r\nwindoww=-nan\r\nguiw=inf\r\nguih=-infinity\r\n");
+    const auto s = Read();
+    EXPECT_EQ(s.windowHeight, 480);
+    EXPECT_EQ(s.windowWidth, 600);
+    EXPECT_EQ(s.guiWidth, 99999);
+    EXPECT_EQ(s.guiHeight, 480);
+}
+
+TEST_F(SettingsFile, AWindowLargerThanTheDisplayFallsBack)
+{
+    struct Case {
+        std::string text;
+        std::vector<platform::DisplayMode> modes;
+        int w, h;
+    };
+    const Case cases[] = {
+        {"windoww=99999\r\nwindowh=99999\r\n", {{1920, 1080}, {2560, 1440}}, 1280, 960},
+        {"windoww=2560\r\nwindowh=1440\r\n", {{1920, 1080}, {2560, 1440}}, 2560, 1440},  // fits: kept
+        {"windoww=3000\r\nwindowh=1000\r\n", {{2560, 1440}}, 1280, 960},                 // too wide only
+        {"windoww=1280\r\nwindowh=960\r\n", {{1024, 600}, {1366, 768}}, 1366, 768},      // a small display
+        {"windoww=99999\r\nwindowh=99999\r\n", {}, 99999, 99999},                        // no display known
+    };
+    for (const Case &c : cases) {
+        Write(c.text);
+        const auto s = Read(c.modes);
+        EXPECT_EQ(s.windowWidth, c.w) << c.text;
+        EXPECT_EQ(s.windowHeight, c.h) << c.text;
+    }
+}
