@@ -112,4 +112,20 @@ function(kallendra_ui_tests)
     set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
+  # The league screen over a played season, in a real window: screenshots
+  # of its ladder, finals bracket and records kept in the build folder.
+  set(league_smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/league_screen_smoke.cpp)
+  if(EXISTS ${league_smoke})
+    add_executable(test_league_screen_smoke ${league_smoke})
+    target_link_libraries(test_league_screen_smoke PRIVATE kallendra_ui)
+    target_compile_definitions(test_league_screen_smoke PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    set_target_properties(test_league_screen_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_test(NAME league_screen_smoke
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_league_screen_smoke>
+              -DOUT=${CMAKE_BINARY_DIR}/tests/league_
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+      WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+    set_tests_properties(league_screen_smoke PROPERTIES TIMEOUT 600
+      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
 endfunction()

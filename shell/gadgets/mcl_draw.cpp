@@ -83,11 +83,14 @@ void MCListCore::DrawHeaders(gfx::Renderer &r, int CL, int CT, int f, int CW, in
         const int bx = ox + col->Left;
         if (bx >= CL + CW || bx + col->Width <= CL + f)
             continue;
+        r.SetColor(keep);
         if (hdr.Valid())
             r.DrawNineSlice(hdr, bx, CT, col->Width, e, true);
         const int bl = hdr.Valid() ? hdr.Left() : 0, br = hdr.Valid() ? hdr.Right() : 0;
         const int bt = hdr.Valid() ? hdr.Top() : 0, bb = hdr.Valid() ? hdr.Bottom() : 0;
         r.PushClip(bx + bl, CT + bt, col->Width - bl - br, e - bt - bb);
+        // The header picture takes the list's colour, its label the header text colour (as the row numbers).
+        r.SetColor(Rgb(HeaderTextColor));
         const int tw = FontWidth(false, col->Label);
         int tx = bx + bl + 1;
         if (col->HeaderAlign == 1)

@@ -32,6 +32,10 @@ struct ListSpec {
 
 constexpr uint32_t kTable = kHeaders | kResizable;
 
+// Text drawn straight on a page: the skin's pages are light, so it is dark
+// (white text on them would not be read).
+constexpr int kInk[3] = {24, 20, 72};
+
 const ListSpec kLists[] = {
     {"mclLadderOverview", 0, kTable | kRowHeaders, "Team:140:30-200|Games:50:c|Pts:50:c|Pct:50:c"},
     {"mclLeagueOverviewHeadlines", 0, kClear | kNoBars, "Headline:360"},
@@ -102,7 +106,7 @@ void SetUpLists()
         list->SetColumnsResizable((spec.look & kResizable) ? 1 : 0);
         if (spec.look & kClear) {
             list->SetDrawBackground(0);
-            list->SetTextColor(255, 255, 255);
+            list->SetTextColor(kInk[0], kInk[1], kInk[2]);
         }
         if (spec.look & kNoBars) {
             list->SetVScrollbar(0);
@@ -184,9 +188,8 @@ void BuildMatchPanels()
         for (const char *name : {"lblLeagueMatchHomeTeam", "lblLeagueMatchAwayTeam", "lblLeagueMatchDate",
                                  "lblLeagueMatchStadium", "imgLeagueMatchWeather", "imgLeagueMatchTemperature"})
             if (ifsoGUI_Base *g = Gadget(Nth(name, i))) g->SetGadgetAlpha(0.9f);
-        Ink(Gadget(Nth("lblLeagueMatchHomeSeed", i)), 255, 255, 255);
-        Ink(Gadget(Nth("lblLeagueMatchAwaySeed", i)), 255, 255, 255);
-        Ink(Gadget(Nth("imgLeagueMatchTemperature", i)), 255, 255, 255);
+        for (const char *name : {"lblLeagueMatchHomeSeed", "lblLeagueMatchAwaySeed", "imgLeagueMatchTemperature"})
+            Ink(Gadget(Nth(name, i)), kInk[0], kInk[1], kInk[2]);
         RedScore(Gadget(Nth("lblLeagueMatchHomeScore", i)));
         RedScore(Gadget(Nth("lblLeagueMatchAwayScore", i)));
         if (static_cast<size_t>(i) < stats.size()) stats[static_cast<size_t>(i)]->SetProperty("gameid", std::to_string(i));
@@ -356,8 +359,13 @@ void Look()
         Colour(Gadget(name), 200, 200, 255);
     for (ifsoGUI_Base *g : GadgetsNamed("lblLeagueOverviewGoalScorers")) Colour(g, 200, 200, 255);
     Colour(Gadget("lblLeagueNewsHeadline"), 240, 240, 255);
-    for (const char *name : {"lblNoFixturesYet", "lblNoFinalsYet"}) Ink(Gadget(name), 255, 255, 255);
+    for (const char *name : {"lblNoFixturesYet", "lblNoFinalsYet"}) Ink(Gadget(name), kInk[0], kInk[1], kInk[2]);
     if (auto *l = GadgetAs<ifsoGUI_MCListBox>("mclLeagueRecords")) l->SetShowColumnHeaders(0);
+    for (const char *name : {"lblEditorArray", "lblEditorOffseasonArray"})
+        for (int i = 0; i < 25; ++i)
+            Ink(Gadget(name, i), kInk[0], kInk[1], kInk[2]);
+    for (int i = 0; i < 25; ++i)
+        Ink(Gadget(Nth("lblEditorOffseasonArray", i)), kInk[0], kInk[1], kInk[2]);
 }
 }  // namespace
 

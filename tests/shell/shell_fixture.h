@@ -19,13 +19,16 @@
 #include <fstream>
 #include <memory>
 
+#include <unistd.h>
+
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
         namespace fs = std::filesystem;
         dir = fs::temp_directory_path() /
-              (std::string("kallendra_shell_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              (std::string("kallendra_shell_") + std::to_string(::getpid()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
         platform::SetDisplayModesForTests({{1280, 720}, {1280, 1024}, {1920, 1440}});

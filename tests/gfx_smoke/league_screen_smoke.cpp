@@ -1,0 +1,106 @@
+// The league screen in a real window: the default world played through its
+// season and finals, then the ladder, the finals bracket, the records and the
+// overview saved as screenshots. Run under a display (ctest uses Xvfb); the
+// pictures are kept beside the other test output.
+#include "../shell/league_world.h"
+
+#include "gfx/renderer.h"
+#include "kit/kit.h"
+#include "kit/tabber.h"
+#include "shell/app.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/layout.h"
+#include "shell/panels.h"
+#include "views/club_images.h"
+#include "views/view_updaters.h"
+#include "world/records/team.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+namespace {
+bool Shot(shell::Shell &shell, const std::string &path)
+{
+    shell.RunFrames(2);
+    shell.Renderer().Clear();
+    shell.MainLoopFrame();
+    const bool ok = shell.Renderer().SaveScreenshot(path);
+    std::printf("league smoke: %s %s\n", ok ? "saved" : "could not save", path.c_str());
+    return ok;
+}
+
+bool Page(shell::Shell &shell, const char *tabber, int page)
+{
+    auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>(tabber);
+    if (!tabs || page >= tabs->GetTabCount()) return false;
+    tabs->SetCurrentTab(page);
+    shell.MainLoopFrame();
+    return true;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // The prefix of the pictures: league_ladder.png and so on.
+    const std::string out = argc > 1 ? argv[1] : "league_";
+    namespace fs = std::filesystem;
+    const fs::path scratch = fs::temp_directory_path() / "kallendra-league-smoke";
+    fs::remove_all(scratch);
+    fs::create_directories(scratch / "Settings");
+    int code = 0;
+    {
+        shell::Shell shell;
+        shell::ShellOptions options;
+        options.settingsPath = (scratch / "Settings" / "Settings.txt").string();
+        options.documentsFolder = (scratch / "Documents").string();
+        options.fatalEndsProgram = false;
+        std::string error;
+        if (!shell.StartUp(options, &error)) {
+            std::fprintf(stderr, "league smoke: cannot open the window: %s\n", error.c_str());
+            return 1;
+        }
+        LeagueWorld world("2020", "smoke");
+        if (!world.PlaySeason()) {
+            std::fprintf(stderr, "league smoke: the season did not reach its grand finals\n");
+            return 1;
+        }
+        displayedLeague = nullptr;
+        for (TLeague *l : TLeague::list)
+            if (!displayedLeague || l->level < displayedLeague->level) displayedLeague = l;
+        if (auto *picker = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague")) {
+            picker->RemoveAll();
+            for (const TLeague *l : TLeague::list) picker->AddItem(l->name, l->id);
+            picker->SetSelectedData(displayedLeague->id);
+        }
+        for (TTeam *t : TTeam::list) AssignJumperAndLogo(t);
+        displayedLeague->seasonstatus = 4;  // the editor's offseason page on show
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnLeague"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+        shell.MainLoopFrame();
+        UpdateLeaguePanels();
+        const struct {
+            const char *tabber;
+            int page;
+            const char *name;
+        } shots[] = {{"tabLeague", 0, "overview"}, {"tabLeague", 2, "ladder"}, {"tabLeague", 3, "matches"},
+                     {"tabLeague", 5, "finals"}, {"tabLeague", 6, "statistics"}, {"tabLeague", 11, nullptr},
+                     {"tabLeagueHistory", 2, "records"}, {"tabLeagueHistory", 0, "premiers"},
+                     {"tabLeagueHistory", 4, "explorer"}, {"tabLeague", 12, "editor"}};
+        for (const auto &s : shots) {
+            if (!Page(shell, s.tabber, s.page)) {
+                std::fprintf(stderr, "league smoke: no page %d of %s\n", s.page, s.tabber);
+                code = 1;
+                continue;
+            }
+            if (s.name && !Shot(shell, out + s.name + ".png")) code = 1;
+        }
+        shell.ShutDown();
+    }
+    SDL_Quit();
+    fs::remove_all(scratch);
+    return code;
+}
