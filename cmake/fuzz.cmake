@@ -59,5 +59,9 @@ foreach(src ${KALLENDRA_FUZZ_SOURCES})
   if(name STREQUAL "scenario_fuzz")
     set(runs 40)
   endif()
-  add_test(NAME fuzz_${name}_short COMMAND ${name} -seed=1 -runs=${runs} -timeout=120 ${KALLENDRA_FUZZ_CORPUS}/${name})
+  # What it finds goes to a folder of the build (the first one named), never to the seeds.
+  set(scratch ${CMAKE_BINARY_DIR}/corpus-short/${name})
+  file(MAKE_DIRECTORY ${scratch})
+  add_test(NAME fuzz_${name}_short COMMAND ${name} -seed=1 -runs=${runs} -timeout=120 ${scratch}
+           ${KALLENDRA_FUZZ_CORPUS}/${name})
 endforeach()

@@ -92,14 +92,16 @@ TPromotion *TPromotion::CreatePromotion(const TableRow &row)
 
 void TMasterPlayoff::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("FinalsSeries.csv"), true);
+    Table table = ReadTable(DataFilePath("FinalsSeries.csv"), true);
     if (!table.opened)
         CouldNotLoad(DataFileLabel("FinalsSeries.csv"));
+    table.source = DataFileLabel("FinalsSeries.csv");
     LoadTable(table);
 }
 
 void TMasterPlayoff::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "FinalsSeries.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
         CreatePlayoff(row);
@@ -108,35 +110,38 @@ void TMasterPlayoff::LoadTable(const Table &table)
 TMasterPlayoff *TMasterPlayoff::CreatePlayoff(const TableRow &row)
 {
     TMasterPlayoff *p = New();
-    p->finals_id = TableNumber(row, 0);
+    // Game numbers become ids of the league's id times 1000 plus the number.
+    p->finals_id = BoundedNumber(row, 0, 0, kMaxId, "finals_id");
     p->finalsname = row.Text(1);
-    p->id = TableNumber(row, 2);
-    p->week = TableNumber(row, 3);
-    p->neutral = TableNumber(row, 4);
-    p->stadium = TableNumber(row, 5);
-    p->winner = TableNumber(row, 6);
-    p->loser = TableNumber(row, 7);
-    p->Round = TableNumber(row, 8);
+    p->id = BoundedNumber(row, 2, 0, 999, "id");
+    p->week = BoundedNumber(row, 3, 1, 365, "week");
+    p->neutral = BoundedNumber(row, 4, 0, 1, "neutral");
+    p->stadium = BoundedNumber(row, 5, 0, kTableNumberLimit, "stadium");
+    p->winner = BoundedNumber(row, 6, -100, 999, "winner");
+    p->loser = BoundedNumber(row, 7, -100, 999, "loser");
+    p->Round = BoundedNumber(row, 8, 0, 100, "round");
     p->roundname = row.Text(9);
     return p;
 }
 
 void TMasterPromotion::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("FinalsPromotions.csv"), true);
+    Table table = ReadTable(DataFilePath("FinalsPromotions.csv"), true);
     if (!table.opened)
         CouldNotLoad(DataFileLabel("FinalsPromotions.csv"));
+    table.source = DataFileLabel("FinalsPromotions.csv");
     LoadTable(table);
 }
 
 void TMasterPromotion::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "FinalsPromotions.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
         TMasterPromotion *p = New();
-        p->finals_id = TableNumber(row, 0);
-        p->rank = TableNumber(row, 1);
-        p->playoffid = TableNumber(row, 2);
+        p->finals_id = BoundedNumber(row, 0, 0, kMaxId, "finals_id");
+        p->rank = BoundedNumber(row, 1, 0, 1000, "rank");
+        p->playoffid = BoundedNumber(row, 2, -100, 999, "playoffid");
         p->color = row.Text(3);
     }
 }

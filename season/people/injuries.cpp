@@ -23,15 +23,17 @@ int Durability(const TPlayer *p, int part) { return p && IsBodyPart(part) ? p->d
 
 void TInjury::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("Injuries.csv"), true);
+    Table table = ReadTable(DataFilePath("Injuries.csv"), true);
     if (!table.opened)
         CouldNotLoad("Injuries");
+    table.source = DataFileLabel("Injuries.csv");
     LoadTable(table);
 }
 
 void TInjury::LoadTable(const Table &table)
 {
     // The totals belong to the rows: a second read must not add to them.
+    const TableSourceScope source(table, "Injuries.csv");
     ClearItems();
     for (const TableRow &row : table.rows)
         CreateInjury(row);
@@ -43,13 +45,14 @@ TInjury *TInjury::CreateInjury(const TableRow &row)
     t->id = static_cast<int>(list.Count());
     t->name = row.Text(0);
     t->shortname = row.Text(1);
-    t->minout = TableNumber(row, 2);
-    t->maxout = TableNumber(row, 3);
-    t->ingame = TableNumber(row, 4);
-    t->severity = TableNumber(row, 5);
-    t->bodypart = TableNumber(row, 6);
-    t->weighted[0] = TableNumber(row, 7);
-    t->weighted[1] = TableNumber(row, 8);
+    // Days out within a year; the weights of the draw add up safely.
+    t->minout = BoundedNumber(row, 2, 0, 365, "minout");
+    t->maxout = BoundedNumber(row, 3, 0, 365, "maxout");
+    t->ingame = BoundedNumber(row, 4, 0, 1, "ingame");
+    t->severity = BoundedNumber(row, 5, 0, 10, "severity");
+    t->bodypart = BoundedNumber(row, 6, -1, 99, "bodypart");
+    t->weighted[0] = BoundedNumber(row, 7, 0, kMaxCount, "weight_male");
+    t->weighted[1] = BoundedNumber(row, 8, 0, kMaxCount, "weight_female");
     if (IsBodyPart(t->bodypart))
         ++bodypartcount[t->bodypart];
     for (int g = 0; g < 2; ++g) {

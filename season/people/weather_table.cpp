@@ -8,18 +8,24 @@
 void TWeather::LoadData(const std::string &folder)
 {
     Table table;
-    if (!folder.empty())
+    if (!folder.empty()) {
         table = ReadTable(ScenarioFilePath(folder, "Weather.csv"), true);
+        if (table.opened)
+            table.source = ScenarioFileLabel(folder, "Weather.csv");
+    }
     if (!table.opened)
         table = ReadTable(DataFilePath("Weather.csv"), true);
     if (!table.opened)
         CouldNotLoad(ScenarioFileLabel(folder, "Weather.csv"));
+    if (table.source.empty())
+        table.source = DataFileLabel("Weather.csv");
     LoadTable(table);
 }
 
 void TWeather::LoadTable(const Table &table)
 {
     // The count belongs to the rows: a second read starts it again.
+    const TableSourceScope source(table, "Weather.csv");
     ClearItems();
     for (const TableRow &row : table.rows)
         CreateWeatherFromFile(row);
@@ -28,12 +34,13 @@ void TWeather::LoadTable(const Table &table)
 TWeather *TWeather::CreateWeatherFromFile(const TableRow &row)
 {
     TWeather *w = New();
-    w->id = TableNumber(row, 0);
+    w->id = BoundedNumber(row, 0, 0, kMaxId, "id");
     w->name = row.Text(1);
+    // Degrees Celsius and a chance of rain in percent.
     for (size_t season = 0; season < 4; ++season) {
-        w->seasonmax[season] = TableNumber(row, 2 + season * 3);
-        w->seasonvar[season] = TableNumber(row, 3 + season * 3);
-        w->seasonrain[season] = TableNumber(row, 4 + season * 3);
+        w->seasonmax[season] = BoundedNumber(row, 2 + season * 3, -60, 60, "max");
+        w->seasonvar[season] = BoundedNumber(row, 3 + season * 3, 0, 60, "var");
+        w->seasonrain[season] = BoundedNumber(row, 4 + season * 3, 0, 100, "rain");
     }
     ++count;
     return w;

@@ -29,7 +29,8 @@ TEST(ReaderFuzz, ScenarioSettingsYear)
 
 TEST(ReaderFuzz, WholeNewGamesFromMutatedScenarioFolders)
 {
-    // The corpus seed is the tiny world itself, in the input's form.
-    ASSERT_EQ(fuzzing::CorpusOf("scenario_fuzz")[4], fuzzing::TinyScenarioInput(0));
+    // A seed of the corpus is the tiny world itself, in the input's form.
+    const std::vector<std::string> corpus = fuzzing::CorpusOf("scenario_fuzz");
+    ASSERT_NE(std::find(corpus.begin(), corpus.end(), fuzzing::TinyScenarioInput(0)), corpus.end());
     fuzzing::SeededRun("scenario_fuzz", 20, 28, fuzzing::FeedScenario);
 }

@@ -6,6 +6,7 @@
 // the input leaves out come from the tiny test world, so a mutation of
 // several tables at once still reaches the season. Shared by the libFuzzer
 // target and the seeded run kept in ctest.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>

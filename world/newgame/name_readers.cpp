@@ -5,13 +5,15 @@
 #include "common/random.h"
 #include "common/table.h"
 #include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
 #include "world/records/name_tables.h"
 
 // ---- first names -------------------------------------------------------
 
 void TFirstName::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("First.csv"), false);
+    Table table = ReadTable(DataFilePath("First.csv"), false);
+    table.source = DataFileLabel("First.csv");
     if (!table.opened)
         CouldNotLoad("name data: " + DataFileLabel("First.csv"));
     LoadTable(table);
@@ -20,10 +22,11 @@ void TFirstName::LoadData()
 void TFirstName::LoadTable(const Table &table)
 {
     // Only the rows go; the counts are reset by ClearItems.
+    const TableSourceScope source(table, "First.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
         TFirstName *name = New();
-        name->gender = row.Int(0);
+        name->gender = row.Int(0);  // any other gender is kept and never drawn
         name->firstname = row.Text(1);
     }
     CountNames();
@@ -136,7 +139,8 @@ int TCities::Compare(const TCities *other) const
 
 void TCities::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("Cities.csv"), true);
+    Table table = ReadTable(DataFilePath("Cities.csv"), true);
+    table.source = DataFileLabel("Cities.csv");
     if (!table.opened)
         CouldNotLoad(DataFileLabel("Cities.csv"));
     LoadTable(table);
@@ -144,6 +148,7 @@ void TCities::LoadData()
 
 void TCities::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Cities.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
         TCities *c = New();
@@ -151,7 +156,7 @@ void TCities::LoadTable(const Table &table)
         c->country = row.Text(1);
         c->region = row.Text(2);
         c->state = row.Text(3);
-        c->size = row.Int(4);
+        c->size = BoundedNumber(row, 4, 0, kMaxCount, "size");
     }
     const auto cmp = [](const TCities *a, const TCities *b) { return a->Compare(b); };
     size_sort = 1;
@@ -192,12 +197,15 @@ void TState::LoadData(const std::string &folder)
         ReadTable(folder.empty() ? DataFilePath("States.csv") : ScenarioFilePath(folder, "States.csv"), true);
     if (!table.opened)
         return;
+    const TableSourceScope source(folder.empty() ? DataFileLabel("States.csv")
+                                                 : ScenarioFileLabel(folder, "States.csv"));
     for (const TableRow &row : table.rows)
         CreateState(row);
 }
 
 void TState::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "States.csv");
     list.ClearItems();
     domesticweight = 0;
     for (const TableRow &row : table.rows)
@@ -209,8 +217,8 @@ TState *TState::CreateState(const TableRow &row)
     TState *s = New();
     s->name = row.Text(0);
     s->abbr = row.Text(1);
-    s->weight = row.Int(2);
-    s->domestic = row.Int(3);
+    s->weight = BoundedNumber(row, 2, 0, kMaxCount, "weight");
+    s->domestic = BoundedNumber(row, 3, 0, 1, "domestic");
     if (s->domestic == 1) {
         // A silly weight in the table must not overflow the total.
         const long long total = static_cast<long long>(domesticweight) + s->weight;
