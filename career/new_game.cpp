@@ -6,6 +6,7 @@
 #include "career/world_check.h"
 #include "common/paths.h"
 #include "common/settings_reader.h"
+#include "common/text.h"
 #include "world/records/career_stats.h"
 #include "world/records/season_stats.h"
 #include "world/records/team_history.h"
@@ -115,7 +116,11 @@ int ReadScenarioYear(const std::string &folder, int fallback)
     SettingsReader settings;
     if (!settings.Load(ScenarioFilePath(folder, "Settings.csv")) || !settings.Value("year"))
         return fallback;
-    return settings.Number("year", 1, 9999);
+    const int year = settings.Number("year", 1, 9999);
+    if (std::to_string(year) != Trim(*settings.Value("year")))
+        AddLoadWarning(ScenarioFileLabel(folder, "Settings.csv") + ": year " + Trim(*settings.Value("year")).substr(0, 24) +
+                       " is no year from 1 to 9999; " + std::to_string(year) + " is used");
+    return year;
 }
 
 namespace {
@@ -137,7 +142,6 @@ void StartNewGame(int custom, const NewGameOptions &options)
         BuildNewWorld(custom, options);
         return;
     }
-    ClearLoadWarnings();
     try {
         BuildNewWorld(custom, options);
     } catch (const FatalLoadError &) {
@@ -233,6 +237,7 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
 
 std::string BeginNewGame(const NewGameOptions &options)
 {
+    ClearLoadWarnings();
     gamename = options.gameName;
     loaddirectory = options.scenario;
     currentYear = ReadScenarioYear(options.scenario, currentYear);

@@ -17,7 +17,9 @@ int ReadScenarioYear(const std::string &folder, int fallback);
 void StartNewGame(int custom, const NewGameOptions &options = {});
 
 // The whole new-game road of the screens: name, scenario and its year, the
-// world, the user's coach and a fantasy draft when asked for. Returns "" or,
+// world, the user's coach and a fantasy draft when asked for. What the readers
+// clamped or left out on the way is in LoadWarnings(); a scenario that cannot
+// be played ends in a "Could not load ..." FatalMessage with the world empty. Returns "" or,
 // when the chosen club does not exist, a message (the world is built, the
 // coach is not placed).
 std::string BeginNewGame(const NewGameOptions &options);

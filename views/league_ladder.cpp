@@ -2,6 +2,7 @@
 // finals places in their promotion colours. The one world write of the
 // league screen's views: every listed club's ladder position.
 #include "common/text.h"
+#include <cstdio>
 #include <cstdlib>
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
@@ -14,9 +15,16 @@
 
 using namespace league_view;
 
+std::string FixedText(double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%f", value);
+    return buffer;
+}
+
 std::string PercentageText(double pctage)
 {
-    std::string text = FormatDouble(pctage);
+    std::string text = FixedText(pctage);
     const size_t dot = text.find('.');
     if (dot != std::string::npos && text.size() > dot + 2)
         text.resize(dot + 2);

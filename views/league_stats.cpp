@@ -25,7 +25,7 @@ using namespace league_view;
 std::string AverageText(int disposals, int games)
 {
     const double average = games > 0 ? static_cast<double>(disposals) / games : 0.0;
-    std::string text = FormatDouble(average);
+    std::string text = FixedText(average);
     text.resize(std::min(text.size(), average > 10 ? size_t{5} : size_t{4}));
     return text;
 }

@@ -13,7 +13,9 @@ class TFixture;
 constexpr int kFinalsRound = -100;
 constexpr int kCurrentRound = -99;
 
-// Ladder.
+// Ladder. Numbers are written with six decimals and then cut: 112.5 for
+// 112.54321, 23.45 and 9.52 as averages, 0.00 for none.
+std::string FixedText(double value);
 std::string PercentageText(double pctage);
 // Fixtures, finals bracket, rounds and tiles.
 void UpdateLeagueScores(int round);

@@ -105,6 +105,31 @@ Flow StatsListClicked(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
+// A header click sorts the players by its column: a code, or its second
+// code when the list is already sorted by the first (a, b).
+int PlayerSortCode(int column, int current)
+{
+    struct Codes {
+        int column, a, b;
+    };
+    static constexpr Codes kCodes[] = {{1, 6, 27}, {3, 5, 5}, {4, 3, 28}, {5, 2, 21}, {6, 12, 22}, {7, 10, 23}};
+    for (const Codes &c : kCodes)
+        if (c.column == column) return current == c.a ? c.b : c.a;
+    return current;
+}
+
+Flow PlayerListClicked(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e)) return Flow::Next;
+    if (e.y == kHeaderRow) {
+        TPlayer::SortList(PlayerSortCode(e.x, TPlayer::playersort));
+        UpdatePlayerLists();
+    } else if (e.x == 1) {
+        OpenPlayer(RowId(e.gadget, e.y));
+    }
+    return Flow::Next;
+}
+
 Flow NewsClicked(const ifsoGUI_Event &e)
 {
     if (!Clicked(e)) return Flow::Next;
@@ -183,10 +208,7 @@ const std::vector<Handler> &Handlers()
             {"btnLeagueMatchShowStats", ActionKind::Other, &ShowStatsClicked},
             {"mclLeagueStats", ActionKind::Other, &StatsListClicked},
             {"mclLeagueNews", ActionKind::Other, &NewsClicked},
-            {"mclLeaguePlayerListCurrent", ActionKind::Other, [](const ifsoGUI_Event &e) {
-                 if (Clicked(e) && e.x == 1) OpenPlayer(RowId(e.gadget, e.y));
-                 return Flow::Next;
-             }},
+            {"mclLeaguePlayerListCurrent", ActionKind::Other, &PlayerListClicked},
             OnTick("chkEditorLeagueEnableTrades", [](TLeague &l, bool on) {
                 l.hastrades = on ? 1 : 0;
                 SetWindows("trades", on);

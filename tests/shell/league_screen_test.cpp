@@ -315,3 +315,61 @@ TEST_F(LeagueScreenTest, FinalsWithRoundNumbersBeyondTheCaptionsAreDrawnWithinTh
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LeagueScreenTest, TheMatchesPageOpensOnTheFirstRoundAndAPlayedGameOpensItsBoxScore)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    UpdateLeaguePanels();
+    // No game played and no preseason games: round 1, whose fixtures are not out yet.
+    EXPECT_EQ(displayedRound, 1);
+    EXPECT_FALSE(shell::Gadget("pnlLeagueMatch0")->Visible);
+    EXPECT_TRUE(shell::Gadget("lblNoFixturesYet")->Visible);
+    auto *round = shell::GadgetAs<ifsoGUI_Combobox>("cmbShowRound");
+    ASSERT_NE(round, nullptr);
+    ASSERT_FALSE(round->Items.empty());
+    EXPECT_EQ(round->Items.back().Name, "Finals");
+
+    ASSERT_TRUE(world->PlaySeason());
+    shell::HideAllPanels();
+    shell::Show("pnlMain");
+    UpdateLeaguePanels();
+    shell::Show("pnlLeague");
+    ASSERT_TRUE(driver->SwitchTab(Tabs(), "Matches"));
+    shell.MainLoopFrame();
+    ifsoGUI_Base *stats = shell::Gadget("btnLeagueMatchShowStats", 0);
+    ASSERT_TRUE(driver->IsShown(stats));
+    ASSERT_TRUE(driver->Click(stats));
+    shell.MainLoopFrame();
+    EXPECT_FALSE(Shown("pnlLeague"));
+    EXPECT_TRUE(Shown("pnlBoxScore"));
+
+    // A stale "gameid" (a panel never filled) opens nothing.
+    shell::HideAllPanels();
+    shell::Show("pnlMain");
+    shell::Show("pnlLeague");
+    stats->SetProperty("gameid", "31");
+    GUI.QueueEvent(ifsoGUI_Event{stats, ifsoGUI_EVENT_CLICK, 0, 0, 0});
+    shell.MainLoopFrame();
+    EXPECT_TRUE(Shown("pnlLeague"));
+    stats->SetProperty("gameid", "0");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(LeagueTexts, PercentagesAndAveragesAreCutNotRounded)
+{
+    EXPECT_EQ(PercentageText(112.54321), "112.5");
+    EXPECT_EQ(PercentageText(99.99), "99.9");
+    EXPECT_EQ(PercentageText(0), "0.0");
+    EXPECT_EQ(AverageText(469, 20), "23.45");
+    EXPECT_EQ(AverageText(476, 50), "9.52");
+    EXPECT_EQ(AverageText(0, 0), "0.00");
+    EXPECT_EQ(AverageText(12, 0), "0.00");
+}
+
+}  // namespace

@@ -151,6 +151,8 @@ def write_all(root, write_scenario, club_dict):
         _edit(os.path.join(folder, table),
               lambda d: b"".join(l + (b"\n" if i % 2 else b"\r\n")
                                  for i, l in enumerate(d.split(b"\r\n")[:-1])))
+    folder = case("settings_year_huge")
+    _edit(os.path.join(folder, "Settings.csv"), lambda d: b"year=99999\r\n")
     _hostile_cases(tiny, broken)
     for name, (kind, message) in EXPECTED.items():
         with open(os.path.join(broken, name, "expected.txt"), "w", newline="") as f:
@@ -209,6 +211,8 @@ EXPECTED = {
                                     "a day of the year"),
     "fixtures_missing_club": ("fatal", "Could not load GameMedia/Data/{case}/Fixtures_1_2020.csv: club 3 (Cedar Test "
                                        "Club) has no home-and-away game in it"),
+    "settings_year_huge": ("warning", "GameMedia/Data/{case}/Settings.csv: year 99999 is no year from 1 to 9999; 9999 "
+                                      "is used"),
     "player_age_huge": ("warning", "GameMedia/Data/{case}/Players.csv, line 2: age 2000000000 is outside 14 to 60; 60 "
                                    "is used"),
     "player_attribute_huge": ("warning", "GameMedia/Data/{case}/Players.csv, line 2: marking 2147483647 is outside 0 "

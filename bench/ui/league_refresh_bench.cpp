@@ -1,0 +1,114 @@
+// The full refresh of the league screen (every page: ladder, rounds,
+// fixtures, finals, statistics, history, records, reports, editor, news)
+// after a simulated day, on a world grown over many seasons so the
+// statistics records and the results archive are long. Aim: under 20 ms.
+// KALLENDRA_BENCH_SEASONS sets the seasons played first (default 20).
+#include "career/clear_all.h"
+#include "career/new_game.h"
+#include "common/builtin_files.h"
+#include "common/frontend.h"
+#include "common/random.h"
+#include "season/calendar/headless_run.h"
+#include "shell/app.h"
+#include "shell/layout.h"
+#include "views/view_updaters.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/career_stats.h"
+#include "world/records/game_state.h"
+#include "world/records/game_stats.h"
+#include "world/records/league.h"
+#include "world/records/season_stats.h"
+#include "world/records/team_historical_game_stats.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+struct World {
+    shell::Shell shell;
+    bool ok = false;
+    World()
+    {
+        namespace fs = std::filesystem;
+        // The shell finds its pictures in GameMedia/ beside it: the sources' folder.
+        fs::current_path(KALLENDRA_SOURCE_DIR);
+        const fs::path scratch = fs::temp_directory_path() / "kallendra-league-bench";
+        fs::create_directories(scratch / "Settings");
+        shell::ShellOptions options;
+        options.offscreen = true;
+        options.settingsPath = (scratch / "Settings" / "Settings.txt").string();
+        options.documentsFolder = (scratch / "Documents").string();
+        options.fatalEndsProgram = false;
+        if (!shell.StartUp(options)) return;
+        RegisterGameBuiltinFiles();
+        ResetToProgramStart();
+        SeedRand(20);
+        SeedCRand(1);
+        SetDataRoot((fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia" / "Data").string());
+        loaddirectory = "2020";
+        currentYear = ReadScenarioYear("2020", 2020);
+        autoSave = 0;
+        const char *env = std::getenv("KALLENDRA_BENCH_SEASONS");
+        const int seasons = env ? std::max(0, std::atoi(env)) : 20;
+        // The seasons run without frames: only the refresh is measured.
+        Frontend &screens = FE();
+        SetFrontend(nullptr);
+        const auto start = std::chrono::steady_clock::now();
+        StartNewGame(0);
+        HeadlessRun run;
+        ok = run.AdvanceYears(seasons) && run.AdvanceDays(100);
+        SetFrontend(&screens);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        displayedLeague = nullptr;
+        for (TLeague *l : TLeague::list)
+            if (!displayedLeague || l->level < displayedLeague->level) displayedLeague = l;
+        shell::Show("pnlMain");
+        shell::Show("pnlLeague");
+        std::printf("league refresh bench: %d seasons in %.1f s; %zu season, %zu career, %zu game records, %zu archived games\n",
+                    seasons, seconds, TSeasonStats::list.Count(), TCareerStats::list.Count(), TGameStats::list.Count(),
+                    TTeamHistoricalGameStats::list.Count());
+    }
+};
+
+World &TheWorld()
+{
+    static World world;
+    return world;
+}
+
+void BM_LeaguePanelsAfterADay(benchmark::State &state)
+{
+    World &w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("the world did not grow");
+        return;
+    }
+    // A day is simulated once; each pass refreshes every page as the advance does.
+    HeadlessRun run;
+    run.AdvanceOneDay();
+    for (auto _ : state) {
+        UpdateLeaguePanels();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_LeaguePanelsAfterADay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_LeaguePageFrame(benchmark::State &state)
+{
+    World &w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("the world did not grow");
+        return;
+    }
+    UpdateLeaguePanels();
+    for (auto _ : state) w.shell.MainLoopFrame();
+}
+BENCHMARK(BM_LeaguePageFrame)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+BENCHMARK_MAIN();
