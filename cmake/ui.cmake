@@ -95,6 +95,19 @@ function(kallendra_ui_tests)
     set_tests_properties(kallendra_window_smoke PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;HOME=${CMAKE_BINARY_DIR}/tests/home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/home/.config")
   endif()
+  # A career's first match watched in a real window, with its screenshots.
+  set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
+  if(EXISTS ${watch})
+    add_executable(test_watch_first_match ${watch})
+    target_link_libraries(test_watch_first_match PRIVATE kallendra_ui)
+    set_target_properties(test_watch_first_match PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(test_watch_first_match kallendra_media)
+    add_test(NAME watch_first_match
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_watch_first_match> -DARGS=${KALLENDRA_BIN_DIR}
+              -DOUT=${CMAKE_BINARY_DIR}/tests/watch_first_match
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
+    set_tests_properties(watch_first_match PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   set(smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/window_smoke.cpp)
   if(EXISTS ${smoke})
     add_executable(test_gfx_window_smoke ${smoke})

@@ -98,10 +98,12 @@ void ShellFrontend::SetupMatchScreen(TEngine *game) { ::SetupMatchScreen(game); 
 
 void ShellFrontend::RefreshMatchTick(TEngine *game) { ::RefreshMatchTick(game, TEngine::gamespeed); }
 
-void ShellFrontend::WaitMatchTick(int gamespeedMs)
+void ShellFrontend::WaitMatchTick(int)
 {
-    const int64_t until = platform::Millisecs() + gamespeedMs;
-    while (platform::Millisecs() < until && !shell_.CloseRequested())
+    // The speed is read on every frame: a faster speed chosen during the
+    // wait shortens it at once.
+    const int64_t start = platform::Millisecs();
+    while (platform::Millisecs() < start + TEngine::gamespeed && !shell_.CloseRequested())
         shell_.PumpGUI();
     WaitWhileMatchPaused();
 }

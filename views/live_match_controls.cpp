@@ -124,8 +124,9 @@ void ShowMatchFinished()
 
 void SetCommentaryLabels(const std::string (&labels)[5])
 {
-    for (int k = 0; k < 5; ++k)
-        SetCaption("lblCommentaryBug", labels[k], k);
+    const auto &shown = shell::GadgetsNamed("lblCommentaryBug");
+    for (size_t k = 0; k < 5 && k < shown.size(); ++k)
+        static_cast<ifsoGUI_Label *>(shown[k])->SetCaption(labels[k]);
 }
 
 void SetMatchResultLabels(const std::string &league, const std::string &home, const std::string &away)

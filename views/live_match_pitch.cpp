@@ -27,8 +27,9 @@ void UpdateMatchPlayerLabels()
     const TEngine *g = TEngine::game;
     if (!g)
         return;
+    const auto &markers = Markers();
     for (const TMatchPlayer *p : TMatchPlayer::list) {
-        ifsoGUI_Label *m = Marker(p->teamid, p->id);
+        ifsoGUI_Label *m = Marker(markers, p->teamid, p->id);
         if (!m)
             continue;
         m->SetCaption(std::to_string(p->jumpernumber));
@@ -40,7 +41,7 @@ void UpdateMatchPlayerLabels()
 void UpdateBallLabel()
 {
     const TEngine *g = TEngine::game;
-    ifsoGUI_Label *ball = BallMarker(0);
+    ifsoGUI_Label *ball = BallMarker(Balls(), 0);
     if (!g || !TEngine::ball || !ball)
         return;
     int px = 0, py = 0;
@@ -50,22 +51,24 @@ void UpdateBallLabel()
 
 void InitBallTrails()
 {
+    const auto &balls = Balls();
     for (int k = 1; k <= kTrails; ++k)
-        if (ifsoGUI_Label *trail = BallMarker(k))
+        if (ifsoGUI_Label *trail = BallMarker(balls, k))
             trail->SetGadgetAlpha(0.0f);
 }
 
 void UpdateBallTrails(bool loose)
 {
     TBall::ballTrailCounter = (TBall::ballTrailCounter + 1) % kTrails;
+    const auto &balls = Balls();
     for (int k = 1; k <= kTrails; ++k) {
-        ifsoGUI_Label *trail = BallMarker(k);
+        ifsoGUI_Label *trail = BallMarker(balls, k);
         if (!trail)
             continue;
         trail->SetGadgetAlpha(trail->Alpha < 0.1f ? 0.0f : trail->Alpha - 0.1f);
     }
     const TEngine *g = TEngine::game;
-    ifsoGUI_Label *drop = BallMarker(TBall::ballTrailCounter + 1);
+    ifsoGUI_Label *drop = BallMarker(balls, TBall::ballTrailCounter + 1);
     if (!loose || !g || !TEngine::ball || !drop)
         return;
     int px = 0, py = 0;
@@ -74,23 +77,21 @@ void UpdateBallTrails(bool loose)
     drop->SetGadgetAlpha(1.0f);
 }
 
+namespace {
+void SetPitchShown(int shown)
+{
+    const auto &markers = Markers();
+    for (size_t k = 0; k < markers.size() && k < 44; ++k)
+        markers[k]->SetVisible(shown);
+    if (ifsoGUI_Label *ball = BallMarker(Balls(), 0))
+        ball->SetVisible(shown);
+}
+}  // namespace
+
 void HideMatchPitch()
 {
     HideScoreMapLabels();
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < 22; ++slot)
-            if (ifsoGUI_Label *m = Marker(side, slot))
-                m->SetVisible(0);
-    if (ifsoGUI_Label *ball = BallMarker(0))
-        ball->SetVisible(0);
+    SetPitchShown(0);
 }
 
-void ShowMatchPitch()
-{
-    for (int side = 0; side < 2; ++side)
-        for (int slot = 0; slot < 22; ++slot)
-            if (ifsoGUI_Label *m = Marker(side, slot))
-                m->SetVisible(1);
-    if (ifsoGUI_Label *ball = BallMarker(0))
-        ball->SetVisible(1);
-}
+void ShowMatchPitch() { SetPitchShown(1); }

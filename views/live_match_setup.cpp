@@ -147,9 +147,10 @@ void SetupMatchScreen(TEngine *game)
 
     const auto *opacity = shell::GadgetAs<ifsoGUI_CheckBox>("chkOpacity");
     const float alpha = opacity && !opacity->GetChecked() ? 1.0f : 0.4f;
+    const auto &markers = Markers();
     for (int slot = 0; slot < 22; ++slot) {
         for (int side = 0; side < 2; ++side) {
-            ifsoGUI_Label *m = Marker(side, slot);
+            ifsoGUI_Label *m = Marker(markers, side, slot);
             if (!m)
                 continue;
             m->SetVisible(1);

@@ -28,4 +28,20 @@ void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells)
         list->AddRowWithData(cells, -1);
 }
 
+void FillRows(ifsoGUI_MCListBox *list, const Rows &rows)
+{
+    if (!list)
+        return;
+    if (list->NumRows != static_cast<int>(rows.size())) {
+        list->RemoveAllRows();
+        for (const auto &row : rows)
+            list->AddRowWithData(row, -1);
+        return;
+    }
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size() && c < list->Columns.size(); ++c)
+            if (list->Columns[c]->Rows[r].Value != rows[r][c])
+                list->SetCellValueString(static_cast<int>(c), static_cast<int>(r), rows[r][c]);
+}
+
 }  // namespace matchview

@@ -35,15 +35,22 @@ inline void SetCaption(std::string_view name, const std::string &text, int k = 0
 // preview was built first.
 enum : int { kPreviewLogo = 0, kScoreBugLogo = 1 };
 
-// A marker of a side (0 home, 1 away) at a selection slot 0..21.
-inline ifsoGUI_Label *Marker(int side, int slot)
+// A marker of a side (0 home, 1 away) at a selection slot 0..21, among the
+// markers (GadgetsNamed("lblPlayerLabel")).
+inline ifsoGUI_Label *Marker(const std::vector<ifsoGUI_Base *> &markers, int side, int slot)
 {
-    if (side < 0 || side > 1 || slot < 0 || slot > 21)
+    if (side < 0 || side > 1 || slot < 0 || slot > 21 || static_cast<size_t>(side * 22 + slot) >= markers.size())
         return nullptr;
-    return LabelAt("lblPlayerLabel", side * 22 + slot);
+    return static_cast<ifsoGUI_Label *>(markers[static_cast<size_t>(side * 22 + slot)]);
 }
-// The ball marker (0) and its ten trail markers (1..10).
-inline ifsoGUI_Label *BallMarker(int k) { return LabelAt("lblBall", k); }
+inline const std::vector<ifsoGUI_Base *> &Markers() { return shell::GadgetsNamed("lblPlayerLabel"); }
+// The ball marker (0) and its ten trail markers (1..10), among GadgetsNamed("lblBall").
+inline ifsoGUI_Label *BallMarker(const std::vector<ifsoGUI_Base *> &balls, int k)
+{
+    return k >= 0 && static_cast<size_t>(k) < balls.size() ? static_cast<ifsoGUI_Label *>(balls[static_cast<size_t>(k)])
+                                                            : nullptr;
+}
+inline const std::vector<ifsoGUI_Base *> &Balls() { return shell::GadgetsNamed("lblBall"); }
 
 // Club colours: the background from bgcolor, the text from fgcolor, or the
 // reverse when swapped. A colour that is not six hexadecimal digits reads as
@@ -58,5 +65,9 @@ gfx::Color MatchSkillColour(int skill);
 
 // One list row of texts.
 void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);
+// The list holds exactly these rows afterwards. Lists refilled after every
+// tick mostly keep their rows: those are changed in place, cell by cell.
+using Rows = std::vector<std::vector<std::string>>;
+void FillRows(ifsoGUI_MCListBox *list, const Rows &rows);
 
 }  // namespace matchview

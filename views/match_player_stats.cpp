@@ -71,10 +71,11 @@ void ShowInSlotPanel(const TMatchPlayer &m)
 void UpdateMatchPlayerStats()
 {
     ifsoGUI_MCListBox *list = List("mclGamePlayerStats");
-    if (list)
-        list->RemoveAllRows();
-    if (TMatchPlayer::list.Count() == 0)
+    Rows rows;
+    if (TMatchPlayer::list.Count() == 0) {
+        FillRows(list, rows);
         return;
+    }
     for (const TMatchPlayer *m : TMatchPlayer::stats) {
         if (!m)
             continue;
@@ -83,7 +84,7 @@ void UpdateMatchPlayerStats()
         if (p)
             who += PositionText(p->position) + " " + Trimmed(PositionText(p->position2)) + " " + p->firstname + " " +
                    p->lastname;
-        AddRow(list, {std::to_string(m->jumpernumber), who, m->team ? m->team->abbr : std::string(),
+        rows.push_back({std::to_string(m->jumpernumber), who, m->team ? m->team->abbr : std::string(),
                       Minutes(m->stats_minutes), std::to_string(m->stats_kicks), std::to_string(m->stats_handballs),
                       std::to_string(m->stats_kicks + m->stats_handballs), std::to_string(m->stats_marks),
                       std::to_string(m->stats_goals), std::to_string(m->stats_behinds),
@@ -93,4 +94,5 @@ void UpdateMatchPlayerStats()
         if (m->team && m->team->usercontrolled == 1 && m->id >= 0 && m->id <= 21)
             ShowInSlotPanel(*m);
     }
+    FillRows(list, rows);
 }

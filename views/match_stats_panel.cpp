@@ -31,9 +31,10 @@ void FillTeamStats(const TEngine &g)
     ifsoGUI_MCListBox *list = List("mclTeamMatchStats");
     if (!list)
         return;
-    list->RemoveAllRows();
+    Rows rows;
+    rows.reserve(19);
     auto row = [&](const char *name, const std::string &home, const std::string &away) {
-        AddRow(list, {home, name, away});
+        rows.push_back({home, name, away});
     };
     auto counts = [&](const char *name, const int (&c)[2]) { row(name, std::to_string(c[0]), std::to_string(c[1])); };
     counts("Kicks", g.stats_kicks);
@@ -56,6 +57,7 @@ void FillTeamStats(const TEngine &g)
     counts("Tackles", g.stats_tackles);
     counts("Free Kicks", g.stats_freekicks);
     counts("Interchanges", g.stats_interchanges);
+    FillRows(list, rows);
 }
 
 void FillScores()
@@ -64,22 +66,23 @@ void FillScores()
     if (!list)
         return;
     const int top = list->TopItem;
-    list->RemoveAllRows();
-    AddRow(list, {"", "Q1", "", "", ""});
+    Rows rows;
+    rows.push_back({"", "Q1", "", "", ""});
     int quarter = 1, home = 0, away = 0;
     for (const TScoreLog *s : TScoreLog::list) {
         if (s->quarter != quarter) {
-            AddRow(list, {"", "Q" + std::to_string(s->quarter), "", "",
-                          std::to_string(home) + "-" + std::to_string(away)});
+            rows.push_back({"", "Q" + std::to_string(s->quarter), "", "",
+                            std::to_string(home) + "-" + std::to_string(away)});
             quarter = s->quarter;
         }
         if (s->goaltype == 1 || s->goaltype == 2)
-            AddRow(list, {s->teamabbr, s->time, s->goaltype == 1 ? "GOAL!" : "Behind",
-                          s->player ? s->player->lastname : std::string(),
-                          std::to_string(s->homescore) + "-" + std::to_string(s->awayscore)});
+            rows.push_back({s->teamabbr, s->time, s->goaltype == 1 ? "GOAL!" : "Behind",
+                            s->player ? s->player->lastname : std::string(),
+                            std::to_string(s->homescore) + "-" + std::to_string(s->awayscore)});
         home = s->homescore;
         away = s->awayscore;
     }
+    FillRows(list, rows);
     list->SetTopItem(top);
 }
 }  // namespace

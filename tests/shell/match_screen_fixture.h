@@ -73,6 +73,7 @@ protected:
         std::set<std::string> homeScores, awayScores;
         int frames = 0;
         int pausesAnswered = 0;
+        int playQuarter = 0;  // a quarter played at the normal speed (0 none)
         bool left = false;
         // Called on each frame of the match (before the watcher presses anything).
         std::function<void(Watcher &)> onFrame;
@@ -98,10 +99,17 @@ protected:
             }
             // Inside a quarter (its clock running): no waiting between ticks,
             // and a break is ended, so the quarter plays at once.
-            const bool inQuarter = TEngine::game && TEngine::game->quartertime > 0 && !Shown("btnMatchExit");
+            const bool inQuarter = TEngine::game && TEngine::game->quartertime > 0 && !Shown("btnMatchExit") &&
+                                   TEngine::game->quarter != me.playQuarter;
             if (inQuarter && (TEngine::gamespeed != 0 || TEngine::gamepaused == 1)) {
                 me.pausesAnswered += TEngine::gamepaused;
                 GUI.QueueEvent({shell::Gadget("btnMatch100x"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
+            } else if (TEngine::game && TEngine::game->quarter == me.playQuarter && TEngine::game->quartertime > 0) {
+                // The quarter to see: the fastest speed that still draws every tick.
+                if (TEngine::gamepaused == 1)
+                    GUI.QueueEvent({shell::Gadget("btnMatchPause"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
+                if (TEngine::gamespeed != 1)
+                    GUI.QueueEvent({shell::Gadget("btnMatch50x"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
             }
             GUI.QueueEvent({probe, 0, 0, 0, 0});
             return shell::Flow::EndPass;
