@@ -159,6 +159,16 @@ const std::vector<ifsoGUI_Base *> &GadgetsNamed(std::string_view name)
     return it == Index().end() ? kNone : it->second;
 }
 
+int IndexIn(std::string_view name, std::string_view panel)
+{
+    const ifsoGUI_Base *owner = Gadget(panel);
+    const auto &list = GadgetsNamed(name);
+    for (size_t i = 0; owner && i < list.size(); ++i)
+        if (list[i]->IsPartOf(owner))
+            return static_cast<int>(i);
+    return -1;
+}
+
 int GadgetCount()
 {
     int n = 0;

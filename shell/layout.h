@@ -85,6 +85,9 @@ ifsoGUI_Base *Gadget(std::string_view name, int k = 0);
 template <class T>
 T *GadgetAs(std::string_view name, int k = 0) { return dynamic_cast<T *>(Gadget(name, k)); }
 const std::vector<ifsoGUI_Base *> &GadgetsNamed(std::string_view name);
+// Where two screens use one name: the index (for Gadget) of the gadget of
+// that name inside the given screen's panel, -1 when it has none.
+int IndexIn(std::string_view name, std::string_view panel);
 int GadgetCount();
 void ForgetGadgets();  // with GUI.Reset, in tests
 // Enters a gadget made outside a layout table (repeated gadgets made in a loop).

@@ -11,6 +11,7 @@
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <array>
@@ -124,6 +125,17 @@ void ShowCoachScreen()
         tabs->SetCurrentTab(0);
     if (activeUserTeam)
         Hide("pnlCoachUnemployed");
+}
+
+void OpenPlayerPage(int playerId)
+{
+    TPlayer *player = TPlayer::FindById(playerId);
+    if (!player) return;
+    HideAllPanels();
+    HighlightMenu(Menu::Player);
+    activePlayer = player;
+    Show("pnlPlayer");
+    UpdatePlayerInfoPanel();
 }
 
 ifsoGUI_Base *GameScreenPanel()

@@ -23,6 +23,8 @@ void SelectYourLeagueAndTeam();
 void OnLeagueSelected();
 void OnTeamSelected();
 void ShowTrophyPanel();
+// The player page of a player (by id); nothing for an id no player has.
+void OpenPlayerPage(int playerId);
 // Back to the main menu: all panels hidden, the menu, credits and title shown.
 void ShowMainMenu();
 

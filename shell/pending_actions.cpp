@@ -20,8 +20,7 @@ constexpr auto kPending = std::to_array<std::string_view>({
     // league screen: the expansion club is made by the expansion panel's own screen
     "btnAddExpansionTeam",
     // team and player screens
-    "mclTeamListCurrent", "mclTeamPlayerListCurrent", "mclTeamInjuryList", "mclTeamZonedListCurrent",
-    "mclTeamFixture", "mclTeamInfoStats", "mclTeamNews", "txtEditorTeamName", "txtEditorTeamAbbr",
+    "txtEditorTeamName", "txtEditorTeamAbbr",
     "txtEditorTeamState", "txtEditorTeamPrestige", "txtEditorTeamColor1", "txtEditorTeamColor2",
     "txtEditorMembers", "txtEditorTeamBestFairest", "txtEditorReserveMembers", "cmbEditorStadium",
     "cmbEditorSecondaryStadium", "cmbEditorRival1", "cmbEditorRival2", "cmbTeamLogoStyle", "btnEditorRegenLogo",

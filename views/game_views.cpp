@@ -21,9 +21,11 @@ namespace {
 // while the editor still shows it.
 int editedStadiumId = 0;
 
+// The game screen's own list of the name (the team screen has an
+// mclAllCoaches too).
 ifsoGUI_MCListBox *EmptiedList(const char *name)
 {
-    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name, shell::IndexIn(name, "tabGame"));
     if (list)
         list->RemoveAllRows();
     return list;

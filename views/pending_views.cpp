@@ -3,21 +3,8 @@
 #include "views/view_updaters.h"
 
 // Club screen and the main frame's pickers.
-void UpdateTeamCombos() {}
-void UpdateLeagueCombo(int) {}
-void UpdateTeamPanels() {}
-void UpdateTeamInfo() {}
-void UpdateTeamFixture() {}
 void UpdateTeamEditor() {}
-void UpdateTeamHistory() {}
-void UpdateTeamRecords() {}
-void UpdateTeamColours() {}
-void UpdateTeamCoaches() {}
-void UpdateTeamTransactions() {}
-void UpdateTeamStats() {}
-void UpdateTeamCareerStats() {}
 // Player screen and lists.
-void UpdatePlayerLists() {}
 void UpdatePlayerInfoPanel() {}
 // Coach screen.
 void RefreshCoachPanels() {}

@@ -96,7 +96,7 @@ void FillCombo(const char *name, const ComboItem (&items)[N], int selectedData)
 void AfterBuild()
 {
     for (const char *name : {"mclAvailableJobs", "mclAllCoaches", "mclStadiums"})
-        if (auto *list = GadgetAs<ifsoGUI_MCListBox>(name)) {
+        if (auto *list = GadgetAs<ifsoGUI_MCListBox>(name, IndexIn(name, "tabGame"))) {
             list->SetGadgetColor(255, 255, 255);
             list->SetShowColumnHeaders(1);
             list->SetShowRowHeaders(1);

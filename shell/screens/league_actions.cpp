@@ -56,17 +56,6 @@ void StepRound(bool right)
     UpdateLeagueScores(SelectedData("cmbShowRound", displayedRound));
 }
 
-void OpenPlayer(int playerId)
-{
-    TPlayer *player = TPlayer::FindById(playerId);
-    if (!player) return;
-    HideAllPanels();
-    HighlightMenu(Menu::Player);
-    activePlayer = player;
-    Show("pnlPlayer");
-    UpdatePlayerInfoPanel();
-}
-
 // Sort codes of the statistics list's columns (0: the column does not sort).
 int StatsSortCode(int column)
 {
@@ -101,7 +90,7 @@ Flow StatsListClicked(const ifsoGUI_Event &e)
         return Flow::Next;
     }
     if (column == 1)
-        OpenPlayer(RowId(e.gadget, row));
+        OpenPlayerPage(RowId(e.gadget, row));
     return Flow::Next;
 }
 
@@ -125,7 +114,7 @@ Flow PlayerListClicked(const ifsoGUI_Event &e)
         TPlayer::SortList(PlayerSortCode(e.x, TPlayer::playersort));
         UpdatePlayerLists();
     } else if (e.x == 1) {
-        OpenPlayer(RowId(e.gadget, e.y));
+        OpenPlayerPage(RowId(e.gadget, e.y));
     }
     return Flow::Next;
 }

@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/list_specs.h"
 #include "shell/screens/league_screen.h"
 #include "shell/shell_state.h"
 
@@ -15,23 +16,6 @@
 namespace shell {
 
 namespace {
-// List look: header row, row headers, resizable columns, a clear list with
-// white text (the overview's), no scroll bars, no horizontal bar.
-enum : uint32_t {
-    kHeaders = 1u << 0, kRowHeaders = 1u << 1, kResizable = 1u << 2, kClear = 1u << 3, kNoBars = 1u << 4,
-    kNoHBar = 1u << 5,
-};
-
-// Columns as "Label:width[:c][:min-max]" joined by "|"; "c" centres the cells.
-struct ListSpec {
-    const char *name;
-    int k;
-    uint32_t look;
-    const char *columns;
-};
-
-constexpr uint32_t kTable = kHeaders | kResizable;
-
 // Text drawn straight on a page: the skin's pages are light, so it is dark
 // (white text on them would not be read).
 constexpr int kInk[3] = {24, 20, 72};
@@ -72,51 +56,6 @@ const ListSpec kLists[] = {
     {"mclLeagueTopPerformer", 0, kTable, "Statistic:100|#:40:c|Performers:1026"},
     {"mclDraftHistory", 0, kTable, "Round/Pick:200|Team:120|Selection:320"},
 };
-
-void AddColumns(ifsoGUI_MCListBox *list, const ListSpec &spec)
-{
-    int index = 0;
-    for (const std::string &field : SplitFields(spec.columns, '|')) {
-        const std::vector<std::string> parts = SplitFields(field, ':');
-        int width = parts.size() > 1 ? StrToInt(parts[1]) : 100;
-        // Columns that follow the interface width are written for 1280 wide.
-        if (width > 900) width += guiWidth - 1280;
-        list->AddColumn(parts[0], std::max(width, 40), 0, "", -1);
-        for (size_t p = 2; p < parts.size(); ++p) {
-            if (parts[p] == "c") {
-                list->SetColumnCellAlign(index, 1);
-            } else if (const size_t dash = parts[p].find('-'); dash != std::string::npos) {
-                list->SetColumnMinMaxWidth(index, StrToInt(parts[p].substr(0, dash)), StrToInt(parts[p].substr(dash + 1)));
-            }
-        }
-        ++index;
-    }
-}
-
-void SetUpLists()
-{
-    for (const ListSpec &spec : kLists) {
-        auto *list = GadgetAs<ifsoGUI_MCListBox>(spec.name, spec.k);
-        if (!list)
-            continue;
-        list->SetGadgetColor(255, 255, 255);
-        list->SetShowBorder(0);
-        list->SetShowColumnHeaders((spec.look & kHeaders) ? 1 : 0);
-        list->SetShowRowHeaders((spec.look & kRowHeaders) ? 1 : 0);
-        list->SetColumnsResizable((spec.look & kResizable) ? 1 : 0);
-        if (spec.look & kClear) {
-            list->SetDrawBackground(0);
-            list->SetTextColor(kInk[0], kInk[1], kInk[2]);
-        }
-        if (spec.look & kNoBars) {
-            list->SetVScrollbar(0);
-            list->SetHScrollbar(0);
-        }
-        if (spec.look & kNoHBar)
-            list->SetHScrollbar(0);
-        AddColumns(list, spec);
-    }
-}
 
 // Names of the generated gadgets live as long as the program.
 const char *Keep(const std::string &name)
@@ -299,11 +238,6 @@ void BuildEditorPanel()
     if (auto *p = Gadget("pnlEditorOffseason")) p->SetGadgetAlpha(0.9f);
 }
 
-struct ComboItem {
-    const char *combo;
-    const char *name;
-    int data;
-};
 const ComboItem kItems[] = {
     {"cmbLeaguePlayerList", "All Players", 1}, {"cmbLeaguePlayerList", "Expiring Contracts", 2},
     {"cmbLeaguePlayerList", "Out of contract", 3}, {"cmbLeaguePlayerList", "Free Agents", 4},
@@ -339,11 +273,9 @@ const ComboItem kItems[] = {
     {"cmbEditorLeaguePercentage", "Goal Difference", 2},
 };
 
-void FillCombos()
+void FillLeagueCombos()
 {
-    for (const ComboItem &item : kItems)
-        if (auto *combo = GadgetAs<ifsoGUI_Combobox>(item.combo))
-            combo->AddItem(item.name, item.data);
+    FillCombos(kItems);
     for (const char *name : {"cmbLeaguePlayerList", "cmbDraftHistoryType", "cmbLeagueStatsYear",
                              "cmbLeagueGameExplorer"})
         if (auto *combo = GadgetAs<ifsoGUI_Combobox>(name))
@@ -375,8 +307,8 @@ void BuildLeagueTiles()
     BuildMatchPanels();
     BuildFinalsTiles();
     BuildEditorPanel();
-    SetUpLists();
-    FillCombos();
+    SetUpLists(kLists);
+    FillLeagueCombos();
     Look();
 }
 

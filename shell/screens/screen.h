@@ -24,6 +24,7 @@ const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
+const ScreenDef &TeamScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

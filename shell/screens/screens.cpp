@@ -13,6 +13,7 @@ void BuildAllScreens()
         &NewCareerScreen(),  // pnlInitGame, pnlNewGame, fileLoadGame
         &MainFrameScreen(),  // pnlMain
         &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
+        &TeamScreen(),       // pnlTeam
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore

@@ -69,7 +69,10 @@ protected:
         ASSERT_TRUE(ClickAndRun("btnGame"));
     }
     static TTeam *Club(int id) { return TTeam::FindById(id); }
-    static ifsoGUI_MCListBox *List(const char *name) { return shell::GadgetAs<ifsoGUI_MCListBox>(name); }
+    static ifsoGUI_MCListBox *List(const char *name)
+    {
+        return shell::GadgetAs<ifsoGUI_MCListBox>(name, shell::IndexIn(name, "tabGame"));
+    }
     static std::vector<std::string> Column(const char *name, int column)
     {
         std::vector<std::string> out;

@@ -1,0 +1,345 @@
+// The team screen's views: the displayed club's information, fixtures,
+// history, records, colours, coaches, transactions and statistics, and the
+// main frame's league and club pickers that choose it. They read the world;
+// only displayedTeam changes.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "common/lookup_tables.h"
+#include "common/money.h"
+#include "common/stable_sort.h"
+#include "kit/kit.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/layout.h"
+#include "shell/list_rows.h"
+#include "views/club_images.h"
+#include "views/list_fill.h"
+#include "views/view_updaters.h"
+#include "world/records/career_stats.h"
+#include "world/records/coach.h"
+#include "world/records/dates.h"
+#include "world/records/fixture.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/news.h"
+#include "world/records/player.h"
+#include "world/records/season_stats.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+#include "world/records/team_history.h"
+#include "world/records/transaction_log.h"
+
+using views::AddHeadingRow;
+using views::AddRow;
+using views::EmptyList;
+
+namespace {
+
+std::string Rating(int value)
+{
+    return value >= 0 && value < static_cast<int>(kClubRatingNames.size())
+               ? std::string(kClubRatingNames[static_cast<size_t>(value)])
+               : std::string();
+}
+
+std::string Trim(const std::string &text)
+{
+    const size_t first = text.find_first_not_of(' ');
+    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+ifsoGUI_Combobox *Combo(const char *name) { return shell::GadgetAs<ifsoGUI_Combobox>(name); }
+
+// "105.2" for 105.2631: one decimal, cut rather than rounded.
+std::string PercentText(double pctage)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%.6f", pctage);
+    std::string s = text;
+    const size_t dot = s.find('.');
+    return dot == std::string::npos ? s : s.substr(0, dot + 2);
+}
+
+bool HexColour(const std::string &text, int &r, int &g, int &b)
+{
+    if (text.size() < 6)
+        return false;
+    int values[3];
+    for (int i = 0; i < 3; ++i) {
+        unsigned v = 0;
+        if (std::sscanf(text.substr(static_cast<size_t>(2 * i), 2).c_str(), "%2x", &v) != 1)
+            return false;
+        values[i] = static_cast<int>(v);
+    }
+    r = values[0];
+    g = values[1];
+    b = values[2];
+    return true;
+}
+
+void RefreshTeamScreen()
+{
+    UpdateTeamInfo();
+    UpdateTeamFixture();
+    UpdateTeamEditor();
+    UpdateTeamHistory();
+    UpdateTeamRecords();
+    UpdateTeamColours();
+    UpdateTeamCoaches();
+    UpdateTeamTransactions();
+    UpdateTeamStats();
+    UpdateTeamCareerStats();
+    UpdatePlayerLists();
+    UpdateNewsPanel();
+}
+
+}  // namespace
+
+void UpdateTeamPanels() { RefreshTeamScreen(); }
+
+void UpdateLeagueCombo(int leagueId)
+{
+    ifsoGUI_Combobox *combo = Combo("cmbLeague");
+    if (!combo)
+        return;
+    if (leagueId == -1)
+        leagueId = combo->SelectedIndex >= 0 ? combo->GetSelectedData() : 0;
+    if (leagueId == 0)
+        leagueId = 1;
+    combo->RemoveAll();
+    for (const TLeague *l : TLeague::list)
+        combo->AddItem(l->name, l->id, "", l->id == leagueId);
+}
+
+void UpdateTeamCombos()
+{
+    ifsoGUI_Combobox *teams = Combo("cmbTeams");
+    ifsoGUI_Combobox *yours = Combo("cmbYourActiveTeam");
+    ifsoGUI_Combobox *leagues = Combo("cmbLeague");
+    const int remembered = teams && teams->SelectedIndex >= 0 ? teams->GetSelectedData() : 0;
+    const int leagueId = leagues && leagues->SelectedIndex >= 0 ? leagues->GetSelectedData() : 0;
+    if (teams) teams->RemoveAll();
+    if (yours) yours->RemoveAll();
+    // By name, on a copy: the club registry's order is the simulation's.
+    std::vector<TTeam *> clubs = TTeam::list.Snapshot();
+    StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) { return a->name.compare(b->name); });
+    bool first = true;
+    for (TTeam *t : clubs) {
+        const bool listed = t->GetLeagueId() == leagueId || (t->nextLeagueId == leagueId && t->expansionStatus == 1);
+        if (!listed)
+            continue;
+        const bool chosen = first || (remembered != 0 && t->id == remembered);
+        const std::string name = t->name + " " + t->nickname;
+        if (teams) teams->AddItem(name, t->id, "", chosen);
+        if (yours) yours->AddItem(name, t->id, "", chosen);
+        if (chosen)
+            displayedTeam = t;
+        first = false;
+    }
+    RefreshTeamScreen();
+}
+
+void UpdateTeamInfo()
+{
+    ifsoGUI_MCListBox *info = EmptyList("mclTeamInfo", 0);
+    AddHeadingRow(info, {"TEAM INFO"});
+    const TTeam *t = displayedTeam;
+    if (!t || !info)
+        return;
+    const TLeague *l = t->league;
+    if (l) {
+        AddRow(info, {"League:", l->name});
+        AddRow(info, {"Position:", std::to_string(t->leaguepos) + "/" + std::to_string(l->teams)});
+    }
+    AddRow(info, {"State:", t->state});
+    AddRow(info, {"Stadium:", t->stadium ? t->stadium->name : std::string()});
+    if (t->secondarystadium)
+        AddRow(info, {"Alternate:", t->secondarystadium->name});
+    const TCoach *c = t->headcoach;
+    if (!c || !l) {
+        AddRow(info, {"Coach:", "Vacant"});
+    } else {
+        const bool top = l->level == 1;
+        const int w = top ? c->wins : c->wins_minor, lo = top ? c->losses : c->losses_minor,
+                  d = top ? c->ties : c->ties_minor;
+        AddRow(info, {"Coach:", c->firstname + " " + c->lastname + " (" + std::to_string(w) + "-" +
+                                    std::to_string(lo) + "-" + std::to_string(d) + ")"});
+    }
+    if (t->members > 0)
+        AddRow(info, {"Members:", std::to_string(t->members) + ",000"});
+    AddRow(info, {"Finances:", Rating(t->finances)});
+    AddRow(info, {"Facilities:", Rating(t->facilities)});
+    AddRow(info, {"Prestige:", Rating(t->prestige)});
+    AddRow(info, {"Premiers:", std::to_string(t->premierships)});
+    AddRow(info, {"", t->premiershipseasons});
+    AddRow(info, {"Minor Premiers:", std::to_string(t->minorpremiers)});
+    AddRow(info, {"Wooden Spoons:", std::to_string(t->woodenspoons)});
+}
+
+void UpdateTeamFixture()
+{
+    ifsoGUI_MCListBox *fixtures = EmptyList("mclTeamFixture");
+    ifsoGUI_MCListBox *upcoming = EmptyList("mclTeamInfo", 1);
+    AddHeadingRow(upcoming, {"", "FIXTURES"});
+    const TTeam *t = displayedTeam;
+    std::vector<const void *> rows;
+    if (t && fixtures) {
+        for (const TFixture *f : TFixture::list) {
+            if (f->isDeleted || (f->home != t->id && f->away != t->id))
+                continue;
+            const TTeam *home = TTeam::FindById(f->home), *away = TTeam::FindById(f->away);
+            const TStadium *ground = FindGroundOrGeneric(f->stadium);
+            const bool played = f->homescore > 0 || f->awayscore > 0;
+            const std::string date = GetDateString(currentYear, f->week);
+            AddRow(fixtures, {date, f->Round, ground ? ground->name : std::string(), home ? home->name : "",
+                              std::to_string(f->homescore), away ? away->name : "", std::to_string(f->awayscore),
+                              played ? "Stats" : ""});
+            rows.push_back(f);
+            const bool atHome = f->home == t->id;
+            if (f->playoff == -1) {
+                views::SetRowColour(fixtures, 200, 200, 255);
+            } else if (f->homescore > f->awayscore) {
+                atHome ? views::SetRowColour(fixtures, 200, 255, 200) : views::SetRowColour(fixtures, 255, 200, 200);
+            } else if (f->awayscore > f->homescore) {
+                atHome ? views::SetRowColour(fixtures, 255, 200, 200) : views::SetRowColour(fixtures, 200, 255, 200);
+            } else if (played) {
+                views::SetRowColour(fixtures, 255, 255, 200);
+            }
+            if (!played && f->playoff != -1) {
+                const TTeam *opponent = atHome ? away : home;
+                AddRow(upcoming, {f->Round, date, (atHome ? "" : "at ") + (opponent ? opponent->name : "")});
+            }
+        }
+    }
+    // Fixtures carry no id of their own: the rows keep the fixtures.
+    shell::SetRowObjects(fixtures, rows);
+}
+
+void UpdateTeamHistory()
+{
+    ifsoGUI_MCListBox *history = EmptyList("mclTeamHistory");
+    const TTeam *t = displayedTeam;
+    if (!t || !history)
+        return;
+    for (const TTeamHistory *h : TTeamHistory::list) {
+        if (h->teamid != t->id)
+            continue;
+        AddRow(history, {std::to_string(h->season), h->name, h->leagueabbr, std::to_string(h->rank),
+                         std::to_string(h->wins + h->draws + h->losses), std::to_string(h->wins),
+                         std::to_string(h->losses), std::to_string(h->draws), std::to_string(h->goals),
+                         std::to_string(h->against), std::to_string(h->points), PercentText(h->pctage), h->finals});
+    }
+}
+
+void UpdateTeamRecords()
+{
+    ifsoGUI_MCListBox *records = EmptyList("mclTeamRecords");
+    const TTeam *t = displayedTeam;
+    if (!t || !records)
+        return;
+    for (size_t slot = 0; slot < recordTitles.size(); ++slot)
+        AddRow(records, {std::string(recordTitles[slot]), t->recordText[slot]});
+}
+
+void UpdateTeamColours()
+{
+    const TTeam *t = displayedTeam;
+    if (!t)
+        return;
+    int r, g, b;
+    if (ifsoGUI_Base *panel = shell::Gadget("pnlTeam"); panel && HexColour(t->bgcolor, r, g, b))
+        panel->SetGadgetColor(r, g, b);
+    if (auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabTeam"); tabs && !tabs->Captions.empty())
+        tabs->Captions[0] = Trim(t->name + " " + t->nickname);
+    const auto &swatches = shell::GadgetsNamed("lblEditorTeamColor3");
+    if (swatches.size() >= 2) {
+        if (HexColour(t->bgcolor, r, g, b)) swatches[0]->SetGadgetColor(r, g, b);
+        if (HexColour(t->fgcolor, r, g, b)) swatches[1]->SetGadgetColor(r, g, b);
+    }
+    if (auto *logo = shell::GadgetAs<ifsoGUI_ImageButton>("btnMainTeamLogo"))
+        logo->SetImages(ImageOf(t->imgLogo), nullptr, nullptr);
+}
+
+void UpdateTeamCoaches()
+{
+    if (TCoach::list.Empty())
+        return;
+    ifsoGUI_MCListBox *coaches = views::EmptyListIn("mclAllCoaches", "tabTeam");
+    const TTeam *t = displayedTeam;
+    if (!t || !coaches)
+        return;
+    for (const TCoach *c : TCoach::list) {
+        if (c->teamid != t->id)
+            continue;
+        const std::string role = c->employedas >= 0 && c->employedas < static_cast<int>(coachRoleNames.size())
+                                     ? std::string(coachRoleNames[static_cast<size_t>(c->employedas)])
+                                     : std::string();
+        AddRow(coaches, {c->firstname + " " + c->lastname, std::to_string(c->age), role, FormatMoney(c->salary),
+                         std::to_string(c->contract) + "yr"});
+    }
+}
+
+void UpdateTeamTransactions()
+{
+    ifsoGUI_MCListBox *log = EmptyList("mclTeamTransactions");
+    const TTeam *t = displayedTeam;
+    if (!t || !log)
+        return;
+    for (const TTransactionLog *line : TTransactionLog::list)
+        if (line->team == t->id)
+            AddRow(log, {line->logdate, line->transaction});
+}
+
+void UpdateTeamStats()
+{
+    ifsoGUI_MCListBox *stats = EmptyList("mclTeamInfoStats");
+    const TTeam *t = displayedTeam;
+    if (!t || !stats)
+        return;
+    const int season = t->league ? t->league->season : 0;
+    std::vector<int> ids;
+    for (const TSeasonStats *s : TSeasonStats::list) {
+        if (s->teamid != t->id || s->season != season || !s->player)
+            continue;
+        AddRow(stats, {std::to_string(s->jumpernumber), s->player->firstname + " " + s->player->lastname,
+                       views::PositionsText(s->player->position, 0), std::to_string(s->games),
+                       std::to_string(s->kicks), std::to_string(s->handballs), std::to_string(s->kicks + s->handballs),
+                       views::DisposalAverageText(s->kicks, s->handballs, s->games), std::to_string(s->marks),
+                       std::to_string(s->goals), std::to_string(s->behinds), std::to_string(s->hitouts),
+                       std::to_string(s->tackles), std::to_string(s->freekicksfor),
+                       std::to_string(s->freekicksagainst)});
+        ids.push_back(s->player->id);
+    }
+    shell::SetRowIds(stats, ids);
+}
+
+void UpdateTeamCareerStats()
+{
+    ifsoGUI_MCListBox *games = EmptyList("mclTeamCareerGames");
+    ifsoGUI_MCListBox *goals = EmptyList("mclTeamCareerGoals");
+    AddHeadingRow(games, {"MOST GAMES PLAYED"});
+    AddHeadingRow(goals, {"MOST GOALS KICKED"});
+    const TTeam *t = displayedTeam;
+    if (!t)
+        return;
+    // Sorted copies: the club-career registry keeps its order for the game.
+    auto fill = [t](ifsoGUI_MCListBox *list, bool byGoals) {
+        std::vector<TTeamCareerStats *> order = TTeamCareerStats::list.Snapshot();
+        StableMergeSort(order, [byGoals](const TTeamCareerStats *a, const TTeamCareerStats *b) {
+            return CompareCareerCounts(a, b, byGoals ? 2 : 1);
+        });
+        int rows = 0;
+        for (const TTeamCareerStats *c : order) {
+            if (rows >= 10)
+                break;
+            if (c->team != t->id || !c->player)
+                continue;
+            AddRow(list, {c->player->firstname + " " + c->player->lastname,
+                          std::to_string(byGoals ? c->goals : c->games)});
+            ++rows;
+        }
+    };
+    fill(games, false);
+    fill(goals, true);
+}
