@@ -12,25 +12,25 @@
 
 // A step whose routine has landed calls it; the others are empty until theirs do.
 void StepSaveGame() { RunAutosave(); }
-void StepRetireUnattachedPlayers() {}
+void StepRetireUnattachedPlayers() { TPlayer::RetireUnattachedPlayers(); }
 void StepSetDraftPositions(TLeague * /*l*/) {}
 void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
-void StepNotifyDelistingsAndRetirements(TLeague * /*l*/) {}
+void StepNotifyDelistingsAndRetirements(TLeague *l) { l->NotifyDelistingsAndRetirements(); }
 void StepGetBestAndFairest(TLeague *l) { l->GetBestAndFairest(); }
 void StepGetRisingStar(TLeague *l) { l->GetRisingStar(); }
 void StepGetBest22(TLeague *l) { l->GetBest22(); }
 void StepUpdateTeamHistory(TLeague *l) { l->UpdateTeamHistory(); }
 void StepUpdateRecentSuccess(TLeague *l) { l->UpdateRecentSuccess(); }
-void StepUpdateTeamVariables(TLeague * /*l*/) {}
+void StepUpdateTeamVariables(TLeague *l) { l->UpdateTeamVariables(); }
 void StepUpdateExpansionTeams(TLeague * /*l*/) {}
 void StepCreateDraftPicks(TLeague * /*l*/) {}
 void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
-void StepPromoteRookies(TLeague * /*l*/) {}
-void StepRetirePlayers(TLeague * /*l*/) {}
+void StepPromoteRookies(TLeague *l) { l->PromoteRookies(); }
+void StepRetirePlayers(TLeague *l) { l->RetirePlayers(); }
 void StepResetContracts(TLeague *l) { l->ResetContracts(); }
 void StepUpdateTeamNeeds(TLeague *l) { l->UpdateTeamNeeds(); }
 void StepUpdateContracts(int leagueId) { TContract::UpdateContracts(leagueId); }
-void StepDelistExcessPlayers(TLeague * /*l*/) {}
+void StepDelistExcessPlayers(TLeague *l) { l->DelistExcessPlayers(); }
 void StepResetCoachingContracts(TLeague *l) { l->ResetCoachingContracts(); }
 void StepCreateFantasyDraftPicks(TLeague * /*l*/) {}
 void StepCreateMidSeasonDraftPicks(TLeague * /*l*/) {}
@@ -41,23 +41,17 @@ void StepUpdateTrades() {}
 void StepGenerateZonedPlayers(TLeague *l) { l->GenerateZonedPlayers(); }
 void StepAddZonedPlayersToList(TLeague *l) { l->AddZonedPlayersToList(); }
 void StepUpdateZonedPlayers(TLeague *l) { l->UpdateZonedPlayers(); }
-void StepConductTribunal(TLeague * /*l*/) {}
-void StepUpdateSquadNumbers(TLeague * /*l*/) {}
+void StepConductTribunal(TLeague *l) { l->ConductTribunal(); }
+void StepUpdateSquadNumbers(TLeague *l) { l->UpdateSquadNumbers(); }
 void StepUpdateTrainingValues() { TTeam::UpdateTrainingValues(); }
-void StepUpdateLeadershipGroups(TLeague * /*l*/) {}
-// Until the full daily player pass lands: its contract parts in their order
-// (projections every 30 days, the decision on the leading offer, then new
-// offers and the renewal check).
-void StepPlayerDailyUpdates()
-{
-    for (TPlayer *p : TPlayer::list) {
-        if (currentDay % 30 == 0)
-            p->GetFutureSkillEstimate();
-        p->ContractDecisionStep();
-        p->CheckForContractOffers();
-        p->CheckForContractRenewal();
-    }
-}
+void StepUpdateLeadershipGroups(TLeague *l) { l->UpdateLeadershipGroups(); }
+void StepPlayerDailyUpdates() { TPlayer::PerformDailyUpdates(); }
 void StepCoachDailyUpdates() { TCoach::PerformDailyUpdates(); }
-void StepTeamDailyUpdates() {}
+void StepTeamDailyUpdates() { TTeam::PerformDailyUpdates(); }
 void StepParseTransactionWindows() { TTransactionWindow::ParseTransactionWindows(); }
+void StepPlayerContractDecision(TPlayer *p) { p->ContractDecisionStep(); }
+void StepPlayerContractOffers(TPlayer *p)
+{
+    p->CheckForContractOffers();
+    p->CheckForContractRenewal();
+}

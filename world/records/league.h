@@ -173,4 +173,16 @@ public:
     // ---- Zoning (season/market/zoning.cpp) ----
     void UpdateZonedPlayers();
     void AddZonedPlayersToList();
+    // The end-of-season list decisions (season/market/list_decisions.cpp, list_notice.cpp,
+    // team_variables.cpp)
+    void RetirePlayers();
+    void PromoteRookies();
+    void DelistExcessPlayers();
+    void NotifyDelistingsAndRetirements();
+    void UpdateTeamVariables();
+    // Captains and jumper numbers for a new season (season/people/leadership.cpp, squad_numbers.cpp)
+    void UpdateLeadershipGroups();
+    void UpdateSquadNumbers();
+    // The weekly meeting of the league's tribunal (season/people/tribunal.cpp)
+    void ConductTribunal();
 };
