@@ -3,6 +3,7 @@
 #include "career/save/pending_links.h"
 #include "common/frontend.h"
 #include "common/random.h"
+#include "world/records/contract.h"
 #include "world/records/career_stats.h"
 #include "world/records/child.h"
 #include "world/records/tribunal.h"
@@ -163,7 +164,25 @@ void AssociateCoaches()
     }
 }
 
-void AssociateContracts() {}
+void AssociateContracts()
+{
+    for (TContract *o : TContract::list) {
+        o->player = Find<TPlayer>(o->playerid);
+        o->team = Find<TTeam>(o->teamid);
+    }
+    for (TContractStructure *s : TContractStructure::list) {
+        s->player = Find<TPlayer>(s->playerid);
+        if (s->player)
+            s->player->contractstructure = s;
+    }
+    // The file keeps no link to a player's leading offer: it is his offer
+    // whose score is the score he holds, so a loaded game decides it as the
+    // saved one would have.
+    for (TContract *o : TContract::list)
+        if (o->player && !o->player->contractoffer && o->player->contractweight != 0 &&
+            o->weight == o->player->contractweight)
+            o->player->contractoffer = o;
+}
 
 void AssociateWindows()
 {

@@ -4,6 +4,8 @@
 
 #include "world/records/transaction_window.h"
 #include "world/records/coach.h"
+#include "world/records/contract.h"
+#include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -25,20 +27,20 @@ void StepCreateDraftPicks(TLeague * /*l*/) {}
 void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
 void StepPromoteRookies(TLeague *l) { l->PromoteRookies(); }
 void StepRetirePlayers(TLeague *l) { l->RetirePlayers(); }
-void StepResetContracts(TLeague * /*l*/) {}
+void StepResetContracts(TLeague *l) { l->ResetContracts(); }
 void StepUpdateTeamNeeds(TLeague *l) { l->UpdateTeamNeeds(); }
-void StepUpdateContracts(int /*leagueId*/) {}
+void StepUpdateContracts(int leagueId) { TContract::UpdateContracts(leagueId); }
 void StepDelistExcessPlayers(TLeague *l) { l->DelistExcessPlayers(); }
 void StepResetCoachingContracts(TLeague *l) { l->ResetCoachingContracts(); }
 void StepCreateFantasyDraftPicks(TLeague * /*l*/) {}
 void StepCreateMidSeasonDraftPicks(TLeague * /*l*/) {}
 int StepConductDraft(TLeague * /*l*/, int /*draftType*/) { return 0; }
-void StepUpdatePlayerDeclaration(TLeague * /*l*/) {}
-void StepDeclareInterestInPlayers(TLeague * /*l*/, int /*mode*/) {}
+void StepUpdatePlayerDeclaration(TLeague * /*l*/) { TLeague::UpdatePlayerDeclaration(); }
+void StepDeclareInterestInPlayers(TLeague *l, int mode) { l->DeclareInterestInPlayers(mode); }
 void StepUpdateTrades() {}
 void StepGenerateZonedPlayers(TLeague *l) { l->GenerateZonedPlayers(); }
-void StepAddZonedPlayersToList(TLeague * /*l*/) {}
-void StepUpdateZonedPlayers(TLeague * /*l*/) {}
+void StepAddZonedPlayersToList(TLeague *l) { l->AddZonedPlayersToList(); }
+void StepUpdateZonedPlayers(TLeague *l) { l->UpdateZonedPlayers(); }
 void StepConductTribunal(TLeague *l) { l->ConductTribunal(); }
 void StepUpdateSquadNumbers(TLeague *l) { l->UpdateSquadNumbers(); }
 void StepUpdateTrainingValues() { TTeam::UpdateTrainingValues(); }
@@ -47,5 +49,9 @@ void StepPlayerDailyUpdates() { TPlayer::PerformDailyUpdates(); }
 void StepCoachDailyUpdates() { TCoach::PerformDailyUpdates(); }
 void StepTeamDailyUpdates() { TTeam::PerformDailyUpdates(); }
 void StepParseTransactionWindows() { TTransactionWindow::ParseTransactionWindows(); }
-void StepPlayerContractDecision(TPlayer * /*p*/) {}
-void StepPlayerContractOffers(TPlayer * /*p*/) {}
+void StepPlayerContractDecision(TPlayer *p) { p->ContractDecisionStep(); }
+void StepPlayerContractOffers(TPlayer *p)
+{
+    p->CheckForContractOffers();
+    p->CheckForContractRenewal();
+}

@@ -164,6 +164,16 @@ public:
     void ResetCoachingContracts();
     // Each club's picture of its list by position (season/market/team_needs.cpp)
     void UpdateTeamNeeds();
+    // ---- Contracts and free agency (season/market/contract_year.cpp, free_agency.cpp,
+    // contract_decisions.cpp) ----
+    void ResetContracts();
+    void DeclareInterestInPlayers(int restricted);
+    static void UpdatePlayerDeclaration();  // every league with free agency open
+    void RemoveInterestedTeams();
+    void AcceptOutstandingContractOffers();
+    // ---- Zoning (season/market/zoning.cpp) ----
+    void UpdateZonedPlayers();
+    void AddZonedPlayersToList();
     // The end-of-season list decisions (season/market/list_decisions.cpp, list_notice.cpp,
     // team_variables.cpp)
     void RetirePlayers();

@@ -242,6 +242,18 @@ public:
     void ResetWeeklyTrainingIndicator();
     void UpdatePregnancy();
 
+    // ---- Contracts (season/market/contract_*.cpp, free_agency.cpp) ----
+    void OfferFreeAgentContract(TTeam *club, int years);  // years -1: drawn
+    void OfferContractExtension(TTeam *club, int years);  // years below 0: drawn
+    int SignContractExtension();                          // the new salary
+    void DeclineContractExtension(int reason);            // 0 too low, 1 the cap, else silent
+    void AcceptContractOffer();
+    // The daily player pass: the countdown on the leading offer and the
+    // decision when it runs out; then the offers and the renewal check.
+    void ContractDecisionStep();
+    void CheckForContractOffers();
+    void CheckForContractRenewal();
+
     // ---- Scouting (season/market/scouting.cpp) ----
     // The newest scouted potential by a scout of that club, or "??".
     std::string MostRecentScouting(int clubId) const;
