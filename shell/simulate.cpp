@@ -108,18 +108,7 @@ void RefreshAllPanels()
 {
     UpdateDateLabel();
     UpdateLeaguePanels();
-    UpdateTeamInfo();
-    UpdateTeamFixture();
-    UpdateTeamEditor();
-    UpdateTeamHistory();
-    UpdateTeamRecords();
-    UpdateTeamColours();
-    UpdateTeamCoaches();
-    UpdateTeamTransactions();
-    UpdateTeamStats();
-    UpdateTeamCareerStats();
-    UpdatePlayerLists();
-    UpdateNewsPanel();
+    UpdateTeamPanels();  // with the player lists and the news
     UpdateGamePanels();
     UpdateSimulateUntil();
 }

@@ -7,6 +7,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/screens/screen.h"
+#include "shell/simulate.h"
 #include "views/game_views.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
@@ -124,13 +125,6 @@ int Checked(const ifsoGUI_Event &e)
     return box && box->GetChecked() ? 1 : 0;
 }
 
-void RefreshGameScreen()
-{
-    UpdateCoachesAndJobs();
-    UpdateStadiumList();
-    UpdateGameOptions();
-}
-
 void SetExportInfo(const std::string &text)
 {
     if (auto *label = GadgetAs<ifsoGUI_Label>("lblExportInfo"))
@@ -168,13 +162,13 @@ const Handler kHandlers[] = {
     {"chkCommissionerMode", ActionKind::Other, [](const ifsoGUI_Event &e) {
          if (!Changed(e)) return Flow::Next;
          commissionerMode = Checked(e);
-         RefreshGameScreen();
+         UpdateGamePanels();
          return Flow::Next;
      }},
     {"chkTimestampSaves", ActionKind::Other, [](const ifsoGUI_Event &e) {
          if (!Changed(e)) return Flow::Next;
          saveByDate = Checked(e);
-         RefreshGameScreen();
+         UpdateGamePanels();
          return Flow::Next;
      }},
     {"btnExportStats", ActionKind::Other, [](const ifsoGUI_Event &e) {

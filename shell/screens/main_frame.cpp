@@ -112,9 +112,7 @@ const Handler kHandlers[] = {
          auto *commissioner = GadgetAs<ifsoGUI_CheckBox>("chkCommissionerMode");
          if (byDate) byDate->SetChecked(saveByDate == 1);
          if (commissioner) commissioner->SetChecked(commissionerMode == 1);
-         UpdateCoachesAndJobs();
-         UpdateStadiumList();
-         UpdateGameOptions();
+         UpdateGamePanels();
          ShowGameScreen();
          return Flow::Next;
      }},
