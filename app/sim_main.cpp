@@ -12,6 +12,7 @@
 #include "career/sim_world.h"
 #include "match/players/match_player.h"
 #include "world/records/dates.h"
+#include "season/calendar/day_matches.h"
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
@@ -27,6 +28,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -46,6 +48,7 @@ void PrintHelp()
         "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
         "  --days D            advance the new game D days headless, then print the season summary\n"
         "  --seasons S         advance it S full years (after --days)\n"
+        "  --threads N         play each day's matches on N threads (default 0: every core)\n"
         "  --load FILE         go on from a saved game instead of starting a new one\n"
         "                      (the generators go on from the saved states; --seed is ignored)\n"
         "  --save FILE         save the game to FILE after the advance (the file it\n"
@@ -76,6 +79,20 @@ bool NeedsValue(int i, int argc, const char *option)
 }
 
 // A whole number option value, or false.
+// Ends the program without freeing the world object by object, which takes
+// about a second a simulated season; the sanitizer build frees it all so the
+// leak checker sees every record go.
+int ExitLeavingTheWorld(int code)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return code;
+#else
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(code);
+#endif
+}
+
 bool NumberArg(int argc, char **argv, int &i, long long &out)
 {
     if (i + 1 >= argc)
@@ -172,6 +189,15 @@ int main(int argc, char **argv)
         }
         if (arg == "--final") {
             final = true;
+            continue;
+        }
+        if (arg == "--threads") {
+            long long threads = 0;
+            if (!NumberArg(argc, argv, i, threads) || threads > 256) {
+                std::fprintf(stderr, "kallendra-sim: --threads needs a whole number up to 256\n");
+                return 2;
+            }
+            matchThreads = static_cast<int>(threads);
             continue;
         }
         if (arg == "--days" || arg == "--seasons") {
@@ -271,7 +297,7 @@ int main(int argc, char **argv)
             return 1;
         }
         if (advance)
-            return result;
+            return ExitLeavingTheWorld(result);
     } catch (const FatalLoadError &e) {
         printWarnings();
         std::fprintf(stderr, "%s\n", e.what());

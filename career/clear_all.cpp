@@ -3,6 +3,7 @@
 #include "common/load_warnings.h"
 
 #include "match/engine/engine.h"
+#include "season/calendar/day_matches.h"
 #include "world/records/awards.h"
 #include "world/records/player_log.h"
 #include "world/records/team_history.h"
@@ -62,6 +63,7 @@ void ClearAllData()
     // neither the program-wide links nor the last match's players.
     ClearWorldLinks();
     const int speed = TEngine::gamespeed;  // the user's choice, not world data
+    ForgetMatchesPlayedAhead();
     ClearRunningMatch();
     TEngine::gamespeed = speed;
     World::FreeAll();

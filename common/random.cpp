@@ -4,8 +4,10 @@
 
 namespace {
 constexpr uint64_t kModulus = 2147483647u;  // 2^31 - 1
-uint32_t parkMillerState = 1;
-uint32_t lcgState = 1;
+// Each thread draws from its own pair: a match played on a worker thread has
+// generators of its own, seeded before it starts.
+constinit thread_local uint32_t parkMillerState = 1;
+constinit thread_local uint32_t lcgState = 1;
 std::deque<int> randScript;
 std::deque<int> crandScript;
 

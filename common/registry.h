@@ -108,6 +108,19 @@ public:
     iterator begin() const { return iterator(head_); }
     iterator end() const { return iterator(nullptr); }
     size_t Count() const { return count_; }
+    // Exchanges the whole contents with another registry of the same class
+    // (a match's registry parked while another match runs).
+    void Swap(Registry &o) noexcept
+    {
+        std::swap(head_, o.head_);
+        std::swap(tail_, o.tail_);
+        std::swap(count_, o.count_);
+        std::swap(insertions_, o.insertions_);
+        owned_.swap(o.owned_);
+        nodeStore_.swap(o.nodeStore_);
+        nodes_.swap(o.nodes_);
+        index_.swap(o.index_);
+    }
     // How many objects were ever linked in, never reset (not even by
     // FreeAll): an index kept beside the registry sees from a changed value
     // that objects it has not seen may have arrived.

@@ -49,14 +49,10 @@ std::string RunnersUpText(const TSeasonStats *winner, const std::vector<const TS
     return text;
 }
 
-}
-
-void TTeam::GetBestAndFairest()
+// The award from the club's records of the season, best first.
+void AwardBestAndFairest(TTeam &club, const std::vector<TSeasonStats *> &ranked)
 {
-    if (!league)
-        return;
-    SeasonRanking ranking(kSortGameScore);
-    const std::vector<TSeasonStats *> ranked = ranking.Of(league, this);
+    const TLeague *league = club.league;
     size_t at = 0;
     while (at < ranked.size() && ranked[at]->gamescore <= 0)
         ++at;
@@ -68,18 +64,37 @@ void TTeam::GetBestAndFairest()
         next.push_back(ranked[i]);
 
     TPlayer *p = winner->player;
-    const std::string text = name + " " + strBestAndFairest;
+    const std::string text = club.name + " " + club.strBestAndFairest;
     MakeAward(p, kAwardClubOrTeamOfYear, -1, text, league->season);
     WinsTheLine(p, league->season, text);
     CreateStatsNews(FullName(p) + " wins " + text,
                     FullName(p) + " took home the " + text + " after accumulating the most votes." +
                         RunnersUpText(winner, next),
-                    -1, id, -1, HeadCoachId(this), 1);
+                    -1, club.id, -1, HeadCoachId(&club), 1);
+}
+
+}
+
+void TTeam::GetBestAndFairest()
+{
+    if (!league)
+        return;
+    SeasonRanking ranking(kSortGameScore);
+    AwardBestAndFairest(*this, ranking.Of(league, this));
 }
 
 void TLeague::GetTeamBestAndFairest()
 {
-    for (TTeam *club : TTeam::list)
-        if (club->league == this)
-            club->GetBestAndFairest();
+    // One ranking of the whole statistics registry serves every club.
+    SeasonRanking ranking(kSortGameScore);
+    const std::vector<TSeasonStats *> ranked = ranking.Of(this);
+    for (TTeam *club : TTeam::list) {
+        if (club->league != this)
+            continue;
+        std::vector<TSeasonStats *> own;
+        for (TSeasonStats *r : ranked)
+            if (r->team == club)
+                own.push_back(r);
+        AwardBestAndFairest(*club, own);
+    }
 }

@@ -54,7 +54,8 @@ void TEngine::TakeCatch(int32_t mode)
     if (winner && Side(winner) == Side(k)) {
         const int32_t wet = weather >= 2 ? weather : 0;
         if (wet >= Rand(0, winner->handball)) {
-            TCommentary::AddCommentary(winner->lastname + " can't catch the ball in these conditions", Side(winner));
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(winner->lastname + " can't catch the ball in these conditions", Side(winner));
             timewithball = 0;
             CreditDisposer(k);
             ball->Set50mStatistic();
@@ -63,7 +64,8 @@ void TEngine::TakeCatch(int32_t mode)
             ball->UpdatePositionRandom(0, 0);
         } else {
             playerwithball = winner;
-            TCommentary::AddCommentary(winner->lastname + " catches the ball", Side(winner));
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(winner->lastname + " catches the ball", Side(winner));
             timewithball = 0;
             CreditDisposer(k);
             TMovementLog::Close(ball->x, ball->y);
@@ -84,7 +86,8 @@ void TEngine::TakeCatch(int32_t mode)
                 playerwithball->Immobilize(3);
             winner->Immobilize(4);
             playerwithball = winner;
-            TCommentary::AddCommentary(winner->lastname + " intercepts the ball", Side(winner));
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(winner->lastname + " intercepts the ball", Side(winner));
             timewithball = 0;
             k->AddMetersGained();
             k->AddInside50(ball->Get50mStatistic(Side(k)));
@@ -97,7 +100,8 @@ void TEngine::TakeCatch(int32_t mode)
             if (playerwithball)
                 playerwithball->Immobilize(7);
             winner->Immobilize(7);
-            TCommentary::AddCommentary(winner->lastname + " knocks the ball to the ground", Side(winner));
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(winner->lastname + " knocks the ball to the ground", Side(winner));
             k->AddMetersGained();
             k->AddInside50(ball->Get50mStatistic(Side(k)));
             TMovementLog::Close(ball->x, ball->y);

@@ -3,6 +3,7 @@
 
 #include "common/random.h"
 #include "match/engine/match_loop.h"
+#include "match/engine/running_match.h"
 #include "match/engine/season_calls.h"
 #include "match/logs/commentary.h"
 #include "match/logs/movement_log.h"
@@ -18,7 +19,8 @@ void TMatchPlayer::AttemptCrumb()
             g.crumb_counter2[side] += 1;
             TEngine::playerwithball = this;
             TEngine::timewithball = 0;
-            TCommentary::AddCommentary(lastname + " picks up the ball", side);
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(lastname + " picks up the ball", side);
             start_meters = Whole(y);
             TMovementLog::Open(this, -1);
             acceleration = 0.1f;
@@ -27,7 +29,8 @@ void TMatchPlayer::AttemptCrumb()
             g.gamestate = 8;
             g.stats_crumbs[side] += 1;
         } else {
-            TCommentary::AddCommentary(lastname + " can't pick up the ball", side);
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(lastname + " can't pick up the ball", side);
             TEngine::ball->UpdatePositionRandom(0, 0);
         }
     }
@@ -43,14 +46,16 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
     if (!(static_cast<float>(CRand() % 101) < static_cast<float>(tackling) * 0.47f))
         return 0;
     if (static_cast<float>(CRand() % 101) < static_cast<float>(c->tackling_avoidance) * 0.1f) {
-        TCommentary::AddCommentary(lastname + " misses the tackle!", Side(this));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(lastname + " misses the tackle!", Side(this));
         Immobilize(CRand() % 6 + 11);
         decision = 0;  // he keeps the time but is not held
         TEngine::timewithball = std::max(0, TEngine::timewithball - 5);
         return 0;
     }
 
-    TCommentary::AddCommentary(lastname + " tackles " + c->lastname, Side(this));
+    if (TCommentary::Wanted())
+        TCommentary::AddCommentary(lastname + " tackles " + c->lastname, Side(this));
     c->AddMetersGained();
     TMovementLog::Close(c->x, c->y);
     Immobilize(Rand(-2, 3) + 33);
@@ -61,11 +66,13 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
     const int32_t freeChance = 21 - static_cast<int32_t>(static_cast<float>(c->freekick_drawing) * 0.1f) +
                                static_cast<int32_t>(static_cast<float>(freekick_avoidance) * 0.1f);
     if (Rand(0, 100) < freeChance) {
-        TCommentary::AddCommentary("That'll be a free kick against " + lastname, Side(this));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary("That'll be a free kick against " + lastname, Side(this));
         AddFreeKickAgainst();
         c->AddFreeKickFor();
         if (Rand(1, 10) == 1) {
-            TCommentary::AddCommentary("A fifty-meter penalty!", -1);
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary("A fifty-meter penalty!", -1);
             g.gamestate = 13;
             PlayOffFreeKick(Side(c));
             Immobilize(Rand(40, 95));
@@ -80,13 +87,14 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
         c->start_meters = Whole(ball.y);
         TMovementLog::Open(c, -1);
         if (Rand(0, 10000) < 102 - discipline)
-            ReportToTribunal(player);
+            ChangeWorld([reported = player] { ReportToTribunal(reported); });
         return 1;
     }
 
     AddTackle();
     if (mode == 1) {
-        TCommentary::AddCommentary(lastname + " tackles " + c->lastname + " - that'll be a ball up", Side(this));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(lastname + " tackles " + c->lastname + " - that'll be a ball up", Side(this));
         GetClosestRucks();
         g.gamestate = 2;
         x_dest = x;
@@ -96,7 +104,8 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
         TEngine::playerwithball = nullptr;
         ball.UpdatePosition(ball.x, ball.y);
     } else if (Rand(0, 10) == 10) {
-        TCommentary::AddCommentary(lastname + " with a crunching tackle on " + c->lastname, Side(this));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(lastname + " with a crunching tackle on " + c->lastname, Side(this));
         TEngine::playerwithball = nullptr;
         g.gamestate = 7;
         ball.bounces = 0;

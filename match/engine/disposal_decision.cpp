@@ -32,7 +32,8 @@ void RunWithBall(TMatchPlayer *p)
     const bool already = last && last->commentary.size() >= tail.size() &&
                          last->commentary.compare(last->commentary.size() - tail.size(), tail.size(), tail) == 0;
     if (!already)
-        TCommentary::AddCommentary(p->lastname + " runs with the ball", Side(p));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(p->lastname + " runs with the ball", Side(p));
     TMatchPlayer::disposaltime = TEngine::game->quartertime;
     TEngine::game->gamestate = 8;
 }

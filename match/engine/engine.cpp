@@ -6,35 +6,35 @@
 #include "common/frontend.h"
 #include "common/random.h"
 #include "match/engine/ball.h"
+#include "match/engine/running_match.h"
 #include "match/logs/commentary.h"
 #include "match/logs/disposal_log.h"
 #include "match/logs/movement_log.h"
 #include "match/logs/score_log.h"
 #include "match/players/match_player.h"
 
-namespace {
 // The running (or last) match and its ball; replaced at every match start.
-std::unique_ptr<TEngine> currentGame;
-std::unique_ptr<TBall> currentBall;
-}
+thread_local std::unique_ptr<TEngine> currentGame;
+thread_local std::unique_ptr<TBall> currentBall;
 
-TEngine *TEngine::game = nullptr;
-TBall *TEngine::ball = nullptr;
-TMatchPlayer *TEngine::playerwithball = nullptr;
+constinit thread_local TEngine *TEngine::game = nullptr;
+constinit thread_local TBall *TEngine::ball = nullptr;
+constinit thread_local TMatchPlayer *TEngine::playerwithball = nullptr;
 int32_t TEngine::gamespeed = 20;
 int32_t TEngine::gamepaused = 0;
-int32_t TEngine::ballongroundtimer = 0;
-int32_t TEngine::timewithball = 0;
-int32_t TEngine::wind = 0;
+constinit thread_local int32_t TEngine::ballongroundtimer = 0;
+constinit thread_local int32_t TEngine::timewithball = 0;
+constinit thread_local int32_t TEngine::wind = 0;
 
-TacticGrid TEngine::tacticoffensebase = {}, TEngine::tacticoffense = {};
-TacticGrid TEngine::kickinoffensebase = {}, TEngine::kickinoffense = {};
-TacticGrid TEngine::kickindefensebase = {}, TEngine::kickindefense = {};
-TacticGrid TEngine::tacticoffensedefend = {}, TEngine::tacticdefensebase = {}, TEngine::tacticdefense = {};
-int32_t TEngine::localTactics[10][2] = {};
+constinit thread_local TacticGrid TEngine::tacticoffensebase = {}, TEngine::tacticoffense = {};
+constinit thread_local TacticGrid TEngine::kickinoffensebase = {}, TEngine::kickinoffense = {};
+constinit thread_local TacticGrid TEngine::kickindefensebase = {}, TEngine::kickindefense = {};
+constinit thread_local TacticGrid TEngine::tacticoffensedefend = {}, TEngine::tacticdefensebase = {},
+    TEngine::tacticdefense = {};
+constinit thread_local int32_t TEngine::localTactics[10][2] = {};
 
-int interchangeSelection = -1;
-int userMatchSide = -1;
+constinit thread_local int interchangeSelection = -1;
+constinit thread_local int userMatchSide = -1;
 int matchViewMode = 0;
 int pauseButtonHot = 0;
 int manualInterchanges = 0;
@@ -61,6 +61,10 @@ void TEngine::PauseMatch()
 
 void ClearRunningMatch()
 {
+    matchRun = MatchRunMode{};
+    TCommentary::quiet = false;
+    matchRoster.clear();
+    matchLoop = MatchLoopState{};
     TMatchPlayer::ResetClassState();
     ClearMatchLogs();
     TDisposalLog::ClearItems();

@@ -85,21 +85,23 @@ public:
     int32_t FlipTacticX(float value, int32_t side) const;
     int32_t FlipTactic(float value, int32_t side) const;
 
-    // --- class-wide state of the running match
-    static TEngine *game;  // the running match, or the last one
-    static TBall *ball;
-    static TMatchPlayer *playerwithball;
+    // --- class-wide state of the running match: one running match per
+    // thread (the matches of a day play side by side); a match is parked
+    // with its whole state while another runs (match/engine/running_match.h)
+    static constinit thread_local TEngine *game;  // the running match, or the last one
+    static constinit thread_local TBall *ball;
+    static constinit thread_local TMatchPlayer *playerwithball;
     static int32_t gamespeed;  // ms a watched match waits after each tick
     static int32_t gamepaused;
-    static int32_t ballongroundtimer;
-    static int32_t timewithball;
-    static int32_t wind;
+    static constinit thread_local int32_t ballongroundtimer;
+    static constinit thread_local int32_t timewithball;
+    static constinit thread_local int32_t wind;
 
-    static TacticGrid tacticoffensebase, tacticoffense;
-    static TacticGrid kickinoffensebase, kickinoffense;
-    static TacticGrid kickindefensebase, kickindefense;
-    static TacticGrid tacticoffensedefend, tacticdefensebase, tacticdefense;
-    static int32_t localTactics[10][2];
+    static constinit thread_local TacticGrid tacticoffensebase, tacticoffense;
+    static constinit thread_local TacticGrid kickinoffensebase, kickinoffense;
+    static constinit thread_local TacticGrid kickindefensebase, kickindefense;
+    static constinit thread_local TacticGrid tacticoffensedefend, tacticdefensebase, tacticdefense;
+    static constinit thread_local int32_t localTactics[10][2];
 
     // Pauses the match (quarter breaks, final siren): on screen it waits for
     // the user; headless it returns at once with the match marked paused.
@@ -133,8 +135,8 @@ public:
 };
 
 // Program-wide values of the running match that the live match screen shares.
-extern int interchangeSelection;  // slot picked for a manual interchange, -1 none
-extern int userMatchSide;         // the user's side in a watched match, -1 none
+extern constinit thread_local int interchangeSelection;  // slot picked for a manual interchange, -1 none
+extern constinit thread_local int userMatchSide;         // the user's side in a watched match, -1 none
 extern int matchViewMode;         // live view: 1 pitch, 2 maps, 3 stats, 4 tactics, -99 debug
 extern int pauseButtonHot;        // the advance's Pause button was touched
 extern int manualInterchanges;    // the user plans his side's interchanges by hand

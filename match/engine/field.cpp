@@ -60,7 +60,8 @@ int32_t TEngine::CheckBallInBounds()
 {
     if (!ball || InBounds(ball->x, ball->y, stadiumh, stadiumw) == 0)
         return 1;
-    TCommentary::AddCommentary("The ball falls out of play", -1);
+    if (TCommentary::Wanted())
+        TCommentary::AddCommentary("The ball falls out of play", -1);
     if (gamestate == 22) {
         gamestate = 23;
     } else {

@@ -8,8 +8,6 @@
 #include "match/logs/movement_log.h"
 
 namespace {
-// The side whose behind leads to the kick-in being set up.
-int32_t behindSide = 0;
 
 void ClockRuns(TEngine &g) { g.quartertime -= 1; }
 void ClockStopped(TEngine &g) { g.addontime += 1; }
@@ -100,7 +98,8 @@ void Possession(TEngine &g)
         const int32_t every = static_cast<int32_t>(15.0f / c->speed);
         if (every > 0 && TEngine::timewithball % every == 0) {
             c->acceleration = 0.4f;
-            TCommentary::AddCommentary(c->lastname + " bounces the ball", Side(c));
+            if (TCommentary::Wanted())
+                TCommentary::AddCommentary(c->lastname + " bounces the ball", Side(c));
         }
     }
     const int32_t side = Side(c);
@@ -201,7 +200,8 @@ void Goal(TEngine &g)
     if (!ScoreArrives(g))
         return;
     if (TMatchPlayer *k = TMatchPlayer::lastkicked) {
-        TCommentary::AddCommentary(k->lastname + " kicks the goal!", Side(k));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(k->lastname + " kicks the goal!", Side(k));
         g.AddGoal(Side(k));
         g.AIAdjustTactics();
         ScoreCredits(k);
@@ -234,9 +234,10 @@ void Behind(TEngine &g)
     if (!ScoreArrives(g))
         return;
     if (TMatchPlayer *k = TMatchPlayer::lastkicked) {
-        TCommentary::AddCommentary(k->lastname + " kicks a behind", Side(k));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(k->lastname + " kicks a behind", Side(k));
         const int32_t missed = MissedSide(g, *k);
-        behindSide = Side(k);
+        matchLoop.behindSide = Side(k);
         g.AddBehind(Side(k), missed);
         ScoreCredits(k);
     }
@@ -267,7 +268,7 @@ void KickIn(TEngine &g)
 {
     ClockStopped(g);
     if (!TEngine::playerwithball) {
-        if (TMatchPlayer *t = KickInTaker(g, 1 - behindSide)) {
+        if (TMatchPlayer *t = KickInTaker(g, 1 - matchLoop.behindSide)) {
             TEngine::playerwithball = t;
             if (t->decision == 18)
                 t->CancelInterchange();
@@ -277,7 +278,7 @@ void KickIn(TEngine &g)
         }
     }
     TEngine::ball->UpdatePosition(static_cast<float>(g.stadiumw / 2),
-                                  behindSide == 1 ? static_cast<float>(g.stadiumh) : 0.0f);
+                                  matchLoop.behindSide == 1 ? static_cast<float>(g.stadiumh) : 0.0f);
     if (TMatchPlayer::CheckForStateChange() == 1 && matchLoop.stall <= 600) {
         TEngine::ball->Move();
         matchLoop.stall += 1;
@@ -506,4 +507,4 @@ void HandleGameState(TEngine &g)
     }
 }
 
-void SetKickInSide(int32_t side) { behindSide = side == 0 ? 0 : 1; }
+void SetKickInSide(int32_t side) { matchLoop.behindSide = side == 0 ? 0 : 1; }

@@ -5,6 +5,7 @@
 #include "common/random.h"
 #include "common/text.h"
 #include "match/engine/match_loop.h"
+#include "match/engine/running_match.h"
 #include "match/engine/season_calls.h"
 #include "world/records/player_log.h"
 #include "match/logs/commentary.h"
@@ -41,19 +42,29 @@ void InjuryNews(const TMatchPlayer &mp, const std::string &injury, int32_t days)
     const std::string quarter = std::to_string(g->quarter) + GetOrdinalSuffix(g->quarter);
     const std::string game = (g->hometeam ? g->hometeam->name : "") + "-" + (g->awayteam ? g->awayteam->name : "");
     const std::string date = GetDateString(currentYear, currentDay);
+    // The log line and the news reach the shared world when the match is applied.
+    const int coach = club->headcoachid;
+    const int clubId = club->id;
+    const std::string clubName = club->name;
     if (days < 8) {
-        TPlayerLog::CreateLog(pl, "Suffers slight " + I + " injury, out injured for a few days.", date);
-        CreateMatchNews(L + " suffers slight injury",
-                        F + " " + L + " suffered a " + I + " in the " + quarter + " quarter of the " + game +
-                            " game and will be out for a few days recovering.",
-                        -1, -1, -1, club->headcoachid);
+        ChangeWorld([=] {
+            TPlayerLog::CreateLog(pl, "Suffers slight " + I + " injury, out injured for a few days.", date);
+            CreateMatchNews(L + " suffers slight injury",
+                            F + " " + L + " suffered a " + I + " in the " + quarter + " quarter of the " + game +
+                                " game and will be out for a few days recovering.",
+                            -1, -1, -1, coach);
+        });
     } else {
         const std::string W = std::to_string(days / 7);
-        TPlayerLog::CreateLog(pl, "Suffers " + I + " injury, out " + W + " weeks.", date);
-        CreateMatchNews(L + " injured, out " + W + " weeks",
-                        club->name + "'s " + F + " " + L + " suffered a " + I + " in the " + quarter +
-                            " quarter of the " + game + " game. Trainers expect " + L + " to be out " + W + " weeks.",
-                        club->GetLeagueId(), club->id, -1, club->headcoachid);
+        const int leagueId = club->GetLeagueId();
+        ChangeWorld([=] {
+            TPlayerLog::CreateLog(pl, "Suffers " + I + " injury, out " + W + " weeks.", date);
+            CreateMatchNews(L + " injured, out " + W + " weeks",
+                            clubName + "'s " + F + " " + L + " suffered a " + I + " in the " + quarter +
+                                " quarter of the " + game + " game. Trainers expect " + L + " to be out " + W +
+                                " weeks.",
+                            leagueId, clubId, -1, coach);
+        });
     }
 }
 }
@@ -69,8 +80,10 @@ void TMatchPlayer::CheckForInjury()
     if (kind[0].empty())
         return;
     const int32_t side = Side(this);
-    TCommentary::AddCommentary(lastname + " has been injured", side);
-    TCommentary::AddCommentary("Appears to be an injury to the " + ToLower(kind[1]), side);
+    if (TCommentary::Wanted())
+        TCommentary::AddCommentary(lastname + " has been injured", side);
+    if (TCommentary::Wanted())
+        TCommentary::AddCommentary("Appears to be an injury to the " + ToLower(kind[1]), side);
     const int32_t minDays = StrToInt(kind[2]);
     const int32_t maxDays = StrToInt(kind[3]);
     const int32_t days = minDays + CRand() % (std::abs(maxDays - minDays) + 1);

@@ -10,7 +10,8 @@ void TMatchPlayer::Disposal(TMatchPlayer *target, TMatchPlayer *kicker, int32_t 
         return;
     if (kicker) {
         const bool kick = type == 1;
-        TCommentary::AddCommentary(kicker->lastname + (kick ? " kicks the ball" : " with the handball"), Side(kicker));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(kicker->lastname + (kick ? " kicks the ball" : " with the handball"), Side(kicker));
         TMovementLog::Close(kicker->x, kicker->y);
         TMovementLog::Open(kicker, kick ? 1 : 2);
         if (kick)
@@ -34,7 +35,8 @@ void TMatchPlayer::KickToHotSpot(TMatchPlayer *kicker, int32_t side, int32_t)
     int32_t a = 0, b = 0;
     TBall &ball = *TEngine::ball;
     if (kicker) {
-        TCommentary::AddCommentary(kicker->lastname + " kicks to the goal square", Side(kicker));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(kicker->lastname + " kicks to the goal square", Side(kicker));
         kicker->AddKick();
         TMovementLog::Close(kicker->x, kicker->y);
         TMovementLog::Open(kicker, 1);

@@ -97,7 +97,8 @@ void TEngine::TakeMark()
 
     switch (outcome) {
     case MarkOutcome::Mark: {
-        TCommentary::AddCommentary(name + " takes the mark!", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(name + " takes the mark!", side);
         playerwithball = winner;
         timewithball = 0;
         winner->AddMark();
@@ -122,14 +123,16 @@ void TEngine::TakeMark()
         break;
     }
     case MarkOutcome::BroughtToGround:
-        TCommentary::AddCommentary(name + " brings it to the ground", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(name + " brings it to the ground", side);
         timewithball = 0;
         winner->AddMark();
         ball->UpdatePositionRandom(0, 0);
         gamestate = 7;
         break;
     case MarkOutcome::Dropped:
-        TCommentary::AddCommentary(name + " can't take the mark!", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(name + " can't take the mark!", side);
         if (winner->interchangewith != -1)
             winner->CancelInterchange();
         winner->decision = 0;
@@ -138,7 +141,8 @@ void TEngine::TakeMark()
         gamestate = 7;
         break;
     case MarkOutcome::InterceptMark:
-        TCommentary::AddCommentary(name + " takes an intercept mark!", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(name + " takes an intercept mark!", side);
         playerwithball = winner;
         if (winner->interchangewith != -1)
             winner->CancelInterchange();
@@ -152,7 +156,8 @@ void TEngine::TakeMark()
         ball->Set50mStatistic();
         break;
     case MarkOutcome::Spoil:
-        TCommentary::AddCommentary(name + " spoils the mark", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(name + " spoils the mark", side);
         winner->AddSpoil();
         winner->Immobilize(24);
         winner->CheckForInjury();
@@ -160,7 +165,8 @@ void TEngine::TakeMark()
         gamestate = 7;
         break;
     case MarkOutcome::KnockedDown:
-        TCommentary::AddCommentary("The ball is knocked down", -1);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary("The ball is knocked down", -1);
         winner->Immobilize(24);
         ball->UpdatePositionRandom(0, 0);
         ball->UpdatePositionRandom(0, 0);

@@ -15,8 +15,12 @@ struct MatchLoopState {
     int32_t stall = 0;  // ticks spent in the current set-up
     int32_t setup = 0;  // passed to every Decide of the next tick
     int32_t live = 0;   // 1: everybody tires by one tick next tick
+    int32_t behindSide = 0;  // the side whose behind the coming kick-in answers
 };
-extern MatchLoopState matchLoop;
+extern constinit thread_local MatchLoopState matchLoop;
+// The running match's players in registry order, taken once the sides are
+// loaded: the registry does not change while the ticks run.
+extern thread_local std::vector<TMatchPlayer *> matchRoster;
 
 // A safety net no real quarter comes near: a quarter whose clock has not run
 // out after this many ticks ends anyway, so a match always finishes.

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "common/frontend.h"
+#include "common/random.h"
 #include "common/long_operation.h"
 #include "match/engine/match_loop.h"
 #include "match/engine/match_result.h"
+#include "match/engine/running_match.h"
 #include "match/engine/season_calls.h"
 #include "match/logs/commentary.h"
 #include "match/logs/disposal_log.h"
@@ -18,12 +20,11 @@
 #include "world/records/team.h"
 #include "match/players/player_step.h"
 
-MatchLoopState matchLoop;
+constinit thread_local MatchLoopState matchLoop;
+
+thread_local std::vector<TMatchPlayer *> matchRoster;
 
 namespace {
-// The match players in registry order, taken once the sides are loaded: the
-// registry does not change while the ticks run, and a plain array walks faster.
-std::vector<TMatchPlayer *> roster;
 
 int32_t QuarterTicks(const TTeam *home)
 {
@@ -52,7 +53,7 @@ void RunPlayers(TEngine &g)
         TMatchPlayer::ClearBenches();
         TMatchPlayer::updateBenches = 1;
     }
-    DecideAndMoveEveryone(roster, g.gamestate, matchLoop.setup, matchLoop.live == 1);
+    DecideAndMoveEveryone(matchRoster, g.gamestate, matchLoop.setup, matchLoop.live == 1);
     if (TMatchPlayer *c = TEngine::playerwithball) {
         TEngine::ball->x = c->x;
         TEngine::ball->y = c->y;
@@ -62,11 +63,14 @@ void RunPlayers(TEngine &g)
 void Tick(TEngine &g)
 {
     RunPlayers(g);
+    // Ticks by the state handled in them (the realism report reads them).
+    if (g.gamestate >= 1 && g.gamestate <= 23)
+        ++g.gamestate_counter[g.gamestate - 1];
     HandleGameState(g);
     if (g.showgame == 1) {
         FE().RefreshMatchTick(&g);
         FE().WaitMatchTick(TEngine::gamespeed);
-    } else if (pauseButtonHot == 1 && g.quartertime % 1000 == 0 && g.gamestate != 5) {
+    } else if (!matchRun.detached && pauseButtonHot == 1 && g.quartertime % 1000 == 0 && g.gamestate != 5) {
         FE().PumpFrameNoVsync();
     }
 }
@@ -88,7 +92,7 @@ void PlayQuarters(TEngine &g)
             g.StoreQuarterScores(g.quarter - 1);
         if (g.showgame == 1)
             FE().PumpMatchFrame();
-        else
+        else if (!matchRun.detached)
             FE().PumpFrameNoVsync();
         ++g.quarter;
         g.interval = 1;
@@ -125,7 +129,9 @@ void PlayQuarters(TEngine &g)
         g.gamestate = 5;
         for (TMatchPlayer *p : TMatchPlayer::list)
             p->FatiguePlayer(1000, 1);
-        if (TEngine::gamespeed == 0) {
+        if (matchRun.detached) {
+            // Played apart from the screens: no pause, no speed to reset.
+        } else if (TEngine::gamespeed == 0) {
             TEngine::gamespeed = 50;
             Pause(g);
         } else if (g.showgame == 1) {
@@ -155,7 +161,7 @@ void SetUp(TEngine &g, TTeam *home, TTeam *away)
             TEngine::LoadPlayers(clubs[side], side);
         }
     }
-    roster = TMatchPlayer::list.Snapshot();
+    matchRoster = TMatchPlayer::list.Snapshot();
     g.LoadTactics();
     g.ApplyModifiedTactics();
     g.PopulateCornerChecks();
@@ -178,6 +184,75 @@ void SetUp(TEngine &g, TTeam *home, TTeam *away)
 }
 }
 
+namespace {
+// A new running match played from the bounce to the final siren; nothing
+// after the siren is done yet.
+TEngine &PlayToFinalSiren(const MatchFixture &f, int32_t showgame)
+{
+    TEngine &g = *TEngine::StartNewGame();
+    g.hometeam = f.home;
+    g.awayteam = f.away;
+    g.playoff = f.playoff;
+    g.extratime = f.extratime;
+    g.showgame = showgame;
+    g.week = f.week;
+    g.weather = f.weather;
+    g.temperature = f.temperature;
+    g.quarter = 0;
+    g.LoadStadium(f.stadiumId);
+    g.strRound = f.playoff > 0 ? "Finals " + f.round : f.round;
+
+    // Commentary only for a match someone watches; no line changes the play.
+    TCommentary::quiet = showgame != 1;
+    SetUp(g, f.home, f.away);
+    PlayQuarters(g);
+    TCommentary::quiet = false;
+
+    g.StoreQuarterScores(3);
+    return g;
+}
+}
+
+std::unique_ptr<RunningMatch> PlayParkedMatch(const MatchFixture &f, MatchSeeds seeds)
+{
+    // The thread's own running match (a test's, or the last one shown) waits
+    // aside with the thread's generators while this one plays.
+    RunningMatch own;
+    SwapRunningMatch(own);
+    const uint32_t randBefore = GetRandState(), crandBefore = GetCRandState();
+    SeedRand(seeds.rand);
+    SeedCRand(seeds.crand);
+    matchRun.detached = true;
+    PlayToFinalSiren(f, 0);
+    auto played = std::make_unique<RunningMatch>();
+    played->randState = GetRandState();
+    played->crandState = GetCRandState();
+    SwapRunningMatch(*played);
+    SwapRunningMatch(own);
+    SeedRand(randBefore);
+    SeedCRand(crandBefore);
+    return played;
+}
+
+std::array<int32_t, 18> ApplyParkedMatch(std::unique_ptr<RunningMatch> parked)
+{
+    const uint32_t randBefore = GetRandState(), crandBefore = GetCRandState();
+    SeedRand(parked->randState);
+    SeedCRand(parked->crandState);
+    // The parked match becomes the running (last) one; the one before it
+    // goes when `parked` does.
+    SwapRunningMatch(*parked);
+    matchRun.detached = false;
+    ApplyDeferredWorldChanges();
+    TEngine &g = *TEngine::game;
+    matchRoster.clear();
+    FinishMatch(g);
+    g.UndoTactics();
+    SeedRand(randBefore);
+    SeedCRand(crandBefore);
+    return g.ResultValues();
+}
+
 void TEngine::StoreQuarterScores(int32_t entry)
 {
     homequartergoals[entry] = homegoals;
@@ -191,29 +266,14 @@ std::array<int32_t, 18> TEngine::PlayGame(TTeam *home, TTeam *away, int32_t play
                                           int32_t temperature, const std::string &round)
 {
     LongOperationScope busy;
-    TEngine &g = *StartNewGame();
-    g.hometeam = home;
-    g.awayteam = away;
-    g.playoff = playoff;
-    g.extratime = extratime;
-    g.showgame = showgame;
-    g.week = week;
-    g.weather = weather;
-    g.temperature = temperature;
-    g.quarter = 0;
-    g.LoadStadium(stadiumId);
-    g.strRound = playoff > 0 ? "Finals " + round : round;
-
-    SetUp(g, home, away);
-    PlayQuarters(g);
-
-    g.StoreQuarterScores(3);
+    TEngine &g = PlayToFinalSiren({home, away, playoff, stadiumId, extratime, week, weather, temperature, round},
+                                  showgame);
     if (g.showgame == 1) {
         FE().ShowMatchFinished();
         Pause(g);
         FE().WaitWhileMatchPaused();
     }
-    roster.clear();
+    matchRoster.clear();
     FinishMatch(g);
     g.UndoTactics();
     pauseButtonHot = 0;

@@ -25,7 +25,8 @@ void TEngine::DoRuck(TMatchPlayer *home, TMatchPlayer *away)
     std::vector<TMatchPlayer *> near;
     if (winner) {
         winner->AddHitout();
-        TCommentary::AddCommentary(winner->lastname + " wins the ruck", Side(winner));
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(winner->lastname + " wins the ruck", Side(winner));
         gamestate = 19;
         for (TMatchPlayer *p : TMatchPlayer::list)
             if (Side(p) == Side(winner) && WholeDistanceToBall(p) <= 19)

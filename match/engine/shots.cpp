@@ -53,13 +53,15 @@ void TMatchPlayer::KickAtGoal(int32_t distance, int32_t setShot)
     const int32_t a = Angle(*this);
     int32_t accuracy;
     if (setShot == 1) {
-        TCommentary::AddCommentary(lastname + " takes a set shot at goal", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(lastname + " takes a set shot at goal", side);
         accuracy = Whole(static_cast<float>(100 - d) - static_cast<float>(a) * 1.5f) +
                    CRand() % (std::abs(kickaccuracysetshot / 10) + 1);
         const int32_t pos = player ? player->position : 0;
         accuracy += pos == 5 || pos == 6 ? 22 : -3;
     } else {
-        TCommentary::AddCommentary(lastname + " kicks at goal", side);
+        if (TCommentary::Wanted())
+            TCommentary::AddCommentary(lastname + " kicks at goal", side);
         accuracy = CRand() % (std::abs(kickaccuracy / 10) + 1) - 4 +
                    Whole(static_cast<float>(RangeTerm(d)) - static_cast<float>(a) * 2.5f);
     }

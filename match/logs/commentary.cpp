@@ -2,15 +2,19 @@
 
 #include "common/frontend.h"
 #include "match/engine/engine.h"
+#include "match/engine/running_match.h"
 #include "match/logs/match_debug.h"
 #include "world/records/team.h"
 
-Registry<TCommentary> TCommentary::list;
-std::string TCommentary::running_commentary;
-std::string TCommentary::labels[5];
+thread_local Registry<TCommentary> TCommentary::list;
+thread_local std::string TCommentary::running_commentary;
+thread_local std::string TCommentary::labels[5];
+constinit thread_local bool TCommentary::quiet = false;
 
 void TCommentary::AddCommentary(const std::string &text, int side)
 {
+    if (quiet)
+        return;
     std::string line = text;
     const TEngine *g = TEngine::game;
     const TTeam *club = nullptr;
@@ -37,5 +41,6 @@ void TCommentary::ClearItems()
     list.FreeAll();
     for (auto &l : labels)
         l.clear();
-    FE().SetCommentaryLabels(labels);
+    if (!matchRun.detached)
+        FE().SetCommentaryLabels(labels);
 }

@@ -12,7 +12,7 @@
 #include "match/players/match_player.h"
 #include "world/records/team.h"
 
-Registry<TDisposalLog> TDisposalLog::list;
+thread_local Registry<TDisposalLog> TDisposalLog::list;
 
 TDisposalLog *TDisposalLog::AddEntry(const TMatchPlayer *p, int disposalType)
 {

@@ -17,7 +17,7 @@ public:
     int time = 0;
     int disposalType = 0;  // 1 kick, 2 handball
 
-    static Registry<TDisposalLog> list;
+    static thread_local Registry<TDisposalLog> list;  // per thread: collected on one
 
     static TDisposalLog *AddEntry(const TMatchPlayer *disposer, int disposalType);
     static void ClearItems();

@@ -4,8 +4,8 @@
 #include "match/players/match_player.h"
 #include "world/records/player.h"
 
-Registry<TMovementLog> TMovementLog::list;
-TMovementLog *TMovementLog::active = nullptr;
+thread_local Registry<TMovementLog> TMovementLog::list;
+constinit thread_local TMovementLog *TMovementLog::active = nullptr;
 
 TMovementLog *TMovementLog::Open(const TMatchPlayer *p, int disposalType)
 {

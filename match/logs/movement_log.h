@@ -17,8 +17,8 @@ public:
     int time = 0;
     int disposalType = 0;  // 1 kick, 2 handball, -1 possession gained
 
-    static Registry<TMovementLog> list;
-    static TMovementLog *active;
+    static thread_local Registry<TMovementLog> list;  // the running match's, per thread
+    static constinit thread_local TMovementLog *active;
 
     // Opens a passage at the player's position and makes it the active one.
     static TMovementLog *Open(const TMatchPlayer *player, int disposalType);

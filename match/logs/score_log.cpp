@@ -1,11 +1,12 @@
 #include "match/logs/score_log.h"
 
 #include "common/frontend.h"
+#include "match/engine/running_match.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 #include "world/records/team.h"
 
-Registry<TScoreLog> TScoreLog::list;
+thread_local Registry<TScoreLog> TScoreLog::list;
 
 std::string TScoreLog::ClockText(int ticks)
 {
@@ -38,6 +39,7 @@ TScoreLog *TScoreLog::AddScore(const TMatchPlayer *scorer, int type)
 
 void TScoreLog::ClearItems()
 {
-    FE().RemoveScoreMapLabels();
+    if (!matchRun.detached)
+        FE().RemoveScoreMapLabels();
     list.FreeAll();
 }

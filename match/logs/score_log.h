@@ -20,7 +20,7 @@ public:
     int homescore = 0, awayscore = 0;
     int x = 0, y = 0;  // where the scoring kick was taken
 
-    static Registry<TScoreLog> list;
+    static thread_local Registry<TScoreLog> list;  // the running match's, per thread
 
     static TScoreLog *AddScore(const TMatchPlayer *scorer, int type);
     static void ClearItems();

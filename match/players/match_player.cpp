@@ -9,29 +9,29 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
-Registry<TMatchPlayer> TMatchPlayer::list;
-std::vector<TMatchPlayer *> TMatchPlayer::stats;
-int32_t TMatchPlayer::stats_sort = 0;
-int32_t TMatchPlayer::playersonpitch = 18;
-TEngine *TMatchPlayer::game = nullptr;
-TMatchPlayer *TMatchPlayer::lastkicked = nullptr;
-std::vector<TMatchPlayer *> TMatchPlayer::hometeambench;
-std::vector<TMatchPlayer *> TMatchPlayer::awayteambench;
-int32_t TMatchPlayer::updateBenches = 0;
-TMatchPlayer *TMatchPlayer::playerbyid[23][2] = {};
-TMatchPlayer *TMatchPlayer::activeRuck[2] = {};
-int32_t TMatchPlayer::activeRuckId[2] = {15, 15};
-TMatchPlayer *TMatchPlayer::closestplayer[2] = {};
-TMatchPlayer *TMatchPlayer::crumber[2] = {};
-TMatchPlayer *TMatchPlayer::tackler = nullptr;
-int32_t TMatchPlayer::disposaltime = 0;
-int32_t TMatchPlayer::homeskill = 0, TMatchPlayer::awayskill = 0;
-int32_t TMatchPlayer::homekick = 0, TMatchPlayer::awaykick = 0;
-int32_t TMatchPlayer::homehand = 0, TMatchPlayer::awayhand = 0;
-int32_t TMatchPlayer::homespeed = 0, TMatchPlayer::awayspeed = 0;
-TMatchPlayer *TMatchPlayer::clearer = nullptr;
-TMatchPlayer *TMatchPlayer::inside50er = nullptr;
-TMatchPlayer *TMatchPlayer::lasthandballer = nullptr;
+thread_local Registry<TMatchPlayer> TMatchPlayer::list;
+thread_local std::vector<TMatchPlayer *> TMatchPlayer::stats;
+constinit thread_local int32_t TMatchPlayer::stats_sort = 0;
+constinit thread_local int32_t TMatchPlayer::playersonpitch = 18;
+constinit thread_local TEngine *TMatchPlayer::game = nullptr;
+constinit thread_local TMatchPlayer *TMatchPlayer::lastkicked = nullptr;
+thread_local std::vector<TMatchPlayer *> TMatchPlayer::hometeambench;
+thread_local std::vector<TMatchPlayer *> TMatchPlayer::awayteambench;
+constinit thread_local int32_t TMatchPlayer::updateBenches = 0;
+constinit thread_local TMatchPlayer *TMatchPlayer::playerbyid[23][2] = {};
+constinit thread_local TMatchPlayer *TMatchPlayer::activeRuck[2] = {};
+constinit thread_local int32_t TMatchPlayer::activeRuckId[2] = {15, 15};
+constinit thread_local TMatchPlayer *TMatchPlayer::closestplayer[2] = {};
+constinit thread_local TMatchPlayer *TMatchPlayer::crumber[2] = {};
+constinit thread_local TMatchPlayer *TMatchPlayer::tackler = nullptr;
+constinit thread_local int32_t TMatchPlayer::disposaltime = 0;
+constinit thread_local int32_t TMatchPlayer::homeskill = 0, TMatchPlayer::awayskill = 0;
+constinit thread_local int32_t TMatchPlayer::homekick = 0, TMatchPlayer::awaykick = 0;
+constinit thread_local int32_t TMatchPlayer::homehand = 0, TMatchPlayer::awayhand = 0;
+constinit thread_local int32_t TMatchPlayer::homespeed = 0, TMatchPlayer::awayspeed = 0;
+constinit thread_local TMatchPlayer *TMatchPlayer::clearer = nullptr;
+constinit thread_local TMatchPlayer *TMatchPlayer::inside50er = nullptr;
+constinit thread_local TMatchPlayer *TMatchPlayer::lasthandballer = nullptr;
 
 TMatchPlayer *TMatchPlayer::New()
 {

@@ -73,24 +73,25 @@ public:
     int32_t talvenor = 0;
     int32_t start_meters = 0;
 
-    // --- class-wide state of the running match
-    static Registry<TMatchPlayer> list;       // home slots 0-21, then away
-    static std::vector<TMatchPlayer *> stats;  // the statistics table's order
-    static int32_t stats_sort;
-    static int32_t playersonpitch;
-    static TEngine *game;
-    static TMatchPlayer *lastkicked;
-    static std::vector<TMatchPlayer *> hometeambench, awayteambench;
-    static int32_t updateBenches;
-    static TMatchPlayer *playerbyid[23][2];
-    static TMatchPlayer *activeRuck[2];
-    static int32_t activeRuckId[2];
-    static TMatchPlayer *closestplayer[2];
-    static TMatchPlayer *crumber[2];
-    static TMatchPlayer *tackler;
-    static int32_t disposaltime;
-    static int32_t homeskill, awayskill, homekick, awaykick, homehand, awayhand, homespeed, awayspeed;
-    static TMatchPlayer *clearer, *inside50er, *lasthandballer;
+    // --- class-wide state of the running match, one per thread (see TEngine)
+    static thread_local Registry<TMatchPlayer> list;       // home slots 0-21, then away
+    static thread_local std::vector<TMatchPlayer *> stats;  // the statistics table's order
+    static constinit thread_local int32_t stats_sort;
+    static constinit thread_local int32_t playersonpitch;
+    static constinit thread_local TEngine *game;
+    static constinit thread_local TMatchPlayer *lastkicked;
+    static thread_local std::vector<TMatchPlayer *> hometeambench, awayteambench;
+    static constinit thread_local int32_t updateBenches;
+    static constinit thread_local TMatchPlayer *playerbyid[23][2];
+    static constinit thread_local TMatchPlayer *activeRuck[2];
+    static constinit thread_local int32_t activeRuckId[2];
+    static constinit thread_local TMatchPlayer *closestplayer[2];
+    static constinit thread_local TMatchPlayer *crumber[2];
+    static constinit thread_local TMatchPlayer *tackler;
+    static constinit thread_local int32_t disposaltime;
+    static constinit thread_local int32_t homeskill, awayskill, homekick, awaykick, homehand, awayhand, homespeed,
+        awayspeed;
+    static constinit thread_local TMatchPlayer *clearer, *inside50er, *lasthandballer;
 
     // --- creation and registry
     static TMatchPlayer *New();

@@ -2,6 +2,7 @@
 // games one to four days ahead bring rivalry news, line-ups, the weather and
 // the form report.
 #include "common/frontend.h"
+#include "season/calendar/day_matches.h"
 #include "season/calendar/advance.h"
 #include "world/records/dates.h"
 #include "world/records/fixture.h"
@@ -139,6 +140,7 @@ bool WalkFixtures()
 {
     std::vector<TTeam *> toSelect;
     if (TFixture::list.Count() > 0) {
+        PlayTodaysMatchesAhead();
         // Playing a final schedules nothing during the walk, but news and
         // pop-ups may; a snapshot keeps the walk to the fixtures of its start.
         for (TFixture *f : TFixture::list.Snapshot()) {
@@ -147,6 +149,7 @@ bool WalkFixtures()
             switch (f->week - currentDay) {
             case 0:
                 if (f->finished == 0 && f->hometeam && f->awayteam && !PlayToday(f)) {
+                    ForgetMatchesPlayedAhead();
                     simtodate = currentDay;
                     return false;
                 }
@@ -157,6 +160,7 @@ bool WalkFixtures()
                 break;
             case 2:
                 if (!LineUp(f, toSelect)) {
+                    ForgetMatchesPlayedAhead();
                     simtodate = currentDay;
                     return false;
                 }
@@ -172,6 +176,7 @@ bool WalkFixtures()
             }
         }
     }
+    ForgetMatchesPlayedAhead();
     FE().SetContinueVisible(true);
     FE().SetGameScoreLabels("");
     for (TTeam *club : toSelect) {

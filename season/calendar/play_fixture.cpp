@@ -3,6 +3,7 @@
 #include "common/frontend.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
+#include "season/calendar/day_matches.h"
 #include "season/calendar/season_calls.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -216,8 +217,9 @@ int TFixture::PlayGame()
                 if (p)
                     ScoutPlayer(scout, p);
 
-    const auto r = PlayMatch(h, a, playoff, stadium, playoff == 1 ? 1 : 0, showgame, week, weather, temperature,
-                             Round);
+    std::array<int, 18> r{};
+    if (!ApplyMatchPlayedAhead(*this, r))
+        r = PlayMatch(h, a, playoff, stadium, playoff > 0 ? 1 : 0, showgame, week, weather, temperature, Round);
     homescore = r[0];
     awayscore = r[1];
     for (int q = 0; q < 4; ++q) {

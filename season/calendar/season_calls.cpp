@@ -53,6 +53,12 @@ std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadium
 
 long long MatchesPlayed() { return matchesPlayed; }
 double MatchSeconds() { return matchSeconds; }
+void CountMatchTime(long long matches, double seconds)
+{
+    matchesPlayed += matches;
+    matchSeconds += seconds;
+}
+
 void ClearMatchCounters()
 {
     matchesPlayed = 0;

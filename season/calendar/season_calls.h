@@ -31,6 +31,9 @@ std::array<int, 18> PlayMatch(TTeam *home, TTeam *away, int playoff, int stadium
 long long MatchesPlayed();
 double MatchSeconds();  // time spent inside the match engine
 void ClearMatchCounters();
+// Counts matches played and time spent in the engine outside PlayMatch (the
+// day's matches played side by side).
+void CountMatchTime(long long matches, double seconds);
 
 // Team selection (TTeam::SelectTeam, SelectTeamTopUp, AnnounceSelection).
 void SelectTeam(TTeam *club, int flag);

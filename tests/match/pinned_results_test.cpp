@@ -3,6 +3,7 @@
 // only when a change of play is meant.
 #include <string>
 
+#include "match/engine/running_match.h"
 #include "tests/match/play_fixture.h"
 
 namespace {
@@ -31,4 +32,25 @@ TEST_F(PlayTest, FixedSeedsGiveThePinnedResults)
             got += std::to_string(v) + ", ";
         EXPECT_EQ(r, c.result) << "seed " << c.seed << " playoff " << c.playoff << " gave {" << got << "}";
     }
+}
+
+TEST_F(PlayTest, AMatchPlayedApartAndAppliedLaterGivesThePinnedResults)
+{
+    // The season's way: played with its own generators apart from the world,
+    // then applied. The thread's own generators are left as they were.
+    SeedRand(555);
+    SeedCRand(666);
+    for (const Pinned &c : kPinned) {
+        for (TPlayer *p : TPlayer::list)
+            p->form = 0;
+        auto parked = PlayParkedMatch({home, away, c.playoff, 0, 0, 1, 0, 20, "Round 1"}, {c.seed, c.seed});
+        EXPECT_EQ(GetRandState(), 555u);
+        EXPECT_EQ(GetCRandState(), 666u);
+        const auto r = ApplyParkedMatch(std::move(parked));
+        EXPECT_EQ(r, c.result) << "seed " << c.seed << " playoff " << c.playoff;
+        EXPECT_EQ(TEngine::game->hometeam, home) << "the applied match is the running one";
+        EXPECT_EQ(TMatchPlayer::list.Count(), 44u);
+    }
+    EXPECT_EQ(GetRandState(), 555u);
+    EXPECT_EQ(GetCRandState(), 666u);
 }

@@ -215,16 +215,16 @@ TEST_F(PlayTest, EverySimulatedMatchStartsWithEmptyLogs)
     for (TPlayer *p : TPlayer::list)
         p->form = 0;
     const size_t movesAlone = TMovementLog::list.Count();
-    const size_t linesAlone = TCommentary::list.Count();
     ASSERT_GT(movesAlone, 0u);
-    ASSERT_GT(linesAlone, 0u);
+    // Nobody watches: no commentary is made at all.
+    EXPECT_EQ(TCommentary::list.Count(), 0u);
 
     Play(22);
     for (TPlayer *p : TPlayer::list)
         p->form = 0;
     Play(21);
     EXPECT_EQ(TMovementLog::list.Count(), movesAlone);
-    EXPECT_EQ(TCommentary::list.Count(), linesAlone);
+    EXPECT_EQ(TCommentary::list.Count(), 0u);
     // A log made of one match runs through its quarters in order.
     int quarter = 0;
     for (const TMovementLog *m : TMovementLog::list) {

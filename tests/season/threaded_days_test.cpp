@@ -1,0 +1,100 @@
+// The matches of a day play side by side: the same seeds give the same world
+// whatever the number of threads.
+#include "season_world_support.h"
+
+#include <string>
+
+#include "common/random.h"
+#include "match/engine/season_calls.h"
+#include "season/calendar/day_matches.h"
+#include "season/calendar/headless_run.h"
+#include "world/records/fixture.h"
+#include "world/records/news.h"
+#include "world/records/player.h"
+#include "world/records/player_log.h"
+#include "world/records/season_stats.h"
+
+namespace {
+class ThreadedDaysTest : public SeasonWorldTest {
+protected:
+    void TearDown() override
+    {
+        matchThreads = 0;
+        SeasonWorldTest::TearDown();
+    }
+
+    // Everything a match day changes, as text: results, players, their
+    // statistics, news, logs, charges and both generators.
+    static std::string Fingerprint()
+    {
+        std::string s;
+        auto add = [&s](long long v) { s += std::to_string(v) + ","; };
+        for (const TFixture *f : TFixture::list) {
+            add(f->finished);
+            add(f->homescore);
+            add(f->awayscore);
+            for (int q = 0; q < 4; ++q) {
+                add(f->homegoals[q]);
+                add(f->awaybehinds[q]);
+            }
+        }
+        s += "\n";
+        for (const TPlayer *p : TPlayer::list) {
+            add(p->form);
+            add(p->injury);
+            add(p->skill);
+            add(p->selectedLastGame);
+            for (int d : p->durability)
+                add(d);
+        }
+        s += "\n";
+        for (const TSeasonStats *st : TSeasonStats::list) {
+            add(st->games);
+            add(st->goals);
+            add(st->kicks);
+            add(st->handballs);
+            add(st->tackles);
+            add(st->talvenor);
+        }
+        s += "\n";
+        for (const TNews *n : TNews::list)
+            s += n->news + "|";
+        for (const TPlayerLog *l : TPlayerLog::list)
+            s += l->news + "|";
+        add(TribunalReportsMade());
+        add(static_cast<long long>(MatchNewsItems().size()));
+        add(GetRandState());
+        add(GetCRandState());
+        return s;
+    }
+
+    std::string SeasonWith(int threads)
+    {
+        ResetToProgramStart();
+        SeedRand(4242);
+        SeedCRand(1);
+        ClearSeasonCallStandIns();
+        SetDataRoot(root_.string());
+        loaddirectory = "tiny";
+        currentYear = 2020;
+        autoSave = 0;
+        matchThreads = threads;
+        StartNewGame(0);
+        HeadlessRun run;
+        // Past the home-and-away rounds and the finals of both leagues.
+        EXPECT_TRUE(run.AdvanceDays(100));
+        return Fingerprint();
+    }
+};
+
+TEST_F(ThreadedDaysTest, TheSameSeedGivesTheSameWorldWithOneTwoOrEightThreads)
+{
+    const std::string one = SeasonWith(1);
+    int played = 0;
+    for (const TFixture *f : TFixture::list)
+        played += f->finished == 1;
+    ASSERT_GT(played, 20);
+    EXPECT_EQ(SeasonWith(2), one);
+    EXPECT_EQ(SeasonWith(8), one);
+}
+}
