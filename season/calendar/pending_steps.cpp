@@ -6,11 +6,12 @@
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
+#include "world/records/trade.h"
 
 // A step whose routine has landed calls it; the others are empty until theirs do.
 void StepSaveGame() { RunAutosave(); }
 void StepRetireUnattachedPlayers() {}
-void StepSetDraftPositions(TLeague * /*l*/) {}
+void StepSetDraftPositions(TLeague *l) { l->SetDraftPositions(); }
 void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
 void StepNotifyDelistingsAndRetirements(TLeague * /*l*/) {}
 void StepGetBestAndFairest(TLeague *l) { l->GetBestAndFairest(); }
@@ -20,7 +21,7 @@ void StepUpdateTeamHistory(TLeague *l) { l->UpdateTeamHistory(); }
 void StepUpdateRecentSuccess(TLeague *l) { l->UpdateRecentSuccess(); }
 void StepUpdateTeamVariables(TLeague * /*l*/) {}
 void StepUpdateExpansionTeams(TLeague * /*l*/) {}
-void StepCreateDraftPicks(TLeague * /*l*/) {}
+void StepCreateDraftPicks(TLeague *l) { l->CreateDraftPicks(); }
 void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
 void StepPromoteRookies(TLeague * /*l*/) {}
 void StepRetirePlayers(TLeague * /*l*/) {}
@@ -29,12 +30,20 @@ void StepUpdateTeamNeeds(TLeague *l) { l->UpdateTeamNeeds(); }
 void StepUpdateContracts(int /*leagueId*/) {}
 void StepDelistExcessPlayers(TLeague * /*l*/) {}
 void StepResetCoachingContracts(TLeague *l) { l->ResetCoachingContracts(); }
-void StepCreateFantasyDraftPicks(TLeague * /*l*/) {}
-void StepCreateMidSeasonDraftPicks(TLeague * /*l*/) {}
-int StepConductDraft(TLeague * /*l*/, int /*draftType*/) { return 0; }
+void StepCreateFantasyDraftPicks(TLeague *l) { l->CreateFantasyDraftPicks(); }
+void StepCreateMidSeasonDraftPicks(TLeague *l) { l->CreateMidSeasonDraftPicks(); }
+int StepConductDraft(TLeague *l, int draftType)
+{
+    l->InitializeDraft(draftType);
+    return l->ConductDraft(draftType);
+}
 void StepUpdatePlayerDeclaration(TLeague * /*l*/) {}
 void StepDeclareInterestInPlayers(TLeague * /*l*/, int /*mode*/) {}
-void StepUpdateTrades() {}
+void StepUpdateTrades(TLeague *l)
+{
+    TTrade::SortList();
+    TTrade::UpdateTrades(l);
+}
 void StepGenerateZonedPlayers(TLeague *l) { l->GenerateZonedPlayers(); }
 void StepAddZonedPlayersToList(TLeague * /*l*/) {}
 void StepUpdateZonedPlayers(TLeague * /*l*/) {}

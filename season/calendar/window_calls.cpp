@@ -1,9 +1,13 @@
 #include "season/calendar/window_calls.h"
 
-// STAND-IN: TLeague::UpdateTradeStatus and TLeague::CreateTrades.
-void WindowTradesOpen(TLeague * /*league*/) {}
-// STAND-IN: TLeague::ClearTradeStatus.
-void WindowTradesClose(TLeague * /*league*/) {}
+#include "world/records/league.h"
+
+void WindowTradesOpen(TLeague *league)
+{
+    league->UpdateTradeStatus();
+    league->CreateTrades();
+}
+void WindowTradesClose(TLeague *league) { league->ClearTradeStatus(); }
 // STAND-IN: TContract::UpdateContracts with the league's id.
 void WindowDecidePendingOffers(TLeague * /*league*/) {}
 // STAND-IN: TLeague::RemoveInterestedTeams and TLeague::UpdatePlayerDeclaration.
