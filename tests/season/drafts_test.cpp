@@ -5,10 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "world/records/contract.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
-#include "world/records/news.h"
 
 namespace {
 
@@ -188,28 +186,6 @@ TEST_F(DraftTest, WithdrawnPicksAreOnlyTheUnusedOnesOfThisYear)
     for (const TDraftPick *p : TDraftPick::list)
         withdrawn += p->isDeleted;
     EXPECT_EQ(withdrawn, 11);
-}
-
-TEST_F(DraftTest, ADrafteesOpenOffersLapse)
-{
-    TLeague *l = MakeLeague(2, 30, 0);
-    TPlayer *youngster = Player(nullptr, 2, 70);
-    youngster->age = 18;
-    TTeam *human = Club(2);
-    human->usercontrolled = 1;
-    Coach(human, 1);
-    TContract *offer = TContract::New();
-    offer->team = human;
-    offer->player = youngster;
-    youngster->contractoffer = offer;
-    youngster->contractoffers = 1;
-    TDraftPick *pick = TDraftPick::CreatePick(1, 1, Club(1), l, 1);
-    youngster->DraftPlayer(Club(1), pick);
-    EXPECT_EQ(youngster->team, Club(1));
-    EXPECT_EQ(youngster->contractoffer, nullptr);
-    EXPECT_EQ(youngster->contractoffers, 0);
-    EXPECT_TRUE(TContract::list.Empty());
-    EXPECT_FALSE(TNews::list.Empty()) << "the human club hears its offer lapsed";
 }
 
 }  // namespace

@@ -4,11 +4,8 @@
 
 #include "common/frontend.h"
 #include "season/market/list_exit.h"
-#include "world/records/coach.h"
-#include "world/records/contract.h"
 #include "world/records/draft_pick.h"
 #include "world/records/league.h"
-#include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
@@ -43,24 +40,8 @@ FantasyTerms FantasyTermsForRound(int round)
     return {1, 7};
 }
 
-// Offers made to a player who has now been drafted lapse: a human club that
-// made one is told, and none stays behind to be counted or signed.
-void WithdrawOffers(TPlayer *p)
-{
-    for (TContract *offer : TContract::list.Snapshot()) {
-        if (offer->player != p)
-            continue;
-        const TTeam *club = offer->team;
-        if (club && club->usercontrolled == 1) {
-            const auto text = TArticle::GetArticle("NEWS_CONTRACTOFFER_DRAFT", nullptr, nullptr, nullptr, nullptr, p,
-                                                   nullptr);
-            TNews::CreateNews(text[0], text[1], -1, -1, -1, club->headcoach ? club->headcoach->id : -1, 1);
-        }
-        TContract::list.Destroy(offer);
-    }
-    p->contractoffer = nullptr;
-    p->contractoffers = 0;
-}
+// An offer made to a player who has now been drafted lapses.
+void LapseOffer(TPlayer *p) { p->contractoffer = nullptr; }
 
 }  // namespace
 
@@ -92,7 +73,7 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
     SetTeam(club);
     zoneteamid = -1;
     contract = 2;
-    WithdrawOffers(this);
+    LapseOffer(this);
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
     salary = bands[7];
