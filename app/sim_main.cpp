@@ -20,6 +20,7 @@
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
 #include "career/world_summary.h"
+#include "career/world_figures.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -138,7 +139,14 @@ int RunSeasons(long long days, long long seasons)
     ClearMatchCounters();
     HeadlessRun sim;
     const auto started = std::chrono::steady_clock::now();
-    const bool ok = sim.AdvanceDays(days) && sim.AdvanceYears(static_cast<int>(seasons));
+    bool ok = sim.AdvanceDays(days);
+    // A line of the world's figures at the end of every year run.
+    for (long long y = 0; ok && y < seasons; ++y) {
+        const int year = currentYear;
+        ok = sim.AdvanceYears(1);
+        std::printf("%s\n", FiguresLine(year, MeasureWorld()).c_str());
+        std::fflush(stdout);
+    }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("Date: %s %d (day %d)\n", GetFullDateString(currentYear, currentDay, 1).c_str(), currentYear,

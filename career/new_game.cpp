@@ -211,9 +211,10 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
         TTransactionWindow::LoadData();
     }
     PrepareLeagues();
-    TPlayer::UpdateUnknownSalaries();
     TPlayer::RankUniversal();
     TPlayer::UpdateRoles();
+    // Salaries left open are estimated from the ranks and roles just set.
+    TPlayer::UpdateUnknownSalaries();
     TTeam::CalculateTeamSalary();
 
     FE().UpdateLeaguePanels();

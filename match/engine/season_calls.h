@@ -24,12 +24,14 @@ struct MatchNewsItem {
 void CreateMatchNews(const std::string &headline, const std::string &body, int league, int club, int club2,
                      int coach);
 std::vector<MatchNewsItem> &MatchNewsItems();
-// STAND-IN for TTribunal + CreateTribunal(0): a charge against the player.
+// TTribunal + CreateTribunal(0): a charge against the player, judged by the
+// league of the running match.
 void ReportToTribunal(TPlayer *player);
 int TribunalReportsMade();
-// STAND-IN for TPlayer::ImproveSkillThroughPlay(amount): no gain yet.
+// TPlayer::ImproveSkillThroughPlay(amount): a chance of development from a
+// game played; every match calls it for every player who took part.
 void ImproveSkillThroughPlay(TPlayer *player, int amount);
-// STAND-IN for TEngine::CheckForReservePlayers: no reserves news yet.
+// TEngine::CheckForReservePlayers: the reserves report of the running match.
 void CheckForReservePlayers();
 
 // TPlayer::UpdatePlayerInfo and TPlayer::UpdateStats(match player, playoff).

@@ -5,6 +5,7 @@
 // called from its place in the day's order and does nothing until its
 // routine lands; then its body becomes the call.
 class TLeague;
+class TPlayer;
 
 // ---- year end
 void StepSaveGame();                      // SaveGame of gamename
@@ -50,3 +51,7 @@ void StepPlayerDailyUpdates();            // TPlayer::PerformDailyUpdates
 void StepCoachDailyUpdates();             // TCoach::PerformDailyUpdates
 void StepTeamDailyUpdates();              // TTeam::PerformDailyUpdates
 void StepParseTransactionWindows();       // TTransactionWindow::ParseTransactionWindows
+
+// ---- a player's contract steps within his daily update
+void StepPlayerContractDecision(TPlayer *p);  // the countdown on a pending offer and the decision
+void StepPlayerContractOffers(TPlayer *p);    // CheckForContractOffers, then CheckForContractRenewal

@@ -68,6 +68,6 @@ void ClearMatchCounters()
 void SelectTeam(TTeam *club, int flag) { club->SelectTeam(flag); }
 void SelectTeamTopUp(TTeam *club) { club->SelectTeamTopUp(); }
 void AnnounceSelection(TTeam *club) { club->AnnounceSelection(); }
-void UpdateMorale(TTeam *, int, int) {}
-void GetFormUpdateMessage(TTeam *) {}
+void UpdateMorale(TTeam *club, int result, int final) { club->UpdateMorale(result, final); }
+void GetFormUpdateMessage(TTeam *club) { club->GetFormUpdateMessage(); }
 void ScoutPlayer(TCoach *scout, TPlayer *player) { TScoutingReport::CreateScoutingReport(player, scout); }

@@ -39,8 +39,8 @@ void CountMatchTime(long long matches, double seconds);
 void SelectTeam(TTeam *club, int flag);
 void SelectTeamTopUp(TTeam *club);
 void AnnounceSelection(TTeam *club);
-// LATER: morale after a result (TTeam::UpdateMorale) and the assistant's form
-// report (TTeam::GetFormUpdateMessage).
+// Morale after a result (TTeam::UpdateMorale) and the assistant's form report
+// (TTeam::GetFormUpdateMessage).
 void UpdateMorale(TTeam *club, int result, int final);
 void GetFormUpdateMessage(TTeam *club);
 // A scout's report on a selected player (TScoutingReport::CreateScoutingReport).

@@ -154,7 +154,8 @@ void TCoach::Fire(int type)
         club->hireperiod = Rand(7, 28);
     } else if (employedas == kListManager && club->listmanager == this) {
         club->SetListManager(nullptr);
-        club->hireperiod = Rand(7, 28);
+        // The list-manager post waits on its own counter, not the senior coach's.
+        club->listmanagerhireperiod = Rand(7, 28);
     }
     SetTeam(nullptr);
     employedas = 0;

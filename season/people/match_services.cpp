@@ -2,6 +2,7 @@
 // in match/engine/season_calls.h and defined here, above it.
 #include <algorithm>
 
+#include "match/engine/engine.h"
 #include "match/engine/season_calls.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
@@ -34,16 +35,26 @@ void CreateMatchNews(const std::string &headline, const std::string &body, int l
 
 std::vector<MatchNewsItem> &MatchNewsItems() { return pendingNews; }
 
-void ReportToTribunal(TPlayer *)
+void ReportToTribunal(TPlayer *player)
 {
-    TTribunal::New();
+    TTribunal *charge = TTribunal::New();
+    charge->CreateTribunal(0);
+    charge->player = player;
+    charge->playerid = player ? player->id : 0;
+    // The league of the match, which judges the charge wherever he goes next.
+    const TEngine *game = TEngine::game;
+    const TTeam *home = game ? game->hometeam : nullptr;
+    charge->league = home ? home->GetLeagueId() : (player && player->team ? player->team->GetLeagueId() : 0);
     ++tribunalReports;
 }
 
 int TribunalReportsMade() { return tribunalReports; }
 
-void ImproveSkillThroughPlay(TPlayer *, int) {}
-void CheckForReservePlayers() {}
+void ImproveSkillThroughPlay(TPlayer *player, int amount)
+{
+    if (player)
+        player->ImproveSkillThroughPlay(amount);
+}
 
 void ClearSeasonCallStandIns()
 {

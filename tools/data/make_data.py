@@ -66,8 +66,10 @@ def club_dict(row, namer):
 
 
 def write_scenario(folder, year, leagues, grounds, clubs, rng, namer, lists, past_seasons,
-                   pool_size, unemployed_coaches):
-    """lists: league id -> (senior positions, rookie positions, senior skills, rookie skills)."""
+                   pool_size, unemployed_coaches, salaries=False):
+    """lists: league id -> (senior positions, rookie positions, senior skills, rookie skills).
+    salaries: write each player's salary from his league's salary ladder (else -1, estimated
+    by the game)."""
     t = tablefile.write_table
     j = os.path.join
     domestic = [(s[1], s[2]) for s in places.STATES if s[3] == 1]
@@ -101,6 +103,8 @@ def write_scenario(folder, year, leagues, grounds, clubs, rng, namer, lists, pas
         seniors, rookies, skills, rookie_skills = lists[c["league"]]
         rows, pid = people.squad(rng, pid, c, seniors, rookies, skills, rookie_skills, random_state)
         players += rows
+    if salaries:
+        people.assign_salaries(players, clubs, leagues)
     stats = []
     for p in players:
         club = next(c for c in clubs if c["id"] == p[5])
@@ -145,7 +149,7 @@ def main():
     lists = {1: (top, [1, 3, 4, 5, 6, 7], (52, 76), (45, 62)),
              2: (state, [2, 5], (44, 64), (42, 58))}
     write_scenario(os.path.join(data, str(world2020.YEAR)), world2020.YEAR, world2020.LEAGUES,
-                   grounds, clubs, rng, namer, lists, [2017, 2018, 2019], 30, 8)
+                   grounds, clubs, rng, namer, lists, [2017, 2018, 2019], 30, 8, salaries=True)
 
     fixtures.write_all(os.path.join(ROOT, "tests", "fixtures"), write_scenario, club_dict)
 

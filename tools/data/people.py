@@ -91,6 +91,55 @@ def squad(rng, pid, club, seniors, rookies, skill_range, rookie_skill, states):
     return rows, pid
 
 
+# Columns of a player row used by the salary ladder.
+CLUB, SKILL, STATUS, SALARY = 5, 12, 31, 34
+
+
+def salary_ladder(league):
+    """The salaries paid at each eighth of the league's skill order, as the game fills in
+    the places the table leaves out."""
+    r = [league["salaryrank0"], 0, league["salaryrank2"], 0, league["salaryrank4"], 0,
+         league["salaryrank6"], league["salaryrank7"]]
+    for k in (1, 3, 5):
+        r[k] = r[k + 1] + (r[k - 1] - r[k + 1]) // 2
+    return r
+
+
+def assign_salaries(players, clubs, leagues):
+    """Each senior's salary from his place in his league's skill order, interpolated along
+    the league's salary ladder; a rookie is paid the minimum. No draw is made, so the rest
+    of the generated world stays as it was."""
+    league_of = {c["id"]: c["league"] for c in clubs}
+    for lg in leagues:
+        ladder = salary_ladder(lg)
+        seniors = [p for p in players if league_of[p[CLUB]] == lg["id"] and p[STATUS] == 0]
+        seniors.sort(key=lambda p: -p[SKILL])
+        n = len(seniors)
+        for i, p in enumerate(seniors):
+            place = i * 8 / n
+            j = int(place)
+            share = place - j
+            p[SALARY] = ladder[7] if j >= 7 else int(ladder[j] + (ladder[j + 1] - ladder[j]) * share)
+        for p in players:
+            if league_of[p[CLUB]] == lg["id"] and p[STATUS] == 1:
+                p[SALARY] = ladder[7]
+        # The cap binds each club: its seniors' pay is scaled so the payroll (rookies count
+        # half) sits just under the cap, the spread with skill kept within the club.
+        if lg["salarycap"] <= 0:
+            continue
+        for c in clubs:
+            if c["league"] != lg["id"]:
+                continue
+            own = [p for p in seniors if p[CLUB] == c["id"]]
+            rookies = sum(p[SALARY] // 2 for p in players if p[CLUB] == c["id"] and p[STATUS] == 1)
+            paid = sum(p[SALARY] for p in own)
+            target = lg["salarycap"] * (88 + c["id"] % 7 * 1.5) / 100 - rookies
+            if paid <= 0:
+                continue
+            for p in own:
+                p[SALARY] = max(ladder[7], int(p[SALARY] * target / paid))
+
+
 def draft_pool(rng, namer, year, league_id, count, states):
     rows = []
     for i in range(count):

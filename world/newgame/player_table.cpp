@@ -270,8 +270,11 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     if (p->contract >= 0 && p->contract != 99)
         p->contract = bound(34, 0, 20, "contract");
     p->salary = num(35);
+    // A scenario row without a salary is priced by the new game once the
+    // skill ranks, personalities and roles it depends on exist; a draft-pool
+    // row is read during play, when they do.
     if (p->salary < 0)
-        p->salary = p->EstimateSalary(0);
+        p->salary = pool == 1 ? p->EstimateSalary(0) : -1;
     else
         p->salary = bound(35, 0, kMaxMoney, "salary");
     p->state = text(36);

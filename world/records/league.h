@@ -163,6 +163,18 @@ public:
     void ResetCoachingContracts();
     // Each club's picture of its list by position (season/market/team_needs.cpp)
     void UpdateTeamNeeds();
+    // The end-of-season list decisions (season/market/list_decisions.cpp, list_notice.cpp,
+    // team_variables.cpp)
+    void RetirePlayers();
+    void PromoteRookies();
+    void DelistExcessPlayers();
+    void NotifyDelistingsAndRetirements();
+    void UpdateTeamVariables();
+    // Captains and jumper numbers for a new season (season/people/leadership.cpp, squad_numbers.cpp)
+    void UpdateLeadershipGroups();
+    void UpdateSquadNumbers();
+    // The weekly meeting of the league's tribunal (season/people/tribunal.cpp)
+    void ConductTribunal();
 
     // ---- Drafts (season/market/drafts/) ----
     void SetDraftPositions();  // the last club of the ladder picks first

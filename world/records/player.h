@@ -224,6 +224,26 @@ public:
     // season, career and club-career records.
     void UpdateStats(const TMatchPlayer *mp, int kind);
 
+    // ---- Leaving a list (season/market/delisting.cpp, retirement.cpp) ----
+    void Delist(int type);  // 0 plain, 1 out of contract, 2 excess, 5 fantasy draft
+    void Retire(int type);  // 0 normal, 1 match injury, 2 training injury
+    void SemiRetire();
+    static void RetireUnattachedPlayers();
+
+    // ---- The day of a player (season/people/player_daily.cpp, training.cpp, family.cpp) ----
+    static void PerformDailyUpdates();
+    void UpdateAge();
+    void UpdateWorkEthic();
+    void HealInjury();  // the day's countdown of an injury (not a suspension)
+    void DoTraining(int weekday);
+    void IndividualTrainingSkill(int difficulty);
+    void IndividualTrainingFitness(int difficulty);
+    void IndividualTrainingPositional(int difficulty);
+    void ImproveSkillThroughPlay(int bound);
+    void UpdateTraining();  // the computer's focus and intensity for the week
+    void ResetWeeklyTrainingIndicator();
+    void UpdatePregnancy();
+
     // ---- Scouting (season/market/scouting.cpp) ----
     // The newest scouted potential by a scout of that club, or "??".
     std::string MostRecentScouting(int clubId) const;

@@ -228,4 +228,15 @@ public:
     void AssignScoutsToLeagues();
     // Every club's coaching strengths from its staff (season/people/training_values.cpp)
     static void UpdateTrainingValues();
+    // The weekly schedule around the coming week's games (season/people/training_schedule.cpp)
+    void SetTrainingSchedule();
+    // Morale after a decided match (season/people/morale.cpp); result 1 won, -1 lost
+    void UpdateMorale(int result, int final);
+    // The assistant's report on the players' form (season/people/form_report.cpp)
+    void GetFormUpdateMessage();
+    // The clubs' daily routine: staff vacancies, the Sunday schedule (season/market/club_daily.cpp)
+    static void PerformDailyUpdates();
+    // List management (season/market/list_notice.cpp, team_variables.cpp)
+    void NotifyDelistingsAndRetirements();
+    void UpdateTeamVariables();
 };

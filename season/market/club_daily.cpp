@@ -1,0 +1,53 @@
+// The clubs' daily routine: staff vacancies are advertised and filled, and
+// every Sunday each club plans its training week.
+#include "season/market/club_daily.h"
+
+#include "world/records/dates.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/team.h"
+
+namespace {
+enum { kSeniorCoach = 1, kListManager = 2 };
+constexpr int kShuffled = 2;
+
+std::vector<AvailableJob> availableJobs;
+}  // namespace
+
+const std::vector<AvailableJob> &AvailableJobs() { return availableJobs; }
+
+void TTeam::PerformDailyUpdates()
+{
+    // Each day ends with the club lists rebuilt from the players' clubs in
+    // registry order, as a loaded game has them: the selection's sort of a
+    // list keeps ties in the order it finds, so a game saved today and loaded
+    // again picks the same sides as the one that never was.
+    for (TLeague *l : TLeague::list)
+        l->AddPlayersToTeam();
+    availableJobs.clear();
+    // A fresh order every day, so no club is always first to the best coach.
+    sortby = kShuffled;
+    SortList();
+    for (TTeam *club : list) {
+        club->dailyTrade = 0;
+        if (!club->headcoach && club->league) {
+            if (club->hireperiod > 0) {
+                --club->hireperiod;
+                availableJobs.push_back({club->name, club->league->name, "Apply"});
+            } else {
+                club->HireCoach(kSeniorCoach);
+            }
+        }
+        // A list-manager post waits on its own counter: the senior post's
+        // is the one the clubless human coach sees.
+        if (!club->listmanager && club->league) {
+            if (club->listmanagerhireperiod < 1)
+                club->HireCoach(kListManager);
+            else
+                --club->listmanagerhireperiod;
+        }
+    }
+    if (GetWeekday(currentYear, currentDay) == Sunday)
+        for (TTeam *club : list)
+            club->SetTrainingSchedule();
+}

@@ -1,0 +1,87 @@
+// The daily pass over every player: birthdays, projections, contract
+// decisions, family, training, the weekly reset and the healing of injuries.
+#include <algorithm>
+
+#include "common/random.h"
+#include "season/calendar/pending_steps.h"
+#include "world/records/dates.h"
+#include "world/records/game_state.h"
+#include "world/records/player.h"
+#include "world/records/player_log.h"
+
+namespace {
+constexpr int kOldestParent = 40;
+constexpr int kOldestMother = 38;
+
+bool Suspended(const TPlayer &p) { return p.injurytype == "Suspension"; }
+
+// Birthdays are days of a 365-day year: in a leap year the days after
+// 29 February move back one. 29 February itself is nobody's birthday, or a
+// player born on 1 March would age on both days.
+int BirthdayOfToday()
+{
+    const bool leap = IsLeapYear(currentYear);
+    if (leap && currentDay == 60)
+        return -1;
+    return leap && currentDay > 60 ? currentDay - 1 : currentDay;
+}
+}  // namespace
+
+void TPlayer::UpdateAge()
+{
+    ++age;
+    if (canbepregnant == 0 && desiredchildren >= 1) {
+        if (Rand(0, 100) < age - gender - 18)
+            canbepregnant = 1;
+        if (age > kOldestParent || (gender == 1 && age > kOldestMother))
+            canbepregnant = 0;
+    }
+}
+
+void TPlayer::UpdateWorkEthic() { workethic = std::clamp(workethic + Rand(-1, 1), 1, 15); }
+
+void TPlayer::HealInjury()
+{
+    if (injury <= 0 || Suspended(*this))
+        return;
+    if (injury > 1) {
+        --injury;
+        return;
+    }
+    int total = Rand(0, 200);
+    for (int d : durability)
+        total += d;
+    if (total > 199)
+        return;  // not yet: he tries again tomorrow
+    injury = 0;
+    injurytype.clear();
+    TPlayerLog::CreateLog(this, "Returns from injury.", GetDateString(currentYear, currentDay));
+}
+
+void TPlayer::PerformDailyUpdates()
+{
+    const int weekday = GetWeekday(currentYear, currentDay);
+    const int birthday = BirthdayOfToday();
+    const bool projections = currentDay % 30 == 0;
+    for (TPlayer *p : list) {
+        if (p->birthdate == birthday) {
+            p->UpdateAge();
+            p->UpdateWorkEthic();
+        }
+        if (projections)
+            p->GetFutureSkillEstimate();
+        StepPlayerContractDecision(p);
+        p->UpdatePregnancy();
+        p->DoTraining(weekday);
+        StepPlayerContractOffers(p);
+        if (weekday == Monday) {
+            p->ResetWeeklyTrainingIndicator();
+            p->UpdateTraining();
+        } else if (weekday == Tuesday) {
+            p->UpdateSkill();
+        }
+        p->HealInjury();
+        if (p->injurylist > 0 || p->injurylist == -1)
+            p->DailyInjuryListStep();
+    }
+}

@@ -1,0 +1,94 @@
+// The tiny world over several seasons stays alive and in balance: full
+// sides, senior coaches, injuries that heal, one birthday a year, no list
+// that grows without bound, and every player's club, league and status in
+// step with the club lists.
+#include "season_world_support.h"
+
+#include <algorithm>
+#include <map>
+
+#include "career/world_figures.h"
+#include "season/calendar/headless_run.h"
+#include "world/records/coach.h"
+#include "world/records/player.h"
+
+namespace {
+constexpr int kRetired = 3;
+constexpr int kSeasons = 4;
+
+class LivingWorldTest : public SeasonWorldTest {};
+
+int Fielded(const TTeam &club)
+{
+    return static_cast<int>(std::count_if(club.selection.begin(), club.selection.end(),
+                                          [](const TPlayer *p) { return p != nullptr; }));
+}
+
+
+TEST_F(LivingWorldTest, SeveralSeasonsKeepTheWorldInBalance)
+{
+    StartNewGame(0);
+    HeadlessRun run;
+    std::map<int, int> ageAtStart;
+    for (const TPlayer *p : TPlayer::list)
+        ageAtStart[p->id] = p->age;
+    const int startYear = currentYear;
+    int initialLargest = 0;
+    for (const TTeam *t : TTeam::list)
+        initialLargest = std::max(initialLargest, t->players);
+
+    std::vector<int> injuredAtYearEnd;
+    long long clubDays = 0, clubDaysWithCoach = 0;
+    int shortSides = 0, sidesNamed = 0;
+    for (int day = 0; currentYear < startYear + kSeasons; ++day) {
+        ASSERT_TRUE(run.AdvanceOneDay());
+        for (const TTeam *t : TTeam::list) {
+            if (!t->league)
+                continue;
+            ++clubDays;
+            clubDaysWithCoach += t->headcoach != nullptr;
+            // A side named for a game is full but for at most one slot (the
+            // tiny world's lists of 24 cannot always cover two injuries; the
+            // match plays a side of 21 as it is).
+            if (t->league->seasonstatus == 2 && Fielded(*t) > 0) {
+                ++sidesNamed;
+                if (Fielded(*t) < t->league->playersonfield + 3) {
+                    ++shortSides;
+                    ADD_FAILURE() << t->name << " names " << Fielded(*t) << " on day " << currentDay << " of "
+                                  << currentYear << " with " << t->players << " players";
+                }
+            }
+        }
+        if (currentDay == 1) {
+            const WorldFigures f = MeasureWorld();
+            EXPECT_EQ(f.linkFaults, 0) << "year " << currentYear;
+            EXPECT_LE(f.oldestActive, 40) << "year " << currentYear;
+            EXPECT_LE(f.largestList, initialLargest + 10) << "year " << currentYear;
+            EXPECT_GE(f.smallestList, 22) << "year " << currentYear;
+            injuredAtYearEnd.push_back(f.injuredAtClubs);
+        }
+    }
+    EXPECT_GT(sidesNamed, 0);
+    EXPECT_EQ(shortSides, 0);
+    // A senior coach most of the year.
+    EXPECT_GT(clubDaysWithCoach * 100, clubDays * 90);
+    // Injuries heal: the injured never pile up season on season.
+    ASSERT_EQ(injuredAtYearEnd.size(), static_cast<size_t>(kSeasons));
+    for (int injured : injuredAtYearEnd)
+        EXPECT_LE(injured, injuredAtYearEnd.front() + 10);
+    // One birthday a year: everyone present at the start is kSeasons older.
+    for (const TPlayer *p : TPlayer::list) {
+        const auto it = ageAtStart.find(p->id);
+        if (it != ageAtStart.end() && p->birthdate >= 1 && p->birthdate <= 365) {
+            EXPECT_EQ(p->age, it->second + kSeasons) << p->firstname << " " << p->lastname;
+        }
+    }
+    // Retired players have left every list and selection.
+    for (const TTeam *t : TTeam::list)
+        for (const TPlayer *p : t->selection) {
+            if (p) {
+                EXPECT_NE(p->status, kRetired);
+            }
+        }
+}
+}  // namespace
