@@ -68,7 +68,7 @@ TEST_F(DraftTest, NationalPicksFollowTheLadderAndFantasyPicksSnake)
     TLeague *l = MakeLeague(18, 0, 0);
     l->CreateDraftPicks();
     // Ranked 16th of 18: third pick of every round.
-    EXPECT_EQ(PicksOf(Club(16), 1), (std::vector<int>{3, 21, 39, 57, 75, 93}));
+    EXPECT_EQ(PicksOf(TTeam::FindById(16), 1), (std::vector<int>{3, 21, 39, 57, 75, 93}));
     EXPECT_EQ(TDraftPick::list.Count(), 18u * 6u);
 
     ResetToProgramStart();
@@ -121,7 +121,7 @@ TEST_F(DraftTest, AFullListDraftsOnlyInTheFirstTwoNationalRounds)
 TEST_F(DraftTest, AHumanClubStopsTheDraftAtItsPickAndOnePickModeMakesOne)
 {
     TLeague *l = MakeLeague(3, 30, 20);
-    Club(2)->usercontrolled = 1;  // ranked 2nd of 3: picks 2, 5, 8 ...
+    TTeam::FindById(2)->usercontrolled = 1;  // ranked 2nd of 3: picks 2, 5, 8 ...
     l->CreateDraftPicks();
     l->InitializeDraft(1);
     ASSERT_EQ(l->ConductDraft(1), 1) << "the draft screen opens first";
@@ -132,7 +132,7 @@ TEST_F(DraftTest, AHumanClubStopsTheDraftAtItsPickAndOnePickModeMakesOne)
     ASSERT_EQ(l->ConductDraft(1), 1);
     EXPECT_EQ(Used(1), 1);
     ASSERT_NE(TDraftPick::activedraftpick, nullptr);
-    EXPECT_EQ(TDraftPick::activedraftpick->team, Club(2));
+    EXPECT_EQ(TDraftPick::activedraftpick->team, TTeam::FindById(2));
     EXPECT_EQ(TDraftPick::activedraftpick->pick, 2);
 
     // The user passes; one-pick mode then makes exactly one computer pick.
@@ -147,7 +147,7 @@ TEST_F(DraftTest, AHumanClubStopsTheDraftAtItsPickAndOnePickModeMakesOne)
     EXPECT_EQ(Used(1), 18);
     int humanDrafted = 0;
     for (const TDraftPick *p : TDraftPick::list)
-        humanDrafted += p->team == Club(2) && p->player;
+        humanDrafted += p->team == TTeam::FindById(2) && p->player;
     EXPECT_EQ(humanDrafted, 5) << "all but the passed pick";
 }
 
@@ -177,7 +177,7 @@ TEST_F(DraftTest, WithdrawnPicksAreOnlyTheUnusedOnesOfThisYear)
     l->CreateDraftPicks();
     TDraftPick *used = TDraftPick::list.Front();
     used->drafted = 1;
-    TDraftPick *old = TDraftPick::CreatePick(1, 1, Club(1), l, 1);
+    TDraftPick *old = TDraftPick::CreatePick(1, 1, TTeam::FindById(1), l, 1);
     old->year = 2020;
     l->DestroyDraftPicks();
     EXPECT_EQ(used->isDeleted, 0);

@@ -144,9 +144,11 @@ TEST_F(TradeTest, AHomesickPlayerAsksToGoHomeAndIsOfferedOnlyThere)
     Listed(west, 70)->tradestatus = 1;
     Listed(b, 70)->tradestatus = 1;
     league->CreateTrades();
-    for (const TTrade *t : TTrade::list)
-        if (t->player1 == p)
+    for (const TTrade *t : TTrade::list) {
+        if (t->player1 == p) {
             EXPECT_EQ(t->team2, west);
+        }
+    }
 
     // The period closes: he keeps asking, a hundred morale lower.
     league->ClearTradeStatus();
