@@ -25,10 +25,12 @@ struct Clubs {
     std::vector<int> forms;  // every player's form as read: each match moves it
 };
 
-const Clubs &World()
+// A fresh world for each benchmark: what one benchmark's matches changed
+// (injuries, statistics, selections) must not change the next one's.
+Clubs World()
 {
-    static Clubs clubs;
-    if (!clubs.home) {
+    Clubs clubs;
+    {
         RegisterGameBuiltinFiles();
         SetDataRoot(std::string(KALLENDRA_SOURCE_DIR) + "/GameMedia/Data");
         std::string error;
@@ -61,7 +63,7 @@ int64_t PlayOne(const Clubs &c, uint32_t seed)
 
 void BM_SimulatedMatch(benchmark::State &state)
 {
-    const Clubs &c = World();
+    const Clubs c = World();
     uint32_t seed = 1;
     int64_t ticks = 0, matches = 0;
     for (auto _ : state) {
@@ -78,7 +80,7 @@ BENCHMARK(BM_SimulatedMatch)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 // The median over 50 seeds, timed by hand so every seed plays once.
 void BM_MedianOf50Seeds(benchmark::State &state)
 {
-    const Clubs &c = World();
+    const Clubs c = World();
     for (auto _ : state) {
         std::vector<double> ms;
         int64_t ticks = 0;

@@ -4,6 +4,7 @@
 
 #include "common/builtin_files.h"
 #include "common/random.h"
+#include "season/calendar/day_matches.h"
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
@@ -12,8 +13,10 @@
 
 #include <chrono>
 
+// state.range(0): threads for each day's matches (0 every core).
 static void BM_DefaultWorldOneSeason(benchmark::State &state)
 {
+    matchThreads = static_cast<int>(state.range(0));
     RegisterGameBuiltinFiles();
     SetDataRoot(KALLENDRA_BENCH_DATA);
     double outside = 0, total = 0;
@@ -40,4 +43,4 @@ static void BM_DefaultWorldOneSeason(benchmark::State &state)
     state.counters["s_per_match"] = matches ? total / matches : 0;
     state.counters["outside_share_pct"] = total > 0 ? 100 * outside / total : 0;
 }
-BENCHMARK(BM_DefaultWorldOneSeason)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DefaultWorldOneSeason)->Arg(1)->Arg(0)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();

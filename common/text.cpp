@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -142,23 +143,43 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 
 std::vector<std::string> SplitLines(std::string_view text)
 {
+    // Whole segments at a time (a save file has a million lines): find the
+    // next LF or NUL, copy the segment, drop its CRs only when it has any.
     std::vector<std::string> lines;
-    std::string current;
-    bool pending = false;
-    for (char c : text) {
-        if (c == '\n' || c == '\0') {
-            lines.push_back(std::move(current));
-            current.clear();
-            pending = false;
-        } else if (c != '\r') {
-            current.push_back(c);
-            pending = true;
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    size_t count = 1;
+    for (const char *c = p; (c = static_cast<const char *>(std::memchr(c, '\n', static_cast<size_t>(end - c))));
+         ++c)
+        ++count;
+    lines.reserve(count);
+    const auto cut = [&lines](const char *from, const char *to, bool last) {
+        const size_t n = static_cast<size_t>(to - from);
+        std::string line;
+        if (!std::memchr(from, '\r', n)) {
+            line.assign(from, n);
         } else {
-            pending = true;
+            line.reserve(n);
+            for (const char *c = from; c != to; ++c)
+                if (*c != '\r')
+                    line.push_back(*c);
         }
+        if (!last || !line.empty())
+            lines.push_back(std::move(line));
+    };
+    while (p != end) {
+        const size_t left = static_cast<size_t>(end - p);
+        const char *lf = static_cast<const char *>(std::memchr(p, '\n', left));
+        const char *stop = lf ? lf : end;
+        if (const char *nul = static_cast<const char *>(std::memchr(p, '\0', static_cast<size_t>(stop - p))))
+            stop = nul;
+        if (stop == end) {
+            cut(p, end, true);  // a last line without an ending, kept when not empty
+            break;
+        }
+        cut(p, stop, false);
+        p = stop + 1;
     }
-    if (pending && !current.empty())
-        lines.push_back(std::move(current));
     return lines;
 }
 

@@ -6,6 +6,10 @@
 #include "world/records/tactic.h"
 #include "world/records/team.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TTeam) == 3408, "a field was added to TTeam: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -10,6 +10,14 @@
 #include "world/records/team_history.h"
 #include "common/stable_sort.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TTeamGameStats) == 132, "a field was added to TTeamGameStats: save it in this file's table, then update the size");
+static_assert(sizeof(TTeamHistoricalGameStats) == 272, "a field was added to TTeamHistoricalGameStats: save it in this file's table, then update the size");
+static_assert(sizeof(TTeamHistory) == 160, "a field was added to TTeamHistory: save it in this file's table, then update the size");
+static_assert(sizeof(TAwards) == 128, "a field was added to TAwards: save it in this file's table, then update the size");
+static_assert(sizeof(TPlayerLog) == 80, "a field was added to TPlayerLog: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -2,6 +2,10 @@
 #include "career/save/sections.h"
 #include "world/records/league.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TLeague) == 1416, "a field was added to TLeague: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -12,6 +12,16 @@
 #include "world/records/trade.h"
 #include "world/records/tribunal.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TScoutingReport) == 48, "a field was added to TScoutingReport: save it in this file's table, then update the size");
+static_assert(sizeof(TDraftPick) == 112, "a field was added to TDraftPick: save it in this file's table, then update the size");
+static_assert(sizeof(TContract) == 12, "a field was added to TContract: save it in this file's table, then update the size");
+static_assert(sizeof(TContractStructure) == 80, "a field was added to TContractStructure: save it in this file's table, then update the size");
+static_assert(sizeof(TTrade) == 4, "a field was added to TTrade: save it in this file's table, then update the size");
+static_assert(sizeof(TTribunal) == 4, "a field was added to TTribunal: save it in this file's table, then update the size");
+static_assert(sizeof(TShortlist) == 24, "a field was added to TShortlist: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -4,6 +4,10 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TPlayer) == 816, "a field was added to TPlayer: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -9,6 +9,13 @@
 #include "world/records/season_stats.h"
 #include "world/records/team.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TGameStats) == 312, "a field was added to TGameStats: save it in this file's table, then update the size");
+static_assert(sizeof(TSeasonStats) == 224, "a field was added to TSeasonStats: save it in this file's table, then update the size");
+static_assert(sizeof(TTeamCareerStats) == 120, "a field was added to TTeamCareerStats: save it in this file's table, then update the size");
+static_assert(sizeof(TCareerStats) == 120, "a field was added to TCareerStats: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -13,6 +13,16 @@
 #include "world/records/transaction_window.h"
 #include "world/records/weather.h"
 
+// The sizes the tables below were written for (64-bit). A field added to a
+// record stops the build here until it is saved, or noted here as never read.
+static_assert(sizeof(TFixture) == 232, "a field was added to TFixture: save it in this file's table, then update the size");
+static_assert(sizeof(TPlayoff) == 88, "a field was added to TPlayoff: save it in this file's table, then update the size");
+static_assert(sizeof(TPromotion) == 48, "a field was added to TPromotion: save it in this file's table, then update the size");
+static_assert(sizeof(TForecast) == 20, "a field was added to TForecast: save it in this file's table, then update the size");
+static_assert(sizeof(TNews) == 136, "a field was added to TNews: save it in this file's table, then update the size");
+static_assert(sizeof(TTransactionWindow) == 56, "a field was added to TTransactionWindow: save it in this file's table, then update the size");
+static_assert(sizeof(TTransactionLog) == 72, "a field was added to TTransactionLog: save it in this file's table, then update the size");
+
 namespace save {
 
 namespace {

@@ -57,7 +57,10 @@ void ReadLines(const std::vector<std::string> &lines)
         }
         const size_t tab = line.find('\t');
         const std::string_view key(line.data(), tab == std::string::npos ? line.size() : tab);
-        value.assign(tab == std::string::npos ? std::string() : line.substr(tab + 1));
+        if (tab == std::string::npos)
+            value.clear();
+        else
+            value.assign(line, tab + 1, std::string::npos);
         if (general)
             save::ApplyGeneralLine(key, value);
         else if (record)
@@ -181,7 +184,15 @@ bool LoadGameText(const std::string &content, const std::string &fileName, std::
     if (!problem.empty())
         return Refuse(fileName, problem, message);
 
-    // The file is whole: from here on it replaces the world.
+    // The file is whole: from here on it replaces the world. A table that
+    // cannot be read ends the game; the reading state is put back all the same.
+    struct ReadingState {
+        ~ReadingState()
+        {
+            TNews::loadFlag = 0;
+            save::Pending() = {};
+        }
+    } readingState;
     ClearAllData();
     save::Pending() = {};
     save::ReadGenerators() = {};

@@ -63,6 +63,7 @@ void WriteSections(save::SaveOut &out)
     }
     // The last line: a file without it was cut short.
     out.Line("EndSaveGame");
+    out.Flush();
 }
 }  // namespace
 

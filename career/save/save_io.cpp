@@ -28,18 +28,38 @@ std::string CleanText(std::string_view text)
     return out;
 }
 
+void SaveOut::End()
+{
+    pending_.append(line_);
+    pending_.append("\r\n");
+    if (pending_.size() >= (1 << 16))
+        Flush();
+}
+
+void SaveOut::Flush()
+{
+    writer_.Write(pending_);
+    pending_.clear();
+}
+
+void SaveOut::Line(std::string_view text)
+{
+    line_.assign(text);
+    End();
+}
+
 void SaveOut::Open(std::string_view tag)
 {
     line_.assign("New");
     line_.append(tag);
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::Close(std::string_view tag)
 {
     line_.assign("End");
     line_.append(tag);
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::Int(std::string_view key, long long value)
@@ -47,7 +67,7 @@ void SaveOut::Int(std::string_view key, long long value)
     line_.assign(key);
     line_.push_back('\t');
     AppendInt(line_, value);
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::Text(std::string_view key, std::string_view value)
@@ -55,7 +75,7 @@ void SaveOut::Text(std::string_view key, std::string_view value)
     line_.assign(key);
     line_.push_back('\t');
     AppendClean(line_, value);
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::Texts(std::string_view key, std::string_view a, std::string_view b)
@@ -65,7 +85,7 @@ void SaveOut::Texts(std::string_view key, std::string_view a, std::string_view b
     AppendClean(line_, a);
     line_.push_back('\t');
     AppendClean(line_, b);
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::Double(std::string_view key, double value) { Raw(key, FormatDouble(value)); }
@@ -89,7 +109,7 @@ void SaveOut::Ints(std::string_view key, const int *values, size_t count, Layout
         if (layout == Layout::Trailing)
             line_.push_back('\t');
     }
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::TextList(std::string_view key, const std::string *values, size_t count)
@@ -99,7 +119,7 @@ void SaveOut::TextList(std::string_view key, const std::string *values, size_t c
         line_.push_back('\t');
         AppendClean(line_, values[i]);
     }
-    writer_.WriteLine(line_);
+    End();
 }
 
 void SaveOut::Raw(std::string_view key, std::string_view value)
@@ -107,7 +127,7 @@ void SaveOut::Raw(std::string_view key, std::string_view value)
     line_.assign(key);
     line_.push_back('\t');
     line_.append(value);
-    writer_.WriteLine(line_);
+    End();
 }
 
 int PopInt(std::string &value) { return StrToInt(PopField(value)); }

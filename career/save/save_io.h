@@ -20,8 +20,13 @@ enum class Layout { Joined, Trailing };
 class SaveOut {
 public:
     explicit SaveOut(TextWriter &writer) : writer_(writer) {}
+    ~SaveOut() { Flush(); }
+    SaveOut(const SaveOut &) = delete;
+    SaveOut &operator=(const SaveOut &) = delete;
 
-    void Line(std::string_view text) { writer_.WriteLine(text); }
+    void Line(std::string_view text);
+    // Hands the lines gathered so far to the writer (they go in big pieces).
+    void Flush();
     void Open(std::string_view tag);
     void Close(std::string_view tag);
     void Int(std::string_view key, long long value);
@@ -41,8 +46,11 @@ public:
     void Raw(std::string_view key, std::string_view value);
 
 private:
+    void End();  // ends line_ and gathers it
+
     TextWriter &writer_;
     std::string line_;
+    std::string pending_;
 };
 
 // A text as it may stand in a field: TAB, CR and LF become blanks.

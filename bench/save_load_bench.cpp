@@ -1,0 +1,68 @@
+// Saving and loading the default world after headless seasons: milliseconds
+// for each and the file's size. KALLENDRA_BENCH_SEASONS (e.g. "1,5,20") picks
+// the careers; the default is 1 and 5.
+#include <benchmark/benchmark.h>
+
+#include "career/new_game.h"
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
+#include "common/builtin_files.h"
+#include "common/random.h"
+#include "common/text.h"
+#include "season/calendar/headless_run.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/game_state.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+double MsSince(std::chrono::steady_clock::time_point t0)
+{
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_SaveAndLoad(benchmark::State &state)
+{
+    const int seasons = static_cast<int>(state.range(0));
+    RegisterGameBuiltinFiles();
+    SetDataRoot(KALLENDRA_BENCH_DATA);
+    SeedRand(7);
+    SeedCRand(1);
+    NewGameOptions options;
+    options.clubId = 1;
+    BeginNewGame(options);
+    autoSave = 0;
+    HeadlessRun run;
+    run.AdvanceYears(seasons);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kallendra_bench_" + std::to_string(seasons) + ".sav")).string();
+    double saveMs = 0, loadMs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        SaveGameTo(path, false);
+        saveMs += MsSince(t0);
+        t0 = std::chrono::steady_clock::now();
+        LoadGame(path, "");
+        loadMs += MsSince(t0);
+    }
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    std::filesystem::remove(path, ec);
+    state.counters["save_ms"] = saveMs / state.iterations();
+    state.counters["load_ms"] = loadMs / state.iterations();
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
+void Seasons(benchmark::internal::Benchmark *b)
+{
+    const char *wanted = std::getenv("KALLENDRA_BENCH_SEASONS");
+    std::string list = wanted && *wanted ? wanted : "1,5";
+    while (!list.empty())
+        b->Arg(StrToInt(PopField(list, ',')));
+}
+}  // namespace
+
+BENCHMARK(BM_SaveAndLoad)->Apply(Seasons)->Unit(benchmark::kMillisecond)->Iterations(3);

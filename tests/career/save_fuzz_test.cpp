@@ -1,0 +1,120 @@
+// A short seeded fuzz run of the save reader (ASan and UBSan watch it in the
+// test build); the libFuzzer target in tests/fuzz runs longer. The seed is a
+// real save cut down to a few blocks of each kind; the mutations cut,
+// reorder, repeat and swell whole blocks as well as bytes.
+#include "tests/career/save_world.h"
+#include "tests/fuzz/save_reader_input.h"
+
+#include <map>
+#include <random>
+#include <vector>
+
+namespace {
+using Blocks = std::vector<std::vector<std::string>>;
+
+// The general block, then every other block, each with its lines.
+Blocks SplitBlocks(const std::string &text)
+{
+    Blocks blocks;
+    std::vector<std::string> current;
+    for (const std::string &line : SplitLines(text)) {
+        // A heading line between blocks is a block of its own.
+        if (current.empty() && line.rfind("New", 0) != 0 && line != "GeneralInfo") {
+            blocks.push_back({line});
+            continue;
+        }
+        current.push_back(line);
+        if (line.rfind("End", 0) == 0) {
+            blocks.push_back(current);
+            current.clear();
+        }
+    }
+    if (!current.empty())
+        blocks.push_back(current);
+    return blocks;
+}
+
+std::string JoinBlocks(const Blocks &blocks)
+{
+    std::string out;
+    for (const auto &block : blocks)
+        for (const std::string &line : block)
+            out += line + "\r\n";
+    return out;
+}
+
+// At most two blocks of each kind.
+std::string CutDown(const std::string &text)
+{
+    Blocks kept;
+    std::map<std::string, int> seen;
+    for (const auto &block : SplitBlocks(text))
+        if (++seen[block.front()] <= 2)
+            kept.push_back(block);
+    return JoinBlocks(kept);
+}
+
+std::string Mutate(const std::string &seed, std::mt19937 &rng)
+{
+    static const char *const tokens[] = {"\t", "\r\n", "-1", "0", "2147483647", "-2147483648", "99999999999999999999",
+                                         "NewPlayer", "EndPlayer", "NewTeam", "GeneralInfo", "EndGeneralInfo",
+                                         "EndSaveGame", "|", "saveversion\t9", "teamid\t1", "playerid\t1"};
+    Blocks blocks = SplitBlocks(seed);
+    const int edits = 1 + static_cast<int>(rng() % 6);
+    for (int e = 0; e < edits && !blocks.empty(); ++e) {
+        const size_t at = rng() % blocks.size();
+        switch (rng() % 6) {
+        case 0: blocks.erase(blocks.begin() + static_cast<long>(at)); break;                  // dropped
+        case 1: blocks.insert(blocks.begin() + static_cast<long>(at), blocks[at]); break;     // repeated
+        case 2: std::swap(blocks[at], blocks[rng() % blocks.size()]); break;                  // reordered
+        case 3:                                                                             // swollen
+            for (int i = 0; i < 50; ++i)
+                blocks[at].insert(blocks[at].begin() + 1, blocks[at].size() > 2 ? blocks[at][1] : "id\t1");
+            break;
+        case 4:
+            if (blocks[at].size() > 1)
+                blocks[at][1 + rng() % (blocks[at].size() - 1)] += tokens[rng() % std::size(tokens)];
+            break;
+        default:
+            if (blocks[at].size() > 1)
+                blocks[at].erase(blocks[at].begin() + 1 + static_cast<long>(rng() % (blocks[at].size() - 1)));
+            break;
+        }
+    }
+    std::string out = JoinBlocks(blocks);
+    if (rng() % 4 == 0 && !out.empty())
+        out.resize(rng() % out.size());  // cut short anywhere
+    if (rng() % 4 == 0 && !out.empty())
+        out[rng() % out.size()] = static_cast<char>(rng());
+    return out;
+}
+
+class SaveFuzz : public SaveWorld {};
+}  // namespace
+
+TEST_F(SaveFuzz, SeededMutationsNeverCrashTheReader)
+{
+    NewTinyGame();
+    Advance(70);
+    const std::string seed = CutDown(SaveText("seed.sav"));
+    // The cut-down save itself is a whole save the reader takes.
+    {
+        std::string message;
+        ResetToProgramStart();
+        EXPECT_TRUE(LoadGameText(seed, "seed.sav", &message, false)) << message;
+    }
+    std::mt19937 rng(20201231);
+    int taken = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string input = Mutate(seed, rng);
+        std::string message;
+        ResetToProgramStart();
+        taken += LoadGameText(input, "fuzz.sav", &message, false) ? 1 : 0;
+        fuzzing::FeedSaveReader(reinterpret_cast<const uint8_t *>(input.data()), input.size());
+    }
+    // Some mutations keep a whole save, most break it: both roads ran.
+    EXPECT_GT(taken, 0);
+    EXPECT_LT(taken, 400);
+    std::error_code ec;
+    std::filesystem::remove(fuzzing::SaveAgainPath(), ec);
+}
