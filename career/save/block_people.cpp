@@ -4,13 +4,14 @@
 #include "world/records/child.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
+#include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/tactic.h"
 
 // The sizes the tables below were written for (64-bit). A field added to a
 // record stops the build here until it is saved, or noted here as never read.
 static_assert(sizeof(TCoach) == 360, "a field was added to TCoach: save it in this file's table, then update the size");
-static_assert(sizeof(TChild) == 112, "a field was added to TChild: save it in this file's table, then update the size");
+static_assert(sizeof(TChild) == 136, "a field was added to TChild: save it in this file's table, then update the size");
 static_assert(sizeof(TStadium) == 128, "a field was added to TStadium: save it in this file's table, then update the size");
 
 namespace save {
@@ -92,6 +93,10 @@ constexpr Field<K> kChild[] = {
     FK::Int<&K::birthdate>("birthdate"),
     FK::Name(),
     FK::Text<&K::state>("state"),
+    LinkId<K, &K::parent, &K::parentid>("parentid"),
+    FK::Int<&K::height>("height"),
+    FK::Int<&K::footballinterest>("footballinterest"),
+    FK::Int<&K::footballpotential>("footballpotential"),
 };
 
 using S = TStadium;

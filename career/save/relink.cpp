@@ -4,11 +4,14 @@
 #include "common/frontend.h"
 #include "common/random.h"
 #include "world/records/career_stats.h"
+#include "world/records/child.h"
 #include "world/records/coach.h"
 #include "world/records/draft_pick.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "world/records/game_stats.h"
+#include "world/records/trade.h"
+#include "world/records/tribunal.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/player_log.h"
@@ -189,6 +192,16 @@ void AssociateTradesAndLists()
 {
     for (TShortlist *s : TShortlist::list)
         s->player = Find<TPlayer>(s->playerid);
+    for (TTrade *t : TTrade::list) {
+        t->team1 = Find<TTeam>(t->team1id);
+        t->team2 = Find<TTeam>(t->team2id);
+        t->player1 = t->player1id > 0 ? Find<TPlayer>(t->player1id) : nullptr;
+        t->player2 = t->player2id > 0 ? Find<TPlayer>(t->player2id) : nullptr;
+    }
+    for (TTribunal *c : TTribunal::list)
+        c->player = Find<TPlayer>(c->playerid);
+    for (TChild *c : TChild::list)
+        c->parent = Find<TPlayer>(c->parentid);
     for (TLeague *l : TLeague::list)
         l->AddPlayersToTeam();
 }
