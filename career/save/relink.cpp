@@ -21,6 +21,7 @@
 #include "world/records/tactic.h"
 #include "world/records/team.h"
 #include "world/records/team_history.h"
+#include "world/records/trade.h"
 #include "world/records/transaction_window.h"
 
 #include <unordered_set>
@@ -214,6 +215,12 @@ void AssociateTradesAndLists()
         t->player = Find<TPlayer>(t->playerid);
     for (TShortlist *s : TShortlist::list)
         s->player = Find<TPlayer>(s->playerid);
+    for (TTrade *t : TTrade::list) {
+        t->team1 = Find<TTeam>(t->team1id);
+        t->team2 = Find<TTeam>(t->team2id);
+        t->player1 = t->player1id > 0 ? Find<TPlayer>(t->player1id) : nullptr;
+        t->player2 = t->player2id > 0 ? Find<TPlayer>(t->player2id) : nullptr;
+    }
     for (TLeague *l : TLeague::list)
         l->AddPlayersToTeam();
 }

@@ -9,11 +9,12 @@
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "world/records/trade.h"
 
 // A step whose routine has landed calls it; the others are empty until theirs do.
 void StepSaveGame() { RunAutosave(); }
 void StepRetireUnattachedPlayers() { TPlayer::RetireUnattachedPlayers(); }
-void StepSetDraftPositions(TLeague * /*l*/) {}
+void StepSetDraftPositions(TLeague *l) { l->SetDraftPositions(); }
 void StepGetLeadingGoalscorer(TLeague *l) { l->GetLeadingGoalscorer(); }
 void StepNotifyDelistingsAndRetirements(TLeague *l) { l->NotifyDelistingsAndRetirements(); }
 void StepGetBestAndFairest(TLeague *l) { l->GetBestAndFairest(); }
@@ -23,7 +24,7 @@ void StepUpdateTeamHistory(TLeague *l) { l->UpdateTeamHistory(); }
 void StepUpdateRecentSuccess(TLeague *l) { l->UpdateRecentSuccess(); }
 void StepUpdateTeamVariables(TLeague *l) { l->UpdateTeamVariables(); }
 void StepUpdateExpansionTeams(TLeague * /*l*/) {}
-void StepCreateDraftPicks(TLeague * /*l*/) {}
+void StepCreateDraftPicks(TLeague *l) { l->CreateDraftPicks(); }
 void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
 void StepPromoteRookies(TLeague *l) { l->PromoteRookies(); }
 void StepRetirePlayers(TLeague *l) { l->RetirePlayers(); }
@@ -32,12 +33,20 @@ void StepUpdateTeamNeeds(TLeague *l) { l->UpdateTeamNeeds(); }
 void StepUpdateContracts(int leagueId) { TContract::UpdateContracts(leagueId); }
 void StepDelistExcessPlayers(TLeague *l) { l->DelistExcessPlayers(); }
 void StepResetCoachingContracts(TLeague *l) { l->ResetCoachingContracts(); }
-void StepCreateFantasyDraftPicks(TLeague * /*l*/) {}
-void StepCreateMidSeasonDraftPicks(TLeague * /*l*/) {}
-int StepConductDraft(TLeague * /*l*/, int /*draftType*/) { return 0; }
+void StepCreateFantasyDraftPicks(TLeague *l) { l->CreateFantasyDraftPicks(); }
+void StepCreateMidSeasonDraftPicks(TLeague *l) { l->CreateMidSeasonDraftPicks(); }
+int StepConductDraft(TLeague *l, int draftType)
+{
+    l->InitializeDraft(draftType);
+    return l->ConductDraft(draftType);
+}
 void StepUpdatePlayerDeclaration(TLeague * /*l*/) { TLeague::UpdatePlayerDeclaration(); }
 void StepDeclareInterestInPlayers(TLeague *l, int mode) { l->DeclareInterestInPlayers(mode); }
-void StepUpdateTrades() {}
+void StepUpdateTrades(TLeague *l)
+{
+    TTrade::SortList();
+    TTrade::UpdateTrades(l);
+}
 void StepGenerateZonedPlayers(TLeague *l) { l->GenerateZonedPlayers(); }
 void StepAddZonedPlayersToList(TLeague *l) { l->AddZonedPlayersToList(); }
 void StepUpdateZonedPlayers(TLeague *l) { l->UpdateZonedPlayers(); }

@@ -3,10 +3,12 @@
 #include "world/records/contract.h"
 #include "world/records/league.h"
 
-// STAND-IN: TLeague::UpdateTradeStatus and TLeague::CreateTrades.
-void WindowTradesOpen(TLeague * /*league*/) {}
-// STAND-IN: TLeague::ClearTradeStatus.
-void WindowTradesClose(TLeague * /*league*/) {}
+void WindowTradesOpen(TLeague *league)
+{
+    league->UpdateTradeStatus();
+    league->CreateTrades();
+}
+void WindowTradesClose(TLeague *league) { league->ClearTradeStatus(); }
 void WindowDecidePendingOffers(TLeague *league) { TContract::UpdateContracts(league->id); }
 void WindowFreeAgencyClose(TLeague *league)
 {

@@ -192,4 +192,20 @@ public:
     // country's cities; renames its clubs after them (career/custom_game.cpp)
     void CreateCustomTeams(int count, const std::string &country);
     void UpdateTeamCities(const std::string &country);
+
+    // ---- Drafts (season/market/drafts/) ----
+    void SetDraftPositions();  // the last club of the ladder picks first
+    void CreateDraftPicks();   // national, rookie and preseason picks
+    void CreateMidSeasonDraftPicks();
+    void CreateFantasyDraftPicks();
+    // Withdraws the unused picks of the current year (an expansion club joined).
+    void DestroyDraftPicks();
+    void InitializeDraft(int kind);  // marks the pool
+    // As far as it can go: 1 when it stopped for a human club, 0 when done.
+    int ConductDraft(int kind);
+
+    // ---- Trades (season/market/trades/) ----
+    void UpdateTradeStatus();  // the trade period opens: players marked for trade
+    void CreateTrades();       // the computer clubs' proposals
+    void ClearTradeStatus();   // the period closes
 };

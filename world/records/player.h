@@ -161,6 +161,8 @@ public:
 
     // Sets the club link and its id together; no club gives teamid 0.
     void SetTeam(TTeam *club);
+    // Joins the club on a draftee's contract for the pick (season/market/drafts/).
+    void DraftPlayer(TTeam *club, TDraftPick *pick);
 
     // "her" for a female player, else "his".
     const char *GetPronoun() const;
