@@ -5,6 +5,7 @@
 #include "common/random.h"
 
 #include <algorithm>
+#include <ostream>
 #include <utility>
 
 namespace {
@@ -175,6 +176,10 @@ struct UserCase {
     int nextYear;
     const char *expected;  // the news key that answers, or "" when he signs
 };
+void PrintTo(const UserCase &c, std::ostream *os)
+{
+    *os << c.salary << " offered, " << c.nextYear << " next year";
+}
 
 class UserDecisionTest : public ContractDecisionsTest, public ::testing::WithParamInterface<UserCase> {};
 
