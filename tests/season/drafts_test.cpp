@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <map>
 
+#include "world/records/contract.h"
 #include "world/records/draft_pick.h"
+#include "world/records/news.h"
 #include "world/records/game_state.h"
 
 namespace {
@@ -186,6 +188,31 @@ TEST_F(DraftTest, WithdrawnPicksAreOnlyTheUnusedOnesOfThisYear)
     for (const TDraftPick *p : TDraftPick::list)
         withdrawn += p->isDeleted;
     EXPECT_EQ(withdrawn, 11);
+}
+
+TEST_F(DraftTest, ADrafteesOpenOffersAreWithdrawnAndTheHumanBidderIsTold)
+{
+    TLeague *l = MakeLeague(2, 30, 0);
+    TTeam *human = TTeam::FindById(2);
+    human->usercontrolled = 1;
+    Coach(human, 1);
+    TPlayer *p = Player(nullptr, 1, 70);
+    p->age = 19;
+    TContract *pending = TContract::CreateContract(p, human, "300\t2\t1", 1);
+    TContract::CreateContract(p, TTeam::FindById(1), "250\t1\t1", 0);
+    p->contractoffer = pending;
+    p->contractoffers = 2;
+    l->CreateDraftPicks();
+    TDraftPick *pick = TDraftPick::list.Front();
+    const int newsBefore = static_cast<int>(TNews::list.Snapshot().size());
+
+    p->DraftPlayer(TTeam::FindById(1), pick);
+
+    for (const TContract *o : TContract::list)
+        EXPECT_NE(o->player, p) << "an offer to a drafted player stays open";
+    EXPECT_EQ(p->contractoffer, nullptr);
+    EXPECT_EQ(p->contractoffers, 0);
+    EXPECT_EQ(static_cast<int>(TNews::list.Snapshot().size()), newsBefore + 1) << "the human bidder hears of it";
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 
 #include "common/frontend.h"
 #include "season/market/list_exit.h"
+#include "world/records/coach.h"
+#include "world/records/contract.h"
+#include "world/records/news.h"
 #include "world/records/draft_pick.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -40,8 +43,25 @@ FantasyTerms FantasyTermsForRound(int round)
     return {1, 7};
 }
 
-// An offer made to a player who has now been drafted lapses.
-void LapseOffer(TPlayer *p) { p->contractoffer = nullptr; }
+// Every open offer to a player who has now been drafted is withdrawn; a
+// human club that made the one he was weighing hears why.
+void LapseOffers(TPlayer *p)
+{
+    if (TContract *pending = p->contractoffer; pending && TContract::list.Contains(pending)) {
+        const TTeam *club = pending->team;
+        if (club && club->usercontrolled == 1 && club->headcoach) {
+            const auto article = TArticle::GetArticle("NEWS_CONTRACTOFFER_DRAFT", nullptr, nullptr, nullptr, nullptr, p,
+                                                      nullptr);
+            TNews::CreateNews(article[0], article[1], -1, -1, -1, club->headcoach->id, 1);
+        }
+    }
+    for (TContract *o : TContract::list.Snapshot())
+        if (o->player == p)
+            o->Destroy();
+    p->contractoffer = nullptr;
+    p->contractweight = 0;
+    p->contractoffers = 0;
+}
 
 }  // namespace
 
@@ -73,7 +93,7 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
     SetTeam(club);
     zoneteamid = -1;
     contract = 2;
-    LapseOffer(this);
+    LapseOffers(this);
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
     salary = bands[7];
