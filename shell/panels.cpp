@@ -6,8 +6,10 @@
 #include "kit/tabber.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
+#include "shell/screens/coach_unemployed.h"
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
+#include "views/player_navigation.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -78,6 +80,7 @@ void HideAllPanels()
     for (std::string_view name : kMainPanels) Hide(name);
     Hide("pnlTrophy");
     for (const MenuButton &b : kMenuButtons) SetMenuImage(b, false);
+    PlaceUserNews();
 }
 
 void HighlightMenu(Menu menu)
@@ -136,6 +139,16 @@ void OpenPlayerPage(int playerId)
     activePlayer = player;
     Show("pnlPlayer");
     UpdatePlayerInfoPanel();
+}
+
+bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode)
+{
+    if (!FindClickedPlayer(list, row, listCode)) return false;
+    HideAllPanels();
+    HighlightMenu(Menu::Player);
+    Show("pnlPlayer");
+    UpdatePlayerInfoPanel();
+    return true;
 }
 
 ifsoGUI_Base *GameScreenPanel()

@@ -25,6 +25,10 @@ void OnTeamSelected();
 void ShowTrophyPanel();
 // The player page of a player (by id); nothing for an id no player has.
 void OpenPlayerPage(int playerId);
+// The player a list row showed, on the player screen, his list the set the
+// up and down buttons step through (codes of views/player_navigation.h).
+// Nothing for a row that showed no player.
+bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode);
 // Back to the main menu: all panels hidden, the menu, credits and title shown.
 void ShowMainMenu();
 

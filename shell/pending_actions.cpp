@@ -12,31 +12,10 @@ namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
     // league screen: the expansion club is made by the expansion panel's own screen
     "btnAddExpansionTeam",
-    // team and player screens
-    "txtEditorTeamName", "txtEditorTeamAbbr",
-    "txtEditorTeamState", "txtEditorTeamPrestige", "txtEditorTeamColor1", "txtEditorTeamColor2",
-    "txtEditorMembers", "txtEditorTeamBestFairest", "txtEditorReserveMembers", "cmbEditorStadium",
-    "cmbEditorSecondaryStadium", "cmbEditorRival1", "cmbEditorRival2", "cmbTeamLogoStyle", "btnEditorRegenLogo",
-    "btnEditorRegenJumper", "btnDeactivateTeam", "txtEditorPlayerFirstName", "txtEditorPlayerLastName",
-    "txtEditorPlayerJumperNumber", "txtEditorPlayer", "btnPlayerUp", "btnPlayerDown", "btnAddToShortlist",
-    "btnEditorScoutingReport",
     // contract offers
-    "btnOfferContract", "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
+    "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
-    // drag and drop
-    "pnlActiveSelection",
-    // coach screen
-    "mclPlayerSelection", "pnlPlayerSelection", "pnlPlayerSelectionClicker", "cmbPlayerPositionDisplay",
-    "cmbPlayerSelectionDisplay", "btnAutoSelectPlayers", "btnClearPlayerSelection", "btnSaveSelection",
-    "btnLoadSavedSelection", "cmbTacticArray", "mclTacticIndividual", "mclPlayerTraining", "mclExpiringContracts",
-    "mclRookies", "mclCoachZonedList", "mclCoachLeadershipList", "mclCoachCaptains", "mclCoachInjuredPlayers",
-    "mclCoachInjuryList", "mclUserNews", "btnUserDeleteMessage", "btnUserMarkMessagesRead",
-    "btnUserDeleteAllMessages", "chkSimulateGames", "chkAISelect", "chkSelectionReminder", "chkConductTraining",
-    "chkRequireConfirmation", "chkResignPlayers", "chkIgnoreNews", "chkShowMatchScores", "chkConfirmPlayers",
-    // staff, scouting and jobs
-    "mclCoachStaff", "mclCoachScouts", "mclCoachAvailableStaff", "mclAvailableJobs", "btnDelistPlayer",
-    "btnHireFireOK", "btnHireFireCancel", "mclCoachScoutingReports", "chkReports", "mclShortListCurrent",
     // trades and drafts
     "mclTradeOffers", "cmbTradeWithTeam", "cmbTradeWithTeamDraft", "mclTradeYourTeam", "mclTradeYourTeamOffer",
     "mclTradeTheirTeam", "mclTradeTheirTeamOffer", "btnProposeTrade", "btnAcceptTrade", "btnClearTrade",

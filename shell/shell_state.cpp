@@ -10,6 +10,7 @@ int hireFireAction = 0;
 TCoach *hireFireCoach = nullptr;
 TTeam *hireFireTeam = nullptr;
 int dragMode = 0;
+int dragPlayerId = -1;
 int displayedRound = -99;
 int steamStarted = 0;
 
@@ -22,6 +23,7 @@ void ResetShellState()
     hireFireCoach = nullptr;
     hireFireTeam = nullptr;
     dragMode = 0;
+    dragPlayerId = -1;
     displayedRound = -99;
     steamStarted = 0;
 }

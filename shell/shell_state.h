@@ -18,6 +18,7 @@ extern int hireFireAction;   // pending action of pnlHireFire, 0 none
 extern TCoach *hireFireCoach;
 extern TTeam *hireFireTeam;
 extern int dragMode;              // kind of player drag in progress, 0 none
+extern int dragPlayerId;          // the dragged player by id (one gone meanwhile drags nobody), -1 none
 extern int displayedRound;        // round shown by the league scores (-99 the current one)
 
 // Steam.

@@ -50,6 +50,11 @@ gfx::Color ColourOr(std::string_view text, gfx::Color fallback)
 }
 }  // namespace
 
+std::string ClubPicturePath(const std::string &subfolder, std::string_view name)
+{
+    return PictureFile(subfolder, name);
+}
+
 gfx::ImagePtr ImageOf(const GameImagePtr &picture) { return picture ? picture->image : nullptr; }
 
 GameImagePtr MakeGameImage(gfx::ImagePtr image)
@@ -90,6 +95,30 @@ void AssignJumperAndLogo(TTeam *team)
         CreateLogoImage(team, {});
         team->showLogoText = 1;
     }
+}
+
+void RebuildClubJumper(TTeam *team)
+{
+    if (!team)
+        return;
+    if (gfx::ImagePtr jumper = LoadClubPicture(*team, "Jumpers/Club/"))
+        team->imgJumper = MakeGameImage(jumper);
+    else
+        CreateJumperImage(team);
+}
+
+void RebuildClubLogo(TTeam *team, const std::string &style)
+{
+    if (!team)
+        return;
+    team->imgLogo = nullptr;
+    if (gfx::ImagePtr logo = LoadClubPicture(*team, "Logos/Club/")) {
+        team->imgLogo = MakeGameImage(logo);
+        team->showLogoText = 0;
+        return;
+    }
+    CreateLogoImage(team, style);
+    team->showLogoText = 1;
 }
 
 void CreateJumperImage(TTeam *team)

@@ -19,8 +19,18 @@ GameImagePtr MakeGameImage(gfx::ImagePtr image);
 void SetClubImageFolder(const std::string &folder);
 const std::string &ClubImageFolder();
 
+// Where a club picture named after outside text is looked for: the name
+// made safe, so it never leads out of the pictures folder.
+std::string ClubPicturePath(const std::string &subfolder, std::string_view name);
 // Finds or makes the club's banner, jumper and logo.
 void AssignJumperAndLogo(TTeam *team);
+// The club's own jumper picture when it has one, else the generic one in
+// its colours.
+void RebuildClubJumper(TTeam *team);
+// The club's own logo picture (by id, by name and nickname, by name) when it
+// has one, without our text on it; else a generated logo in the style (the
+// jumper's when empty) with the logo text.
+void RebuildClubLogo(TTeam *team, const std::string &style);
 // imgJumper from the generic template of the club's jumper type.
 void CreateJumperImage(TTeam *team);
 // imgLogo from a shield template; an empty style takes the one matching the jumper.

@@ -8,6 +8,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
+#include "shell/list_rows.h"
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -33,9 +34,12 @@ ifsoGUI_MCListBox *EmptiedList(const char *name)
 
 ifsoGUI_TextBox *EditorBox(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorStadiumName", k); }
 
-void AddJobRow(ifsoGUI_MCListBox *jobs, const TTeam *club)
+// A job's row, with the club's id kept beside it: an application goes to
+// the club the row showed.
+void AddJobRow(ifsoGUI_MCListBox *jobs, const TTeam *club, std::vector<int> &ids)
 {
     jobs->AddRowWithData({club->name, club->league->name, "Apply"}, -1);
+    ids.push_back(club->id);
 }
 
 }  // namespace
@@ -69,17 +73,23 @@ void UpdateCoachesAndJobs()
     // the simulation walks it.
     std::vector<TTeam *> clubs = TTeam::list.Snapshot();
     StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) { return a->name.compare(b->name); });
+    std::vector<int> ids;
     for (const TTeam *club : clubs)
         if (!club->headcoach && club->league)
-            AddJobRow(jobs, club);
+            AddJobRow(jobs, club, ids);
+    shell::SetRowIds(jobs, std::move(ids));
 }
 
 void UpdateAvailableJobs()
 {
-    if (auto *jobs = EmptiedList("mclAvailableJobs"))
-        for (const TTeam *club : TTeam::list)
-            if (club->league)
-                AddJobRow(jobs, club);
+    auto *jobs = EmptiedList("mclAvailableJobs");
+    if (!jobs)
+        return;
+    std::vector<int> ids;
+    for (const TTeam *club : TTeam::list)
+        if (club->league)
+            AddJobRow(jobs, club, ids);
+    shell::SetRowIds(jobs, std::move(ids));
 }
 
 void UpdateStadiumList()

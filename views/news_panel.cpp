@@ -6,6 +6,7 @@
 #include "views/league_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/news.h"
+#include "world/records/team.h"
 #include "views/view_updaters.h"
 
 namespace {
@@ -23,10 +24,30 @@ void UpdateTeamNews()
     }
     shell::SetRowObjects(list, shown);
 }
+
+// The user's inbox: items addressed to the active club's head coach (or to
+// the user's coach while he has no club); unread ones light green.
+void UpdateUserNews()
+{
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
+    if (!list) return;
+    list->RemoveAllRows();
+    const int coach = activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId;
+    std::vector<const void *> shown;
+    for (const TNews *n : TNews::list) {
+        if (n->usermsg != coach || coach <= 0) continue;
+        list->AddRowWithData({n->daystr, n->news}, -1);
+        const int row = list->NumRows - 1;
+        n->read == 0 ? list->SetRowBackgroundColor(row, 200, 255, 200) : list->SetRowBackgroundColor(row, 255, 255, 255);
+        shown.push_back(n);
+    }
+    shell::SetRowObjects(list, shown);
+}
 }  // namespace
 
 void UpdateNewsPanel()
 {
     UpdateLeagueNews();
     UpdateTeamNews();
+    UpdateUserNews();
 }

@@ -15,6 +15,7 @@ void UpdateTeamPanels();
 void UpdateTeamInfo();
 void UpdateTeamFixture();
 void UpdateTeamEditor();
+void ApplyTeamEditor();
 void UpdateTeamHistory();
 void UpdateTeamRecords();
 void UpdateTeamColours();

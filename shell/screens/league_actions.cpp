@@ -14,6 +14,7 @@
 #include "shell/shell_state.h"
 #include "views/box_score.h"
 #include "views/league_updaters.h"
+#include "views/player_navigation.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"
 #include "world/records/game_state.h"
@@ -114,7 +115,10 @@ Flow PlayerListClicked(const ifsoGUI_Event &e)
         TPlayer::SortList(PlayerSortCode(e.x, TPlayer::playersort));
         UpdatePlayerLists();
     } else if (e.x == 1) {
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        auto *choice = GadgetAs<ifsoGUI_Combobox>("cmbLeaguePlayerList");
+        const int selection = choice && choice->SelectedIndex >= 0 ? choice->GetSelectedData() : 1;
+        const int code = selection == 3 ? kLeagueUnattachedList : selection == 4 ? kLeagueFreeAgentList : kLeaguePlayersList;
+        OpenClickedPlayer(e.gadget, e.y, code);
     }
     return Flow::Next;
 }

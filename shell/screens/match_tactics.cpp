@@ -7,6 +7,7 @@
 #include "shell/screens/live_match_actions.h"
 #include "shell/screens/screen.h"
 #include "shell/shell_state.h"
+#include "shell/tactic_choices.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/tactic.h"
@@ -17,37 +18,10 @@
 namespace shell {
 
 namespace {
-constexpr int kRowsCount = 10;
+constexpr int kRowsCount = kTacticRows;
 
 const GadgetRow kPanel[] = {
     {Kind::Panel, "pnlGameTeamTactics", "pnlMatchRight", 0, 0, W(-200), H(-24), "", kHidden},
-};
-
-const char *const kCaptions[kRowsCount] = {
-    "Kick in offense:", "Kick in defense:", "Forward line structure:", "Defense structure:", "Tempo:",
-    "Wingers width:", "Distribution strategy:", "Kick Length:", "Forward targets:", "Defensive pressure option:",
-};
-
-struct Choice {
-    int row;
-    const char *name;
-    int number;
-    bool preselected = false;
-};
-// Rows 0 and 1 list the formations of the tactic table (FillKickInChoices).
-const Choice kChoices[] = {
-    {2, "3-3", 1, true}, {2, "3-1-2", 2}, {2, "Triangle Tails", 3}, {2, "T formation", 4},
-    {2, "4-3-2 extra midfielder", 5}, {2, "4-2-2 +sweeper", 6},
-    {3, "Positional coverage", 1, true},
-    {4, "Much slower", 1}, {4, "Slower", 2}, {4, "No specific instruction", 3, true}, {4, "Faster", 4},
-    {4, "Frenzied", 5},
-    {5, "Use wingers in corridor", 1}, {5, "Narrow", 2}, {5, "No specific instructions", 3, true}, {5, "Wide", 4},
-    {5, "Very wide, midfielders wide as well", 5}, {5, "Narrow, put one winger behind ball", 6},
-    {6, "Strongly prefer handballs", 1}, {6, "Prefer handballs", 2}, {6, "No specific instructions", 3, true},
-    {6, "Prefer kicks", 4}, {6, "Strongly prefer kicks", 5},
-    {7, "Favour short kicks", 1}, {7, "No specific instructions", 2, true}, {7, "Favour long kicks", 3},
-    {8, "Kick to the hot spot", 1}, {8, "No specific instructions", 2, true}, {8, "Kick to isolated contests", 3},
-    {9, "Kick long towards boundary", 1, true}, {9, "Switch fields", 2},
 };
 
 ifsoGUI_Combobox *Row(int k) { return GadgetAs<ifsoGUI_Combobox>("cmbTacticArray2", k); }
@@ -123,7 +97,7 @@ void BuildMatchTacticsPanel()
     for (int row = 0; row < kRowsCount; ++row) {
         const int y = 10 + 25 * row;
         const std::string n = std::to_string(row);
-        auto *caption = ifsoGUI_Label::Create(10, y, 200, 24, "lblTacticArray" + n, kCaptions[row]);
+        auto *caption = ifsoGUI_Label::Create(10, y, 200, 24, "lblTacticArray" + n, kTacticCaptions[row]);
         auto *combo = ifsoGUI_Combobox::Create(210, y, 200, 24, "cmbTacticArray2");
         combo->SetShowItems(10);
         auto *help = ifsoGUI_Label::Create(420, y, guiWidth - 500, 24, "lblTacticInformation" + n);
@@ -133,7 +107,7 @@ void BuildMatchTacticsPanel()
             IndexGadget(g);
         }
     }
-    for (const Choice &c : kChoices)
+    for (const TacticChoice &c : kTacticChoices)
         if (ifsoGUI_Combobox *combo = Row(c.row))
             combo->AddItem(c.name, c.number, {}, c.preselected ? 1 : 0);
     // Later rows' drop-downs open over earlier rows: the first row is drawn last.

@@ -27,6 +27,13 @@ const ScreenDef &LiveMatchScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();
+const ScreenDef &TeamEditorScreen();
+const ScreenDef &PlayerScreen();
+const ScreenDef &ContractPageScreen();
+const ScreenDef &PlayerEditorScreen();
+const ScreenDef &CoachScreen();
+const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
+const ScreenDef &UnemployedCoachScreen();
 const ScreenDef &DialogsScreen();
 
 // Builds every screen once and registers its handlers.

@@ -16,10 +16,17 @@ void BuildAllScreens()
         &MainFrameScreen(),  // pnlMain
         &LeagueScreen(),     // pnlLeague, pnlLeagueEditor
         &TeamScreen(),       // pnlTeam
+        &TeamEditorScreen(), // its editor page
+        &PlayerScreen(),     // pnlPlayer
+        &ContractPageScreen(),  // its contract page
+        &PlayerEditorScreen(),  // its editor page
         &MatchPreviewScreen(),  // pnlGame (the first of the name)
         &LiveMatchScreen(),     // pnlMatchScoreBug, pnlMatchLeft, pnlMatchRight
         &BoxScoreScreen(),      // pnlBoxScore
         &GameScreen(),       // pnlGame (the game screen)
+        &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
+        &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -6,6 +6,7 @@
 #include "shell/list_rows.h"
 #include "shell/panels.h"
 #include "views/box_score.h"
+#include "views/player_navigation.h"
 #include "views/view_updaters.h"
 #include "world/records/fixture.h"
 #include "world/records/news.h"
@@ -45,13 +46,13 @@ int PlayersHeaderCode(int column)
 }
 
 // The Current List and Injury List pages: name column sorts, a row opens.
-Flow NameListClicked(const ifsoGUI_Event &e)
+Flow NameListClicked(const ifsoGUI_Event &e, int listCode)
 {
     if (!Clicked(e) || e.x != 1) return Flow::Next;
     if (e.y == kHeaderRow)
         SortPlayers(Toggle(6, 27));
     else
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        OpenClickedPlayer(e.gadget, e.y, listCode);
     return Flow::Next;
 }
 
@@ -61,7 +62,7 @@ Flow PlayersClicked(const ifsoGUI_Event &e)
     if (e.y == kHeaderRow) {
         if (const int code = PlayersHeaderCode(e.x)) SortPlayers(code);
     } else if (e.x == 1 && e.y >= 0) {
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        OpenClickedPlayer(e.gadget, e.y, kTeamPlayersList);
     }
     return Flow::Next;
 }
@@ -129,8 +130,8 @@ Flow NewsClicked(const ifsoGUI_Event &e)
 }
 
 const Handler kHandlers[] = {
-    {"mclTeamListCurrent", ActionKind::Other, NameListClicked},
-    {"mclTeamInjuryList", ActionKind::Other, NameListClicked},
+    {"mclTeamListCurrent", ActionKind::Other, [](const ifsoGUI_Event &e) { return NameListClicked(e, kTeamCurrentList); }},
+    {"mclTeamInjuryList", ActionKind::Other, [](const ifsoGUI_Event &e) { return NameListClicked(e, kTeamInjuryList); }},
     {"mclTeamPlayerListCurrent", ActionKind::Other, PlayersClicked},
     {"mclTeamZonedListCurrent", ActionKind::Other, ZonedClicked},
     {"mclTeamFixture", ActionKind::Other, FixtureClicked},

@@ -66,7 +66,6 @@ const GadgetRow kRows[] = {
     {Kind::MCList,   "mclTeamHistory",           "pgTeamHistoryLines", 10,        10,      W(-94),      H(-288),     "",                           kList},
     {Kind::MCList,   "mclTeamRecords",           "pgTeamRecords",    10,          10,      W(-104),     H(-288),     "",                           kList},
 
-    {Kind::Label,    "lblTeamEditorNote",        "pgTeamEditor",     10,          10,      W(-84),      24,          "The club editor is open in commissioner mode.", kWhiteText | kNoBackground},
 };
 
 const ListSpec kLists[] = {

@@ -6,7 +6,10 @@
 #include "kit/testing/screen_driver.h"
 #include "shell/app.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
+#include "shell/list_rows.h"
+#include "world/records/coach.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
@@ -202,6 +205,66 @@ TEST_F(CareerWindowTest, AnUnemployedCareerRunsToTheFirstMatches)
     Shot("main_frame");
     ContinueToFirstResults();
     Shot("first_match_day");
+}
+
+TEST_F(CareerWindowTest, AnUnemployedCoachAppliesForAJobAndLandsOnHisClub)
+{
+    Click("btnNewGame");
+    Type("txtNewGameName", "Window Job");
+    auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
+    for (size_t i = 0; i < scenario->Items.size(); ++i)
+        if (scenario->Items[i].Name == "tiny")
+            scenario->SetSelected(static_cast<int>(i));
+    Click("btnInitGameContinue");
+    CoachNames();
+    ASSERT_TRUE(driver->Tick(shell::Gadget("chkStartUnemployed")));
+    Click("btnNewGameContinue");
+    ASSERT_EQ(activeUserTeam, nullptr);
+    ASSERT_TRUE(Shown("pnlCoachUnemployed"));
+    Shot("unemployed_screen");
+    // A club sacks its coach; the next day's refresh lists the vacancy.
+    TTeam *club = nullptr;
+    for (TTeam *t : TTeam::list)
+        if (!club && t->headcoach && t->league) club = t;
+    ASSERT_NE(club, nullptr);
+    club->headcoach->Fire(1);
+    ContinueUntil("Tomorrow");
+    ASSERT_EQ(club->headcoach, nullptr) << "the club hired on the day it lost its coach";
+    Click("btnGame");
+    auto *jobs = shell::GadgetAs<ifsoGUI_MCListBox>("mclAvailableJobs", shell::IndexIn("mclAvailableJobs", "tabGame"));
+    ASSERT_NE(jobs, nullptr);
+    ASSERT_TRUE(driver->SwitchTab(shell::GadgetAs<ifsoGUI_Tabber>("tabGame"), "Jobs"));
+    app.MainLoopFrame();
+    int row = -1;
+    for (int r = 0; r < jobs->NumRows; ++r)
+        if (shell::RowId(jobs, r) == club->id) row = r;
+    ASSERT_GE(row, 0) << club->name << " is not among the jobs";
+    Shot("jobs");
+    // The Apply cell of the club's row, pressed as the user does.
+    int ax, ay;
+    jobs->AbsoluteRect(ax, ay);
+    const MCLColumnCore &apply = *jobs->Columns[2];
+    const int px = ax + jobs->BorderLeft + apply.Left + apply.Width / 2 - jobs->OriginX;
+    const int py = ay + jobs->BorderTop + (jobs->ShowColumnHeader ? jobs->ColHeadHeight : 0) +
+                   (row - jobs->TopItem) * jobs->ItemHeight + jobs->ItemHeight / 2;
+    ASSERT_TRUE(driver->ClickAt(px, py));
+    app.MainLoopFrame();
+    ASSERT_TRUE(Shown("pnlHireFire"));
+    EXPECT_EQ(Text("lblHireFire"), "Are you sure you want to coach " + club->name + "?");
+    Shot("application");
+    Click("btnHireFireOK");
+    EXPECT_EQ(activeUserTeam, club);
+    ASSERT_NE(yourCoach, nullptr);
+    EXPECT_EQ(yourCoach->team, club);
+    EXPECT_EQ(yourCoach->firstname, "Casey");
+    EXPECT_TRUE(Shown("pnlCoach"));
+    EXPECT_FALSE(Shown("pnlCoachUnemployed"));
+    EXPECT_NE(Text("lblYourTeamInfo", 0).find(club->name), std::string::npos) << Text("lblYourTeamInfo", 0);
+    Shot("hired");
+    // The next day he is still the club's coach.
+    ContinueUntil("Tomorrow");
+    EXPECT_EQ(activeUserTeam, club);
+    EXPECT_EQ(club->headcoach, yourCoach);
 }
 
 TEST_F(CareerWindowTest, ACustomGameOfTwoLeagues)

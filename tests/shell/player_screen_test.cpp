@@ -1,0 +1,328 @@
+// The player screen in a new career: a click on a list row opens the player
+// it showed, the up and down buttons walk that list in the order it shows,
+// the views fill from the player and the editor writes back what changed.
+#include "league_world.h"
+#include "shell_fixture.h"
+
+#include "gfx/image_io.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/list_rows.h"
+#include "shell/panels.h"
+#include "views/money_box.h"
+#include "views/player_navigation.h"
+#include "views/view_updaters.h"
+#include "world/records/awards.h"
+#include "world/records/coach.h"
+#include "world/records/player.h"
+#include "world/records/scouting.h"
+#include "world/records/team.h"
+
+#include <memory>
+
+namespace {
+
+class PlayerScreenTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        StartNewGame(0);
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+        UpdateLeagueCombo(1);
+        UpdateTeamCombos();
+        ASSERT_NE(displayedTeam, nullptr);
+        activeUserTeam = displayedTeam;
+        activeUserTeam->usercontrolled = 1;
+        activePlayer = nullptr;
+        ForgetPlayerNavigation();
+        UpdateTeamPanels();
+        shell::Show("pnlTeam");
+    }
+    void TearDown() override
+    {
+        world.reset();
+        ShellTest::TearDown();
+    }
+    static ifsoGUI_MCListBox *List(const char *name, int k = 0) { return shell::GadgetAs<ifsoGUI_MCListBox>(name, k); }
+    static std::string Caption(const char *name, int k = 0)
+    {
+        const ifsoGUI_Base *g = shell::Gadget(name, k);
+        return g ? g->GetText() : "<missing>";
+    }
+    // Clicks the name cell of a row and runs the frame that dispatches it.
+    void ClickRow(ifsoGUI_MCListBox *list, int row)
+    {
+        GUI.QueueEvent(ifsoGUI_Event{list, ifsoGUI_EVENT_CLICK, 1, row, 1});
+        shell.MainLoopFrame();
+    }
+    void Press(const char *button)
+    {
+        QueueClick(button);
+        shell.MainLoopFrame();
+    }
+    void Screenshot(const std::string &file)
+    {
+        shell.RunFrames(2);
+        std::filesystem::create_directories("screenshots");
+        EXPECT_TRUE(gfx::SavePng("screenshots/" + file, shell.Renderer().ReadPixels()));
+    }
+    // The text box of a name (the k-th) gets the text and reports the change.
+    static void Edit(const char *name, const std::string &text, int k = 0)
+    {
+        auto *box = shell::GadgetAs<ifsoGUI_TextBox>(name, k);
+        ASSERT_NE(box, nullptr) << name;
+        box->SetText(text);
+        GUI.QueueEvent(ifsoGUI_Event{box, ifsoGUI_EVENT_CHANGE, 0, 0, 0});
+    }
+    std::unique_ptr<LeagueWorld> world;
+};
+
+TEST_F(PlayerScreenTest, AClickOnAPlayerOpensHisPage)
+{
+    auto *list = List("mclTeamPlayerListCurrent");
+    ASSERT_GT(list->NumRows, 3);
+    const TPlayer *shown = TPlayer::FindById(shell::RowId(list, 2));
+    ASSERT_NE(shown, nullptr);
+    ClickRow(list, 2);
+    ASSERT_EQ(activePlayer, shown);
+    EXPECT_TRUE(Shown("pnlPlayer"));
+    EXPECT_FALSE(Shown("pnlTeam"));
+    const std::string name = shown->firstname + " " + shown->lastname;
+    EXPECT_NE(Caption("lblPlayerName", 0).find(name), std::string::npos);
+    EXPECT_EQ(Caption("lblPlayerName", 1), shown->team->name + " " + shown->team->nickname);
+    EXPECT_EQ(List("mclPlayerInfo")->GetCellValueString(0, 0), "VITAL STATISTICS");
+    EXPECT_EQ(List("mclPlayerInfo")->GetCellValueString(1, 1), name);
+    EXPECT_EQ(Caption("lblPrgSkillVal"), std::to_string(shown->skill));
+    EXPECT_EQ(Caption("lblAttrValue", 1), std::to_string(shown->spoiling));
+    EXPECT_EQ(List("mclPlayerInjury")->NumRows, 9);
+    EXPECT_EQ(List("mclPlayerAwards")->GetCellValueString(1, 1), "None yet");
+    EXPECT_EQ(List("mclPlayerPotential")->GetCellValueString(1, 2), "Unscouted");
+    Screenshot("player_screen_overview.png");
+}
+
+TEST_F(PlayerScreenTest, NextAndPreviousWalkTheListInTheOrderItShows)
+{
+    // The skill header sorts the registry and the lists with it.
+    auto *list = List("mclTeamPlayerListCurrent");
+    GUI.QueueEvent(ifsoGUI_Event{list, ifsoGUI_EVENT_CLICK, 5, -2, 1});
+    shell.MainLoopFrame();
+    const int rows = list->NumRows;
+    ASSERT_GT(rows, 2);
+    std::vector<int> shown;
+    for (int r = 0; r < rows; ++r) shown.push_back(shell::RowId(list, r));
+    // Another screen sorts the registry afterwards: the walk keeps the list's order.
+    TPlayer::SortList(15);
+    ClickRow(list, 0);
+    ASSERT_EQ(activePlayer->id, shown[0]);
+    for (int r = 1; r < rows; ++r) {
+        Press("btnPlayerDown");
+        ASSERT_EQ(activePlayer->id, shown[static_cast<size_t>(r)]) << r;
+    }
+    Press("btnPlayerDown");
+    EXPECT_EQ(activePlayer->id, shown[0]) << "from the last back to the first";
+    Press("btnPlayerUp");
+    EXPECT_EQ(activePlayer->id, shown.back()) << "and from the first to the last";
+    Press("btnPlayerUp");
+    EXPECT_EQ(activePlayer->id, shown[static_cast<size_t>(rows - 2)]);
+    EXPECT_EQ(playerNavigationMode, 0);
+}
+
+TEST_F(PlayerScreenTest, TheInjuryListOpensThePlayersItShows)
+{
+    // Injured players not on the long-term list, and a healed one on it: the
+    // rows are the injured ones, and a click opens the one in the row.
+    std::vector<TPlayer *> club;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team == displayedTeam) club.push_back(p);
+    ASSERT_GT(club.size(), 5u);
+    club[0]->injurylist = 30;  // listed, healed
+    club[3]->injury = 9;
+    club[3]->injurytype = "Hamstring";
+    club[5]->injury = 2;
+    club[5]->injurytype = "Cork";
+    UpdatePlayerLists();
+    auto *injured = List("mclTeamInjuryList");
+    ASSERT_EQ(injured->NumRows, 2);
+    ClickRow(injured, 1);
+    EXPECT_EQ(activePlayer, club[5]);
+    Press("btnPlayerDown");
+    EXPECT_EQ(activePlayer, club[3]) << "the walk stays on the injury list, wrapping round";
+    // Rows that show nobody open nobody.
+    activePlayer = nullptr;
+    for (int row : {2, 99, -1, -2}) {
+        shell::Show("pnlTeam");
+        ClickRow(injured, row);
+        EXPECT_EQ(activePlayer, nullptr) << row;
+    }
+}
+
+TEST_F(PlayerScreenTest, StepsFromAPlayerOutsideTheListFollowHisClub)
+{
+    // An unattached player opened without a list: mode 0 has no set, so no
+    // player stays active and the page falls back to the user's club.
+    TPlayer *loner = nullptr;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team) {
+            loner = p;
+            break;
+        }
+    ASSERT_NE(loner, nullptr);
+    loner->SetTeam(nullptr);
+    activePlayer = loner;
+    GetNewActivePlayer(1);
+    EXPECT_EQ(activePlayer, nullptr);
+    UpdatePlayerInfoPanel();
+    ASSERT_NE(activePlayer, nullptr);
+    EXPECT_EQ(activePlayer->team, activeUserTeam);
+    // A set of one: both ways keep him.
+    for (TPlayer *p : TPlayer::list)
+        if (p != activePlayer && p->team == activeUserTeam) p->SetTeam(nullptr);
+    GetNewActivePlayer(1);
+    const TPlayer *only = activePlayer;
+    GetNewActivePlayer(-1);
+    EXPECT_EQ(activePlayer, only);
+}
+
+TEST_F(PlayerScreenTest, AnUnattachedPlayerIsShownInTheDefaultColours)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    p->SetTeam(nullptr);
+    p->status = 3;
+    p->contract = 0;
+    shell::OpenPlayerPage(p->id);
+    EXPECT_EQ(Caption("lblPlayerName", 1), "Retired");
+    EXPECT_EQ(shell::Gadget("pnlPlayer")->Color.r, 49);
+    EXPECT_EQ(List("mclPlayerInfo")->GetCellValueString(1, 9), "None") << "contract of 0 years";
+}
+
+TEST_F(PlayerScreenTest, TheShortlistButtonAddsAndRemoves)
+{
+    ASSERT_NE(activeUserTeam->headcoach, nullptr);
+    TPlayer *p = nullptr;
+    for (TPlayer *q : TPlayer::list)
+        if (q->team && q->team != activeUserTeam) p = q;
+    ASSERT_NE(p, nullptr);
+    shell::OpenPlayerPage(p->id);
+    EXPECT_EQ(Caption("btnAddToShortlist"), "Add to Shortlist");
+    Press("btnAddToShortlist");
+    EXPECT_EQ(TShortlist::CheckShortlistStatus(p, activeUserTeam->headcoach->id), 1);
+    EXPECT_EQ(Caption("btnAddToShortlist"), "Remove from Shortlist");
+    Press("btnAddToShortlist");
+    EXPECT_EQ(TShortlist::CheckShortlistStatus(p, activeUserTeam->headcoach->id), 0);
+    EXPECT_EQ(Caption("btnAddToShortlist"), "Add to Shortlist");
+}
+
+TEST_F(PlayerScreenTest, AScoutingReportIsListedWithItsPeak)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    shell::OpenPlayerPage(p->id);
+    Press("btnEditorScoutingReport");
+    ASSERT_EQ(List("mclPlayerScouting")->NumRows, 1);
+    EXPECT_NE(List("mclPlayerPotential")->GetCellValueString(1, 2), "Unscouted");
+    EXPECT_EQ(List("mclPlayerPotential")->GetCellValueString(1, 3), "1");
+    EXPECT_EQ(List("mclPlayerPotential")->GetCellValueString(1, 4), std::to_string(currentYear));
+}
+
+// ---- the player editor
+
+TEST_F(PlayerScreenTest, TheEditorBoundsWhatIsTypedIn)
+{
+    struct Case {
+        const char *box;
+        const char *typed;
+        int TPlayer::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"txtEditorPlayerJumperNumber", "-7", &TPlayer::jumpernumber, 7},
+        {"txtEditorPlayerJumperNumber", "250", &TPlayer::jumpernumber, 25},
+        {"txtEditorPlayerHeight", "140", &TPlayer::height, 150},
+        {"txtEditorPlayerHeight", "231", &TPlayer::height, 230},
+        {"txtEditorPlayerWeight", "12 kg", &TPlayer::weight, 60},
+        {"txtEditorPlayerSalary", "$1,250,000", &TPlayer::salary, 1250},
+        {"txtEditorPlayerSalary", "999", &TPlayer::salary, 0},
+        {"txtEditorPlayerAge", "31", &TPlayer::age, 31},
+    };
+    TPlayer *p = *TPlayer::list.begin();
+    for (const Case &c : cases) {
+        shell::OpenPlayerPage(p->id);
+        Edit(c.box, c.typed);
+        shell.MainLoopFrame();
+        EXPECT_EQ(p->*c.field, c.expected) << c.box << " " << c.typed;
+    }
+    shell::OpenPlayerPage(p->id);
+    Edit("txtEditorPlayerHeight", "");
+    shell.MainLoopFrame();
+    EXPECT_GE(p->height, 169);
+    EXPECT_LE(p->height, 199);
+}
+
+TEST_F(PlayerScreenTest, TheEditorChangesOnlyTheFieldsTheUserChanged)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    p->salary = -1;  // not yet known
+    p->height = 0;
+    p->weight = 0;
+    const int skill = p->skill;
+    shell::OpenPlayerPage(p->id);
+    Edit("txtEditorPlayerFirstName", "Zed");
+    shell.MainLoopFrame();
+    EXPECT_EQ(p->firstname, "Zed");
+    EXPECT_EQ(p->salary, -1);
+    EXPECT_EQ(p->height, 0);
+    EXPECT_EQ(p->weight, 0);
+    EXPECT_EQ(Caption("lblPlayerName").find("Zed") != std::string::npos, true) << "the page is refreshed";
+    // An attribute changes the skill shown beside it.
+    Edit("txtEditorPlayer", "1", 5);  // marking
+    shell.MainLoopFrame();
+    EXPECT_EQ(p->marking, 1);
+    EXPECT_EQ(Caption("lblEditorPlayerSkill"), std::to_string(p->skill));
+    EXPECT_LE(p->skill, skill);
+    // A change reported after another player was opened writes nothing to him.
+    TPlayer *other = TPlayer::list.Snapshot()[1];
+    shell::OpenPlayerPage(p->id);
+    shell::GadgetAs<ifsoGUI_TextBox>("txtEditorPlayerLastName")->SetText("Stale");
+    activePlayer = other;
+    GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("txtEditorPlayerLastName"), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
+    shell.MainLoopFrame();
+    EXPECT_NE(other->lastname, "Stale");
+}
+
+TEST_F(PlayerScreenTest, ASalaryBeyondMoneyIsRefusedWithAMessage)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    p->salary = 400;
+    shell::OpenPlayerPage(p->id);
+    ::testing::internal::CaptureStderr();
+    Edit("txtEditorPlayerSalary", "$99,999,999,999,999,999,999");
+    shell.MainLoopFrame();
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(p->salary, 400);
+    EXPECT_NE(said.find("more than a salary can be"), std::string::npos) << said;
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorPlayerSalary")->GetText(), "$400,000");
+}
+
+TEST(MoneyBox, DigitsAreReadAsDollarsWithinTheSalaryBound)
+{
+    struct Case {
+        const char *text;
+        bool fits;
+        long long dollars;
+    };
+    const Case cases[] = {
+        {"$1,234,567", true, 1234567}, {"", true, 0}, {"abc", true, 0}, {"1a2b3", true, 123},
+        {"$1,000,000,000", true, 1000000000}, {"$1,000,000,001", false, 1000000001},
+        {"99999999999999999999999", false, 1000000001},
+    };
+    for (const Case &c : cases) {
+        long long dollars = -5;
+        EXPECT_EQ(ExtractNumber(c.text, dollars), c.fits) << c.text;
+        EXPECT_EQ(dollars, c.dollars) << c.text;
+    }
+}
+
+}  // namespace

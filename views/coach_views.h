@@ -1,0 +1,24 @@
+#pragma once
+// The coach screen's own views beyond the refreshers of view_updaters.h:
+// the selection board's slots and colours, the dragged player's panel, and
+// the player behind a row of one of the coach screen's lists.
+#include <string>
+#include <string_view>
+
+class TPlayer;
+
+// The 22 slot gadgets from the user club's selection.
+void UpdateSelectionSlots();
+// Each row of the selection list coloured by where its player stands.
+void ColourSelectionList();
+// The floating panel shows the player (his name, number and jumper).
+void UpdateSelectionPanel(const TPlayer *player);
+// The player a row of a coach screen list showed when it was filled; null
+// for a row outside the list or a player gone since.
+TPlayer *ListedPlayer(std::string_view list, int row);
+// "72+": skill with its form mark ("--", "-", "", "+", "++").
+std::string SkillWithForm(int skill, int form);
+// The slot's skill label tint for a skill (pale blue at 50, dark from 101).
+int SkillTintDrop(int skill);
+// The kick-in formations of the tactic table in the coach screen's rows.
+void FillCoachKickInChoices();
