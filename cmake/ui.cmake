@@ -113,6 +113,23 @@ function(kallendra_ui_tests)
     set_tests_properties(career_window PROPERTIES TIMEOUT 600
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
+  # The player screen in a running career, in a real window: opening a
+  # player from a list and stepping through it, with screenshots.
+  set(player_window ${CMAKE_SOURCE_DIR}/tests/window/player_page_window_test.cpp)
+  if(EXISTS ${player_window})
+    add_executable(test_player_page_window ${player_window})
+    target_link_libraries(test_player_page_window PRIVATE kallendra_ui GTest::gtest)
+    target_compile_definitions(test_player_page_window PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    set_target_properties(test_player_page_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(test_player_page_window kallendra_media)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/player_page_shots)
+    add_test(NAME player_page_window
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_player_page_window>
+              -DOUT=${CMAKE_BINARY_DIR}/tests/player_page_shots
+              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+      WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+    set_tests_properties(player_page_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   # A career's first match watched in a real window, with its screenshots.
   set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
   if(EXISTS ${watch})

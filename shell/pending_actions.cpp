@@ -10,8 +10,6 @@ namespace shell {
 // either). Grouped by screen.
 namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
-    // league screen: the expansion club is made by the expansion panel's own screen
-    "btnAddExpansionTeam",
     // contract offers
     "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",

@@ -24,6 +24,7 @@ const ScreenDef &MainFrameScreen();
 const ScreenDef &LeagueScreen();
 const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
+const ScreenDef &ExpansionScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
 const ScreenDef &TeamScreen();

@@ -26,6 +26,7 @@ void BuildAllScreens()
         &GameScreen(),       // pnlGame (the game screen)
         &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
         &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &ExpansionScreen(),  // pnlLeagueExpansion
         &UnemployedCoachScreen(),  // pnlCoachUnemployed
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };

@@ -14,6 +14,8 @@
 #include "views/view_updaters.h"
 #include "world/records/awards.h"
 #include "world/records/coach.h"
+#include "world/records/game_stats.h"
+#include "world/records/season_stats.h"
 #include "world/records/player.h"
 #include "world/records/scouting.h"
 #include "world/records/team.h"
@@ -323,6 +325,75 @@ TEST(MoneyBox, DigitsAreReadAsDollarsWithinTheSalaryBound)
         EXPECT_EQ(ExtractNumber(c.text, dollars), c.fits) << c.text;
         EXPECT_EQ(dollars, c.dollars) << c.text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// After a played season: the statistics pages of a player who played.
+class PlayedSeasonPlayerTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        ASSERT_TRUE(world->PlaySeason());
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+        UpdateLeagueCombo(1);
+        UpdateTeamCombos();
+    }
+    void TearDown() override
+    {
+        world.reset();
+        ShellTest::TearDown();
+    }
+    void Screenshot(const char *tabber, int page, const std::string &file)
+    {
+        shell::GadgetAs<ifsoGUI_Tabber>(tabber)->SetCurrentTab(page);
+        shell.RunFrames(2);
+        std::filesystem::create_directories("screenshots");
+        EXPECT_TRUE(gfx::SavePng("screenshots/" + file, shell.Renderer().ReadPixels()));
+    }
+    std::unique_ptr<LeagueWorld> world;
+};
+
+TEST_F(PlayedSeasonPlayerTest, TheStatisticsPagesShowHisSeasonsCareerAndGames)
+{
+    const TPlayer *p = nullptr;
+    size_t games = 0;
+    for (const TPlayer *q : TPlayer::list) {
+        size_t n = 0;
+        for (const TGameStats *g : TGameStats::list) n += g->playerid == q->id;
+        if (n > games) {
+            games = n;
+            p = q;
+        }
+    }
+    ASSERT_NE(p, nullptr);
+    const int sortBefore = TSeasonStats::sorttype;
+    const std::vector<TSeasonStats *> orderBefore = TSeasonStats::list.Snapshot();
+    shell::OpenPlayerPage(p->id);
+    auto *career = shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerCareerStats");
+    auto *byGame = shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerGameStats");
+    EXPECT_EQ(byGame->NumRows, static_cast<int>(games));
+    ASSERT_GT(career->NumRows, 1);
+    // Seasons newest first, then the career rows.
+    int lastSeason = 1 << 30;
+    int row = 0;
+    for (; row < career->NumRows && career->GetCellValueString(1, row) != "Career"; ++row) {
+        const int season = career->GetCellValueInt(0, row);
+        EXPECT_LE(season, lastSeason);
+        lastSeason = season;
+    }
+    EXPECT_LT(row, career->NumRows) << "a career row follows the seasons";
+    // The statistics registry keeps its code and its order.
+    EXPECT_EQ(TSeasonStats::sorttype, sortBefore);
+    EXPECT_EQ(TSeasonStats::list.Snapshot(), orderBefore);
+    Screenshot("tabPlayer", 1, "player_screen_career.png");
+    Screenshot("tabPlayer", 2, "player_screen_games.png");
 }
 
 }  // namespace

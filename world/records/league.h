@@ -208,4 +208,11 @@ public:
     void UpdateTradeStatus();  // the trade period opens: players marked for trade
     void CreateTrades();       // the computer clubs' proposals
     void ClearTradeStatus();   // the period closes
+
+    // Each club joining, new to or leaving the league takes its yearly
+    // expansion step, on the offseason start (season/market/expansion_clubs.cpp)
+    void UpdateExpansionTeams();
+    // An expansion club made today joins at once: the league is in its
+    // offseason, past its start week and before its draft (world/newgame/club_table.cpp)
+    bool TakesExpansionClubNow() const;
 };
