@@ -24,6 +24,8 @@ const ScreenDef &MainFrameScreen();
 const ScreenDef &LeagueScreen();
 const ScreenDef &MatchPreviewScreen();
 const ScreenDef &LiveMatchScreen();
+const ScreenDef &TradeScreen();
+const ScreenDef &DraftScreen();
 const ScreenDef &ExpansionScreen();
 const ScreenDef &BoxScoreScreen();
 const ScreenDef &GameScreen();
