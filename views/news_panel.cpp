@@ -1,5 +1,6 @@
-// Every screen's news lists, refilled after each refresh. The club screen's
-// and the inbox's lists join here as their screens are built.
+// Every screen's news lists, refilled after each refresh: the league's
+// items and headlines, the displayed club's items and the user's inbox. One
+// walk over the news feeds them all, for the registry is long in an old world.
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
@@ -9,45 +10,50 @@
 #include "world/records/team.h"
 #include "views/view_updaters.h"
 
-namespace {
-// The displayed club's items on the team screen; the rows keep the items.
-void UpdateTeamNews()
-{
-    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamNews");
-    if (!list) return;
-    list->RemoveAllRows();
-    std::vector<const void *> shown;
-    for (const TNews *n : TNews::list) {
-        if (!n->InTeamNews(displayedTeam)) continue;
-        list->AddRowWithData({n->daystr, n->news}, -1);
-        shown.push_back(n);
-    }
-    shell::SetRowObjects(list, shown);
-}
+#include <vector>
 
-// The user's inbox: items addressed to the active club's head coach (or to
-// the user's coach while he has no club); unread ones light green.
-void UpdateUserNews()
-{
-    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
-    if (!list) return;
-    list->RemoveAllRows();
-    const int coach = activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId;
-    std::vector<const void *> shown;
-    for (const TNews *n : TNews::list) {
-        if (n->usermsg != coach || coach <= 0) continue;
-        list->AddRowWithData({n->daystr, n->news}, -1);
-        const int row = list->NumRows - 1;
-        n->read == 0 ? list->SetRowBackgroundColor(row, 200, 255, 200) : list->SetRowBackgroundColor(row, 255, 255, 255);
+namespace {
+constexpr size_t kHeadlines = 5;  // the newest items, as many as the box shows
+
+// A list being filled and the items its rows show (news items carry no id).
+struct Fill {
+    explicit Fill(ifsoGUI_MCListBox *l) : list(l)
+    {
+        if (list) list->RemoveAllRows();
+    }
+    void Add(const TNews *n, std::vector<std::string> cells)
+    {
+        if (!list) return;
+        list->AddRowWithData(cells, -1);
         shown.push_back(n);
     }
-    shell::SetRowObjects(list, shown);
-}
+    void Keep() { shell::SetRowObjects(list, shown); }
+    ifsoGUI_MCListBox *list;
+    std::vector<const void *> shown;
+};
+
+ifsoGUI_MCListBox *List(const char *name, int k = 0) { return shell::GadgetAs<ifsoGUI_MCListBox>(name, k); }
 }  // namespace
 
 void UpdateNewsPanel()
 {
-    UpdateLeagueNews();
-    UpdateTeamNews();
-    UpdateUserNews();
+    Fill league(List("mclLeagueNews")), headlines(List("mclLeagueOverviewHeadlines", 0)), team(List("mclTeamNews")),
+        inbox(List("mclUserNews"));
+    // The inbox: items addressed to the active club's head coach (or to the
+    // user's coach while he has no club); unread ones light green.
+    const int coach = activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId;
+    for (const TNews *n : TNews::list) {
+        if (n->InLeagueNews(displayedLeague)) {
+            league.Add(n, {n->daystr, n->news});
+            if (headlines.shown.size() < kHeadlines) headlines.Add(n, {n->news});
+        }
+        if (n->InTeamNews(displayedTeam)) team.Add(n, {n->daystr, n->news});
+        if (coach > 0 && n->usermsg == coach && inbox.list) {
+            inbox.Add(n, {n->daystr, n->news});
+            const int row = inbox.list->NumRows - 1;
+            n->read == 0 ? inbox.list->SetRowBackgroundColor(row, 200, 255, 200)
+                         : inbox.list->SetRowBackgroundColor(row, 255, 255, 255);
+        }
+    }
+    for (Fill *f : {&league, &headlines, &team, &inbox}) f->Keep();
 }

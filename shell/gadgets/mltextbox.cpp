@@ -295,8 +295,12 @@ void ifsoGUI_MLTextBox::Draw(int parentX, int parentY, int parentW, int parentH)
         HBar->Draw(ox, oy, 1 << 20, 1 << 20);
     r->SetColor(TextColor);
     if (font)
-        for (int k = TopLine; k <= lastShown; ++k)
-            r->DrawText(*font, Lines[static_cast<size_t>(k)], TX, top(k));
+        for (int k = TopLine; k <= lastShown; ++k) {
+            // A line keeps its hard ending (CR), which is a break, not a glyph.
+            std::string_view line = Lines[static_cast<size_t>(k)];
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            r->DrawText(*font, line, TX, top(k));
+        }
     if (HasFocus && !ReadOnly_ && CurrentLine <= last) {
         const unsigned now = GUI.Now();
         bool shown = true;
