@@ -113,6 +113,25 @@ function(kallendra_ui_tests)
     set_tests_properties(career_window PROPERTIES TIMEOUT 600
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
+  # The window on small screens: its size, its place and the menu, and
+  # Escape typed on the keyboard; screenshots kept in the build folder.
+  set(small_screen ${CMAKE_SOURCE_DIR}/tests/window/small_screen_test.cpp)
+  if(EXISTS ${small_screen})
+    add_executable(test_small_screen ${small_screen})
+    target_link_libraries(test_small_screen PRIVATE kallendra_ui GTest::gtest)
+    target_compile_definitions(test_small_screen PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    set_target_properties(test_small_screen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(test_small_screen kallendra_media)
+    foreach(screen 1280x800 1366x768 1024x600)
+      add_test(NAME small_screen_${screen}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_small_screen>
+                -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots -DSCREEN=${screen}x24
+                -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+        WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+      set_tests_properties(small_screen_${screen} PROPERTIES TIMEOUT 300
+        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    endforeach()
+  endif()
   # The player screen in a running career, in a real window: opening a
   # player from a list and stepping through it, with screenshots.
   set(player_window ${CMAKE_SOURCE_DIR}/tests/window/player_page_window_test.cpp)

@@ -116,6 +116,7 @@ public:
         std::swap(tail_, o.tail_);
         std::swap(count_, o.count_);
         std::swap(insertions_, o.insertions_);
+        std::swap(reorders_, o.reorders_);
         owned_.swap(o.owned_);
         nodeStore_.swap(o.nodeStore_);
         nodes_.swap(o.nodes_);
@@ -125,6 +126,10 @@ public:
     // FreeAll): an index kept beside the registry sees from a changed value
     // that objects it has not seen may have arrived.
     size_t Insertions() const { return insertions_; }
+    // How many times the order was rearranged (sorted or reordered), never
+    // reset: an index that keeps records in registry order sees from it
+    // that its order went stale.
+    size_t Reorders() const { return reorders_; }
     bool Empty() const { return count_ == 0; }
     T *Front() const { return head_ ? head_->obj : nullptr; }
     T *Back() const { return tail_ ? tail_->obj : nullptr; }
@@ -254,6 +259,7 @@ private:
 
     void Relink(const std::vector<Node *> &order)
     {
+        ++reorders_;
         head_ = tail_ = nullptr;
         for (Node *n : order) {
             n->prev = tail_;
@@ -282,6 +288,7 @@ private:
     Node *tail_ = nullptr;
     size_t count_ = 0;
     size_t insertions_ = 0;
+    size_t reorders_ = 0;
     std::vector<std::unique_ptr<T>> owned_;
     std::vector<std::unique_ptr<Node>> nodeStore_;
     std::unordered_map<T *, Node *> nodes_;

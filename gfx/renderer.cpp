@@ -76,6 +76,14 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const WindowOptions &options, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("no window: " + why);
     }
+    if (options.area.Known()) {
+        platform::WindowBorders b;
+        if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0)
+            b = {};
+        int x = 0, y = 0;
+        platform::PlaceWindowInArea(options.area, options.windowWidth, options.windowHeight, b, x, y);
+        SDL_SetWindowPosition(window, x, y);
+    }
     SDL_Renderer *sdl = nullptr;
     std::string reasons;
     for (int index : candidates) {

@@ -5,6 +5,7 @@
 #include "gfx/nine_slice.h"
 #include "gfx/pixel_buffer.h"
 #include "gfx/rect.h"
+#include "platform/sdl/display_modes.h"
 
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,9 @@ struct WindowOptions {
     Driver driver = Driver::OpenGL;
     bool vsync = true;
     bool hidden = false;  // a window that is never shown (tests that need a real GL context)
+    // Where the window goes: centred in this part of the screen, frame and
+    // all; unknown (0 x 0) leaves the place to the window manager.
+    platform::DisplayArea area;
 };
 
 // The window (or offscreen target) and everything drawn on it. All positions

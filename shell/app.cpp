@@ -16,6 +16,7 @@
 #include "platform/sdl/message_box.h"
 #include "shell/busy.h"
 #include "shell/dispatch.h"
+#include "shell/escape_key.h"
 #include "shell/frontend_impl.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
@@ -82,8 +83,15 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
     SettingsFilePath() = options.settingsPath.empty() ? std::string(kSettingsPath) : options.settingsPath;
     const std::string documents =
         options.documentsFolder.empty() ? platform::DocumentsFolder() : options.documentsFolder;
+    // One connection to the display from the first look at it until the
+    // window is open: an X server may refuse a connection made right after
+    // one closed, and SDL would then fall back to a display of its own.
+    const bool displayHeld = !options.offscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     const std::vector<platform::DisplayMode> modes = platform::ListDisplayModes();
-    const StartupSettings settings = ReadStartupSettings(SettingsFilePath(), modes, documents);
+    // Tests without a window measure against the display modes they inject.
+    const platform::DisplayArea usable =
+        options.offscreen ? platform::AreaOfModes(modes) : platform::UsableDisplayArea();
+    const StartupSettings settings = ReadStartupSettings(SettingsFilePath(), modes, documents, usable);
     savelocation = settings.savelocation;
     defaultBackgroundColour = settings.defaultBackgroundColour;
     // Failures are ignored here: a save reports its own.
@@ -109,8 +117,12 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
         window.guiHeight = guiHeight;
         window.driver = settings.opengl ? gfx::Driver::OpenGL : gfx::Driver::Alternative;
         window.hidden = options.hiddenWindow;
+        if (usable.Known())
+            window.area = usable;
         renderer_ = gfx::Renderer::OpenWindow(window, error);
     }
+    if (displayHeld)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (!renderer_) {
         current = nullptr;
         return false;
@@ -188,8 +200,22 @@ void Shell::HandleSdlEvent(const SDL_Event &event)
 {
     if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
         RequestClose();
+    else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
+        OnEscapeKey([&] { ifsoGUI_FeedSDLEvent(event); });
     else
         ifsoGUI_FeedSDLEvent(event);
+}
+
+int Shell::IdleWaitMs()
+{
+    // Only a text cursor changes the picture while nobody touches anything:
+    // it blinks every 500 ms.
+    const ifsoGUI_Base *focus = GUI.GetActiveGadget();
+    if (const auto *box = dynamic_cast<const ifsoGUI_TextBox *>(focus); box && !box->ReadOnly)
+        return kBlinkWaitMs;
+    if (const auto *box = dynamic_cast<const ifsoGUI_MLTextBox *>(focus); box && !box->ReadOnly_)
+        return kBlinkWaitMs;
+    return kIdleWaitMs;
 }
 
 void Shell::WaitWhileIdle()
@@ -197,7 +223,7 @@ void Shell::WaitWhileIdle()
     if (options_.offscreen || closeRequested_ || ProgramEnding() || GUI.PendingEvents() != 0 || DeferredEvents() != 0)
         return;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kIdleWaitMs) == 1)
+    if (SDL_WaitEventTimeout(&event, IdleWaitMs()) == 1)
         HandleSdlEvent(event);
 }
 

@@ -56,10 +56,14 @@ public:
     // never waiting for the vertical blank or sleeping.
     void PumpFrameNoVsync();
     // Between two passes of the frame loop: while nothing is queued, waits
-    // for the next input event (or at most kIdleWaitMs) instead of drawing
+    // for the next input event (or at most IdleWaitMs) instead of drawing
     // the same frame again. Input wakes it at once.
     void WaitWhileIdle();
-    static constexpr int kIdleWaitMs = 250;
+    // kBlinkWaitMs while a text box with a blinking cursor has the focus,
+    // else kIdleWaitMs.
+    static int IdleWaitMs();
+    static constexpr int kIdleWaitMs = 1000;
+    static constexpr int kBlinkWaitMs = 250;
 
     // The window's close button; takes effect when the frame loop runs next
     // (an advance in progress stops after the day being played).

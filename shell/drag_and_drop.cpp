@@ -3,6 +3,7 @@
 #include "kit/kit.h"
 #include "shell/app.h"
 #include "shell/layout.h"
+#include "shell/player_drag.h"
 #include "shell/shell_state.h"
 #include "views/coach_views.h"
 #include "views/view_updaters.h"
@@ -77,6 +78,8 @@ void DropDraggedPlayer()
     TTeam *club = activeUserTeam;
     if (const int slot = SlotUnder(hit); slot >= 0 && player && player->injury == 0 && club && player->team == club)
         PutInSlot(club, player, slot);
+    // The offer and the draft panel take a drag with or without a player.
+    DropOnTradeOrDraft(dragMode, hit, player);
     if (!player)
         return;
     bool changed = false;

@@ -11,6 +11,7 @@
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
 #include "views/club_images.h"
+#include "views/draft_views.h"
 #include "shell/screens/live_match_actions.h"
 #include "views/header_label.h"
 #include "views/league_updaters.h"
@@ -100,6 +101,9 @@ void ShellFrontend::UpdateScoreboard() { ::UpdateScoreboard(); }
 void ShellFrontend::UpdateLeagueScores(int round) { ::UpdateLeagueScores(round); }
 void ShellFrontend::UpdateLeaguePanels() { ::UpdateLeaguePanels(); }
 void ShellFrontend::UpdateNewsPanel() { ::UpdateNewsPanel(); }
+void ShellFrontend::ShowDraftPanel(bool show) { shell::SetShown("pnlDraft", show); }
+void ShellFrontend::UpdateDraftList(int draftType, int leagueId) { ::UpdateDraftList(draftType, leagueId); }
+void ShellFrontend::UpdateDraftPickLabels(int draftType, TLeague *league) { ::UpdateDraftPickLabels(draftType, league); }
 void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 

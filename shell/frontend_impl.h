@@ -39,6 +39,9 @@ public:
     void UpdateLeagueScores(int round) override;
     void UpdateLeaguePanels() override;
     void UpdateNewsPanel() override;
+    void ShowDraftPanel(bool show) override;
+    void UpdateDraftList(int draftType, int leagueId) override;
+    void UpdateDraftPickLabels(int draftType, TLeague *league) override;
     void RefreshAfterLoad() override;
     void AssignJumperAndLogo(TTeam *team) override;
 

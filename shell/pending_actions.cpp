@@ -10,17 +10,13 @@ namespace shell {
 // either). Grouped by screen.
 namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
-    // league screen: the expansion club is made by the expansion panel's own screen
-    "btnAddExpansionTeam",
     // contract offers
     "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
-    // trades and drafts
-    "mclTradeOffers", "cmbTradeWithTeam", "cmbTradeWithTeamDraft", "mclTradeYourTeam", "mclTradeYourTeamOffer",
-    "mclTradeTheirTeam", "mclTradeTheirTeamOffer", "btnProposeTrade", "btnAcceptTrade", "btnClearTrade",
-    "mclDraftList", "btnDraftThisPlayer", "btnDraftPass", "btnContinueDraft", "btnContinueDraftNextHuman",
-    "btnFinishDraft", "cmbDraftHistoryYear", "cmbDraftHistoryType",
+    // trades and drafts: what needs the trade model and the running draft
+    "mclTradeOffers", "btnProposeTrade", "btnAcceptTrade", "btnDraftThisPlayer", "btnContinueDraft",
+    "btnContinueDraftNextHuman", "btnFinishDraft",
 });
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 
 namespace shell {
 
@@ -79,8 +80,50 @@ std::string NormaliseBackgroundColour(std::string_view value)
     return colour;
 }
 
+namespace {
+// Sizes the program lays out and shows. A size key that is missing, not a
+// number or outside its range falls back to the default: a broken file must
+// not give a window or interface the menu does not fit in.
+struct SizeKey {
+    const char *key;
+    int lo, hi, fallback;
+};
+constexpr SizeKey kGuiWidth{"guiw", 1280, 4096, 1280};
+constexpr SizeKey kGuiHeight{"guih", 720, 4096, 960};
+constexpr SizeKey kWindowWidth{"windoww", 1280, 16384, 1280};
+constexpr SizeKey kWindowHeight{"windowh", 720, 16384, 960};
+
+int ReadSize(const std::string &path, const SizeKey &k)
+{
+    // Whole decimal numbers only, as the program writes them: "1280.5",
+    // "1e3", "0x500" or "dth=2000" is no size.
+    const std::string text = Trim(LoadVariable(path, k.key));
+    if (text.empty() || text.size() > 6 ||
+        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
+        return k.fallback;
+    const int value = std::stoi(text);
+    return value >= k.lo && value <= k.hi ? value : k.fallback;
+}
+
+// The window sizes the resolution dialog offers, largest first, with the
+// interface each one shows.
+struct OfferedSize {
+    int windowW, windowH, guiW, guiH;
+};
+constexpr OfferedSize kOfferedSizes[] = {
+    {2560, 1920, 1280, 960}, {1920, 1440, 1280, 960}, {1280, 960, 1280, 960},
+    {1280, 768, 1280, 768},  {1280, 720, 1280, 720},
+};
+}  // namespace
+
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder)
+{
+    return ReadStartupSettings(path, modes, documentsFolder, platform::AreaOfModes(modes));
+}
+
+StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
+                                    const std::string &documentsFolder, const platform::DisplayArea &usable)
 {
     StartupSettings s;
     s.savelocation = NormaliseSaveLocation(LoadVariable(path, "savelocation"), documentsFolder);
@@ -89,44 +132,47 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     const bool dx9 = LoadVariableFloat(path, "directx9", 0, 1) == 1;
     const bool dx7 = LoadVariableFloat(path, "directx7", 0, 1) == 1;
     s.opengl = opengl || (!dx9 && !dx7);
-    s.guiWidth = LoadVariableFloat(path, "guiw", 600, 99999);
-    s.guiHeight = LoadVariableFloat(path, "guih", 480, 99999);
-    s.windowWidth = LoadVariableFloat(path, "windoww", 600, 99999);
-    s.windowHeight = LoadVariableFloat(path, "windowh", 480, 99999);
-    // Only a missing file gets here with sizes below 1.
-    if (s.guiWidth < 1) s.guiWidth = 1280;
-    if (s.guiHeight < 1) s.guiHeight = 960;
-    if (s.windowWidth < 1) s.windowWidth = 1280;
-    if (s.windowHeight < 1) s.windowHeight = 960;
+    s.guiWidth = ReadSize(path, kGuiWidth);
+    s.guiHeight = ReadSize(path, kGuiHeight);
+    s.windowWidth = ReadSize(path, kWindowWidth);
+    s.windowHeight = ReadSize(path, kWindowHeight);
     const int tallest = platform::TallestDisplayModeHeight(modes);
     if (tallest >= 601 && tallest <= 959)
         s.guiHeight = tallest;
-    FitWindowToDisplay(s, modes);
+    FitWindowToDisplay(s, usable);
     return s;
 }
 
-void FitWindowToDisplay(StartupSettings &s, const std::vector<platform::DisplayMode> &modes)
+void FitWindowToDisplay(StartupSettings &s, const platform::DisplayArea &usable)
 {
-    int widest = 0, tallest = 0;
-    for (const platform::DisplayMode &m : modes) {
-        widest = std::max(widest, m.w);
-        tallest = std::max(tallest, m.h);
-    }
-    // No modes (no display known): nothing to measure against.
-    if (widest <= 0 || tallest <= 0 || (s.windowWidth <= widest && s.windowHeight <= tallest))
+    // No display known: nothing to measure against.
+    if (!usable.Known() || (s.windowWidth <= usable.w && s.windowHeight <= usable.h))
         return;
-    if (widest >= 1280 && tallest >= 960) {
-        s.windowWidth = 1280;
-        s.windowHeight = 960;
+    for (const OfferedSize &o : kOfferedSizes) {
+        if (o.windowW > usable.w || o.windowH > usable.h)
+            continue;
+        s.windowWidth = o.windowW;
+        s.windowHeight = o.windowH;
+        // A shorter window shows a shorter interface rather than a squeezed one.
+        if (o.guiH < 960) {
+            s.guiWidth = o.guiW;
+            s.guiHeight = o.guiH;
+        }
         return;
     }
-    // A display smaller than the default window: the largest mode it has.
-    const platform::DisplayMode *largest = &modes.front();
-    for (const platform::DisplayMode &m : modes)
-        if (static_cast<long long>(m.w) * m.h > static_cast<long long>(largest->w) * largest->h)
-            largest = &m;
-    s.windowWidth = largest->w;
-    s.windowHeight = largest->h;
+    // A display smaller than every offered size: the smallest interface,
+    // scaled down into the window the display has room for.
+    const OfferedSize &smallest = kOfferedSizes[std::size(kOfferedSizes) - 2];  // 1280 x 768
+    s.guiWidth = smallest.guiW;
+    s.guiHeight = smallest.guiH;
+    const long long w = usable.w, h = usable.h;
+    if (w * s.guiHeight <= h * s.guiWidth) {
+        s.windowWidth = usable.w;
+        s.windowHeight = static_cast<int>(w * s.guiHeight / s.guiWidth);
+    } else {
+        s.windowHeight = usable.h;
+        s.windowWidth = static_cast<int>(h * s.guiWidth / s.guiHeight);
+    }
 }
 
 bool WriteNewSettingsTxt(const std::string &path, const StartupSettings &s)

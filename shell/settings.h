@@ -35,13 +35,20 @@ struct StartupSettings {
     int windowWidth = 1280, windowHeight = 960;
 };
 
-// Everything start-up reads. The display modes decide one override: a
-// tallest mode between 601 and 959 pixels becomes the interface height.
+// Everything start-up reads. A size that is missing, no whole number or out
+// of range gives the default (1280 x 960). The display modes decide one
+// override: a tallest mode between 601 and 959 pixels becomes the interface
+// height. The window then fits the display's usable area (by default the
+// widest by the tallest mode).
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder);
-// A window larger than every display mode falls back to 1280 x 960, or to
-// the largest mode of a display smaller than that; no modes: unchanged.
-void FitWindowToDisplay(StartupSettings &s, const std::vector<platform::DisplayMode> &modes);
+StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
+                                    const std::string &documentsFolder, const platform::DisplayArea &usable);
+// A window larger than the usable area becomes the largest offered size that
+// fits (1280 x 768 and 1280 x 720 with an interface of their own height); on
+// a display smaller than all of them, a 1280 x 768 interface scaled down to
+// fit. An area of 0 x 0 (no display known) changes nothing.
+void FitWindowToDisplay(StartupSettings &s, const platform::DisplayArea &usable);
 // The save location as start-up keeps it: trimmed, its case kept (paths on
 // Linux are case-sensitive), a '/' added; too short gives the default.
 std::string NormaliseSaveLocation(std::string_view value, const std::string &documentsFolder);

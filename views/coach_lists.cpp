@@ -13,6 +13,7 @@
 #include "shell/list_rows.h"
 #include "views/list_fill.h"
 #include "views/player_lists.h"
+#include "views/trade_views.h"
 #include "views/view_updaters.h"
 #include "world/records/contract.h"
 #include "world/records/game_state.h"
@@ -89,6 +90,16 @@ std::string PendingOffer(const TPlayer *p)
 
 }  // namespace
 
+// The zoned players page's notice. The trade pages hold hidden labels of
+// that name too, which nothing shows.
+static void ShowZonedNotice(bool shown)
+{
+    const ifsoGUI_Base *trades = shell::Gadget("tabCoachTrades");
+    for (ifsoGUI_Base *label : shell::GadgetsNamed("lblCoachTeamZoned"))
+        if (!trades || !label->IsPartOf(trades))
+            label->SetVisible(shown ? 1 : 0);
+}
+
 void UpdateCoachLists()
 {
     TPlayer::updatecoachsort = TPlayer::playersort;
@@ -97,13 +108,14 @@ void UpdateCoachLists()
     Filled rookies("mclRookies"), injured("mclCoachInjuredPlayers"), injuryList("mclCoachInjuryList"),
         zoned("mclCoachZonedList"), captains("mclCoachCaptains"), group("mclCoachLeadershipList"),
         targets("mclTacticIndividual");
-    shell::Show("lblCoachTeamZoned");
+    FillTradeWithTeamCombo();
+    ShowZonedNotice(true);
     shell::Hide("mclCoachZonedList");
     const TTeam *club = activeUserTeam;
     if (!club)
         return;
     if (club->league && club->league->zoning > 0) {
-        shell::Hide("lblCoachTeamZoned");
+        ShowZonedNotice(false);
         shell::Show("mclCoachZonedList");
     }
     int leadership = 0, discipline = 0, authority = 0, members = 0;

@@ -22,7 +22,8 @@ std::string ExpansionInfoText(const TLeague &league)
 {
     if (league.seasonstatus != 4)
         return "If created, this team will be added to the league following the conclusion of the season.";
-    if (currentDay < league.draftday && currentDay <= league.offseasonstartdate)
+    // The same rule as the club's making: the text never promises otherwise.
+    if (league.TakesExpansionClubNow())
         return "If created, this team will be added to the league immediately. Warning: Draft picks will be "
                "re-created from scratch!";
     return "If created, this team will be added to the league following the conclusion of the next season.";

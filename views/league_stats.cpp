@@ -4,6 +4,7 @@
 #include "common/lookup_tables.h"
 #include "common/text.h"
 #include "kit/tabber.h"
+#include "match/stats/game_record_index.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -87,13 +88,6 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
     shell::SetRowIds(disposers, disposerIds);
 }
 
-int RoundOfText(const std::string &text)
-{
-    std::string compact;
-    for (char c : text) if (c != ' ') compact += c;
-    return StrToInt(compact.size() > 2 ? compact.substr(compact.size() - 2) : compact);
-}
-
 // The archive's games of the displayed league, ordered as the mode asks: a
 // copy, so the archive keeps its order and its records their sort values.
 std::vector<const TTeamHistoricalGameStats *> ArchiveOrdered(int mode)
@@ -114,8 +108,11 @@ std::vector<const TTeamHistoricalGameStats *> ArchiveOrdered(int mode)
 
 void UpdateStatsYears()
 {
+    std::set<int> seasons;
+    for (const TSeasonStats *r : TSeasonStats::list) seasons.insert(r->season);
+    // Newest first by their texts (the same as by number for four-digit years).
     std::set<std::string, std::greater<>> years;
-    for (const TSeasonStats *r : TSeasonStats::list) years.insert(std::to_string(r->season));
+    for (int season : seasons) years.insert(std::to_string(season));
     ifsoGUI_Combobox *combo = Combo("cmbLeagueStatsYear");
     if (!combo) return;
     combo->RemoveAll();
@@ -191,7 +188,7 @@ void UpdateTopPerformerRounds()
         if (g->year == year && (!any || g->strRound != last)) {
             any = true;
             last = g->strRound;
-            combo->AddItem("Round " + g->strRound, RoundOfText(g->strRound));
+            combo->AddItem("Round " + g->strRound, RoundOfRoundText(g->strRound));
         }
     combo->SetSelected(0);
 }
@@ -221,8 +218,7 @@ void UpdateTopPerformers()
     const int year = years ? years->GetSelectedData() : 0;
     const int round = rounds ? rounds->GetSelectedData() : 0;
     if (displayedLeague) {
-        for (const TGameStats *g : TGameStats::list) {
-            if (g->league != displayedLeague->id || g->year != year || RoundOfText(g->strRound) != round) continue;
+        for (const TGameStats *g : GameRecordsOfRound(displayedLeague->id, year, round)) {
             const std::string name = g->player ? FullName(g->player->firstname, g->player->lastname) : std::string();
             for (Best &s : best) {
                 const int t = g->*s.a + (s.b ? g->*s.b : 0);

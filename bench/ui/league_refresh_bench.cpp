@@ -11,6 +11,7 @@
 #include "season/calendar/headless_run.h"
 #include "shell/app.h"
 #include "shell/layout.h"
+#include "views/league_updaters.h"
 #include "views/view_updaters.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/career_stats.h"
@@ -97,6 +98,33 @@ void BM_LeaguePanelsAfterADay(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LeaguePanelsAfterADay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Each page's share of the refresh.
+void BM_LeagueUpdater(benchmark::State &state, void (*update)())
+{
+    if (!TheWorld().ok) {
+        state.SkipWithError("the world did not grow");
+        return;
+    }
+    for (auto _ : state) update();
+}
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Ladder, &UpdateLadder)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Fixtures, &UpdateLeagueFixtures)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, HistoryYears, &UpdateHistoryYears)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Records, &UpdateLeagueRecords)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Finances, &UpdateLeagueFinances)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Transactions, &UpdateLeagueTransactions)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Scores, [] { UpdateLeagueScores(kCurrentRound); })->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, StatsYears, &UpdateStatsYears)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Stats, &UpdateLeagueStats)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Rankings, &UpdateLeagueRankings)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, TransactionDates, &UpdateTransactionDates)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, Editor, &UpdateLeagueEditorPanel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, GameExplorer, &UpdateGameExplorer)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, TopPerformerYears, &UpdateTopPerformerYears)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, TopPerformerRounds, &UpdateTopPerformerRounds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, TopPerformers, &UpdateTopPerformers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LeagueUpdater, News, &UpdateNewsPanel)->Unit(benchmark::kMillisecond);
 
 void BM_LeaguePageFrame(benchmark::State &state)
 {

@@ -8,6 +8,7 @@
 #include "world/records/career_stats.h"
 #include "world/records/game_stats.h"
 #include "world/records/season_stats.h"
+#include "match/stats/game_record_index.h"
 #include "match/stats/stats_index.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
@@ -62,6 +63,7 @@ TGameStats *MakeGameRecord(TPlayer *player, const TMatchPlayer *mp)
     g->gamescore = mp->gamescore;
     g->talvenor = mp->talvenor;
     g->metersgained = mp->stats_metersgained;
+    NoteNewGameStats(g);
     return g;
 }
 

@@ -5,6 +5,7 @@
 
 #include "world/records/career_stats.h"
 #include "match/stats/first_match_index.h"
+#include "match/stats/game_record_index.h"
 #include "world/records/season_stats.h"
 
 namespace {
@@ -111,4 +112,5 @@ void ResetStatsIndexes()
     Careers().Reset();
     TeamCareers().Reset();
     TeamCareersByLeague().Reset();
+    ResetGameRecordIndex();
 }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform {
 
@@ -13,12 +14,60 @@ std::vector<DisplayMode> &Injected()
     static std::vector<DisplayMode> modes;
     return modes;
 }
+DisplayArea &InjectedArea()
+{
+    static DisplayArea area;
+    return area;
 }
+
+// When the display cannot be reached SDL falls back to a driver without one
+// (its made-up 1024 x 768 screen): nothing to measure a window against.
+bool OnARealDisplay()
+{
+    const char *driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+}
+}  // namespace
 
 void SetDisplayModesForTests(const std::vector<DisplayMode> &modes, bool use)
 {
     g_injected = use;
     Injected() = use ? modes : std::vector<DisplayMode>{};
+    InjectedArea() = {};
+}
+
+void SetUsableDisplayAreaForTests(const DisplayArea &area) { InjectedArea() = area; }
+
+DisplayArea AreaOfModes(const std::vector<DisplayMode> &modes)
+{
+    DisplayArea area;
+    for (const DisplayMode &m : modes) {
+        area.w = std::max(area.w, m.w);
+        area.h = std::max(area.h, m.h);
+    }
+    return area;
+}
+
+DisplayArea UsableDisplayArea()
+{
+    if (g_injected)
+        return InjectedArea().Known() ? InjectedArea() : AreaOfModes(Injected());
+    DisplayArea area;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        return area;
+    SDL_Rect r;
+    if (OnARealDisplay() && (SDL_GetDisplayUsableBounds(0, &r) == 0 || SDL_GetDisplayBounds(0, &r) == 0))
+        area = DisplayArea{r.x, r.y, r.w, r.h};
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return area;
+}
+
+void PlaceWindowInArea(const DisplayArea &area, int w, int h, const WindowBorders &borders, int &x, int &y)
+{
+    const int outerW = w + borders.left + borders.right;
+    const int outerH = h + borders.top + borders.bottom;
+    x = area.x + borders.left + std::max(0, (area.w - outerW) / 2);
+    y = area.y + borders.top + std::max(0, (area.h - outerH) / 2);
 }
 
 std::vector<DisplayMode> ListDisplayModes()
@@ -28,10 +77,10 @@ std::vector<DisplayMode> ListDisplayModes()
     std::vector<DisplayMode> modes;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return modes;
-    const int count = SDL_GetNumDisplayModes(0);
+    const int count = OnARealDisplay() ? SDL_GetNumDisplayModes(0) : 0;
     for (int i = 0; i < count; ++i) {
         SDL_DisplayMode mode;
-        if (SDL_GetDisplayMode(0, i, &mode) == 0)
+        if (SDL_GetDisplayMode(0, i, &mode) == 0 && mode.w > 0 && mode.h > 0)
             modes.push_back(DisplayMode{mode.w, mode.h});
     }
     SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -19,4 +19,26 @@ void SetDisplayModesForTests(const std::vector<DisplayMode> &modes, bool use = t
 // The tallest mode's height (0 with no modes).
 int TallestDisplayModeHeight(const std::vector<DisplayMode> &modes);
 
+// The part of the first display a window may take (without the desktop's
+// panels), in screen pixels; w and h are 0 when no display is known.
+struct DisplayArea {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool Known() const { return w > 0 && h > 0; }
+    friend bool operator==(const DisplayArea &, const DisplayArea &) = default;
+};
+// The usable area of the first display. With display modes injected for a
+// test: the area injected with them, else the widest by the tallest mode.
+DisplayArea UsableDisplayArea();
+void SetUsableDisplayAreaForTests(const DisplayArea &area);
+// The widest by the tallest of the modes, at (0, 0).
+DisplayArea AreaOfModes(const std::vector<DisplayMode> &modes);
+
+// Where a window of that size (without its frame) goes so that, with the
+// frame's borders around it, it lies centred in the area; a window larger
+// than the area keeps its top-left corner (and title bar) on screen.
+struct WindowBorders {
+    int top = 0, left = 0, bottom = 0, right = 0;
+};
+void PlaceWindowInArea(const DisplayArea &area, int w, int h, const WindowBorders &borders, int &x, int &y);
+
 }  // namespace platform

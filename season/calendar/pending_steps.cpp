@@ -20,7 +20,7 @@ void StepGetBest22(TLeague *l) { l->GetBest22(); }
 void StepUpdateTeamHistory(TLeague *l) { l->UpdateTeamHistory(); }
 void StepUpdateRecentSuccess(TLeague *l) { l->UpdateRecentSuccess(); }
 void StepUpdateTeamVariables(TLeague *l) { l->UpdateTeamVariables(); }
-void StepUpdateExpansionTeams(TLeague * /*l*/) {}
+void StepUpdateExpansionTeams(TLeague *l) { l->UpdateExpansionTeams(); }
 void StepCreateDraftPicks(TLeague * /*l*/) {}
 void StepGetTeamBestAndFairest(TLeague *l) { l->GetTeamBestAndFairest(); }
 void StepPromoteRookies(TLeague *l) { l->PromoteRookies(); }

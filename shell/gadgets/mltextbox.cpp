@@ -296,9 +296,11 @@ void ifsoGUI_MLTextBox::Draw(int parentX, int parentY, int parentW, int parentH)
     r->SetColor(TextColor);
     if (font)
         for (int k = TopLine; k <= lastShown; ++k) {
-            // A line keeps its hard ending (CR), which is a break, not a glyph.
+            // A line's hard end (CR, or "|" in a read-only box) breaks the
+            // line; it is not a character to show.
             std::string_view line = Lines[static_cast<size_t>(k)];
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (!line.empty() && (line.back() == '\r' || (ReadOnly_ && line.back() == '|')))
+                line.remove_suffix(1);
             r->DrawText(*font, line, TX, top(k));
         }
     if (HasFocus && !ReadOnly_ && CurrentLine <= last) {

@@ -2,11 +2,13 @@
 // credits strip at the bottom.
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
-#include "platform/core/web.h"
 #include "shell/panels.h"
 #include "shell/program_end.h"
 #include "shell/scenarios.h"
 #include "shell/screens/screen.h"
+#include "shell/web_page.h"
+
+#include <algorithm>
 
 namespace shell {
 
@@ -14,10 +16,6 @@ namespace {
 constexpr const char *kCredits =
     "Kallendra 2020, version " KALLENDRA_VERSION ". A game of Australian rules football management. "
     "Every club, player and coach in it is fictional.";
-
-constexpr const char *kTwitterPage = "https://www.example.org/kallendra/twitter";
-constexpr const char *kFacebookPage = "https://www.example.org/kallendra/facebook";
-constexpr const char *kDiscordPage = "https://www.example.org/kallendra/discord";
 
 const GadgetRow kRows[] = {
     // kind            name                      parent          x            y         w        h    caption                                  flags
@@ -39,7 +37,13 @@ const GadgetRow kRows[] = {
     {Kind::MLText,      "txtCopyright",           "pnlCopyright", 0,           0,        W(-40),  78,  kCredits,                                 kReadOnly | kWordWrap | kNoBorder},
 };
 
-void OpenPage(const char *address) { platform::OpenWebAddress(address); }
+Flow OpenLinkPage(const ifsoGUI_Event &e)
+{
+    const std::string address = e.gadget ? WebLinkAddress(e.gadget->Name) : std::string();
+    if (e.id == ifsoGUI_EVENT_CLICK && !address.empty())
+        OpenWebPage(address);
+    return Flow::Next;
+}
 
 const Handler kHandlers[] = {
     {"btnEarlyAccess", ActionKind::Other, [](const ifsoGUI_Event &e) {
@@ -60,24 +64,43 @@ const Handler kHandlers[] = {
          EndProgram(0);
          return Flow::EndPass;
      }},
-    {"btnTwitter", ActionKind::Other, [](const ifsoGUI_Event &e) {
-         if (e.id == ifsoGUI_EVENT_CLICK) OpenPage(kTwitterPage);
-         return Flow::Next;
-     }},
-    {"btnFacebook", ActionKind::Other, [](const ifsoGUI_Event &e) {
-         if (e.id == ifsoGUI_EVENT_CLICK) OpenPage(kFacebookPage);
-         return Flow::Next;
-     }},
-    {"btnDiscord", ActionKind::Other, [](const ifsoGUI_Event &e) {
-         if (e.id == ifsoGUI_EVENT_CLICK) OpenPage(kDiscordPage);
-         return Flow::Next;
-     }},
+    {"btnTwitter", ActionKind::Other, OpenLinkPage},
+    {"btnFacebook", ActionKind::Other, OpenLinkPage},
+    {"btnDiscord", ActionKind::Other, OpenLinkPage},
 };
+}  // namespace
+
+namespace {
+// How far the title picture may reach down behind the menu's top margin.
+constexpr int kTitleOverlap = 15;
+
+// The title sits above the menu and behind it: on a shorter interface it
+// shrinks so that no menu button is ever under it.
+void FitTitleAboveMenu()
+{
+    ifsoGUI_Base *title = Gadget("btnMainImage");
+    const ifsoGUI_Base *menu = Gadget("pnlMainMenu");
+    if (!title || !menu)
+        return;
+    const int size = std::clamp(menu->y + kTitleOverlap, 1, 600);
+    title->SetSize(size, size);
+    title->Move((GUI.Width() - size) / 2, 0);
+    title->SendToBack();
+}
+
+void AfterBuild()
+{
+    FitTitleAboveMenu();
+    // A link button without a page of the game's own would lead nowhere.
+    for (const WebLink &link : WebLinks())
+        if (*link.address == '\0')
+            Hide(link.button);
+}
 }  // namespace
 
 const ScreenDef &MainMenuScreen()
 {
-    static const ScreenDef screen{kRows, kHandlers, nullptr};
+    static const ScreenDef screen{kRows, kHandlers, AfterBuild};
     return screen;
 }
 

@@ -26,7 +26,10 @@ void BuildAllScreens()
         &GameScreen(),       // pnlGame (the game screen)
         &CoachScreen(),      // pnlCoach: messages, selection, tactics, training; pnlActiveSelection
         &CoachPagesScreen(), // pnlCoach: scouting, list management, personnel, options
+        &TradeScreen(),      // tabCoachTrades, on the coach screen's Trades page
+        &ExpansionScreen(),  // pnlLeagueExpansion
         &UnemployedCoachScreen(),  // pnlCoachUnemployed
+        &DraftScreen(),      // pnlDraft
         &DialogsScreen(),    // pnlHireFire, pnlLoadGame, pnlTrophy
     };
     for (const ScreenDef *screen : screens) {

@@ -4,6 +4,7 @@
 // beside the rows does nothing.
 #include "shell/screens/staff_actions.h"
 
+#include <algorithm>
 #include <string>
 
 #include "kit/kit.h"

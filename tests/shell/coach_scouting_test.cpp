@@ -185,6 +185,34 @@ TEST_F(CoachScoutingTest, AddTurnsToRemoveAndBackOnTheReportsRow)
     EXPECT_EQ(TShortlist::CheckShortlistStatus(p, coach), 0);
 }
 
+TEST_F(CoachScoutingTest, TheShortlistRowsMapToTheUsersOwnEntries)
+{
+    // Another human coach's entries stand between the user's in the registry.
+    std::vector<TPlayer *> players;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team && p->team != activeUserTeam && players.size() < 4) players.push_back(p);
+    ASSERT_EQ(players.size(), 4u);
+    const int mine = activeUserTeam->headcoach->id;
+    for (size_t i = 0; i < players.size(); ++i) {
+        TShortlist *entry = TShortlist::New();
+        entry->player = players[i];
+        entry->coachid = i % 2 == 0 ? mine + 1000 : mine;
+    }
+    UpdatePlayerLists();
+    auto *shortlist = shell::GadgetAs<ifsoGUI_MCListBox>("mclShortListCurrent");
+    ASSERT_EQ(shortlist->NumRows, 2);
+    GUI.QueueEvent(ifsoGUI_Event{shortlist, ifsoGUI_EVENT_CLICK, 1, 1, 1});
+    shell.MainLoopFrame();
+    EXPECT_EQ(activePlayer, players[3]);
+    shell::ShowCoachScreen();
+    GUI.QueueEvent(ifsoGUI_Event{shortlist, ifsoGUI_EVENT_CLICK, 11, 0, 1});
+    shell.MainLoopFrame();
+    EXPECT_EQ(TShortlist::CheckShortlistStatus(players[1], mine), 0);
+    EXPECT_EQ(TShortlist::list.Count(), 3u) << "the other coach's entries stay";
+    ASSERT_EQ(shortlist->NumRows, 1);
+    EXPECT_EQ(shell::RowId(shortlist, 0), players[3]->id);
+}
+
 TEST_F(CoachScoutingTest, AtMost501ReportsAreListedNewestFirst)
 {
     TPlayer *p = Reported(24, 4, 0);

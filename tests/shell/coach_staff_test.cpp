@@ -330,6 +330,8 @@ TEST_F(CoachStaffTest, AnUnemployedCoachWhoIsHiredStaysWithHisClub)
     for (const TNews *n : TNews::list) told |= n->usermsg == me->id && n->team == club->id;
     EXPECT_TRUE(told) << "the hiring reaches the coach";
     EXPECT_NE(shell::Gadget("lblYourTeamInfo", 0)->GetText().find(club->name), std::string::npos);
+    // His messages moved with him to the coach screen.
+    EXPECT_TRUE(shell::Gadget("mclUserNews")->IsPartOf(shell::Gadget("pnlCoach")));
     Screenshot("coach_hired.png");
 
     // Quitting from the staff list leaves him clubless on the unemployed screen.
@@ -344,6 +346,8 @@ TEST_F(CoachStaffTest, AnUnemployedCoachWhoIsHiredStaysWithHisClub)
     EXPECT_TRUE(Shown("pnlCoachUnemployed"));
     EXPECT_FALSE(Shown("pnlCoach"));
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), me->firstname + " " + me->lastname + " | Unemployed");
+    for (const char *shared : {"mclUserNews", "pnlUserNewsRight", "btnUserMarkMessagesRead"})
+        EXPECT_TRUE(shell::Gadget(shared)->IsPartOf(shell::Gadget("pnlCoachUnemployed"))) << shared;
     Screenshot("coach_unemployed.png");
 }
 
@@ -363,6 +367,32 @@ TEST_F(CoachStaffTest, ThePendingCoachIsUsedOnlyWhileTheRegistryHoldsHim)
     Confirm();
     EXPECT_EQ(c->team, other);
     EXPECT_EQ(Holding(3), 0);
+}
+
+TEST_F(CoachStaffTest, ADelistingIsConfirmedFromThePlayerPage)
+{
+    StartCareer();
+    TPlayer *p = nullptr;
+    for (TPlayer *q : TPlayer::list)
+        if (q->team == activeUserTeam) p = q;
+    ASSERT_NE(p, nullptr);
+    const std::string name = p->firstname + " " + p->lastname;
+    shell::OpenPlayerPage(p->id);
+    QueueClick("btnDelistPlayer");
+    shell.MainLoopFrame();
+    ASSERT_TRUE(Shown("pnlHireFire"));
+    EXPECT_EQ(Question(), "Are you sure you want to delist " + name + "?");
+    // Cancel goes back to the player, still on the list.
+    ASSERT_TRUE(ClickAndRun("btnHireFireCancel"));
+    EXPECT_TRUE(Shown("pnlPlayer"));
+    EXPECT_EQ(p->team, activeUserTeam);
+    QueueClick("btnDelistPlayer");
+    shell.MainLoopFrame();
+    Confirm();
+    EXPECT_EQ(p->team, nullptr);
+    EXPECT_TRUE(Shown("pnlPlayer"));
+    EXPECT_FALSE(Shown("pnlHireFire"));
+    EXPECT_EQ(hireFireAction, 0);
 }
 
 }  // namespace

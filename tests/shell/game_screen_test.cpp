@@ -3,6 +3,8 @@
 #include "shell_fixture.h"
 
 #include "career/export/players_export.h"
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
 #include "gfx/image_io.h"
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
@@ -176,6 +178,36 @@ TEST_F(GameScreenTest, OptionsChangeTheRunningGame)
     injuryWeight = 12345;
     UpdateGameOptions();
     EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbGameInjury")->GetSelectedData(), 1500);
+}
+
+TEST_F(GameScreenTest, OptionsChosenOnTheScreenSurviveASaveAndALoad)
+{
+    Choose("cmbAutosave", 2);
+    Choose("cmbGameInjury", 400);
+    shell.MainLoopFrame();
+    auto *stamps = shell::GadgetAs<ifsoGUI_CheckBox>("chkTimestampSaves");
+    stamps->SetChecked(1);
+    GUI.QueueEvent(ifsoGUI_Event{stamps, ifsoGUI_EVENT_CHANGE, 0, 0, 1});
+    shell.MainLoopFrame();
+    ASSERT_EQ(autoSave, 2);
+    ASSERT_EQ(injuryWeight, 400);
+    const std::string file = (dir / "options.sav").string();
+    std::string message;
+    ASSERT_TRUE(SaveGameTo(file, false, &message)) << message;
+
+    // Other choices in between, then the saved game again: its options are
+    // the running game's.
+    Choose("cmbAutosave", 0);
+    Choose("cmbGameInjury", 1000);
+    shell.MainLoopFrame();
+    saveByDate = 0;
+    ASSERT_EQ(autoSave, 0);
+    ASSERT_TRUE(LoadGame("options.sav", dir.string() + "/", &message)) << message;
+    EXPECT_EQ(autoSave, 2);
+    EXPECT_EQ(injuryWeight, 400);
+    EXPECT_EQ(saveByDate, 1);
+    UpdateGameOptions();
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbGameInjury")->GetSelectedData(), 400);
 }
 
 TEST_F(GameScreenTest, ExportsReportWhereTheyWrote)

@@ -62,14 +62,35 @@ TEST_F(SettingsFile, KeysMatchWithoutCaseAndValuesKeepTheirCase)
     EXPECT_EQ(shell::LoadVariable(path, "SAVELOCATION"), " /Home/Me/My Games ");
 }
 
-TEST_F(SettingsFile, MissingKeysAndNonNumbersGiveTheMinimum)
+TEST_F(SettingsFile, SizesMissingBrokenOrOutOfRangeGiveTheDefaults)
 {
-    Write("guiwidth=2000\r\nwindoww=wide\r\n");
-    const auto s = Read();
-    EXPECT_EQ(s.guiWidth, 600);  // "dth=2000" is no number
-    EXPECT_EQ(s.guiHeight, 480);
-    EXPECT_EQ(s.windowWidth, 600);
-    EXPECT_EQ(s.windowHeight, 480);
+    // A file the program never wrote must not give a window the menu does
+    // not fit in: each size falls back to 1280 x 960 on its own.
+    struct Case {
+        std::string text;
+        int guiW, guiH, windowW, windowH;
+    };
+    const Case cases[] = {
+        {"guiwidth=2000\r\nwindoww=wide\r\n", 1280, 960, 1280, 960},  // "dth=2000" is no number
+        {"opengl=1\r\n", 1280, 960, 1280, 960},                        // every size key missing
+        {"guiw=600\r\nguih=480\r\nwindoww=600\r\nwindowh=480\r\n", 1280, 960, 1280, 960},
+        {"guiw=1280\r\nguih=719\r\nwindoww=1279\r\nwindowh=720\r\n", 1280, 960, 1280, 720},
+        {"guiw=4097\r\nguih=4096\r\nwindoww=16385\r\nwindowh=-960\r\n", 1280, 4096, 1280, 960},
+        {"guiw=1280.5\r\nguih=1e3\r\nwindoww= 1920 \r\nwindowh=1440x\r\n", 1280, 960, 1920, 960},
+        {"guiw=1280\r\nguih=768\r\nwindoww=1280\r\nwindowh=768\r\n", 1280, 768, 1280, 768},
+        {"windowh=nan\r\nwindoww=-nan\r\nguiw=inf\r\nguih=-infinity\r\n", 1280, 960, 1280, 960},
+        {"guiw=0x500\r\nguih=+960\r\nwindoww=9999999\r\nwindowh=00960\r\n", 1280, 960, 1280, 960},
+    };
+    for (const Case &c : cases) {
+        Write(c.text);
+        const auto s = Read();
+        EXPECT_EQ(s.guiWidth, c.guiW) << c.text;
+        EXPECT_EQ(s.guiHeight, c.guiH) << c.text;
+        EXPECT_EQ(s.windowWidth, c.windowW) << c.text;
+        EXPECT_EQ(s.windowHeight, c.windowH) << c.text;
+    }
+    // The reader itself still clamps as asked.
+    Write("windoww=wide\r\n");
     EXPECT_EQ(shell::LoadVariableFloat(path, "windoww", 600, 99999), 600);
     EXPECT_EQ(shell::LoadVariableFloat(path + ".none", "windoww", 600, 99999), 0);
 }
@@ -107,11 +128,15 @@ TEST_F(SettingsFile, DriverIsOpenGlUnlessDirectXAloneIsAskedFor)
 
 TEST_F(SettingsFile, TallestDisplayModeBetween601And959SetsTheInterfaceHeight)
 {
-    Write("guih=960\r\nguiw=1280\r\n");
+    // A window that fits the display keeps its size; the interface takes the
+    // display's height.
+    Write("guih=960\r\nguiw=1280\r\nwindoww=1280\r\nwindowh=720\r\n");
     EXPECT_EQ(Read({{1024, 768}, {1600, 900}}).guiHeight, 900);
     EXPECT_EQ(Read({{1920, 1080}}).guiHeight, 960);
-    EXPECT_EQ(Read({{800, 600}}).guiHeight, 960);
     EXPECT_EQ(Read({}).guiHeight, 960);
+    const auto tall = Read({{1024, 768}, {1600, 900}});
+    EXPECT_EQ(tall.windowWidth, 1280);
+    EXPECT_EQ(tall.windowHeight, 720);
 }
 
 TEST_F(SettingsFile, WriterWritesSevenCrLfLinesThatReadBack)
@@ -206,34 +231,62 @@ TEST(HexToInt, ReadsHexadecimalWithOrWithoutTheMarker)
     EXPECT_EQ(shell::HexToInt(""), 0);
 }
 
-TEST_F(SettingsFile, NotANumberOrInfinityIsBoundedLikeAnyOtherText)
-{
-    Write("windowh=nan\r\nwindoww=-nan\r\nguiw=inf\r\nguih=-infinity\r\n");
-    const auto s = Read();
-    EXPECT_EQ(s.windowHeight, 480);
-    EXPECT_EQ(s.windowWidth, 600);
-    EXPECT_EQ(s.guiWidth, 99999);
-    EXPECT_EQ(s.guiHeight, 480);
-}
-
-TEST_F(SettingsFile, AWindowLargerThanTheDisplayFallsBack)
+TEST_F(SettingsFile, AWindowLargerThanTheDisplayBecomesTheLargestOfferedSizeThatFits)
 {
     struct Case {
         std::string text;
-        std::vector<platform::DisplayMode> modes;
-        int w, h;
+        platform::DisplayArea usable;
+        int windowW, windowH, guiW, guiH;
     };
     const Case cases[] = {
-        {"windoww=99999\r\nwindowh=99999\r\n", {{1920, 1080}, {2560, 1440}}, 1280, 960},
-        {"windoww=2560\r\nwindowh=1440\r\n", {{1920, 1080}, {2560, 1440}}, 2560, 1440},  // fits: kept
-        {"windoww=3000\r\nwindowh=1000\r\n", {{2560, 1440}}, 1280, 960},                 // too wide only
-        {"windoww=1280\r\nwindowh=960\r\n", {{1024, 600}, {1366, 768}}, 1366, 768},      // a small display
-        {"windoww=99999\r\nwindowh=99999\r\n", {}, 99999, 99999},                        // no display known
+        {"windoww=16384\r\nwindowh=16384\r\n", {0, 0, 2560, 1440}, 1920, 1440, 1280, 960},
+        {"windoww=2560\r\nwindowh=1440\r\n", {0, 0, 2560, 1440}, 2560, 1440, 1280, 960},  // fits: kept
+        {"windoww=3000\r\nwindowh=1000\r\n", {0, 0, 2560, 1440}, 1920, 1440, 1280, 960},  // too wide only
+        {"windoww=2560\r\nwindowh=1920\r\n", {0, 0, 3840, 2100}, 2560, 1920, 1280, 960},
+        {"", {0, 0, 1920, 1050}, 1280, 960, 1280, 960},                                     // a desktop panel
+        {"", {0, 27, 1366, 741}, 1280, 720, 1280, 720},   // a laptop less its panel
+        {"", {0, 0, 1280, 800}, 1280, 768, 1280, 768},
+        {"", {0, 0, 1024, 600}, 1000, 600, 1280, 768},     // smaller than every offered size: scaled
+        {"windoww=16384\r\nwindowh=16384\r\n", {}, 16384, 16384, 1280, 960},  // no display known
     };
     for (const Case &c : cases) {
         Write(c.text);
-        const auto s = Read(c.modes);
-        EXPECT_EQ(s.windowWidth, c.w) << c.text;
-        EXPECT_EQ(s.windowHeight, c.h) << c.text;
+        const auto s = shell::ReadStartupSettings(path, {}, "/docs", c.usable);
+        EXPECT_EQ(s.windowWidth, c.windowW) << c.text << " on " << c.usable.w << "x" << c.usable.h;
+        EXPECT_EQ(s.windowHeight, c.windowH) << c.text << " on " << c.usable.w << "x" << c.usable.h;
+        EXPECT_EQ(s.guiWidth, c.guiW) << c.text << " on " << c.usable.w << "x" << c.usable.h;
+        EXPECT_EQ(s.guiHeight, c.guiH) << c.text << " on " << c.usable.w << "x" << c.usable.h;
+        EXPECT_LE(s.windowWidth, c.usable.Known() ? c.usable.w : 16384);
+        EXPECT_LE(s.windowHeight, c.usable.Known() ? c.usable.h : 16384);
+    }
+    // Without an area of its own, the display modes measure it.
+    Write("windoww=2560\r\nwindowh=1920\r\n");
+    const auto s = Read({{1920, 1080}, {2560, 1440}});
+    EXPECT_EQ(s.windowWidth, 1920);
+    EXPECT_EQ(s.windowHeight, 1440);
+}
+
+TEST(WindowPlace, CentredWithItsFrameAndNeverAboveTheArea)
+{
+    struct Case {
+        platform::DisplayArea area;
+        int w, h;
+        platform::WindowBorders borders;
+        int x, y;
+    };
+    const Case cases[] = {
+        {{0, 0, 1600, 1200}, 1280, 960, {}, 160, 120},
+        {{0, 0, 1600, 1200}, 1280, 960, {30, 2, 2, 2}, 160, 134},
+        {{0, 27, 1366, 741}, 1280, 720, {0, 0, 0, 0}, 43, 37},
+        {{0, 27, 1366, 741}, 1280, 720, {30, 0, 0, 0}, 43, 57},   // the title bar below the panel
+        {{100, 50, 800, 600}, 1280, 960, {20, 0, 0, 0}, 100, 70},  // too large: top-left on screen
+    };
+    for (const Case &c : cases) {
+        int x = -1, y = -1;
+        platform::PlaceWindowInArea(c.area, c.w, c.h, c.borders, x, y);
+        EXPECT_EQ(x, c.x) << c.w << "x" << c.h << " in " << c.area.w << "x" << c.area.h;
+        EXPECT_EQ(y, c.y) << c.w << "x" << c.h << " in " << c.area.w << "x" << c.area.h;
+        EXPECT_GE(y - c.borders.top, c.area.y);
+        EXPECT_GE(x - c.borders.left, c.area.x);
     }
 }

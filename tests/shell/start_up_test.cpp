@@ -71,10 +71,20 @@ TEST_F(ShellTest, LayoutFollowsTheInterfaceSize)
 TEST_F(ShellTest, ATallestModeBelow960SetsTheInterfaceHeight)
 {
     platform::SetDisplayModesForTests({{1280, 720}, {1600, 900}});
-    WriteSettings("guih=960\r\nguiw=1280\r\n");
+    WriteSettings("guih=960\r\nguiw=1280\r\nwindoww=1280\r\nwindowh=720\r\n");
     Start();
     EXPECT_EQ(guiHeight, 900);
     EXPECT_EQ(shell::Gadget("pnlMainMenu")->y, 900 - 375);
+    shell.ShutDown();
+
+    // The default window is taller than that display: the largest offered
+    // size that fits, with an interface of its height.
+    WriteSettings("");
+    Start();
+    EXPECT_EQ(windowWidth, 1280);
+    EXPECT_EQ(windowHeight, 768);
+    EXPECT_EQ(guiHeight, 768);
+    EXPECT_EQ(shell.Renderer().Height(), 768);
 }
 
 TEST_F(ShellTest, ResolutionDialogRewritesTheSettingsAndEnds)

@@ -76,8 +76,7 @@ TTeam *TTeam::CreateTeam(const TableRow &row, int expansion)
         if (expansion == 0) {
             t->league = l;
             t->hireperiod = 7;
-        } else if (l->seasonstatus == 4 && currentDay > l->startweek && currentDay < l->draftday) {
-            // An expansion club joins at once in the offseason before the draft.
+        } else if (l->TakesExpansionClubNow()) {
             t->league = l;
             t->hireperiod = 7;
             t->expansionStatus = 2;
@@ -95,6 +94,11 @@ TTeam *TTeam::CreateTeam(const TableRow &row, int expansion)
         t->AssignStadium(1);
     FE().AssignJumperAndLogo(t);
     return t;
+}
+
+bool TLeague::TakesExpansionClubNow() const
+{
+    return seasonstatus == 4 && currentDay > startweek && currentDay < draftday;
 }
 
 void TTeam::AssignStadium(int secondary)

@@ -182,4 +182,10 @@ public:
     // country's cities; renames its clubs after them (career/custom_game.cpp)
     void CreateCustomTeams(int count, const std::string &country);
     void UpdateTeamCities(const std::string &country);
+    // Each club joining, new to or leaving the league takes its yearly
+    // expansion step, on the offseason start (season/market/expansion_clubs.cpp)
+    void UpdateExpansionTeams();
+    // An expansion club made today joins at once: the league is in its
+    // offseason, past its start week and before its draft (world/newgame/club_table.cpp)
+    bool TakesExpansionClubNow() const;
 };

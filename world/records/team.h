@@ -244,4 +244,12 @@ public:
     // ---- Custom game and expansion clubs ----
     // The generated club of the index-th city of a country (career/custom_game.cpp)
     static void CreateCustomTeam(TLeague *league, int index, const std::string &country);
+    // An expansion club for the displayed league from the expansion panel's
+    // fields; null when there is no displayed league or no city
+    // (career/expansion_club.cpp)
+    static TTeam *CreateCustomExpansionTeam(const std::string &clubName, const std::string &clubNickname,
+                                            const std::string &city, const std::string &clubState,
+                                            const std::string &jumperStyle);
+    // The club's yearly expansion step (season/market/expansion_clubs.cpp)
+    void UpdateExpansionCriteria();
 };

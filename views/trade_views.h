@@ -1,0 +1,23 @@
+#pragma once
+// The trade pages' views beyond the three updaters of views/view_updaters.h:
+// the partner choice, the offer being built and the rows clicked.
+#include <string_view>
+
+class TPlayer;
+class TTeam;
+
+// The user's club name and the clubs of his league to trade with. The club
+// chosen before stays chosen while it is still in the league.
+void FillTradeWithTeamCombo();
+// The club chosen in cmbTradeWithTeam; null when none is.
+TTeam *TradePartner();
+// The pick number chosen in the k-th pick box (0, 1 the user's; 2, 3 the
+// other club's); 0 for none.
+int TradePickChoice(int k);
+void SetTradePickChoice(int k, int pickNumber);
+// The player a row of one of the four trade player lists showed, when he is
+// still in the world; null otherwise.
+TPlayer *TradeListPlayer(std::string_view list, int row);
+// The other club's answer to the offer being built, in lblTradeAnalysis;
+// shows Propose when it would consider it, Accept when it would take it now.
+void AssessProposedTrade();
