@@ -1,6 +1,5 @@
-// Every screen's news lists, refilled after each refresh: the league's
-// items and headlines, the displayed club's items and the user's inbox. One
-// walk over the news feeds them all, for the registry is long in an old world.
+// Every screen's news lists, refilled after each refresh. The club screen's
+// and the inbox's lists join here as their screens are built.
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
@@ -10,50 +9,74 @@
 #include "world/records/team.h"
 #include "views/view_updaters.h"
 
-#include <vector>
-
 namespace {
-constexpr size_t kHeadlines = 5;  // the newest items, as many as the box shows
+// The displayed club's items on the team screen; the rows keep the items.
+class TeamNewsFill {
+public:
+    TeamNewsFill() : list_(shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamNews"))
+    {
+        if (list_) list_->RemoveAllRows();
+    }
+    void Offer(const TNews *n)
+    {
+        if (!list_ || !n->InTeamNews(displayedTeam)) return;
+        list_->AddRowWithData({n->daystr, n->news}, -1);
+        shown_.push_back(n);
+    }
+    void Finish()
+    {
+        if (list_) shell::SetRowObjects(list_, shown_);
+    }
 
-// A list being filled and the items its rows show (news items carry no id).
-struct Fill {
-    explicit Fill(ifsoGUI_MCListBox *l) : list(l)
-    {
-        if (list) list->RemoveAllRows();
-    }
-    void Add(const TNews *n, std::vector<std::string> cells)
-    {
-        if (!list) return;
-        list->AddRowWithData(cells, -1);
-        shown.push_back(n);
-    }
-    void Keep() { shell::SetRowObjects(list, shown); }
-    ifsoGUI_MCListBox *list;
-    std::vector<const void *> shown;
+private:
+    ifsoGUI_MCListBox *list_;
+    std::vector<const void *> shown_;
 };
 
-ifsoGUI_MCListBox *List(const char *name, int k = 0) { return shell::GadgetAs<ifsoGUI_MCListBox>(name, k); }
+// The user's inbox: items addressed to the active club's head coach (or to
+// the user's coach while he has no club); unread ones light green.
+class UserNewsFill {
+public:
+    UserNewsFill()
+        : list_(shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews")),
+          coach_(activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId)
+    {
+        if (list_) list_->RemoveAllRows();
+    }
+    void Offer(const TNews *n)
+    {
+        if (!list_ || n->usermsg != coach_ || coach_ <= 0) return;
+        list_->AddRowWithData({n->daystr, n->news}, -1);
+        const int row = list_->NumRows - 1;
+        n->read == 0 ? list_->SetRowBackgroundColor(row, 200, 255, 200)
+                     : list_->SetRowBackgroundColor(row, 255, 255, 255);
+        shown_.push_back(n);
+    }
+    void Finish()
+    {
+        if (list_) shell::SetRowObjects(list_, shown_);
+    }
+
+private:
+    ifsoGUI_MCListBox *list_;
+    int coach_;
+    std::vector<const void *> shown_;
+};
 }  // namespace
 
+// One walk of the news fills every list: after many seasons the news
+// registry is long, and walking it costs more than the rows it gives.
 void UpdateNewsPanel()
 {
-    Fill league(List("mclLeagueNews")), headlines(List("mclLeagueOverviewHeadlines", 0)), team(List("mclTeamNews")),
-        inbox(List("mclUserNews"));
-    // The inbox: items addressed to the active club's head coach (or to the
-    // user's coach while he has no club); unread ones light green.
-    const int coach = activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId;
+    LeagueNewsFill league;
+    TeamNewsFill team;
+    UserNewsFill user;
     for (const TNews *n : TNews::list) {
-        if (n->InLeagueNews(displayedLeague)) {
-            league.Add(n, {n->daystr, n->news});
-            if (headlines.shown.size() < kHeadlines) headlines.Add(n, {n->news});
-        }
-        if (n->InTeamNews(displayedTeam)) team.Add(n, {n->daystr, n->news});
-        if (coach > 0 && n->usermsg == coach && inbox.list) {
-            inbox.Add(n, {n->daystr, n->news});
-            const int row = inbox.list->NumRows - 1;
-            n->read == 0 ? inbox.list->SetRowBackgroundColor(row, 200, 255, 200)
-                         : inbox.list->SetRowBackgroundColor(row, 255, 255, 255);
-        }
+        league.Offer(n);
+        team.Offer(n);
+        user.Offer(n);
     }
-    for (Fill *f : {&league, &headlines, &team, &inbox}) f->Keep();
+    league.Finish();
+    team.Finish();
+    user.Finish();
 }
