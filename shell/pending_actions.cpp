@@ -10,10 +10,6 @@ namespace shell {
 // either). Grouped by screen.
 namespace {
 constexpr auto kPending = std::to_array<std::string_view>({
-    // contract offers
-    "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
-    "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
-    "btnCallAgent",
     // trades and drafts: what needs the trade model and the running draft
     "mclTradeOffers", "btnProposeTrade", "btnAcceptTrade", "btnDraftThisPlayer", "btnContinueDraft",
     "btnContinueDraftNextHuman", "btnFinishDraft",
