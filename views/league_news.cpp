@@ -6,24 +6,35 @@
 #include "world/records/league.h"
 #include "world/records/news.h"
 
+LeagueNewsFill::LeagueNewsFill()
+    : news_(league_view::List("mclLeagueNews")), headlines_(league_view::List("mclLeagueOverviewHeadlines", 0))
+{
+    if (news_) news_->RemoveAllRows();
+    if (headlines_) headlines_->RemoveAllRows();
+}
+
+void LeagueNewsFill::Offer(const TNews *n)
+{
+    if (!n->InLeagueNews(displayedLeague)) return;
+    if (news_) news_->AddRowWithData({n->daystr, n->news}, -1);
+    ids_.push_back(n);
+    // The newest items, as many as the box shows.
+    if (headlines_ && headlineIds_.size() < 5) {
+        headlines_->AddRowWithData({n->news}, -1);
+        headlineIds_.push_back(n);
+    }
+}
+
+void LeagueNewsFill::Finish()
+{
+    // News items carry no id of their own: the rows keep the items.
+    shell::SetRowObjects(news_, ids_);
+    shell::SetRowObjects(headlines_, headlineIds_);
+}
+
 void UpdateLeagueNews()
 {
-    ifsoGUI_MCListBox *news = league_view::List("mclLeagueNews");
-    ifsoGUI_MCListBox *headlines = league_view::List("mclLeagueOverviewHeadlines", 0);
-    if (news) news->RemoveAllRows();
-    if (headlines) headlines->RemoveAllRows();
-    std::vector<const void *> ids, headlineIds;
-    for (const TNews *n : TNews::list) {
-        if (!n->InLeagueNews(displayedLeague)) continue;
-        if (news) news->AddRowWithData({n->daystr, n->news}, -1);
-        ids.push_back(n);
-        // The newest items, as many as the box shows.
-        if (headlines && headlineIds.size() < 5) {
-            headlines->AddRowWithData({n->news}, -1);
-            headlineIds.push_back(n);
-        }
-    }
-    // News items carry no id of their own: the rows keep the items.
-    shell::SetRowObjects(news, ids);
-    shell::SetRowObjects(headlines, headlineIds);
+    LeagueNewsFill fill;
+    for (const TNews *n : TNews::list) fill.Offer(n);
+    fill.Finish();
 }

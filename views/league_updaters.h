@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // The league screen's views: each refills its page of pnlLeague from the
 // world for displayedLeague. UpdateLadder, UpdateLeagueFixtures and
@@ -7,6 +8,8 @@
 
 class TLeague;
 class TFixture;
+class TNews;
+class ifsoGUI_MCListBox;
 
 // displayedRound (shell_state.h), the round the "Matches" page shows: r > 0 home-and-away round r, -w
 // preseason week w, -100 the finals, -99 "work out the current round".
@@ -48,6 +51,18 @@ void UpdateLeagueEditorPanel();
 void ApplyLeagueEditor();
 // The league news page and the overview headlines (a part of UpdateNewsPanel).
 void UpdateLeagueNews();
+// The same, item by item, so that UpdateNewsPanel fills every news list in
+// one walk of the news.
+class LeagueNewsFill {
+public:
+    LeagueNewsFill();  // empties the lists
+    void Offer(const TNews *n);
+    void Finish();
+
+private:
+    ifsoGUI_MCListBox *news_, *headlines_;
+    std::vector<const void *> ids_, headlineIds_;
+};
 
 // The expansion club the editor's "Add Team" proposes: the first city of the
 // league's country that no club is named after, else a stock club.

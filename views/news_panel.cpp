@@ -11,43 +11,72 @@
 
 namespace {
 // The displayed club's items on the team screen; the rows keep the items.
-void UpdateTeamNews()
-{
-    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamNews");
-    if (!list) return;
-    list->RemoveAllRows();
-    std::vector<const void *> shown;
-    for (const TNews *n : TNews::list) {
-        if (!n->InTeamNews(displayedTeam)) continue;
-        list->AddRowWithData({n->daystr, n->news}, -1);
-        shown.push_back(n);
+class TeamNewsFill {
+public:
+    TeamNewsFill() : list_(shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamNews"))
+    {
+        if (list_) list_->RemoveAllRows();
     }
-    shell::SetRowObjects(list, shown);
-}
+    void Offer(const TNews *n)
+    {
+        if (!list_ || !n->InTeamNews(displayedTeam)) return;
+        list_->AddRowWithData({n->daystr, n->news}, -1);
+        shown_.push_back(n);
+    }
+    void Finish()
+    {
+        if (list_) shell::SetRowObjects(list_, shown_);
+    }
+
+private:
+    ifsoGUI_MCListBox *list_;
+    std::vector<const void *> shown_;
+};
 
 // The user's inbox: items addressed to the active club's head coach (or to
 // the user's coach while he has no club); unread ones light green.
-void UpdateUserNews()
-{
-    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
-    if (!list) return;
-    list->RemoveAllRows();
-    const int coach = activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId;
-    std::vector<const void *> shown;
-    for (const TNews *n : TNews::list) {
-        if (n->usermsg != coach || coach <= 0) continue;
-        list->AddRowWithData({n->daystr, n->news}, -1);
-        const int row = list->NumRows - 1;
-        n->read == 0 ? list->SetRowBackgroundColor(row, 200, 255, 200) : list->SetRowBackgroundColor(row, 255, 255, 255);
-        shown.push_back(n);
+class UserNewsFill {
+public:
+    UserNewsFill()
+        : list_(shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews")),
+          coach_(activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId)
+    {
+        if (list_) list_->RemoveAllRows();
     }
-    shell::SetRowObjects(list, shown);
-}
+    void Offer(const TNews *n)
+    {
+        if (!list_ || n->usermsg != coach_ || coach_ <= 0) return;
+        list_->AddRowWithData({n->daystr, n->news}, -1);
+        const int row = list_->NumRows - 1;
+        n->read == 0 ? list_->SetRowBackgroundColor(row, 200, 255, 200)
+                     : list_->SetRowBackgroundColor(row, 255, 255, 255);
+        shown_.push_back(n);
+    }
+    void Finish()
+    {
+        if (list_) shell::SetRowObjects(list_, shown_);
+    }
+
+private:
+    ifsoGUI_MCListBox *list_;
+    int coach_;
+    std::vector<const void *> shown_;
+};
 }  // namespace
 
+// One walk of the news fills every list: after many seasons the news
+// registry is long, and walking it costs more than the rows it gives.
 void UpdateNewsPanel()
 {
-    UpdateLeagueNews();
-    UpdateTeamNews();
-    UpdateUserNews();
+    LeagueNewsFill league;
+    TeamNewsFill team;
+    UserNewsFill user;
+    for (const TNews *n : TNews::list) {
+        league.Offer(n);
+        team.Offer(n);
+        user.Offer(n);
+    }
+    league.Finish();
+    team.Finish();
+    user.Finish();
 }

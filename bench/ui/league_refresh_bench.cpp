@@ -18,6 +18,7 @@
 #include "world/records/game_state.h"
 #include "world/records/game_stats.h"
 #include "world/records/league.h"
+#include "world/records/news.h"
 #include "world/records/season_stats.h"
 #include "world/records/team_historical_game_stats.h"
 
@@ -70,9 +71,10 @@ struct World {
             if (!displayedLeague || l->level < displayedLeague->level) displayedLeague = l;
         shell::Show("pnlMain");
         shell::Show("pnlLeague");
-        std::printf("league refresh bench: %d seasons in %.1f s; %zu season, %zu career, %zu game records, %zu archived games\n",
+        std::printf("league refresh bench: %d seasons in %.1f s; %zu season, %zu career, %zu game records, %zu archived games, "
+                    "%zu news items\n",
                     seasons, seconds, TSeasonStats::list.Count(), TCareerStats::list.Count(), TGameStats::list.Count(),
-                    TTeamHistoricalGameStats::list.Count());
+                    TTeamHistoricalGameStats::list.Count(), TNews::list.Count());
     }
 };
 

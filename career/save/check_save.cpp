@@ -20,15 +20,15 @@ const Section *SectionOfTag(const std::string &tag)
     return it == byTag.end() ? nullptr : it->second;
 }
 
-bool OpensBlock(const std::string &line, std::string &tag)
+bool OpensBlock(std::string_view line, std::string &tag)
 {
-    if (line.size() <= 3 || line.compare(0, 3, "New") != 0 || line.find('\t') != std::string::npos)
+    if (line.size() <= 3 || line.compare(0, 3, "New") != 0 || line.find('\t') != std::string_view::npos)
         return false;
-    tag = line.substr(3);
+    tag.assign(line.substr(3));
     return SectionOfTag(tag) != nullptr;
 }
 
-std::string CheckSaveLines(const std::vector<std::string> &lines)
+std::string CheckSaveLines(const std::vector<std::string_view> &lines)
 {
     size_t i = 0;
     while (i < lines.size() && lines[i].empty())
@@ -39,12 +39,12 @@ std::string CheckSaveLines(const std::vector<std::string> &lines)
         return "the file is not a saved game.";
     bool generalClosed = false;
     for (++i; i < lines.size(); ++i) {
-        const std::string &line = lines[i];
+        const std::string_view line = lines[i];
         if (line == "EndGeneralInfo") {
             generalClosed = true;
             break;
         }
-        if (line.rfind("saveversion\t", 0) == 0 && StrToInt(line.substr(12)) > kSaveVersion)
+        if (line.starts_with("saveversion\t") && StrToInt(line.substr(12)) > kSaveVersion)
             return "it was saved by a newer version of the game.";
     }
     if (!generalClosed)
@@ -53,7 +53,7 @@ std::string CheckSaveLines(const std::vector<std::string> &lines)
     std::string open;  // the tag of the open block, "" between blocks
     std::string tag;
     for (++i; i < lines.size(); ++i) {
-        const std::string &line = lines[i];
+        const std::string_view line = lines[i];
         if (open.empty()) {
             if (line == "EndSaveGame")
                 break;

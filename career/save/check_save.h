@@ -4,18 +4,19 @@
 // no layout newer than this program's, and the closing line at the end. The
 // load runs this before it touches the world.
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace save {
 
 // "" when the lines can be loaded, else why not (completing "Could not load
 // <file>: ").
-std::string CheckSaveLines(const std::vector<std::string> &lines);
+std::string CheckSaveLines(const std::vector<std::string_view> &lines);
 
 // The line dispatch: a known tag's opening line, its closing line.
 struct Section;
 const Section *SectionOfTag(const std::string &tag);
 // The tag a line opens ("New" + a known tag) or closes ("End" + the tag).
-bool OpensBlock(const std::string &line, std::string &tag);
+bool OpensBlock(std::string_view line, std::string &tag);
 
 }  // namespace save

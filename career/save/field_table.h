@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace save {
 
@@ -90,19 +91,34 @@ public:
     explicit FieldIndex(std::span<const Field<T>> fields)
     {
         for (const Field<T> &f : fields)
-            if (f.read)
-                byKey_.try_emplace(f.key, f.read);
+            if (f.read && byKey_.try_emplace(f.key, rows_.size()).second)
+                rows_.push_back({f.key, f.read});
     }
     // Applies one data line; an unknown key is ignored.
     void Apply(T &record, std::string_view key, std::string &value) const
     {
-        const auto it = byKey_.find(key);
-        if (it != byKey_.end())
-            it->second(record, value);
+        // A block's lines come in the table's order, so the row after the
+        // last one applied is tried before the lookup (a hint only: the row
+        // for a key is the same either way). Saves are read on one thread.
+        size_t row = next_;
+        if (row >= rows_.size() || rows_[row].key != key) {
+            const auto it = byKey_.find(key);
+            if (it == byKey_.end())
+                return;
+            row = it->second;
+        }
+        next_ = row + 1;
+        rows_[row].read(record, value);
     }
 
 private:
-    std::unordered_map<std::string_view, void (*)(T &, std::string &)> byKey_;
+    struct Row {
+        std::string_view key;
+        void (*read)(T &, std::string &);
+    };
+    std::vector<Row> rows_;  // the first row of each key, in table order
+    std::unordered_map<std::string_view, size_t> byKey_;
+    mutable size_t next_ = 0;
 };
 
 }  // namespace save

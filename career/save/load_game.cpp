@@ -5,6 +5,7 @@
 #include "career/save/general_block.h"
 #include "career/save/pending_links.h"
 #include "career/save/relink.h"
+#include "career/save/save_lines.h"
 #include "career/save/save_game.h"
 #include "career/save/sections.h"
 #include "common/frontend.h"
@@ -31,13 +32,13 @@ using save::Section;
 
 // Every line in order: block openings make records, data lines go to the
 // open block's record (or the general block), closings end the block.
-void ReadLines(const std::vector<std::string> &lines)
+void ReadLines(const std::vector<std::string_view> &lines)
 {
     const Section *open = nullptr;
     void *record = nullptr;
     bool general = false;
     std::string tag, value;
-    for (const std::string &line : lines) {
+    for (const std::string_view line : lines) {
         if (general) {
             if (line == "EndGeneralInfo") {
                 general = false;
@@ -49,18 +50,18 @@ void ReadLines(const std::vector<std::string> &lines)
             else if (save::OpensBlock(line, tag) && (open = save::SectionOfTag(tag))->create)
                 record = open->create();
             continue;
-        } else if (line.size() == std::char_traits<char>::length(open->tag) + 3 && line.compare(0, 3, "End") == 0 &&
-                   line.compare(3, std::string::npos, open->tag) == 0) {
+        } else if (line.size() == std::char_traits<char>::length(open->tag) + 3 && line.starts_with("End") &&
+                   line.substr(3) == open->tag) {
             open = nullptr;
             record = nullptr;
             continue;
         }
         const size_t tab = line.find('\t');
-        const std::string_view key(line.data(), tab == std::string::npos ? line.size() : tab);
-        if (tab == std::string::npos)
+        const std::string_view key = line.substr(0, tab);
+        if (tab == std::string_view::npos)
             value.clear();
         else
-            value.assign(line, tab + 1, std::string::npos);
+            value.assign(line.substr(tab + 1));
         if (general)
             save::ApplyGeneralLine(key, value);
         else if (record)
@@ -179,7 +180,9 @@ bool LoadGame(const std::string &fileName, const std::string &folder, std::strin
 
 bool LoadGameText(const std::string &content, const std::string &fileName, std::string *message, bool readTables)
 {
-    const std::vector<std::string> lines = SplitLines(StripBom(content));
+    save::SaveLines split;
+    save::SplitSaveLines(StripBom(content), split);
+    const std::vector<std::string_view> &lines = split.lines;
     const std::string problem = save::CheckSaveLines(lines);
     if (!problem.empty())
         return Refuse(fileName, problem, message);

@@ -30,7 +30,6 @@ std::string CleanText(std::string_view text)
 
 void SaveOut::End()
 {
-    pending_.append(line_);
     pending_.append("\r\n");
     if (pending_.size() >= (1 << 16))
         Flush();
@@ -44,47 +43,47 @@ void SaveOut::Flush()
 
 void SaveOut::Line(std::string_view text)
 {
-    line_.assign(text);
+    pending_.append(text);
     End();
 }
 
 void SaveOut::Open(std::string_view tag)
 {
-    line_.assign("New");
-    line_.append(tag);
+    pending_.append("New");
+    pending_.append(tag);
     End();
 }
 
 void SaveOut::Close(std::string_view tag)
 {
-    line_.assign("End");
-    line_.append(tag);
+    pending_.append("End");
+    pending_.append(tag);
     End();
 }
 
 void SaveOut::Int(std::string_view key, long long value)
 {
-    line_.assign(key);
-    line_.push_back('\t');
-    AppendInt(line_, value);
+    pending_.append(key);
+    pending_.push_back('\t');
+    AppendInt(pending_, value);
     End();
 }
 
 void SaveOut::Text(std::string_view key, std::string_view value)
 {
-    line_.assign(key);
-    line_.push_back('\t');
-    AppendClean(line_, value);
+    pending_.append(key);
+    pending_.push_back('\t');
+    AppendClean(pending_, value);
     End();
 }
 
 void SaveOut::Texts(std::string_view key, std::string_view a, std::string_view b)
 {
-    line_.assign(key);
-    line_.push_back('\t');
-    AppendClean(line_, a);
-    line_.push_back('\t');
-    AppendClean(line_, b);
+    pending_.append(key);
+    pending_.push_back('\t');
+    AppendClean(pending_, a);
+    pending_.push_back('\t');
+    AppendClean(pending_, b);
     End();
 }
 
@@ -99,34 +98,34 @@ void SaveOut::Float(std::string_view key, float value)
 
 void SaveOut::Ints(std::string_view key, const int *values, size_t count, Layout layout)
 {
-    line_.assign(key);
+    pending_.append(key);
     for (size_t i = 0; i < count; ++i) {
         if (layout == Layout::Joined)
-            line_.push_back('\t');
+            pending_.push_back('\t');
         else if (i == 0)
-            line_.push_back('\t');
-        AppendInt(line_, values[i]);
+            pending_.push_back('\t');
+        AppendInt(pending_, values[i]);
         if (layout == Layout::Trailing)
-            line_.push_back('\t');
+            pending_.push_back('\t');
     }
     End();
 }
 
 void SaveOut::TextList(std::string_view key, const std::string *values, size_t count)
 {
-    line_.assign(key);
+    pending_.append(key);
     for (size_t i = 0; i < count; ++i) {
-        line_.push_back('\t');
-        AppendClean(line_, values[i]);
+        pending_.push_back('\t');
+        AppendClean(pending_, values[i]);
     }
     End();
 }
 
 void SaveOut::Raw(std::string_view key, std::string_view value)
 {
-    line_.assign(key);
-    line_.push_back('\t');
-    line_.append(value);
+    pending_.append(key);
+    pending_.push_back('\t');
+    pending_.append(value);
     End();
 }
 

@@ -46,11 +46,10 @@ public:
     void Raw(std::string_view key, std::string_view value);
 
 private:
-    void End();  // ends line_ and gathers it
+    void End();  // ends the line being written at the back of pending_
 
     TextWriter &writer_;
-    std::string line_;
-    std::string pending_;
+    std::string pending_;  // whole lines, then the line being written
 };
 
 // A text as it may stand in a field: TAB, CR and LF become blanks.

@@ -1,9 +1,12 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -29,12 +32,9 @@ int Text(const std::string &a, const std::string &b)
 
 // Keeps one club's players together: players without a club first, then
 // the clubs by id (a fixed order, which is all the grouping needs).
-int Club(const TPlayer &a, const TPlayer &b)
-{
-    const int64_t ka = a.team ? int64_t{a.team->id} : int64_t{INT_MIN} - 1;
-    const int64_t kb = b.team ? int64_t{b.team->id} : int64_t{INT_MIN} - 1;
-    return Ascending(ka, kb);
-}
+int64_t ClubKey(const TPlayer &p) { return p.team ? int64_t{p.team->id} : int64_t{INT_MIN} - 1; }
+
+int Club(const TPlayer &a, const TPlayer &b) { return Ascending(ClubKey(a), ClubKey(b)); }
 
 int64_t Potential(const TPlayer &p)
 {
@@ -145,8 +145,69 @@ int TPlayer::Compare(const TPlayer *other) const
     return Descending(skill, other->skill);
 }
 
+namespace {
+// The codes LeadingKeys orders by something before skill; every other code
+// (and 16, 21) is an order of skill alone, or of club and skill.
+bool HasLeadingKeys(int code)
+{
+    switch (code) {
+    case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 10: case 11: case 12: case 14: case 17:
+    case 18: case 19: case 20: case 22: case 23: case 24: case 25: case 26: case 27: case 28: case 29:
+    case 30: case 31: case 32: case 33: case 34: case 39: case 40: case 41: case 42: case 43: case 44:
+        return true;
+    default: return false;
+    }
+}
+
+// A stable sort of the registry by a key of each player: the order of the
+// comparison sort, with one key read per player; an order already sorted
+// is left as it is.
+template <class KeyOf>
+void SortByKey(KeyOf keyOf)
+{
+    using Key = decltype(keyOf(std::declval<const TPlayer &>()));
+    std::vector<std::pair<Key, TPlayer *>> keyed;
+    keyed.reserve(TPlayer::list.Count());
+    bool sorted = true;
+    for (TPlayer *p : TPlayer::list) {
+        keyed.emplace_back(keyOf(*p), p);
+        if (sorted && keyed.size() > 1 && keyed.back().first < keyed[keyed.size() - 2].first)
+            sorted = false;
+    }
+    if (sorted)
+        return;
+    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<TPlayer *> order;
+    order.reserve(keyed.size());
+    for (const auto &entry : keyed)
+        order.push_back(entry.second);
+    TPlayer::list.Reorder(order);
+}
+
+bool IsSorted()
+{
+    const TPlayer *previous = nullptr;
+    for (const TPlayer *p : TPlayer::list) {
+        if (previous && p->Compare(previous) < 0)
+            return false;
+        previous = p;
+    }
+    return true;
+}
+}  // namespace
+
 void TPlayer::SortList(int code)
 {
     playersort = code;
-    list.Sort([](const TPlayer *a, const TPlayer *b) { return a->Compare(b); });
+    // The registry is sorted many times a day, mostly by skill and mostly
+    // when it is in that order already: those orders go by key, the others
+    // skip a sort that would change nothing.
+    if (code == 16)
+        SortByKey([](const TPlayer &p) { return std::pair(ClubKey(p), int64_t{p.skill}); });
+    else if (code == 21)
+        SortByKey([](const TPlayer &p) { return int64_t{p.skill}; });
+    else if (!HasLeadingKeys(code))
+        SortByKey([](const TPlayer &p) { return -int64_t{p.skill}; });
+    else if (!IsSorted())
+        list.Sort([](const TPlayer *a, const TPlayer *b) { return a->Compare(b); });
 }
