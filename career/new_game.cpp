@@ -47,12 +47,24 @@ void ResetRunningDraft()
     TDraftPick::activeDraftPickId = 0;
 }
 
+// A player's career records with his club, linked as a loaded game links
+// them, so a new game and a loaded one read the same careers.
+template <class T>
+void LinkCareerRecords(T *TPlayer::*link)
+{
+    for (T *r : T::list)
+        if (r->player && r->player->team && r->player->team->id == r->team)
+            r->player->*link = r;
+}
+
 void ReadScenarioPlayers()
 {
     TPlayer::LoadData(loaddirectory);
     TSeasonStats::LoadData(loaddirectory);
     TCareerStats::AuditStats();
     TTeamCareerStats::AuditStats();
+    LinkCareerRecords<TTeamCareerStats>(&TPlayer::teamcareerstats);
+    LinkCareerRecords<TCareerStats>(&TPlayer::careerstats);
 }
 
 // Ranks, zones, lists, success and needs of every league.

@@ -61,6 +61,10 @@ public:
     virtual void UpdateNewsPanel() {}
     virtual void UpdateDraftList(int /*draftType*/, int /*leagueId*/) {}
     virtual void UpdateDraftPickLabels(int /*draftType*/, TLeague * /*league*/) {}
+    // The draft screen's texts (lblNextPick, lblDraftedPlayer) and its panel
+    // of the pool player the user may draft.
+    virtual void SetDraftLabel(const std::string & /*name*/, const std::string & /*text*/) {}
+    virtual void ShowPlayerToDraft() {}
     virtual void RefreshAfterLoad() {}
     virtual void AssignJumperAndLogo(TTeam * /*team*/) {}
 

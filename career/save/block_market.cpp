@@ -16,9 +16,9 @@
 // record stops the build here until it is saved, or noted here as never read.
 static_assert(sizeof(TScoutingReport) == 48, "a field was added to TScoutingReport: save it in this file's table, then update the size");
 static_assert(sizeof(TDraftPick) == 112, "a field was added to TDraftPick: save it in this file's table, then update the size");
-static_assert(sizeof(TContract) == 12, "a field was added to TContract: save it in this file's table, then update the size");
-static_assert(sizeof(TContractStructure) == 80, "a field was added to TContractStructure: save it in this file's table, then update the size");
-static_assert(sizeof(TTrade) == 4, "a field was added to TTrade: save it in this file's table, then update the size");
+static_assert(sizeof(TContract) == 96, "a field was added to TContract: save it in this file's table, then update the size");
+static_assert(sizeof(TContractStructure) == 96, "a field was added to TContractStructure: save it in this file's table, then update the size");
+static_assert(sizeof(TTrade) == 88, "a field was added to TTrade: save it in this file's table, then update the size");
 static_assert(sizeof(TTribunal) == 72, "a field was added to TTribunal: save it in this file's table, then update the size");
 static_assert(sizeof(TShortlist) == 24, "a field was added to TShortlist: save it in this file's table, then update the size");
 
@@ -77,21 +77,41 @@ constexpr Field<C> Years()
 }
 constexpr Field<C> kContract[] = {
     FC::Int<&C::id>("id"),
+    LinkId<C, &C::team, &C::teamid>("teamid"),
+    AlwaysLinkId<C, &C::player, &C::playerid>("playerid"),
     FC::Int<&C::salary>("salary"),
     Years(),
+    FC::Int<&C::weight>("weight"),
+    FC::Int<&C::decision>("decision"),
+    FC::Ints<&C::salarystructure, Layout::Trailing>("salarystructure"),
+    FC::Int<&C::userOffered>("userOffered"),
 };
 
 using T = TContractStructure;
 using FT = Fields<T>;
 constexpr Field<T> kStructure[] = {
+    AlwaysLinkId<T, &T::player, &T::playerid>("player"),
+    FT::Int<&T::years>("years"),
     FT::Ints<&T::salary, Layout::Trailing>("salary"),
 };
+bool OwnedStructure(const T &s) { return s.player != nullptr; }
 
 using R = TTrade;
 using FR = Fields<R>;
 constexpr Field<R> kTrade[] = {
     FR::Int<&R::id>("id"),
+    LinkId<R, &R::team1, &R::team1id>("team1id"),
+    LinkId<R, &R::team2, &R::team2id>("team2id"),
+    LinkId<R, &R::player1, &R::player1id>("player1id"),
+    LinkId<R, &R::player2, &R::player2id>("player2id"),
+    FR::Int<&R::pick1>("pick1"),
+    FR::Int<&R::pick2>("pick2"),
+    FR::Int<&R::pick3>("pick3"),
+    FR::Int<&R::pick4>("pick4"),
+    FR::Int<&R::resolution>("resolution"),
+    FR::Int<&R::attempt>("attempt"),
 };
+bool LiveTrade(const R &t) { return t.isDeleted == 0; }
 
 using U = TTribunal;
 using FU = Fields<U>;
@@ -130,9 +150,9 @@ Section ContractSection()
 }
 Section ContractStructureSection()
 {
-    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure>, CreateRecord<T>, ApplyLine<T, kStructure>};
+    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure, OwnedStructure>, CreateRecord<T>, ApplyLine<T, kStructure>};
 }
-Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade>, CreateRecord<R>, ApplyLine<R, kTrade>}; }
+Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade, LiveTrade>, CreateRecord<R>, ApplyLine<R, kTrade>}; }
 // Read back too: a charge laid before the save is still heard after a load.
 Section TribunalSection()
 {

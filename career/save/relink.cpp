@@ -3,6 +3,7 @@
 #include "career/save/pending_links.h"
 #include "common/frontend.h"
 #include "common/random.h"
+#include "world/records/contract.h"
 #include "world/records/career_stats.h"
 #include "world/records/child.h"
 #include "world/records/tribunal.h"
@@ -20,6 +21,7 @@
 #include "world/records/tactic.h"
 #include "world/records/team.h"
 #include "world/records/team_history.h"
+#include "world/records/trade.h"
 #include "world/records/transaction_window.h"
 
 #include <unordered_set>
@@ -163,7 +165,25 @@ void AssociateCoaches()
     }
 }
 
-void AssociateContracts() {}
+void AssociateContracts()
+{
+    for (TContract *o : TContract::list) {
+        o->player = Find<TPlayer>(o->playerid);
+        o->team = Find<TTeam>(o->teamid);
+    }
+    for (TContractStructure *s : TContractStructure::list) {
+        s->player = Find<TPlayer>(s->playerid);
+        if (s->player)
+            s->player->contractstructure = s;
+    }
+    // The file keeps no link to a player's leading offer: it is his offer
+    // whose score is the score he holds, so a loaded game decides it as the
+    // saved one would have.
+    for (TContract *o : TContract::list)
+        if (o->player && !o->player->contractoffer && o->player->contractweight != 0 &&
+            o->weight == o->player->contractweight)
+            o->player->contractoffer = o;
+}
 
 void AssociateWindows()
 {
@@ -195,6 +215,12 @@ void AssociateTradesAndLists()
         t->player = Find<TPlayer>(t->playerid);
     for (TShortlist *s : TShortlist::list)
         s->player = Find<TPlayer>(s->playerid);
+    for (TTrade *t : TTrade::list) {
+        t->team1 = Find<TTeam>(t->team1id);
+        t->team2 = Find<TTeam>(t->team2id);
+        t->player1 = t->player1id > 0 ? Find<TPlayer>(t->player1id) : nullptr;
+        t->player2 = t->player2id > 0 ? Find<TPlayer>(t->player2id) : nullptr;
+    }
     for (TLeague *l : TLeague::list)
         l->AddPlayersToTeam();
 }

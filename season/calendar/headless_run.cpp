@@ -16,9 +16,14 @@ void AnswerStop()
     // The line-up the advance waits for is the active club's.
     if (activeUserTeam)
         activeUserTeam->selectionConfirmed = 1;
-    // A draft waiting at a human pick: the computer finishes it.
-    if (TDraftPick::continuegame != 0 && TDraftPick::continuegame != 99)
+    // A draft waiting at a human pick: the computer makes the rest of its
+    // picks, the human clubs' too, by its own rule.
+    if (TDraftPick::continuegame != 0 && TDraftPick::continuegame != 99) {
+        TDraftPick::continuegame = 5;
+        if (TLeague *l = TDraftPick::activedraftleague)
+            l->ConductDraft(TDraftPick::activedrafttype);
         TDraftPick::continuegame = 0;
+    }
     // A watched match whose preview is open is played by the next call.
 }
 }  // namespace

@@ -185,7 +185,7 @@ bool TLeague::RunCalendarDay(int day)
     if (tradeperiod == 1) {
         TTrade::sorttype = 5;
         StepUpdateTeamNeeds(this);
-        StepUpdateTrades();
+        StepUpdateTrades(this);
     }
     if (zoningperiod == 2) {
         SendLeagueNotice("NEWS_LEAGUE_ZONING_START", false);

@@ -37,7 +37,7 @@ void StepCreateMidSeasonDraftPicks(TLeague *l);
 int StepConductDraft(TLeague *l, int draftType);
 void StepUpdatePlayerDeclaration(TLeague *l);
 void StepDeclareInterestInPlayers(TLeague *l, int mode);
-void StepUpdateTrades();                  // TTrade::UpdateTrades after the trade sort
+void StepUpdateTrades(TLeague *l);        // TTrade::UpdateTrades after the trade sort
 void StepGenerateZonedPlayers(TLeague *l);
 void StepAddZonedPlayersToList(TLeague *l);
 void StepUpdateZonedPlayers(TLeague *l);

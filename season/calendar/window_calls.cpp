@@ -1,12 +1,18 @@
 #include "season/calendar/window_calls.h"
 
-// STAND-IN: TLeague::UpdateTradeStatus and TLeague::CreateTrades.
-void WindowTradesOpen(TLeague * /*league*/) {}
-// STAND-IN: TLeague::ClearTradeStatus.
-void WindowTradesClose(TLeague * /*league*/) {}
-// STAND-IN: TContract::UpdateContracts with the league's id.
-void WindowDecidePendingOffers(TLeague * /*league*/) {}
-// STAND-IN: TLeague::RemoveInterestedTeams and TLeague::UpdatePlayerDeclaration.
-void WindowFreeAgencyClose(TLeague * /*league*/) {}
-// STAND-IN: TLeague::AcceptOutstandingContractOffers.
-void WindowAcceptOutstandingOffers(TLeague * /*league*/) {}
+#include "world/records/contract.h"
+#include "world/records/league.h"
+
+void WindowTradesOpen(TLeague *league)
+{
+    league->UpdateTradeStatus();
+    league->CreateTrades();
+}
+void WindowTradesClose(TLeague *league) { league->ClearTradeStatus(); }
+void WindowDecidePendingOffers(TLeague *league) { TContract::UpdateContracts(league->id); }
+void WindowFreeAgencyClose(TLeague *league)
+{
+    league->RemoveInterestedTeams();
+    TLeague::UpdatePlayerDeclaration();
+}
+void WindowAcceptOutstandingOffers(TLeague *league) { league->AcceptOutstandingContractOffers(); }

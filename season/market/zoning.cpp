@@ -1,5 +1,11 @@
-// Zoning: the zones of a league's clubs.
+// Zoning: the zones of a league's clubs, players ageing out of them and the
+// clubs signing from them onto their lists.
+#include <string>
+
+#include "season/market/market_lines.h"
+#include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 void TLeague::GenerateZonedPlayers()
@@ -7,4 +13,59 @@ void TLeague::GenerateZonedPlayers()
     for (TTeam *club : TTeam::list)
         if (club->league == this)
             club->GenerateZonedPlayers();
+}
+
+void TLeague::UpdateZonedPlayers()
+{
+    for (TTeam *club : TTeam::list)
+        if (club->league == this)
+            club->UpdateZonedPlayers();
+}
+
+void TLeague::AddZonedPlayersToList()
+{
+    for (TTeam *club : TTeam::list)
+        if (club->league == this && ComputerRunsList(club))
+            club->AddZonedPlayersToList(currentDay < draftday ? 1 : 0);
+}
+
+void TTeam::UpdateZonedPlayers()
+{
+    if (!league || league->zoning != 1)
+        return;
+    for (TPlayer *p : TPlayer::list) {
+        if (p->zoneteamid != id)
+            continue;
+        const bool unattachedInLevel4 = !p->team && p->age > 17 && league->level == 4;
+        if (p->age > 21 || unattachedInLevel4) {
+            p->zoneteamid = -2;
+            --zonedplayers;
+        }
+    }
+}
+
+void TTeam::AddZonedPlayersToList(int mode)
+{
+    if ((mode != 0 && mode != 1) || !league)
+        return;
+    const int P = league->playersonteam;
+    if (players >= (mode == 0 ? P : P - 6))
+        return;
+    for (TPlayer *p : TPlayer::list) {
+        if (p->zoneteamid != id)
+            continue;
+        if (players >= P) {
+            if (p->age > 20)
+                p->zoneteamid = 0;
+            continue;
+        }
+        p->SetTeam(this);
+        playerlist.push_back(p);
+        p->zoneteamid = 0;
+        p->contract = 2;
+        p->salary = league->minimumsalary;
+        ++players;
+        LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");
+        LogPlayerHistory(p, "Signs a contract with " + name + " as a zoned player selection.");
+    }
 }

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 #include "career/world_figures.h"
 #include "season/calendar/headless_run.h"
 #include "world/records/coach.h"
+#include "world/records/fixture.h"
 #include "world/records/player.h"
 
 namespace {
@@ -41,7 +43,14 @@ TEST_F(LivingWorldTest, SeveralSeasonsKeepTheWorldInBalance)
     long long clubDays = 0, clubDaysWithCoach = 0;
     int shortSides = 0, sidesNamed = 0;
     for (int day = 0; currentYear < startYear + kSeasons; ++day) {
+        const int day0 = currentDay, year0 = currentYear;
         ASSERT_TRUE(run.AdvanceOneDay());
+        std::set<int> playedToday;
+        for (const TFixture *f : TFixture::list)
+            if (f->year == year0 && f->week == day0 && f->finished) {
+                playedToday.insert(f->home);
+                playedToday.insert(f->away);
+            }
         for (const TTeam *t : TTeam::list) {
             if (!t->league)
                 continue;
@@ -50,7 +59,12 @@ TEST_F(LivingWorldTest, SeveralSeasonsKeepTheWorldInBalance)
             // A side named for a game is full but for at most one slot (the
             // tiny world's lists of 24 cannot always cover two injuries; the
             // match plays a side of 21 as it is).
-            if (t->league->seasonstatus == 2 && Fielded(*t) > 0) {
+            // The feeder league's lists are raided by the senior drafts and
+            // thinned at its contract reset, as the draft rules have it; its
+            // sides may run short. The senior league's must not.
+            // Between games a side keeps the holes its departed players left
+            // until the club names it again: look at it on match days.
+            if (t->league->level == 1 && playedToday.count(t->id) && Fielded(*t) > 0) {
                 ++sidesNamed;
                 if (Fielded(*t) < t->league->playersonfield + 3) {
                     ++shortSides;
@@ -63,8 +77,16 @@ TEST_F(LivingWorldTest, SeveralSeasonsKeepTheWorldInBalance)
             const WorldFigures f = MeasureWorld();
             EXPECT_EQ(f.linkFaults, 0) << "year " << currentYear;
             EXPECT_LE(f.oldestActive, 40) << "year " << currentYear;
-            EXPECT_LE(f.largestList, initialLargest + 10) << "year " << currentYear;
-            EXPECT_GE(f.smallestList, 22) << "year " << currentYear;
+            for (const TTeam *t : TTeam::list) {
+                const TLeague *L = t->league;
+                if (!L || L->level != 1)
+                    continue;
+                EXPECT_GE(t->players, 22) << t->name << ", year " << currentYear;
+                // A full list still drafts with its first two national picks;
+                // the excess goes at the next contract reset.
+                EXPECT_LE(t->players, std::max(initialLargest, L->playersonteam + L->maxrookies) + 6)
+                    << t->name << ", year " << currentYear;
+            }
             injuredAtYearEnd.push_back(f.injuredAtClubs);
         }
     }

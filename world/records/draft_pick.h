@@ -36,4 +36,12 @@ public:
     // turned back into links once the world is re-linked.
     static int activeDraftLeagueId;
     static int activeDraftPickId;
+
+    // ---- Drafts (season/market/drafts/) ----
+    // 3000 - 697 ln(pick) for picks 1 to 75, else 0.
+    static int PickValue(int pickNumber);
+    static TDraftPick *CreatePick(int pickNumber, int round, TTeam *club, TLeague *league, int kind);
+    // By kind, then year, then pick number.
+    static int Compare(const TDraftPick *a, const TDraftPick *b);
+    static void SortList();
 };

@@ -164,6 +164,16 @@ public:
     void ResetCoachingContracts();
     // Each club's picture of its list by position (season/market/team_needs.cpp)
     void UpdateTeamNeeds();
+    // ---- Contracts and free agency (season/market/contract_year.cpp, free_agency.cpp,
+    // contract_decisions.cpp) ----
+    void ResetContracts();
+    void DeclareInterestInPlayers(int restricted);
+    static void UpdatePlayerDeclaration();  // every league with free agency open
+    void RemoveInterestedTeams();
+    void AcceptOutstandingContractOffers();
+    // ---- Zoning (season/market/zoning.cpp) ----
+    void UpdateZonedPlayers();
+    void AddZonedPlayersToList();
     // The end-of-season list decisions (season/market/list_decisions.cpp, list_notice.cpp,
     // team_variables.cpp)
     void RetirePlayers();
@@ -182,6 +192,23 @@ public:
     // country's cities; renames its clubs after them (career/custom_game.cpp)
     void CreateCustomTeams(int count, const std::string &country);
     void UpdateTeamCities(const std::string &country);
+
+    // ---- Drafts (season/market/drafts/) ----
+    void SetDraftPositions();  // the last club of the ladder picks first
+    void CreateDraftPicks();   // national, rookie and preseason picks
+    void CreateMidSeasonDraftPicks();
+    void CreateFantasyDraftPicks();
+    // Withdraws the unused picks of the current year (an expansion club joined).
+    void DestroyDraftPicks();
+    void InitializeDraft(int kind);  // marks the pool
+    // As far as it can go: 1 when it stopped for a human club, 0 when done.
+    int ConductDraft(int kind);
+
+    // ---- Trades (season/market/trades/) ----
+    void UpdateTradeStatus();  // the trade period opens: players marked for trade
+    void CreateTrades();       // the computer clubs' proposals
+    void ClearTradeStatus();   // the period closes
+
     // Each club joining, new to or leaving the league takes its yearly
     // expansion step, on the offseason start (season/market/expansion_clubs.cpp)
     void UpdateExpansionTeams();

@@ -161,6 +161,8 @@ public:
 
     // Sets the club link and its id together; no club gives teamid 0.
     void SetTeam(TTeam *club);
+    // Joins the club on a draftee's contract for the pick (season/market/drafts/).
+    void DraftPlayer(TTeam *club, TDraftPick *pick);
 
     // "her" for a female player, else "his".
     const char *GetPronoun() const;
@@ -241,6 +243,18 @@ public:
     void UpdateTraining();  // the computer's focus and intensity for the week
     void ResetWeeklyTrainingIndicator();
     void UpdatePregnancy();
+
+    // ---- Contracts (season/market/contract_*.cpp, free_agency.cpp) ----
+    void OfferFreeAgentContract(TTeam *club, int years);  // years -1: drawn
+    void OfferContractExtension(TTeam *club, int years);  // years below 0: drawn
+    int SignContractExtension();                          // the new salary
+    void DeclineContractExtension(int reason);            // 0 too low, 1 the cap, else silent
+    void AcceptContractOffer();
+    // The daily player pass: the countdown on the leading offer and the
+    // decision when it runs out; then the offers and the renewal check.
+    void ContractDecisionStep();
+    void CheckForContractOffers();
+    void CheckForContractRenewal();
 
     // ---- Scouting (season/market/scouting.cpp) ----
     // The newest scouted potential by a scout of that club, or "??".

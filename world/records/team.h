@@ -240,6 +240,9 @@ public:
     // List management (season/market/list_notice.cpp, team_variables.cpp)
     void NotifyDelistingsAndRetirements();
     void UpdateTeamVariables();
+    // Zoning (season/market/zoning.cpp): ageing out of the zone, signing from it
+    void UpdateZonedPlayers();
+    void AddZonedPlayersToList(int mode);  // mode 1 before the draft day, 0 after
 
     // ---- Custom game and expansion clubs ----
     // The generated club of the index-th city of a country (career/custom_game.cpp)

@@ -1,0 +1,235 @@
+// The daily processing of the pending offers: validation, scoring against
+// the player's personality, the leading offer and its countdown.
+#include <algorithm>
+#include <string>
+
+#include "common/random.h"
+#include "season/market/contract_rules.h"
+#include "season/market/market_lines.h"
+#include "world/records/contract.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+namespace {
+constexpr int kRuck = 6;
+
+int At(const std::array<int, TTeam::kPositions> &a, int position)
+{
+    return position >= 0 && position < TTeam::kPositions ? a[position] : 0;
+}
+
+bool IsHuman(const TTeam *club) { return club->usercontrolled != 0; }
+
+// The player no longer leads with this offer.
+void ForgetLeading(TPlayer *P, const TContract *O)
+{
+    if (P->contractoffer == O) {
+        P->contractoffer = nullptr;
+        // A stale score would make every later offer lose to an offer that
+        // no longer exists.
+        P->contractweight = 0;
+    }
+}
+
+void Drop(TContract *O)
+{
+    ForgetLeading(O->player, O);
+    O->Destroy();
+}
+
+// Taken back by the league office; a human club's coach hears why.
+void Rescind(TContract *O, const std::string &headline, const std::string &body)
+{
+    const TTeam *T = O->team;
+    if (IsHuman(T))
+        PopUpToSeniorCoach(T, headline, body);
+    Drop(O);
+}
+
+int Score(const TContract *O, const TPlayer *P)
+{
+    const TTeam *T = O->team;
+    long long w = static_cast<long long>(O->salary) + (P->greed - 6) * (P->greed - 6) +
+                  static_cast<long long>(T->prestige) * P->spotlight;
+    switch (P->ambition) {
+    case 1: w += T->recentsuccess / 2; break;
+    case 2: w += T->recentsuccess; break;
+    case 3: w += 2LL * T->recentsuccess; break;
+    case 4: w += 6LL * T->recentsuccess; break;
+    default: break;
+    }
+    if (T == P->team) {
+        switch (P->loyalty) {
+        case -1: w -= 5; break;
+        case 1: w += 2; break;
+        case 2: w += 10; break;
+        case 3: w += 50; break;
+        default: break;
+        }
+    }
+    if (T->state == P->state) {
+        switch (P->homesickness) {
+        case 1: w += 1; break;
+        case 2: w += 10; break;
+        case 3: w += 50; break;
+        case 4: w += 1000; break;
+        default: break;
+        }
+    }
+    w = std::clamp<long long>(w, -1000000000LL, 1000000000LL);
+    return static_cast<int>(w);
+}
+
+void Lead(TContract *O, TPlayer *P, int w, bool ownLastYear)
+{
+    TTeam *T = O->team;
+    const TLeague *L = T->league;
+    TContract *previous = P->contractoffer && TContract::list.Contains(P->contractoffer) ? P->contractoffer : nullptr;
+    if (!previous) {
+        const int W = std::max(1, L->freeagencyenddate - currentDay);
+        P->contractdecision = std::min(W, P->contractdecision + Rand(1, W));
+    }
+    P->contractoffer = O;
+    P->contractweight = w;
+    const std::string name = FullName(P);
+    // An offer that already led is not news again.
+    if (!ownLastYear && previous != O && IsHuman(T))
+        PopUpToSeniorCoach(T, P->lastname + " likes your offer",
+                           name + " has informed you that " + P->GetPronoun() +
+                               " preference is to sign with your team following your offer of a contract.");
+    if (previous && previous != O && previous->team && IsHuman(previous->team))
+        PopUpToSeniorCoach(previous->team, P->lastname + " declines your free agency offer",
+                           "Your offer to sign " + name + " was declined today. " + P->lastname +
+                               " says they prefer the offer from " + T->shortname + ".");
+}
+
+// Loses to the leading offer: kept only while it may still overtake it.
+void Lose(TContract *O, TPlayer *P)
+{
+    if (!P->contractoffer)
+        return;
+    if (P->contractoffer->team == O->team)
+        return;
+    Drop(O);
+}
+
+void HandleOffer(TContract *O, int v)
+{
+    TTeam *T = O->team;
+    TPlayer *P = O->player;
+    if (P) {
+        O->decision -= 1;
+        if (v == -1)
+            O->decision = -1;
+    }
+    if (!T || !P) {
+        if (P)
+            ForgetLeading(P, O);
+        O->Destroy();
+        return;  // nothing more to do with a destroyed offer
+    }
+    const TLeague *L = T->league;
+    if (!L)
+        return;  // a club without a league decides nothing today
+    if (L->id == v)
+        O->decision = -1;
+
+    if (P->team && P->team != T && (v == -1 || L->id == v)) {
+        LogPlayerHistory(P, T->name + " already on another team");
+        Drop(O);
+        return;
+    }
+    if (P->contractextension > 0) {
+        LogPlayerHistory(P, T->name + " already has a contract extension");
+        Drop(O);
+        return;
+    }
+
+    const int pot = L->playersonteam;
+    const int d = SeniorListSize(T);
+    const long long payroll = static_cast<long long>(T->salary) + O->salary;
+    const bool ownLastYear = T == P->team && P->contract == 1;
+    const std::string name = FullName(P);
+
+    if (O->decision >= 1 && T->leagueid != v) {
+        if (payroll > L->salarycap) {
+            if (!ownLastYear)
+                Rescind(O, P->lastname + " cannot be signed due to salary cap limits",
+                        "Your offer to sign " + name +
+                            " has been rejected by the league office because you already breach the league's salary cap.");
+            return;
+        }
+        const bool overList = (L->freeagencyperiod == 3 && (IsHuman(T) ? d > pot : d >= pot - 5)) ||
+                              (L->freeagencyperiod == 1 && d > pot);
+        if (overList)
+            Rescind(O, P->lastname + " cannot be signed due to player limits",
+                    "Your offer to sign " + name +
+                        " has been rejected by the league office because you already have too many players on your list.");
+        return;
+    }
+
+    int w = Score(O, P);
+    if (w == P->contractweight)
+        w += Rand(0, 1);
+    O->weight = w;
+    if (w <= P->contractweight) {
+        Lose(O, P);
+        return;
+    }
+    if (ownLastYear) {
+        Lead(O, P, w, true);
+        return;
+    }
+    if (payroll > L->salarycap) {
+        Lose(O, P);
+        return;
+    }
+    const int period = L->freeagencyperiod;
+    const bool room = period == 3 ? d < pot - 6 : d < pot;
+    if (IsHuman(T)) {
+        if (d >= pot)
+            Rescind(O, P->lastname + " offer rescinded",
+                    "The contract offer you made to " + name +
+                        " has been rescinded. Either the contract has been offered outside the current free agency "
+                        "period or you already have too many players on your team.");
+        else if (period != 3)
+            Lead(O, P, w, false);
+        return;
+    }
+    if (!room && !(T->expansionStatus == 2 && T->players - 11 <= pot)) {
+        Drop(O);
+        return;
+    }
+    int fit = 1;
+    if (At(T->posplayers, P->position) > 8)
+        fit = (P->position2 != 0 && At(T->posplayers, P->position2) <= 8) ? 1 : -1;
+    if (P->position == kRuck && At(T->posplayers, kRuck) > 3)
+        fit = -2;
+    const bool belowNeed = At(T->needsmin, P->position) > P->skill &&
+                           (P->position2 == 0 || P->skill < At(T->needsmin, P->position2));
+    if (belowNeed || period == 3 || fit != 1)
+        return;
+    Lead(O, P, w, false);
+}
+
+void RecountAllOffers()
+{
+    for (TPlayer *p : TPlayer::list)
+        p->contractoffers = 0;
+    for (const TContract *o : TContract::list)
+        if (o->player && IsFreeAgentOffer(o))
+            ++o->player->contractoffers;
+}
+}  // namespace
+
+void TContract::UpdateContracts(int leagueId)
+{
+    for (auto it = list.begin(); it != list.end();) {
+        TContract *O = *it;
+        ++it;
+        HandleOffer(O, leagueId);
+    }
+    RecountAllOffers();
+}

@@ -1,0 +1,22 @@
+#include "season/market/contract_rules.h"
+
+#include <algorithm>
+
+#include "world/records/contract.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+int LeagueMinimumSalary(const TLeague *league)
+{
+    if (!league)
+        return 1;
+    return std::max({league->salaryrank[7], league->minimumsalary, 1});
+}
+
+bool IsFreeAgentOffer(const TContract *offer)
+{
+    return offer->userOffered == 0 && !(offer->player && offer->player->team && offer->player->team == offer->team);
+}
+
+int SeniorListSize(const TTeam *club) { return club->players - club->rookies; }

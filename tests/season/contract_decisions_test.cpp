@@ -1,0 +1,239 @@
+// The daily scoring of offers, the leading offer and its countdown, the
+// player's decision and the signing.
+#include "market_world.h"
+
+#include "common/random.h"
+
+#include <algorithm>
+#include <ostream>
+#include <utility>
+
+namespace {
+class ContractDecisionsTest : public MarketWorld {
+protected:
+    TContract *Offer(TPlayer *p, TTeam *club, int salary, int user = 0)
+    {
+        return TContract::CreateContract(p, club, std::to_string(salary) + "\t3\t1", user);
+    }
+};
+
+TEST_F(ContractDecisionsTest, HomesicknessOutweighsASmallerSalaryGap)
+{
+    TPlayer *p = Market(nullptr, 60);
+    p->homesickness = 4;
+    clubs[1]->state = "NSW";  // his home state
+    Offer(p, clubs[0], 1500);
+    TContract *home = Offer(p, clubs[1], 600);
+    TContract::UpdateContracts(-1);
+    EXPECT_EQ(p->contractoffer, home);
+    EXPECT_EQ(p->contractweight, 600 + 1000);
+    // The displaced offer loses at its next scoring.
+    EXPECT_EQ(TContract::list.Count(), 2u);
+    TContract::UpdateContracts(-1);
+    EXPECT_EQ(TContract::list.Count(), 1u);
+    EXPECT_EQ(p->contractoffer, home);
+}
+
+TEST_F(ContractDecisionsTest, EqualScoresLetTheLaterOfferWinOnlyOnADrawOfOne)
+{
+    for (int draw : {0, 1}) {
+        TContract::ClearItems();
+        TPlayer *p = Market(nullptr, 60);
+        TContract *first = Offer(p, clubs[0], 500);
+        TContract *second = Offer(p, clubs[1], 500);
+        // The first leads (a countdown draw follows), the second ties with it.
+        ScriptRand({5, draw});
+        TContract::UpdateContracts(-1);
+        EXPECT_EQ(p->contractoffer, draw == 1 ? second : first) << draw;
+        ClearRandScripts();
+    }
+}
+
+TEST_F(ContractDecisionsTest, LeadingOfferSetsTheCountdownToTheEndOfFreeAgency)
+{
+    TPlayer *p = Market(nullptr, 60);
+    Offer(p, clubs[0], 500);
+    TContract::UpdateContracts(-1);
+    ASSERT_NE(p->contractoffer, nullptr);
+    EXPECT_GE(p->contractdecision, 1);
+    EXPECT_LE(p->contractdecision, league->freeagencyenddate - currentDay);
+}
+
+TEST_F(ContractDecisionsTest, OwnClubExtensionLeadsEvenOverTheCap)
+{
+    TPlayer *p = Market(clubs[0], 60);
+    p->contract = 1;
+    clubs[0]->salary = league->salarycap;
+    TContract *ext = Offer(p, clubs[0], 500);
+    TContract::UpdateContracts(-1);
+    EXPECT_EQ(p->contractoffer, ext);
+}
+
+TEST_F(ContractDecisionsTest, ComputerClubWithNineAtThePositionKeepsTheOfferPending)
+{
+    TPlayer *p = Market(nullptr, 60, 4);
+    clubs[0]->posplayers[4] = 9;
+    TContract *o = Offer(p, clubs[0], 500);
+    TContract::UpdateContracts(-1);
+    EXPECT_EQ(p->contractoffer, nullptr);
+    EXPECT_TRUE(TContract::list.Contains(o));
+    // A second position with room lets it lead.
+    p->position2 = 2;
+    TContract::UpdateContracts(-1);
+    EXPECT_EQ(p->contractoffer, o);
+}
+
+TEST_F(ContractDecisionsTest, OfferOfAVanishedClubIsDroppedAndNothingElseHappens)
+{
+    TPlayer *p = Market(nullptr, 60);
+    TContract *o = Offer(p, clubs[0], 500);
+    o->team = nullptr;
+    TContract::UpdateContracts(-1);
+    EXPECT_TRUE(TContract::list.Empty());
+    EXPECT_EQ(TPlayerLog::list.Count(), 0u);
+    EXPECT_EQ(p->contractweight, 0);
+}
+
+TEST_F(ContractDecisionsTest, OfferOfAClubWithoutALeagueWaits)
+{
+    TPlayer *p = Market(nullptr, 60);
+    clubs[0]->SetLeague(nullptr);
+    TContract *o = Offer(p, clubs[0], 500);
+    TContract::UpdateContracts(-1);
+    EXPECT_TRUE(TContract::list.Contains(o));
+    EXPECT_EQ(p->contractoffer, nullptr);
+    EXPECT_EQ(o->weight, 0) << "not scored";
+}
+
+TEST_F(ContractDecisionsTest, OffersToAPlayerSignedElsewhereAreDropped)
+{
+    TPlayer *p = Market(clubs[2], 60);
+    Offer(p, clubs[0], 500);
+    TContract::UpdateContracts(-1);
+    EXPECT_TRUE(TContract::list.Empty());
+    EXPECT_EQ(HistoryLines(p, "Club 1 already on another team"), 1);
+}
+
+TEST_F(ContractDecisionsTest, SigningAFreeAgentMovesHimAndIsLoggedEverywhere)
+{
+    Coach(clubs[1], 1);
+    clubs[1]->usercontrolled = 1;
+    TPlayer *p = Market(nullptr, 60);
+    p->role = 3;  // a key player: a league news item
+    TContract *o = Offer(p, clubs[1], 700);
+    p->contractoffer = o;
+    p->contractweight = 900;
+    const int payroll = clubs[1]->salary;
+    p->AcceptContractOffer();
+    EXPECT_EQ(p->team, clubs[1]);
+    EXPECT_EQ(p->teamid, 2);
+    EXPECT_EQ(p->salary, 700);
+    EXPECT_EQ(p->contract, 3);
+    EXPECT_EQ(p->status, 0);
+    EXPECT_EQ(clubs[1]->salary, payroll + 700);
+    EXPECT_EQ(p->contractoffer, nullptr);
+    EXPECT_EQ(p->contractweight, 0);
+    EXPECT_TRUE(TContract::list.Empty());
+    EXPECT_EQ(LogLines(p->firstname + " " + p->lastname + " signs a 3-year contract with Club 2."), 1);
+    EXPECT_EQ(HistoryLines(p, "Signs a 3-year contract with Club 2."), 1);
+    // The league's item and the human club's pop-up.
+    EXPECT_EQ(NewsWith(p->lastname + " signs contract with Club 2 for 3 years"), 2);
+    EXPECT_NE(std::find(clubs[1]->playerlist.begin(), clubs[1]->playerlist.end(), p), clubs[1]->playerlist.end());
+}
+
+TEST_F(ContractDecisionsTest, ClubOverTheCapDeclinesTheSigning)
+{
+    TPlayer *p = Market(nullptr, 60);
+    clubs[0]->salary = league->salarycap - 100;
+    p->contractoffer = Offer(p, clubs[0], 500);
+    p->AcceptContractOffer();
+    EXPECT_EQ(p->team, nullptr);
+    EXPECT_TRUE(TContract::list.Empty());
+    EXPECT_EQ(p->contractoffers, 0);
+}
+
+TEST_F(ContractDecisionsTest, AcceptedExtensionBuildsTheSchedule)
+{
+    TPlayer *p = Market(clubs[0], 60);
+    p->contract = 1;
+    p->salary = 320;
+    p->contractoffer = TContract::CreateContract(p, clubs[0], "500\t3\t1\t480\t0\t520", 0);
+    p->AcceptContractOffer();
+    EXPECT_EQ(p->contractextension, 3);
+    EXPECT_EQ(p->salaryextension, 500);
+    ASSERT_NE(p->contractstructure, nullptr);
+    EXPECT_EQ(p->contractstructure->years, 4);
+    EXPECT_EQ(p->contractstructure->playerid, p->id);
+    // A year without a figure pays the offered salary.
+    const std::array<int, 5> expected{320, 480, 500, 520, 0};
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(p->contractstructure->salary[i], expected[i]) << i;
+    EXPECT_EQ(LogLines("signs a 3-year extension with Club 1."), 1);
+}
+
+struct UserCase {
+    int salary;
+    int nextYear;
+    const char *expected;  // the news key that answers, or "" when he signs
+};
+void PrintTo(const UserCase &c, std::ostream *os)
+{
+    *os << c.salary << " offered, " << c.nextYear << " next year";
+}
+
+class UserDecisionTest : public ContractDecisionsTest, public ::testing::WithParamInterface<UserCase> {};
+
+TEST_P(UserDecisionTest, UserExtensionIsWeighedAgainstHisWorthAndTheCap)
+{
+    const UserCase c = GetParam();
+    for (const auto &[key, headline] : {std::pair<const char *, const char *>{"NEWS_REJECTED_EXTENSION", "Rejected"},
+                                        {"NEWS_REJECTED_EXTENSION_SALARYCAP", "Capped"},
+                                        {"NEWS_SIGNED_EXTENSION", "Signed"}}) {
+        for (const char *kind : {"H", "B"}) {
+            TArticle *a = TArticle::New();
+            a->articletype = key;
+            a->txttype = kind;
+            a->body = kind[0] == 'H' ? headline : "text";
+        }
+    }
+    Coach(clubs[0], 1);
+    clubs[0]->usercontrolled = 1;
+    TPlayer *p = Market(clubs[0], 70);  // worth 500 on the ladder (plus 9 for his greed)
+    p->contract = 1;
+    p->loyalty = 0;
+    clubs[0]->salarynextyear = c.nextYear;
+    p->contractoffer = TContract::CreateContract(p, clubs[0], std::to_string(c.salary) + "\t2\t1", 1);
+    p->contractdecision = 1;
+    const int morale = p->morale;
+    p->ContractDecisionStep();
+    EXPECT_EQ(p->contractoffer, nullptr);
+    if (std::string(c.expected).empty()) {
+        EXPECT_EQ(p->contractextension, 2);
+        EXPECT_EQ(NewsWith("Signed"), 1);
+    } else {
+        EXPECT_EQ(p->contractextension, 0);
+        EXPECT_EQ(p->morale, morale - 5);
+        EXPECT_EQ(NewsWith(c.expected), 1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UserDecisionTest,
+                         ::testing::Values(UserCase{700, 1000, ""}, UserCase{200, 1000, "Rejected"},
+                                           UserCase{700, 9500, "Capped"}));
+
+TEST_F(ContractDecisionsTest, OutstandingOffersOfTheLeagueAreDecidedAtOnce)
+{
+    TPlayer *p = Market(nullptr, 60);
+    TPlayer *q = Market(nullptr, 60);
+    TLeague *other = League(2, "Other");
+    TTeam *far = Club(9, other);
+    other->salarycap = 10000;
+    other->playersonteam = 40;
+    p->contractoffer = Offer(p, clubs[0], 500);
+    p->contractdecision = 20;
+    q->contractoffer = Offer(q, far, 500);
+    league->AcceptOutstandingContractOffers();
+    EXPECT_EQ(p->team, clubs[0]);
+    EXPECT_EQ(q->team, nullptr);
+}
+}  // namespace

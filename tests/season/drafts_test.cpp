@@ -1,0 +1,218 @@
+// Drafts: pick values and orders, the pool, the computer's picks, the stops
+// at a human pick, and a draftee's contract.
+#include "season_world.h"
+
+#include <algorithm>
+#include <map>
+
+#include "world/records/contract.h"
+#include "world/records/draft_pick.h"
+#include "world/records/news.h"
+#include "world/records/game_state.h"
+
+namespace {
+
+class DraftTest : public SeasonWorld {
+protected:
+    // A league of `clubs` clubs (ids 1..n) ranked in id order, each holding
+    // `listed` players, and a pool of `pool` unattached youngsters.
+    TLeague *MakeLeague(int clubs, int listed, int pool)
+    {
+        currentYear = 2021;
+        TLeague *l = League(1);
+        l->teams = clubs;
+        l->playersonteam = 40;
+        l->maxrookies = 6;
+        l->draftday = 300;
+        l->salaryrank = {900, 800, 700, 600, 500, 400, 300, 200};
+        for (int i = 1; i <= clubs; ++i) {
+            TTeam *t = Club(i, l);
+            t->rank = i;
+            for (int k = 0; k < listed; ++k)
+                Player(t, k % 6 + 1, 60);
+            t->players = listed;
+        }
+        for (int k = 0; k < pool; ++k) {
+            TPlayer *p = Player(nullptr, k % 6 + 1, 40 + k % 40);
+            p->age = 18;
+            p->peak = 80;
+        }
+        l->SetDraftPositions();
+        return l;
+    }
+    static std::vector<int> PicksOf(const TTeam *t, int kind)
+    {
+        std::vector<int> out;
+        for (const TDraftPick *p : TDraftPick::list)
+            if (p->team == t && p->draft == kind)
+                out.push_back(p->pick);
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    static int Used(int kind)
+    {
+        int n = 0;
+        for (const TDraftPick *p : TDraftPick::list)
+            n += p->draft == kind && p->drafted == 1;
+        return n;
+    }
+};
+
+TEST_F(DraftTest, PickValuesFallWithTheLogOfThePick)
+{
+    const std::pair<int, int> cases[] = {{1, 3000}, {2, 2516}, {10, 1395}, {74, 0}, {75, -9}, {76, 0}};
+    for (const auto &[pick, value] : cases)
+        EXPECT_EQ(TDraftPick::PickValue(pick), value) << pick;
+}
+
+TEST_F(DraftTest, NationalPicksFollowTheLadderAndFantasyPicksSnake)
+{
+    TLeague *l = MakeLeague(18, 0, 0);
+    l->CreateDraftPicks();
+    // Ranked 16th of 18: third pick of every round.
+    EXPECT_EQ(PicksOf(TTeam::FindById(16), 1), (std::vector<int>{3, 21, 39, 57, 75, 93}));
+    EXPECT_EQ(TDraftPick::list.Count(), 18u * 6u);
+
+    ResetToProgramStart();
+    TLeague *small = MakeLeague(4, 0, 0);
+    small->playersonteam = 4;
+    small->CreateFantasyDraftPicks();
+    std::map<int, const TTeam *> byRank;
+    for (const TTeam *t : TTeam::list)
+        byRank[t->draftrank] = t;
+    ASSERT_EQ(byRank.size(), 4u);
+    EXPECT_EQ(PicksOf(byRank[1], 5), (std::vector<int>{1, 8, 9, 16}));
+    EXPECT_EQ(PicksOf(byRank[4], 5), (std::vector<int>{4, 5, 12, 13}));
+}
+
+TEST_F(DraftTest, AComputerLeagueDraftsInOneCallAndFillsAThinPool)
+{
+    TLeague *l = MakeLeague(4, 30, 10);
+    l->CreateDraftPicks();
+    l->InitializeDraft(1);
+    // 10 youngsters counted, at most 6 x 4 + 7: 6 x 4 + 13 - 10 = 27 more made.
+    int pool = 0;
+    for (const TPlayer *p : TPlayer::list)
+        pool += p->draftstatus == 1;
+    EXPECT_EQ(pool, 10 + 27);
+    EXPECT_EQ(l->ConductDraft(1), 0);
+    EXPECT_EQ(TDraftPick::continuegame, 0);
+    EXPECT_EQ(Used(1), 24);
+    for (const TDraftPick *p : TDraftPick::list) {
+        ASSERT_NE(p->player, nullptr) << "pick " << p->pick;
+        EXPECT_EQ(p->player->team, p->team);
+        EXPECT_EQ(p->player->contract, 2);
+        EXPECT_EQ(p->player->salary, 200);
+        EXPECT_EQ(p->player->draftstatus, 0);
+    }
+    for (const TTeam *t : TTeam::list)
+        EXPECT_EQ(t->players, 36);
+}
+
+TEST_F(DraftTest, AFullListDraftsOnlyInTheFirstTwoNationalRounds)
+{
+    TLeague *l = MakeLeague(2, 40, 30);
+    l->CreateDraftPicks();
+    l->InitializeDraft(1);
+    EXPECT_EQ(l->ConductDraft(1), 0);
+    EXPECT_EQ(Used(1), 12) << "every pick is used";
+    for (const TDraftPick *p : TDraftPick::list)
+        EXPECT_EQ(p->player != nullptr, p->Round <= 2) << "round " << p->Round;
+}
+
+TEST_F(DraftTest, AHumanClubStopsTheDraftAtItsPickAndOnePickModeMakesOne)
+{
+    TLeague *l = MakeLeague(3, 30, 20);
+    TTeam::FindById(2)->usercontrolled = 1;  // ranked 2nd of 3: picks 2, 5, 8 ...
+    l->CreateDraftPicks();
+    l->InitializeDraft(1);
+    ASSERT_EQ(l->ConductDraft(1), 1) << "the draft screen opens first";
+    EXPECT_EQ(TDraftPick::continuegame, 2);
+    EXPECT_EQ(Used(1), 0);
+
+    TDraftPick::continuegame = 4;  // on to the next human pick
+    ASSERT_EQ(l->ConductDraft(1), 1);
+    EXPECT_EQ(Used(1), 1);
+    ASSERT_NE(TDraftPick::activedraftpick, nullptr);
+    EXPECT_EQ(TDraftPick::activedraftpick->team, TTeam::FindById(2));
+    EXPECT_EQ(TDraftPick::activedraftpick->pick, 2);
+
+    // The user passes; one-pick mode then makes exactly one computer pick.
+    TDraftPick::activedraftpick->drafted = 1;
+    TDraftPick::continuegame = 3;
+    ASSERT_EQ(l->ConductDraft(1), 1);
+    EXPECT_EQ(Used(1), 3);
+
+    // Finishing: the computer makes the human club's picks too.
+    TDraftPick::continuegame = 5;
+    EXPECT_EQ(l->ConductDraft(1), 0);
+    EXPECT_EQ(Used(1), 18);
+    int humanDrafted = 0;
+    for (const TDraftPick *p : TDraftPick::list)
+        humanDrafted += p->team == TTeam::FindById(2) && p->player;
+    EXPECT_EQ(humanDrafted, 5) << "all but the passed pick";
+}
+
+TEST_F(DraftTest, AFantasyDraftRedistributesTheLeagueAndEndsForGood)
+{
+    TLeague *l = MakeLeague(4, 6, 0);
+    l->playersonteam = 6;
+    l->fantasydraftday = 3;
+    l->CreateFantasyDraftPicks();
+    l->InitializeDraft(5);
+    for (const TTeam *t : TTeam::list)
+        EXPECT_EQ(t->players, 0) << "every listed player is back in the pool";
+    TDraftPick::continuegame = 5;
+    EXPECT_EQ(l->ConductDraft(5), 0);
+    EXPECT_EQ(l->fantasydraftday, -1);
+    int placed = 0;
+    for (const TPlayer *p : TPlayer::list)
+        placed += p->team != nullptr;
+    EXPECT_EQ(placed, 24);
+    for (const TTeam *t : TTeam::list)
+        EXPECT_EQ(t->players, 6);
+}
+
+TEST_F(DraftTest, WithdrawnPicksAreOnlyTheUnusedOnesOfThisYear)
+{
+    TLeague *l = MakeLeague(2, 0, 0);
+    l->CreateDraftPicks();
+    TDraftPick *used = TDraftPick::list.Front();
+    used->drafted = 1;
+    TDraftPick *old = TDraftPick::CreatePick(1, 1, TTeam::FindById(1), l, 1);
+    old->year = 2020;
+    l->DestroyDraftPicks();
+    EXPECT_EQ(used->isDeleted, 0);
+    EXPECT_EQ(old->isDeleted, 0);
+    int withdrawn = 0;
+    for (const TDraftPick *p : TDraftPick::list)
+        withdrawn += p->isDeleted;
+    EXPECT_EQ(withdrawn, 11);
+}
+
+TEST_F(DraftTest, ADrafteesOpenOffersAreWithdrawnAndTheHumanBidderIsTold)
+{
+    TLeague *l = MakeLeague(2, 30, 0);
+    TTeam *human = TTeam::FindById(2);
+    human->usercontrolled = 1;
+    Coach(human, 1);
+    TPlayer *p = Player(nullptr, 1, 70);
+    p->age = 19;
+    TContract *pending = TContract::CreateContract(p, human, "300\t2\t1", 1);
+    TContract::CreateContract(p, TTeam::FindById(1), "250\t1\t1", 0);
+    p->contractoffer = pending;
+    p->contractoffers = 2;
+    l->CreateDraftPicks();
+    TDraftPick *pick = TDraftPick::list.Front();
+    const int newsBefore = static_cast<int>(TNews::list.Snapshot().size());
+
+    p->DraftPlayer(TTeam::FindById(1), pick);
+
+    for (const TContract *o : TContract::list)
+        EXPECT_NE(o->player, p) << "an offer to a drafted player stays open";
+    EXPECT_EQ(p->contractoffer, nullptr);
+    EXPECT_EQ(p->contractoffers, 0);
+    EXPECT_EQ(static_cast<int>(TNews::list.Snapshot().size()), newsBefore + 1) << "the human bidder hears of it";
+}
+
+}  // namespace

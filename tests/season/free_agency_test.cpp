@@ -1,0 +1,80 @@
+// Free agency: interest in unattached players and the offers it brings.
+#include "market_world.h"
+
+namespace {
+class FreeAgencyTest : public MarketWorld {
+protected:
+    TPlayer *FreeAgent(int skill, int fas)
+    {
+        TPlayer *p = Market(nullptr, skill);
+        p->age = 24;
+        p->freeagencystatus = fas;
+        p->freeagencyleague = league->id;
+        return p;
+    }
+};
+
+TEST_F(FreeAgencyTest, DelistedPlayersDrawInterestOnlyInRestrictedFreeAgency)
+{
+    clubs[0]->needsmin[3] = 50;
+    clubs[0]->needsmax[3] = 55;
+    TPlayer *p = FreeAgent(60, 2);
+    league->freeagencyperiod = 1;
+    league->DeclareInterestInPlayers(0);
+    EXPECT_TRUE(p->interestedteams.empty());
+    league->restrictedfreeagency = 1;
+    league->DeclareInterestInPlayers(1);
+    ASSERT_EQ(p->interestedteams.size(), 3u) << "each club's needs are below him";
+    EXPECT_EQ(p->contractoffers, 3);
+    // Interest declared again brings no second offer from the same club.
+    league->DeclareInterestInPlayers(1);
+    EXPECT_EQ(p->interestedteams.size(), 3u);
+    EXPECT_EQ(TContract::list.Count(), 3u);
+}
+
+TEST_F(FreeAgencyTest, CandidatesAreUnattachedAdultsOfTheLeague)
+{
+    league->freeagencyperiod = 1;
+    TPlayer *ok = FreeAgent(60, 1);
+    TPlayer *young = FreeAgent(60, 1);
+    young->age = 17;
+    TPlayer *retired = FreeAgent(60, 1);
+    retired->status = 3;
+    TPlayer *otherLeague = FreeAgent(60, 1);
+    otherLeague->freeagencyleague = 7;
+    TPlayer *zoned = FreeAgent(60, 1);
+    zoned->zoneteamid = 2;
+    league->DeclareInterestInPlayers(0);
+    EXPECT_FALSE(ok->interestedteams.empty());
+    for (const TPlayer *p : {young, retired, otherLeague, zoned})
+        EXPECT_TRUE(p->interestedteams.empty()) << p->id;
+}
+
+TEST_F(FreeAgencyTest, DailyOffersComeFromInterestedClubsWhileTheWindowIsOpen)
+{
+    TPlayer *p = FreeAgent(60, 1);
+    p->interestedteams = {clubs[0], clubs[1]};
+    p->CheckForContractOffers();
+    EXPECT_TRUE(TContract::list.Empty()) << "free agency closed";
+    league->freeagencyperiod = 1;
+    p->aiFutureSkillEstimate = {60, 60, 60, 60};
+    p->CheckForContractOffers();
+    ASSERT_EQ(TContract::list.Count(), 2u);
+    EXPECT_EQ(TContract::list.Front()->years, 2);
+    EXPECT_EQ(p->contractoffers, 2);
+    // He holds offers: no more come.
+    p->CheckForContractOffers();
+    EXPECT_EQ(TContract::list.Count(), 2u);
+}
+
+TEST_F(FreeAgencyTest, ClosingTheWindowForgetsTheLeaguesClubs)
+{
+    TLeague *other = League(2, "Other");
+    TTeam *far = Club(9, other);
+    TPlayer *p = FreeAgent(60, 1);
+    p->interestedteams = {clubs[0], far, clubs[2]};
+    league->RemoveInterestedTeams();
+    ASSERT_EQ(p->interestedteams.size(), 1u);
+    EXPECT_EQ(p->interestedteams[0], far);
+}
+}  // namespace

@@ -1,0 +1,99 @@
+// Zoning: ageing out of a club's zone and signing zoned players.
+#include "market_world.h"
+
+namespace {
+class ZoningTest : public MarketWorld {
+protected:
+    void SetUp() override
+    {
+        MarketWorld::SetUp();
+        league->zoning = 1;
+        league->level = 2;
+        league->draftday = 150;
+    }
+    TPlayer *Zoned(TTeam *club, int age)
+    {
+        TPlayer *p = Market(nullptr, 40);
+        p->age = age;
+        p->zoneteamid = club->id;
+        ++club->zonedplayers;
+        return p;
+    }
+    void Fill(TTeam *club, int n)
+    {
+        for (int i = 0; i < n; ++i)
+            Market(club, 50);
+        club->players = n;
+    }
+};
+
+TEST_F(ZoningTest, OldZonedPlayersAgeOut)
+{
+    TPlayer *old = Zoned(clubs[0], 22);
+    TPlayer *young = Zoned(clubs[0], 18);
+    clubs[0]->UpdateZonedPlayers();
+    EXPECT_EQ(old->zoneteamid, -2);
+    EXPECT_EQ(young->zoneteamid, 1);
+    EXPECT_EQ(clubs[0]->zonedplayers, 1);
+
+    league->level = 4;
+    clubs[0]->UpdateZonedPlayers();
+    EXPECT_EQ(young->zoneteamid, -2) << "an unattached 18-year-old leaves a level-4 zone";
+
+    league->zoning = 0;
+    TPlayer *other = Zoned(clubs[0], 25);
+    clubs[0]->UpdateZonedPlayers();
+    EXPECT_EQ(other->zoneteamid, 1) << "no zones, no ageing out";
+}
+
+TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
+{
+    Fill(clubs[0], league->playersonteam - 6);
+    TPlayer *z = Zoned(clubs[0], 18);
+    currentDay = 100;
+    league->AddZonedPlayersToList();
+    EXPECT_EQ(z->team, nullptr);
+    currentDay = 160;
+    league->AddZonedPlayersToList();
+    EXPECT_EQ(z->team, clubs[0]);
+    EXPECT_EQ(z->zoneteamid, 0);
+    EXPECT_EQ(z->contract, 2);
+    EXPECT_EQ(z->salary, league->minimumsalary);
+    EXPECT_EQ(LogLines(" signs with Club 1 as a zoned player selection."), 1);
+    EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
+}
+
+TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)
+{
+    Fill(clubs[0], league->playersonteam - 1);
+    TPlayer *first = Zoned(clubs[0], 19);
+    TPlayer *older = Zoned(clubs[0], 21);
+    TPlayer *younger = Zoned(clubs[0], 20);
+    clubs[0]->AddZonedPlayersToList(0);
+    EXPECT_EQ(first->team, clubs[0]);
+    EXPECT_EQ(clubs[0]->players, league->playersonteam);
+    EXPECT_EQ(older->zoneteamid, 0);
+    EXPECT_EQ(older->team, nullptr);
+    EXPECT_EQ(younger->zoneteamid, 1) << "20 or younger stays in the zone";
+}
+
+TEST_F(ZoningTest, HumanClubsSignOnlyWhenTheComputerRunsTheirList)
+{
+    clubs[0]->usercontrolled = 1;
+    TCoach *coach = Coach(clubs[0], 1);
+    TPlayer *z = Zoned(clubs[0], 18);
+    currentDay = 160;
+    league->AddZonedPlayersToList();
+    EXPECT_EQ(z->team, nullptr);
+    coach->aiListManager = 1;
+    league->AddZonedPlayersToList();
+    EXPECT_EQ(z->team, clubs[0]);
+}
+
+TEST_F(ZoningTest, OtherModesDoNothing)
+{
+    TPlayer *z = Zoned(clubs[0], 18);
+    clubs[0]->AddZonedPlayersToList(2);
+    EXPECT_EQ(z->team, nullptr);
+}
+}  // namespace
