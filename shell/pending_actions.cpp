@@ -14,9 +14,6 @@ constexpr auto kPending = std::to_array<std::string_view>({
     "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
     "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
     "btnCallAgent",
-    // trades and drafts: what needs the trade model and the running draft
-    "mclTradeOffers", "btnProposeTrade", "btnAcceptTrade", "btnDraftThisPlayer", "btnContinueDraft",
-    "btnContinueDraftNextHuman", "btnFinishDraft",
 });
 }  // namespace
 
