@@ -1,7 +1,10 @@
 // Five seasons of the default world, headless, as the contract market sees
 // them: seconds and the share outside the match engine per season, each
 // league's payroll spread against its cap, the free agents of a season's
-// start signed by its end, and the signings in the transaction log.
+// start signed by its end, and the signings in the transaction log; the
+// season's drafts and trades against their rules (every pick of a draft
+// that has been held used once, draftees at the drafting club with a
+// contract, lists after the drafts, no club holding a player it gave away).
 #include <benchmark/benchmark.h>
 
 #include "career/new_game.h"
@@ -10,10 +13,12 @@
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
+#include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "world/records/trade.h"
 #include "world/records/transaction_log.h"
 
 #include <algorithm>
@@ -57,6 +62,56 @@ void PrintCapSpread(int season)
                         L->name.c_str(), L->salarycap, lo, hi, 100 * lo / L->salarycap, 100 * hi / L->salarycap, bad);
     }
 }
+int Trades()
+{
+    int n = 0;
+    for (const TTransactionLog *l : TTransactionLog::list)
+        n += l->transaction.find(" trade ") != std::string::npos;
+    return n / 2;  // one line for each club
+}
+
+// The drafts of `year` and the clubs' lists as they stand now.
+void PrintDraftsAndLists(int season, int year)
+{
+    int picks = 0, unused = 0, drafted = 0, twice = 0, elsewhere = 0, noContract = 0;
+    std::set<const TPlayer *> draftees;
+    for (const TDraftPick *d : TDraftPick::list) {
+        if (d->year != year || d->isDeleted)
+            continue;
+        ++picks;
+        if (!d->drafted) {
+            ++unused;
+            continue;
+        }
+        if (!d->player)
+            continue;
+        ++drafted;
+        if (!draftees.insert(d->player).second)
+            ++twice;
+        if (d->player->team && d->player->team != d->team)
+            ++elsewhere;  // moved on since: a trade, a delisting
+        if (d->player->team && d->player->contract <= 0)
+            ++noContract;
+    }
+    int over = 0, wrongClub = 0, worst = 0;
+    for (TTeam *t : TTeam::list) {
+        if (!t->league)
+            continue;
+        t->GeneratePlayerList();
+        for (const TPlayer *p : t->playerlist)
+            wrongClub += p->team != t;
+        for (const TPlayer *p : t->selection)
+            wrongClub += p && p->team != t;
+        const int limit = t->league->playersonteam + t->league->maxrookies;
+        if (t->players > limit) {
+            ++over;
+            worst = std::max(worst, t->players - limit);
+        }
+    }
+    std::printf("season %d  drafts of %d: picks %d, unused %d, players drafted %d, drafted twice %d, since moved %d, "
+                "without contract %d; clubs over list limit %d (most %d over); players at a club not theirs %d\n",
+                season, year, picks, unused, drafted, twice, elsewhere, noContract, over, worst, wrongClub);
+}
 }  // namespace
 
 static void BM_MarketFiveSeasons(benchmark::State &state)
@@ -78,6 +133,8 @@ static void BM_MarketFiveSeasons(benchmark::State &state)
                 if (IsFreeAgent(p))
                     agents.insert(p);
             const int signedBefore = Signings();
+            const int tradedBefore = Trades();
+            const int year = currentYear;
             ClearMatchCounters();
             const auto t0 = std::chrono::steady_clock::now();
             run.AdvanceYears(1);
@@ -93,6 +150,8 @@ static void BM_MarketFiveSeasons(benchmark::State &state)
                         season, s, s > 0 ? 100 * (s - MatchSeconds()) / s : 0.0, agents.size(), signedAgents,
                         Signings() - signedBefore);
             PrintCapSpread(season);
+            PrintDraftsAndLists(season, year);
+            std::printf("season %d  trades logged %d\n", season, Trades() - tradedBefore);
         }
         state.counters["s_per_season"] = total / 5;
         state.counters["outside_share_pct"] = total > 0 ? 100 * outside / total : 0;

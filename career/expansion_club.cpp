@@ -42,9 +42,10 @@ TTeam *TTeam::CreateCustomExpansionTeam(const std::string &clubName, const std::
     if (!club)
         return nullptr;
     if (club->expansionStatus == 2) {
-        // EXPANSION-PICKS: the league's unused picks of the year are withdrawn
-        // and every club's made anew (TLeague::DestroyDraftPicks and
-        // TLeague::CreateDraftPicks) once the drafts' code is on main.
+        // It joined at once: the year's unused picks are withdrawn and every
+        // club's made anew, the new club's among them.
+        league->DestroyDraftPicks();
+        league->CreateDraftPicks();
     }
     TNews::CreateNews(clubName + " to join league",
                       "Today, the league announced that " + clubName +

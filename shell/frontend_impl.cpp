@@ -12,6 +12,7 @@
 #include "shell/simulate.h"
 #include "views/club_images.h"
 #include "views/draft_views.h"
+#include "world/records/draft_pick.h"
 #include "shell/screens/live_match_actions.h"
 #include "views/header_label.h"
 #include "views/league_updaters.h"
@@ -104,6 +105,22 @@ void ShellFrontend::UpdateNewsPanel() { ::UpdateNewsPanel(); }
 void ShellFrontend::ShowDraftPanel(bool show) { shell::SetShown("pnlDraft", show); }
 void ShellFrontend::UpdateDraftList(int draftType, int leagueId) { ::UpdateDraftList(draftType, leagueId); }
 void ShellFrontend::UpdateDraftPickLabels(int draftType, TLeague *league) { ::UpdateDraftPickLabels(draftType, league); }
+void ShellFrontend::SetDraftLabel(const std::string &name, const std::string &text)
+{
+    ::SetDraftLabel(name.c_str(), text);
+}
+
+// The draft stopped at the user's pick: the panel waits for a player.
+void ShellFrontend::ShowPlayerToDraft()
+{
+    TDraftPick::activePlayer = nullptr;
+    ::SetDraftLabel("lblCurrentDraftee", "Click-and-drag player here to draft them");
+    shell::Show("pnlPlayerToDraft");
+    shell::Show("btnDraftPass");
+    shell::Hide("btnDraftThisPlayer");
+    ::UpdateDraftPickLabels(TDraftPick::activedrafttype, TDraftPick::activedraftleague);
+}
+
 void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 

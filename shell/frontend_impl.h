@@ -42,6 +42,8 @@ public:
     void ShowDraftPanel(bool show) override;
     void UpdateDraftList(int draftType, int leagueId) override;
     void UpdateDraftPickLabels(int draftType, TLeague *league) override;
+    void SetDraftLabel(const std::string &name, const std::string &text) override;
+    void ShowPlayerToDraft() override;
     void RefreshAfterLoad() override;
     void AssignJumperAndLogo(TTeam *team) override;
 

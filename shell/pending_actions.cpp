@@ -9,15 +9,8 @@ namespace shell {
 // these names are consumed with no effect (the gadgets do not exist yet
 // either). Grouped by screen.
 namespace {
-constexpr auto kPending = std::to_array<std::string_view>({
-    // contract offers
-    "cmbContractYears", "txtContractYear", "btnContractYearSubtract1000",
-    "btnContractYearSubtract10000", "btnContractYearAdd1000", "btnContractYearAdd10000", "btnOfferActualContract",
-    "btnCallAgent",
-    // trades and drafts: what needs the trade model and the running draft
-    "mclTradeOffers", "btnProposeTrade", "btnAcceptTrade", "btnDraftThisPlayer", "btnContinueDraft",
-    "btnContinueDraftNextHuman", "btnFinishDraft",
-});
+// Every screen has arrived: nothing waits any more.
+constexpr std::array<std::string_view, 0> kPending{};
 }  // namespace
 
 std::span<const std::string_view> PendingActionNames()

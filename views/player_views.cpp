@@ -12,6 +12,7 @@
 #include "kit/kit.h"
 #include "shell/layout.h"
 #include "views/list_fill.h"
+#include "views/player_games.h"
 #include "views/player_page.h"
 #include "views/view_updaters.h"
 #include "world/records/awards.h"
@@ -226,8 +227,7 @@ void UpdatePlayerStats()
         AddRow(career, Join({"", "Career", LeagueAbbrOf(c->league)}, Figures(*c)));
         Shade(career);
     }
-    for (const TGameStats *g : TGameStats::list) {
-        if (g->playerid != p->id) continue;
+    for (const TGameStats *g : GamesOfPlayer(p->id)) {
         const TTeam *club = TTeam::FindById(g->team);
         const std::string league = club && club->league ? club->league->abbr : "";
         AddRow(games, {std::to_string(g->year), g->date, g->opponent, g->strRound, g->result, league,

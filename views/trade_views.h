@@ -5,6 +5,7 @@
 
 class TPlayer;
 class TTeam;
+class TTrade;
 
 // The user's club name and the clubs of his league to trade with. The club
 // chosen before stays chosen while it is still in the league.
@@ -21,3 +22,9 @@ TPlayer *TradeListPlayer(std::string_view list, int row);
 // The other club's answer to the offer being built, in lblTradeAnalysis;
 // shows Propose when it would consider it, Accept when it would take it now.
 void AssessProposedTrade();
+// The offer a row of mclTradeOffers showed, when it is still open to the
+// user's club; null otherwise. Its place among the open offers, -1 none.
+TTrade *ListedTradeOffer(int row);
+int ListedTradeOfferIndex(int row);
+// The player of that offer received (which 1) or given up (which 2).
+TPlayer *TradeOfferPlayer(int row, int which);

@@ -54,14 +54,20 @@ void TTeam::AddZonedPlayersToList(int mode)
     for (TPlayer *p : TPlayer::list) {
         if (p->zoneteamid != id)
             continue;
+        // A player who leaves the zone, signed or not, no longer counts in
+        // it; otherwise the zone is never refilled and the club's list dies
+        // out season by season.
         if (players >= P) {
-            if (p->age > 20)
+            if (p->age > 20) {
                 p->zoneteamid = 0;
+                --zonedplayers;
+            }
             continue;
         }
         p->SetTeam(this);
         playerlist.push_back(p);
         p->zoneteamid = 0;
+        --zonedplayers;
         p->contract = 2;
         p->salary = league->minimumsalary;
         ++players;

@@ -2,6 +2,7 @@
 // to draft, the last and next picks, the controls that let the draft go on,
 // and the picks made so far.
 #include "kit/kit.h"
+#include "shell/gadgets/mclistbox.h"
 #include "shell/list_specs.h"
 #include "shell/screens/screen.h"
 #include "shell/screens/trade_draft_actions.h"
@@ -86,6 +87,7 @@ void AfterBuild()
          "Round:100|Pick:40|Team:200|Name:150|Pos:80|Age:80|Skill:80|Team:200"}};
     SetUpLists(kLists);
     SetUpLists(history);
+    if (auto *pool = GadgetAs<ifsoGUI_MCListBox>("mclDraftList")) pool->SetSelectTextColor(0, 0, 0);
     PlaceThirds();
     if (ifsoGUI_Base *tabs = Gadget("tabDraft")) tabs->SetGadgetColor(200, 200, 200);
 }

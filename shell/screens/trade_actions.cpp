@@ -1,15 +1,20 @@
 // The trade pages' actions: the offers received, and the offer the user
 // builds by dragging players and choosing picks.
+#include "common/frontend.h"
 #include "kit/kit.h"
 #include "shell/drag_and_drop.h"
 #include "shell/layout.h"
+#include "shell/panels.h"
 #include "shell/player_drag.h"
 #include "shell/screens/trade_draft_actions.h"
 #include "views/trade_views.h"
 #include "views/view_updaters.h"
+#include "world/records/game_state.h"
 #include "world/records/player.h"
+#include "world/records/trade.h"
 
 #include <array>
+#include <string>
 
 namespace shell {
 
@@ -41,6 +46,76 @@ Flow PartnerChosen(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
+Flow OffersClicked(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e) || e.y < 0) return Flow::Next;
+    switch (e.x) {
+    case 1:
+    case 2:
+        if (const TPlayer *p = TradeOfferPlayer(e.y, e.x)) OpenPlayerPage(p->id);
+        break;
+    case 3: {
+        const int n = ListedTradeOfferIndex(e.y);
+        std::string why;
+        if (n >= 0 && !TTrade::AcceptUserTrade(n, &why) && !why.empty()) FE().Message(why);
+        UpdateTradeOffers();
+        UpdateTradeLists();
+        break;
+    }
+    case 4: {
+        const int n = ListedTradeOfferIndex(e.y);
+        if (n >= 0) TTrade::RejectUserTrade(n);
+        UpdateTradeOffers();
+        break;
+    }
+    default: break;
+    }
+    return Flow::Next;
+}
+
+// After a proposal or a trade: the players and first picks leave the board,
+// the second picks stay chosen.
+void ClearAfterTrade()
+{
+    TPlayer::activeTradePanel[0] = nullptr;
+    TPlayer::activeTradePanel[2] = nullptr;
+    SetTradePickChoice(0, 0);
+    SetTradePickChoice(2, 0);
+    UpdateTradeLists();
+}
+
+Flow Propose(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e)) return Flow::Next;
+    Hide("btnProposeTrade");
+    TTeam *partner = TradePartner();
+    if (!activeUserTeam || !partner) return Flow::Next;
+    const auto &offer = TPlayer::activeTradePanel;
+    // Boxes (1) and (2) are the user's picks, (3) and (4) the other club's.
+    TTrade::CreateTrade(activeUserTeam, partner, offer[0], offer[2], TradePickChoice(0), TradePickChoice(2),
+                        TradePickChoice(1), TradePickChoice(3), 0);
+    ClearAfterTrade();
+    return Flow::Next;
+}
+
+Flow TradeNow(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e)) return Flow::Next;
+    TTeam *partner = TradePartner();
+    if (!activeUserTeam || !partner) return Flow::Next;
+    const auto &offer = TPlayer::activeTradePanel;
+    const int picks[4] = {TradePickChoice(0), TradePickChoice(2), TradePickChoice(1), TradePickChoice(3)};
+    // The verdict may be days old: a player or pick may have moved since.
+    if (TTrade::EvaluateTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]) != 2) {
+        AssessProposedTrade();
+        return Flow::Next;
+    }
+    TTrade::CreateAndExecuteTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]);
+    ClearAfterTrade();
+    Hide("btnAcceptTrade");
+    return Flow::Next;
+}
+
 Flow ClearTrade(const ifsoGUI_Event &e)
 {
     if (!Clicked(e)) return Flow::Next;
@@ -62,6 +137,9 @@ const Handler kHandlers[] = {
          return Flow::Next;
      }},
     {"btnClearTrade", ActionKind::Other, ClearTrade},
+    {"mclTradeOffers", ActionKind::Other, OffersClicked},
+    {"btnProposeTrade", ActionKind::Other, Propose},
+    {"btnAcceptTrade", ActionKind::Other, TradeNow},
 };
 }  // namespace
 

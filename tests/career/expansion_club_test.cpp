@@ -4,6 +4,7 @@
 #include "save_world.h"
 
 #include "world/records/coach.h"
+#include "world/records/draft_pick.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
@@ -61,6 +62,9 @@ TEST_F(ExpansionClubTest, JoinsAtOnceInTheOffseasonBeforeTheDraft)
     senior->CountTeams();
     const int clubsBefore = senior->teams;
     const int nextGround = HighestGroundId() + 2;
+    std::vector<const TDraftPick *> picksBefore;
+    for (const TDraftPick *p : TDraftPick::list)
+        if (p->league == senior && p->year == currentYear && !p->isDeleted) picksBefore.push_back(p);
 
     TTeam *club = AddOakvale(1);
     ASSERT_NE(club, nullptr);
@@ -90,6 +94,15 @@ TEST_F(ExpansionClubTest, JoinsAtOnceInTheOffseasonBeforeTheDraft)
               "Today, the league announced that Oakvale will join the league for the upcoming season.");
     senior->CountTeams();
     EXPECT_EQ(senior->teams, clubsBefore + 1);
+    // The year's picks were made anew: the new club has picks of its own,
+    // and every unused pick of the year from before is withdrawn.
+    int ownPicks = 0;
+    for (const TDraftPick *p : TDraftPick::list) {
+        if (p->league != senior || p->year != currentYear || p->isDeleted) continue;
+        ownPicks += p->team == club;
+    }
+    EXPECT_GT(ownPicks, 0);
+    for (const TDraftPick *p : picksBefore) EXPECT_TRUE(p->isDeleted != 0 || p->drafted != 0);
 
     // At the next offseason start its first season is over.
     AdvanceUntil([&] { return senior->seasonstatus != 4; });

@@ -75,6 +75,23 @@ TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)
     EXPECT_EQ(older->zoneteamid, 0);
     EXPECT_EQ(older->team, nullptr);
     EXPECT_EQ(younger->zoneteamid, 1) << "20 or younger stays in the zone";
+    EXPECT_EQ(clubs[0]->zonedplayers, 1) << "the signed and the departed no longer count in the zone";
+}
+
+TEST_F(ZoningTest, ASignedZoneIsRefilledNextTime)
+{
+    league->zonedplayers = 4;
+    clubs[0]->GenerateZonedPlayers();
+    ASSERT_EQ(clubs[0]->zonedplayers, 4);
+    clubs[0]->AddZonedPlayersToList(0);
+    EXPECT_EQ(clubs[0]->players, 4);
+    EXPECT_EQ(clubs[0]->zonedplayers, 0);
+    clubs[0]->GenerateZonedPlayers();
+    int inZone = 0;
+    for (const TPlayer *p : TPlayer::list)
+        inZone += p->zoneteamid == clubs[0]->id;
+    EXPECT_EQ(inZone, 4) << "a new crop of zoned players";
+    EXPECT_EQ(clubs[0]->zonedplayers, 4);
 }
 
 TEST_F(ZoningTest, HumanClubsSignOnlyWhenTheComputerRunsTheirList)

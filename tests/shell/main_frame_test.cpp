@@ -381,8 +381,8 @@ TEST_F(MainFrameTest, EveryDispatchedNameIsHandledOrPending)
         "mclBoxScorePlayerStats"};
     for (const char *name : handledHere) EXPECT_TRUE(shell::HasHandler(name)) << name;
     for (std::string_view name : shell::PendingActionNames()) EXPECT_FALSE(shell::HasHandler(name)) << name;
-    // The list shrinks as the screens arrive; it is never emptied by mistake.
-    EXPECT_GT(shell::PendingActionNames().size(), 5u);
+    // Every screen has arrived: no name waits for one.
+    EXPECT_TRUE(shell::PendingActionNames().empty());
 }
 
 // The season's own daily advance drives the loop over the small world.

@@ -1,0 +1,231 @@
+// The contract page in a new career: what the page tells of the player, the
+// salary rows and their steps, and an offer that reaches the world or is
+// refused with the league office's reason.
+#include "league_world.h"
+#include "shell_fixture.h"
+
+#include "gfx/image_io.h"
+#include "season/market/contract_rules.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/panels.h"
+#include "views/view_updaters.h"
+#include "world/records/contract.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <memory>
+
+namespace {
+
+class ContractPageTest : public ShellTest {
+protected:
+    void SetUp() override
+    {
+        ShellTest::SetUp();
+        Start();
+        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        StartNewGame(0);
+        shell::HideAllPanels();
+        shell::Show("pnlMain");
+        UpdateLeagueCombo(1);
+        UpdateTeamCombos();
+        ASSERT_NE(displayedTeam, nullptr);
+        user = displayedTeam;
+        activeUserTeam = user;
+        user->usercontrolled = 1;
+        league = user->league;
+        ASSERT_NE(league, nullptr);
+    }
+    void TearDown() override
+    {
+        world.reset();
+        ShellTest::TearDown();
+    }
+    // A free agent of the user's league, free agency open, room on the list
+    // and under the cap.
+    TPlayer *FreeAgent()
+    {
+        TPlayer *p = nullptr;
+        for (TPlayer *q : TPlayer::list)
+            if (q->team && q->team != user) p = q;
+        p->SetTeam(nullptr);
+        p->contract = 0;
+        p->status = 0;
+        p->contractextension = 0;
+        p->freeagencyleague = league->id;
+        league->freeagencyperiod = 10;
+        league->salarycap = 1'000'000;
+        league->playersonteam = 60;
+        user->salary = 0;
+        user->salarynextyear = 0;
+        return p;
+    }
+    void OpenContractPage(const TPlayer *p)
+    {
+        shell::OpenPlayerPage(p->id);
+        shell::GadgetAs<ifsoGUI_Tabber>("tabPlayer")->SetCurrentTab(5);
+    }
+    static std::string Info() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractOfferInfo")->GetValue(); }
+    static std::string Summary() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")->GetValue(); }
+    static ifsoGUI_TextBox *Box(int row) { return shell::GadgetAs<ifsoGUI_TextBox>("txtContractYear", row - 1); }
+    static bool RowShown(int row) { return shell::Gadget("txtContractYear", row - 1)->Visible == 1; }
+    void ChooseYears(int years)
+    {
+        Choose("cmbContractYears", years);
+        shell.MainLoopFrame();
+    }
+    void Press(const char *name, int k = 0)
+    {
+        QueueClick(name, ifsoGUI_EVENT_CLICK, k);
+        shell.MainLoopFrame();
+    }
+    static int Offers(const TPlayer *p, const TTeam *club)
+    {
+        int n = 0;
+        for (const TContract *c : TContract::list) n += c->player == p && c->team == club;
+        return n;
+    }
+    std::unique_ptr<LeagueWorld> world;
+    TTeam *user = nullptr;
+    TLeague *league = nullptr;
+};
+
+TEST_F(ContractPageTest, AFreeAgentsOfferIsMadeAndAppearsInTheWorld)
+{
+    TPlayer *p = FreeAgent();
+    OpenContractPage(p);
+    EXPECT_NE(Info().find(p->lastname + " wants a contract of "), std::string::npos) << Info();
+    EXPECT_NE(Info().find(" years.  You currently have "), std::string::npos) << "the two texts join with two blanks";
+    EXPECT_TRUE(RowShown(1));
+    EXPECT_TRUE(RowShown(2));
+    EXPECT_FALSE(RowShown(3));
+    ChooseYears(3);
+    for (int row = 1; row <= 3; ++row) Box(row)->SetText("$500,000");
+    GUI.QueueEvent(ifsoGUI_Event{Box(3), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
+    shell.MainLoopFrame();
+    EXPECT_EQ(Summary(), "You are offering a total of $1,500,000 over 3 years, for an average of $500,000 a year.");
+    Press("btnOfferActualContract");
+    ASSERT_EQ(Offers(p, user), 1);
+    const TContract *offer = nullptr;
+    for (const TContract *c : TContract::list)
+        if (c->player == p) offer = c;
+    EXPECT_EQ(offer->years, 3);
+    EXPECT_EQ(offer->salary, 500);
+    EXPECT_EQ(offer->userOffered, 1);
+    EXPECT_NE(Info().find("is currently considering an offer from " + user->name + " of $500,000 a year over 3 years."),
+              std::string::npos)
+        << Info();
+    EXPECT_FALSE(RowShown(1));
+    shell.RunFrames(2);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_offer_made.png", shell.Renderer().ReadPixels()));
+}
+
+TEST_F(ContractPageTest, AnOfferIsRefusedWithTheReasonWhenTheCapTheListOrTheWindowForbidsIt)
+{
+    struct Case {
+        const char *why;
+        void (*forbid)(TLeague &, TTeam &);
+        const char *reason;
+    };
+    const Case cases[] = {
+        {"cap", [](TLeague &l, TTeam &t) { t.salary = l.salarycap; }, "salary cap"},
+        {"list", [](TLeague &l, TTeam &) { l.playersonteam = 1; }, "list is full"},
+        {"window", [](TLeague &l, TTeam &) { l.freeagencyperiod = 0; l.restrictedfreeagency = 0; }, "Free agency is closed"},
+    };
+    for (const Case &c : cases) {
+        TPlayer *p = FreeAgent();
+        OpenContractPage(p);
+        c.forbid(*league, *user);
+        Box(1)->SetText("$400,000");
+        Box(2)->SetText("$400,000");
+        Press("btnOfferActualContract");
+        EXPECT_EQ(Offers(p, user), 0) << c.why;
+        EXPECT_NE(Summary().find(c.reason), std::string::npos) << c.why << ": " << Summary();
+        EXPECT_TRUE(RowShown(1)) << "the rows stay to be changed";
+    }
+    shell.RunFrames(2);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_refused.png", shell.Renderer().ReadPixels()));
+}
+
+TEST_F(ContractPageTest, ASalaryBeyondMoneyIsNeverOffered)
+{
+    TPlayer *p = FreeAgent();
+    OpenContractPage(p);
+    Box(2)->SetText("$99,999,999,999,999");
+    Press("btnOfferActualContract");
+    EXPECT_EQ(Offers(p, user), 0);
+    EXPECT_NE(Summary().find("Year 2"), std::string::npos) << Summary();
+    EXPECT_NE(Summary().find("more than a salary can be"), std::string::npos) << Summary();
+}
+
+TEST_F(ContractPageTest, TheStepButtonsKeepASalaryBetweenAThousandAndTheBound)
+{
+    struct Case {
+        const char *before;
+        const char *button;
+        const char *after;
+    };
+    const Case cases[] = {
+        {"$1,000", "btnContractYearSubtract1000", "$1,000"},
+        {"$5,000", "btnContractYearSubtract10000", "$1,000"},
+        {"$250,000", "btnContractYearAdd1000", "$251,000"},
+        {"$250,000", "btnContractYearAdd10000", "$260,000"},
+        {"$999,995,000", "btnContractYearAdd10000", "$1,000,000,000"},
+        {"$99,999,999,999,999", "btnContractYearSubtract1000", "$999,999,000"},
+    };
+    TPlayer *p = FreeAgent();
+    OpenContractPage(p);
+    for (const Case &c : cases) {
+        Box(2)->SetText(c.before);
+        Press(c.button, 1);  // the buttons of row 2
+        EXPECT_EQ(Box(2)->GetText(), c.after) << c.before << " " << c.button;
+    }
+    // Choosing years shows that many rows.
+    ChooseYears(3);
+    EXPECT_TRUE(RowShown(3));
+    EXPECT_FALSE(RowShown(4));
+    EXPECT_TRUE(shell::Gadget("btnContractYearAdd1000", 2)->Visible);
+    EXPECT_FALSE(shell::Gadget("btnContractYearAdd1000", 3)->Visible);
+}
+
+TEST_F(ContractPageTest, ThePageTellsWhereThePlayerStands)
+{
+    TPlayer *other = nullptr, *ours = nullptr;
+    for (TPlayer *q : TPlayer::list) {
+        if (q->team && q->team != user) other = q;
+        if (q->team == user) ours = q;
+    }
+    ASSERT_TRUE(other && ours);
+    other->contract = 3;
+    other->contractextension = 0;
+    OpenContractPage(other);
+    EXPECT_EQ(Info(), other->lastname + " is contracted to another team.");
+    EXPECT_FALSE(shell::Gadget("btnDelistPlayer")->Visible);
+    ours->contract = 3;
+    ours->contractextension = 0;
+    OpenContractPage(ours);
+    EXPECT_NE(Info().find(" does not want to discuss signing a new contract"), std::string::npos) << Info();
+    ours->contractextension = 2;
+    ours->salaryextension = 350;
+    OpenContractPage(ours);
+    EXPECT_EQ(Info(), ours->lastname + " has signed a 2-year contract extension worth $350,000.");
+    auto *facts = shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerContractInfo");
+    EXPECT_EQ(facts->GetCellValueString(0, 0), "Skill");
+    EXPECT_EQ(facts->GetCellValueString(0, 1), "Potential");
+}
+
+TEST_F(ContractPageTest, TheAgentsButtonTakesTheOfferPanelAway)
+{
+    TPlayer *p = FreeAgent();
+    OpenContractPage(p);
+    shell::Show("pnlContractAction");
+    Press("btnCallAgent");
+    EXPECT_FALSE(shell::Gadget("pnlOfferContract")->Visible);
+    EXPECT_TRUE(shell::Gadget("pnlAgentResponse")->Visible);
+}
+
+}  // namespace

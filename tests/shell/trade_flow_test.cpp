@@ -1,0 +1,135 @@
+// Trades on the real shell: an offer the user builds and proposes is
+// answered by the other club when it falls due; offers made to the user are
+// listed, opened, accepted or rejected; a stale one is refused with a reason.
+#include "trade_draft_world.h"
+
+#include "views/trade_views.h"
+#include "views/view_updaters.h"
+#include "world/records/trade.h"
+
+namespace {
+
+class TradeFlowTest : public TradeDraftTest {
+protected:
+    void SetUp() override
+    {
+        TradeDraftTest::SetUp();
+        league->skillrank[0] = 90;
+        ShowTradePages(1);
+        FillTradeWithTeamCombo();
+        UpdateTradeLists();
+        UpdateTradeDraftPicks();
+    }
+    std::string Analysis() const { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblTradeAnalysis")->GetValue(); }
+    static std::vector<std::string> Names(const TTeam *club)
+    {
+        std::vector<std::string> out;
+        for (const TPlayer *p : club->playerlist) out.push_back(p->lastname);
+        return out;
+    }
+    static bool Has(const TTeam *club, const char *last)
+    {
+        for (const TPlayer *p : club->playerlist)
+            if (p->lastname == last) return p->team == club;
+        return false;
+    }
+};
+
+TEST_F(TradeFlowTest, AProposalIsAnsweredByTheOtherClubAndBothListsChange)
+{
+    // Nothing offered: not a trade.
+    QueueClick("cmbTradeWithTeamDraft", ifsoGUI_EVENT_CHANGE, 0);
+    shell.MainLoopFrame();
+    EXPECT_EQ(Analysis(), "This is not a valid trade - please make a balanced trade offer!");
+    EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
+
+    DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasE"), "mclTradeYourTeamOffer");
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesA"), "mclTradeTheirTeamOffer");
+    EXPECT_NE(Analysis().find("list manager says"), std::string::npos) << Analysis();
+    ASSERT_TRUE(shell::Gadget("btnProposeTrade")->Visible);
+    Screenshot("trade_flow_offer.png");
+    ASSERT_TRUE(ClickAndRun("btnProposeTrade"));
+    EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
+    EXPECT_EQ(TPlayer::activeTradePanel[0], nullptr) << "the board is cleared for the next offer";
+    ASSERT_EQ(TTrade::list.Count(), 1u);
+    const TTrade *proposal = TTrade::list.Front();
+    EXPECT_EQ(proposal->team1, Club(1));
+    EXPECT_EQ(proposal->team2, Club(2));
+    EXPECT_EQ(proposal->player1, Player("ZebrasE"));
+    EXPECT_EQ(proposal->player2, Player("ApesA"));
+
+    // The daily step of the trade period counts it down; Apes decide when it
+    // falls due, and take the better player.
+    for (int day = 0; day < 8 && !TTrade::list.Empty(); ++day) TTrade::UpdateTrades(league);
+    EXPECT_TRUE(TTrade::list.Empty());
+    EXPECT_TRUE(Has(Club(2), "ZebrasE"));
+    EXPECT_TRUE(Has(Club(1), "ApesA"));
+    EXPECT_FALSE(Has(Club(1), "ZebrasE"));
+    EXPECT_EQ(Club(1)->playerlist.size(), 5u);
+    UpdateTradeLists();
+    EXPECT_NE(RowOf("mclTradeYourTeam", "Sam ApesA"), -1);
+    EXPECT_EQ(RowOf("mclTradeYourTeam", "Sam ZebrasE"), -1);
+    EXPECT_NE(RowOf("mclTradeTheirTeam", "Sam ZebrasE"), -1);
+    Screenshot("trade_flow_after.png");
+}
+
+TEST_F(TradeFlowTest, AnOfferToTheUserIsListedOpenedAndAccepted)
+{
+    TTrade::CreateTrade(Club(3), Club(1), Player("MulesE"), Player("ZebrasA"), 3, 0, 6, 0, 5);
+    TTrade::CreateTrade(Club(2), Club(1), nullptr, Player("ZebrasB"), 2, 0, 0, 0, 5);
+    TTrade::CreateTrade(Club(2), Club(3), Player("ApesA"), Player("MulesA"), 0, 0, 0, 0, 5);  // not the user's
+    ShowTradePages(0);
+    UpdateTradeOffers();
+    ASSERT_EQ(List("mclTradeOffers")->NumRows, 2);
+    EXPECT_EQ(Row("mclTradeOffers", 0),
+              (std::vector<std::string>{"Mules", "HB Sam MulesE (22yrs, 70 ovr), National draft pick #3, National draft pick #6",
+                                        "HB Sam ZebrasA (22yrs, 50 ovr)", "Accept", "Reject"}));
+    EXPECT_EQ(Row("mclTradeOffers", 1)[1], "National draft pick #2");
+    Screenshot("trade_flow_offers.png");
+
+    // The player received opens on the player screen.
+    GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 1, 0, 1});
+    shell.MainLoopFrame();
+    EXPECT_EQ(activePlayer, Player("MulesE"));
+    EXPECT_TRUE(Shown("pnlPlayer"));
+
+    ShowTradePages(0);
+    GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 3, 0, 1});
+    shell.MainLoopFrame();
+    EXPECT_TRUE(Has(Club(1), "MulesE"));
+    EXPECT_TRUE(Has(Club(3), "ZebrasA"));
+    EXPECT_EQ(List("mclTradeOffers")->NumRows, 1);
+
+    GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 4, 0, 1});
+    shell.MainLoopFrame();
+    EXPECT_EQ(List("mclTradeOffers")->NumRows, 0);
+    EXPECT_TRUE(Has(Club(1), "ZebrasB")) << "a rejected offer moves nobody";
+    // A click on a row that is no longer there does nothing.
+    GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 3, 0, 1});
+    shell.MainLoopFrame();
+}
+
+TEST_F(TradeFlowTest, AStaleOfferIsRefusedAndLeavesTheLists)
+{
+    TTrade::CreateTrade(Club(3), Club(1), Player("MulesE"), Player("ZebrasA"), 0, 0, 0, 0, 5);
+    ShowTradePages(0);
+    UpdateTradeOffers();
+    // Mules traded their player elsewhere meanwhile.
+    TTrade::CreateAndExecuteTrade(Club(3), Club(2), Player("MulesE"), Player("ApesA"), 0, 0, 0, 0);
+    GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 3, 0, 1});
+    shell.MainLoopFrame();
+    EXPECT_TRUE(Has(Club(1), "ZebrasA"));
+    EXPECT_FALSE(Has(Club(1), "MulesE"));
+    EXPECT_EQ(List("mclTradeOffers")->NumRows, 0);
+}
+
+TEST_F(TradeFlowTest, OutsideTheTradePeriodTheBoardIsEmptyButOffersAreListed)
+{
+    league->tradeperiod = 0;
+    TTrade::CreateTrade(Club(3), Club(1), nullptr, nullptr, 3, 1, 0, 0, 5);
+    UpdateTradeOffers();
+    EXPECT_FALSE(shell::Gadget("pnlInitiateTrade")->Visible);
+    EXPECT_EQ(List("mclTradeOffers")->NumRows, 1);
+}
+
+}  // namespace

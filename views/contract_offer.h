@@ -1,0 +1,21 @@
+#pragma once
+// The offer rows of the contract page: one salary box a year with its step
+// buttons, the running total, and the offer they make.
+#include <string>
+
+inline constexpr int kSalaryRows = 9;
+
+// Rows 1 to `years` shown (label, box, step buttons), the others hidden.
+void ShowSalaryRows(int years);
+// The years chosen in the years box (1 to 9).
+int SelectedContractYears();
+// The total and average of the first `years` rows, or which row holds more
+// than a salary can be.
+void UpdateContractCurrentOffer(int years);
+// A step button of a row (1 to 9): the row's salary in thousands moved by
+// `change`, never below $1,000 nor above the salary bound.
+void StepSalaryRow(int row, int change);
+// Offers the active player the contract the shown rows make, for the user's
+// club. "" when the offer was made; otherwise why it was not (a salary box
+// beyond money, or what the league office refused: cap, list, window).
+std::string OfferShownContract();

@@ -1,0 +1,124 @@
+// The offers other clubs made to the user's club, and the verdict on the
+// offer the user is building.
+#include "kit/kit.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/layout.h"
+#include "shell/list_rows.h"
+#include "views/list_fill.h"
+#include "views/trade_views.h"
+#include "views/view_updaters.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+#include "world/records/trade.h"
+
+#include <array>
+
+namespace {
+std::string PlayerText(const TPlayer *p)
+{
+    const std::string position = views::PositionsText(p->position, 0);
+    return position + " " + p->firstname + " " + p->lastname + " (" + std::to_string(p->age) + "yrs, " +
+           std::to_string(p->skill) + " ovr)";
+}
+
+// A player and two picks as one line of the offers list.
+std::string SideText(const TPlayer *p, int firstPick, int secondPick)
+{
+    std::string text = p ? PlayerText(p) : std::string();
+    for (int pick : {firstPick, secondPick})
+        if (pick != 0)
+            text += (text.empty() ? "National draft pick #" : ", National draft pick #") + std::to_string(pick);
+    return text;
+}
+
+std::vector<TTrade *> ListedOffers()
+{
+    std::vector<TTrade *> out;
+    if (!activeUserTeam)
+        return out;
+    for (TTrade *t : TTrade::list)
+        if (t->team2 == activeUserTeam && t->isDeleted == 0)
+            out.push_back(t);
+    return out;
+}
+
+void SetAnalysis(const std::string &text)
+{
+    if (auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>("lblTradeAnalysis"))
+        box->SetValue(text);
+}
+}  // namespace
+
+void UpdateTradeOffers()
+{
+    shell::Hide("pnlInitiateTrade");
+    if (!activeUserTeam)
+        return;
+    if (activeUserTeam->league && activeUserTeam->league->tradeperiod == 1)
+        shell::Show("pnlInitiateTrade");
+    ifsoGUI_MCListBox *list = views::EmptyList("mclTradeOffers");
+    if (!list)
+        return;
+    std::vector<const void *> rows;
+    for (const TTrade *t : ListedOffers()) {
+        views::AddRow(list, {t->team1 ? t->team1->name : "", SideText(t->player1, t->pick1, t->pick3),
+                             SideText(t->player2, t->pick2, t->pick4), "Accept", "Reject"});
+        rows.push_back(t);
+    }
+    shell::SetRowObjects(list, std::move(rows));
+}
+
+TTrade *ListedTradeOffer(int row)
+{
+    auto *trade = static_cast<TTrade *>(const_cast<void *>(shell::RowObject(shell::Gadget("mclTradeOffers"), row)));
+    // The offer may have been decided or withdrawn since the list was filled.
+    if (!trade || !TTrade::list.Contains(trade) || trade->isDeleted != 0 || trade->team2 != activeUserTeam)
+        return nullptr;
+    return trade;
+}
+
+int ListedTradeOfferIndex(int row)
+{
+    const TTrade *trade = ListedTradeOffer(row);
+    const std::vector<TTrade *> open = ListedOffers();
+    for (size_t i = 0; trade && i < open.size(); ++i)
+        if (open[i] == trade)
+            return static_cast<int>(i);
+    return -1;
+}
+
+TPlayer *TradeOfferPlayer(int row, int which)
+{
+    const TTrade *trade = ListedTradeOffer(row);
+    if (!trade)
+        return nullptr;
+    TPlayer *p = which == 1 ? trade->player1 : which == 2 ? trade->player2 : nullptr;
+    return p && TPlayer::list.Contains(p) ? p : nullptr;
+}
+
+void AssessProposedTrade()
+{
+    const std::array<TPlayer *, 4> &offer = TPlayer::activeTradePanel;
+    const std::array<int, 4> picks = {TradePickChoice(0), TradePickChoice(1), TradePickChoice(2), TradePickChoice(3)};
+    const bool userGives = offer[0] || offer[1] || picks[0] > 0 || picks[1] > 0;
+    const bool theyGive = offer[2] || offer[3] || picks[2] > 0 || picks[3] > 0;
+    TTeam *partner = TradePartner();
+    shell::Hide("btnAcceptTrade");
+    shell::Hide("btnProposeTrade");
+    if (!userGives || !theyGive) {
+        SetAnalysis("This is not a valid trade - please make a balanced trade offer!");
+        return;
+    }
+    // Boxes (1) and (2) are the user's picks, (3) and (4) the other club's.
+    const int result =
+        TTrade::EvaluateTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[2], picks[1], picks[3]);
+    SetAnalysis(TTrade::AnalysisText(result));
+    if (result == 2)
+        shell::Show("btnAcceptTrade");
+    // Declined by the club's quick look is not the last word: its list
+    // manager weighs a proposal again when it is due.
+    if (result == 2 || result == -6)
+        shell::Show("btnProposeTrade");
+}
