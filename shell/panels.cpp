@@ -107,21 +107,7 @@ void ShowCoachScreen()
     UpdateLeagueFixtures();
     UpdateTeamCombos();
     UpdateLeagueCombo(-1);
-    UpdatePlayerSelectionList();
-    UpdateCoachPanelColour();
-    UpdateTrainingPanel();
-    if (activeUserTeam)
-        UpdateTacticComboInfo();
-    UpdateListOverview();
-    UpdateActiveTeamCoaches();
-    UpdateScoutingReports();
-    UpdateExpiringContracts();
-    UpdateCoachLists();
-    UpdateCoachOptions();
-    UpdateTradeOffers();
-    UpdateTradeLists();
-    UpdateTradeDraftPicks();
-    UpdateNewsPanel();
+    RefreshCoachPanels();
     HighlightMenu(Menu::Coach);
     Show("pnlCoach");
     if (auto *tabs = GadgetAs<ifsoGUI_Tabber>("tabCoach"))

@@ -9,6 +9,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
+#include "shell/kick_in_choices.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
 #include "views/coach_views.h"
@@ -58,21 +59,7 @@ std::string TrainingKey()
 
 void FillCoachKickInChoices()
 {
-    ifsoGUI_Combobox *offence = TacticCombo(0);
-    ifsoGUI_Combobox *defence = TacticCombo(1);
-    if (!offence || !defence)
-        return;
-    offence->RemoveAll();
-    defence->RemoveAll();
-    bool anyOffence = false;
-    for (const TTactic *t : TTactic::list) {
-        if (t->situation == 2) {
-            offence->AddItem(t->name, t->id, {}, anyOffence ? 0 : 1);
-            anyOffence = true;
-        } else if (t->situation == 3) {
-            defence->AddItem(t->name, t->id, {}, anyOffence ? 0 : 1);
-        }
-    }
+    FillKickInCombos(TacticCombo(0), TacticCombo(1));
 }
 
 void UpdateTacticComboInfo()

@@ -4,6 +4,7 @@
 #include "match/engine/engine.h"
 #include "shell/busy.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/kick_in_choices.h"
 #include "shell/screens/live_match_actions.h"
 #include "shell/screens/screen.h"
 #include "shell/shell_state.h"
@@ -60,21 +61,7 @@ TTeam *UserClub()
 
 void FillKickInChoices()
 {
-    ifsoGUI_Combobox *offence = Row(0);
-    ifsoGUI_Combobox *defence = Row(1);
-    if (!offence || !defence)
-        return;
-    offence->RemoveAll();
-    defence->RemoveAll();
-    bool anyOffence = false;
-    for (const TTactic *t : TTactic::list) {
-        if (t->situation == 2) {
-            offence->AddItem(t->name, t->id, {}, anyOffence ? 0 : 1);
-            anyOffence = true;
-        } else if (t->situation == 3) {
-            defence->AddItem(t->name, t->id, {}, anyOffence ? 0 : 1);
-        }
-    }
+    FillKickInCombos(Row(0), Row(1));
 }
 
 void ShowMatchTactics()
