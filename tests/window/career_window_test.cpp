@@ -2,6 +2,8 @@
 // a user's road from the main menu into a running career, driven through the
 // gadget kit's input by the project's screen driver. Each step leaves a
 // screenshot in the folder given as the last argument.
+#include "window_fixture.h"
+
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "shell/app.h"
@@ -25,70 +27,9 @@
 #include <string>
 
 namespace {
-namespace fs = std::filesystem;
 
-std::string &ShotFolder()
-{
-    static std::string folder = ".";
-    return folder;
-}
-
-class CareerWindowTest : public ::testing::Test {
+class CareerWindowTest : public RealWindowTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("kallendra_window_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "Settings");
-        // The small scenario keeps a sanitizer build's days short.
-        SetScenarioRoot(KALLENDRA_FIXTURES_DIR);
-        shell::ShellOptions options;
-        options.settingsPath = (dir / "Settings" / "Settings.txt").string();
-        options.documentsFolder = (dir / "Documents").string();
-        options.fatalEndsProgram = false;
-        std::string error;
-        ASSERT_TRUE(app.StartUp(options, &error)) << error;
-        ASSERT_FALSE(app.Offscreen());
-        driver = std::make_unique<ScreenDriver>();
-        driver->SetFrame([this] { app.MainLoopFrame(); });
-        app.RunFrames(2);
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        app.ShutDown();
-        SetScenarioRoot("");
-        gamename.clear();
-        fs::remove_all(dir);
-    }
-
-    // The frame as the user sees it, kept as <test>_<n>_<step>.png.
-    void Shot(const std::string &step)
-    {
-        app.Renderer().Clear();
-        app.MainLoopFrame();
-        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                                 std::to_string(++shots) + "_" + step + ".png";
-        EXPECT_TRUE(app.Renderer().SaveScreenshot((fs::path(ShotFolder()) / name).string())) << name;
-    }
-    void Click(std::string_view name)
-    {
-        ifsoGUI_Base *g = nullptr;
-        for (ifsoGUI_Base *candidate : shell::GadgetsNamed(name))
-            if (candidate->IsShown())
-                g = candidate;
-        ASSERT_NE(g, nullptr) << name << " is not on screen";
-        ASSERT_TRUE(driver->Click(g)) << name;
-        app.MainLoopFrame();
-    }
-    void Type(std::string_view box, const std::string &text)
-    {
-        ASSERT_TRUE(driver->Type(shell::Gadget(box), text)) << box;
-        app.MainLoopFrame();
-    }
-    static bool Shown(std::string_view name) { return shell::IsShownNamed(name); }
     static std::string Text(std::string_view name, int k = 0)
     {
         const ifsoGUI_Base *g = shell::Gadget(name, k);
@@ -143,11 +84,6 @@ protected:
         Type("txtNewGameFirstName", "Casey");
         Type("txtNewGameLastName", "Jones");
     }
-
-    fs::path dir;
-    shell::Shell app;
-    std::unique_ptr<ScreenDriver> driver;
-    int shots = 0;
 };
 
 TEST_F(CareerWindowTest, NewCareerWithAClubReachesItsFirstMatchDay)

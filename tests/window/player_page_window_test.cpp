@@ -2,6 +2,8 @@
 // a running career the user opens a player from his club's list, steps
 // through the list with the arrows, and opens the pages of the player
 // screen. Each step leaves a screenshot in the folder given as the last argument.
+#include "window_fixture.h"
+
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "shell/app.h"
@@ -24,66 +26,9 @@
 #include <string>
 
 namespace {
-namespace fs = std::filesystem;
 
-std::string &ShotFolder()
-{
-    static std::string folder = ".";
-    return folder;
-}
-
-class PlayerPageWindowTest : public ::testing::Test {
+class PlayerPageWindowTest : public RealWindowTest {
 protected:
-    void SetUp() override
-    {
-        dir = fs::temp_directory_path() /
-              ("kallendra_player_window_" + std::to_string(getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir / "Settings");
-        SetScenarioRoot(KALLENDRA_FIXTURES_DIR);
-        shell::ShellOptions options;
-        options.settingsPath = (dir / "Settings" / "Settings.txt").string();
-        options.documentsFolder = (dir / "Documents").string();
-        options.fatalEndsProgram = false;
-        std::string error;
-        ASSERT_TRUE(app.StartUp(options, &error)) << error;
-        ASSERT_FALSE(app.Offscreen());
-        driver = std::make_unique<ScreenDriver>();
-        driver->SetFrame([this] { app.MainLoopFrame(); });
-        app.RunFrames(2);
-    }
-    void TearDown() override
-    {
-        driver.reset();
-        app.ShutDown();
-        SetScenarioRoot("");
-        gamename.clear();
-        fs::remove_all(dir);
-    }
-    void Shot(const std::string &step)
-    {
-        app.Renderer().Clear();
-        app.MainLoopFrame();
-        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                                 std::to_string(++shots) + "_" + step + ".png";
-        EXPECT_TRUE(app.Renderer().SaveScreenshot((fs::path(ShotFolder()) / name).string())) << name;
-    }
-    void Click(std::string_view name)
-    {
-        ifsoGUI_Base *g = nullptr;
-        for (ifsoGUI_Base *candidate : shell::GadgetsNamed(name))
-            if (candidate->IsShown()) g = candidate;
-        ASSERT_NE(g, nullptr) << name << " is not on screen";
-        ASSERT_TRUE(driver->Click(g)) << name;
-        app.MainLoopFrame();
-    }
-    void Type(std::string_view box, const std::string &text)
-    {
-        ASSERT_TRUE(driver->Type(shell::Gadget(box), text)) << box;
-        app.MainLoopFrame();
-    }
-    static bool Shown(std::string_view name) { return shell::IsShownNamed(name); }
     void Choose(const char *comboName, std::string_view item)
     {
         auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(comboName);
@@ -115,11 +60,6 @@ protected:
         ASSERT_TRUE(Shown("pnlMain"));
         ASSERT_NE(activeUserTeam, nullptr);
     }
-
-    fs::path dir;
-    shell::Shell app;
-    std::unique_ptr<ScreenDriver> driver;
-    int shots = 0;
 };
 
 TEST_F(PlayerPageWindowTest, AClickOpensThePlayerAndTheArrowsWalkTheListAsItShows)
