@@ -22,6 +22,8 @@
 #include "world/records/season_stats.h"
 #include "world/records/team_historical_game_stats.h"
 
+#include "bench_shell.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -36,25 +38,8 @@ struct World {
     bool ok = false;
     World()
     {
-        namespace fs = std::filesystem;
-        // The shell finds its pictures in GameMedia/ beside it: the sources' folder.
-        fs::current_path(KALLENDRA_SOURCE_DIR);
-        const fs::path scratch = fs::temp_directory_path() / "kallendra-league-bench";
-        fs::create_directories(scratch / "Settings");
-        shell::ShellOptions options;
-        options.offscreen = true;
-        options.settingsPath = (scratch / "Settings" / "Settings.txt").string();
-        options.documentsFolder = (scratch / "Documents").string();
-        options.fatalEndsProgram = false;
-        if (!shell.StartUp(options)) return;
-        RegisterGameBuiltinFiles();
-        ResetToProgramStart();
-        SeedRand(20);
-        SeedCRand(1);
-        SetDataRoot((fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia" / "Data").string());
-        loaddirectory = "2020";
-        currentYear = ReadScenarioYear("2020", 2020);
-        autoSave = 0;
+        if (!StartBenchShell(shell, "kallendra-league-bench"))
+            return;
         const char *env = std::getenv("KALLENDRA_BENCH_SEASONS");
         const int seasons = env ? std::max(0, std::atoi(env)) : 20;
         // The seasons run without frames: only the refresh is measured.

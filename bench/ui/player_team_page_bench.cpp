@@ -23,6 +23,8 @@
 #include "world/records/season_stats.h"
 #include "world/records/team.h"
 
+#include "bench_shell.h"
+
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -41,24 +43,8 @@ struct World {
 
     World()
     {
-        namespace fs = std::filesystem;
-        fs::current_path(KALLENDRA_SOURCE_DIR);
-        const fs::path scratch = fs::temp_directory_path() / "kallendra-player-page-bench";
-        fs::create_directories(scratch / "Settings");
-        shell::ShellOptions options;
-        options.offscreen = true;
-        options.settingsPath = (scratch / "Settings" / "Settings.txt").string();
-        options.documentsFolder = (scratch / "Documents").string();
-        options.fatalEndsProgram = false;
-        if (!shell.StartUp(options)) return;
-        RegisterGameBuiltinFiles();
-        ResetToProgramStart();
-        SeedRand(20);
-        SeedCRand(1);
-        SetDataRoot((fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia" / "Data").string());
-        loaddirectory = "2020";
-        currentYear = ReadScenarioYear("2020", 2020);
-        autoSave = 0;
+        if (!StartBenchShell(shell, "kallendra-player-page-bench"))
+            return;
         Frontend &screens = FE();
         SetFrontend(nullptr);
         const auto start = std::chrono::steady_clock::now();
@@ -67,7 +53,7 @@ struct World {
         const int seasons = env ? std::max(0, std::atoi(env)) : 20;
         std::string what;
         if (save && *save) {
-            const fs::path file(save);
+            const std::filesystem::path file(save);
             std::string message;
             ok = LoadGame(file.filename().string(), file.parent_path().string() + "/", &message);
             if (!ok) std::printf("could not load %s: %s\n", save, message.c_str());
