@@ -2,6 +2,7 @@
 #include "common/stable_sort.h"
 
 #include <cstddef>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -234,13 +235,12 @@ private:
 
     Node *Adopt(T *obj)
     {
-        auto existing = nodes_.find(obj);
-        if (existing == nodes_.end())
+        auto [slot, added] = nodes_.try_emplace(obj, nullptr);
+        if (added)
             owned_.emplace_back(obj);
-        nodeStore_.push_back(std::make_unique<Node>());
-        Node *n = nodeStore_.back().get();
+        Node *n = &nodeStore_.emplace_back();
         n->obj = obj;
-        nodes_[obj] = n;
+        slot->second = n;
         return n;
     }
 
@@ -290,7 +290,7 @@ private:
     size_t insertions_ = 0;
     size_t reorders_ = 0;
     std::vector<std::unique_ptr<T>> owned_;
-    std::vector<std::unique_ptr<Node>> nodeStore_;
+    std::deque<Node> nodeStore_;  // a deque: the nodes never move
     std::unordered_map<T *, Node *> nodes_;
     std::unordered_map<int, Node *> index_;
 };
