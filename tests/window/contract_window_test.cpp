@@ -3,7 +3,7 @@
 // types an offer and makes it; the offer reaches the world, or the page says
 // why the league office refused it. Each step leaves a screenshot in the
 // folder given as the last argument.
-#include "career_window_steps.h"
+#include "window_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-class ContractWindowTest : public CareerWindowTest {
+class ContractWindowTest : public CareerWindowSteps {
 protected:
     static std::string Info() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractOfferInfo")->GetValue(); }
     static std::string Summary() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")->GetValue(); }
@@ -34,7 +34,7 @@ protected:
     {
         Click("btnTeam");
         if (!Shown("pnlTeam")) return nullptr;
-        OpenPage("tabTeam", "Players");
+        SwitchTo("tabTeam", "Players");
         auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
         int row = -1;
         for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
@@ -45,7 +45,7 @@ protected:
         const int id = shell::RowId(list, row);
         ClickCell(list, 1, row);
         if (!Shown("pnlPlayer") || !activePlayer || activePlayer->id != id) return nullptr;
-        OpenPage("tabPlayer", "Offer Contract");
+        SwitchTo("tabPlayer", "Offer Contract");
         return activePlayer;
     }
     static int Offers(const TPlayer *p, const TTeam *club)

@@ -3,7 +3,7 @@
 // from the league and club boxes; the user opens a player from a club's list,
 // steps through the list with the arrows, and opens the pages of the player
 // screen. Each step leaves a screenshot in the folder given as the last argument.
-#include "career_window_steps.h"
+#include "window_steps.h"
 
 #include "shell/list_rows.h"
 #include "world/records/league.h"
@@ -17,7 +17,7 @@
 
 namespace {
 
-class PlayerPageWindowTest : public CareerWindowTest {
+class PlayerPageWindowTest : public CareerWindowSteps {
 protected:
     static ifsoGUI_MCListBox *Players() { return shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent"); }
     static std::string Caption() { return shell::GadgetAs<ifsoGUI_Tabber>("tabTeam")->GetTabCaption(0); }
@@ -45,7 +45,7 @@ TEST_F(PlayerPageWindowTest, TheTeamPageShowsTheUsersClubAndTheClubsPickedFromTh
     ASSERT_TRUE(Shown("pnlTeam"));
     EXPECT_EQ(displayedTeam, user);
     EXPECT_EQ(Caption(), user->name + " " + user->nickname);
-    OpenPage("tabTeam", "Players");
+    SwitchTo("tabTeam", "Players");
     ExpectPlayersOf(user);
     Shot("users_club");
     // Another club of the user's league, picked from the clubs' box.
@@ -57,7 +57,7 @@ TEST_F(PlayerPageWindowTest, TheTeamPageShowsTheUsersClubAndTheClubsPickedFromTh
     ASSERT_TRUE(Shown("pnlTeam"));
     EXPECT_EQ(displayedTeam, other);
     EXPECT_EQ(Caption(), other->name + " " + other->nickname);
-    OpenPage("tabTeam", "Players");
+    SwitchTo("tabTeam", "Players");
     ExpectPlayersOf(other);
     Shot("other_club");
     // A club of another league: the league's box first, then its clubs' box.
@@ -74,7 +74,7 @@ TEST_F(PlayerPageWindowTest, TheTeamPageShowsTheUsersClubAndTheClubsPickedFromTh
     Pick("cmbTeams", far->name + " " + far->nickname);
     ASSERT_TRUE(Shown("pnlTeam"));
     EXPECT_EQ(displayedTeam, far);
-    OpenPage("tabTeam", "Players");
+    SwitchTo("tabTeam", "Players");
     ExpectPlayersOf(far);
     Shot("feeder_club");
     // A click on one of its players opens his page; the arrows walk its list.
@@ -97,7 +97,7 @@ TEST_F(PlayerPageWindowTest, AClickOpensThePlayerAndTheArrowsWalkTheListAsItShow
     Click("btnContinue");
     Click("btnTeam");
     ASSERT_TRUE(Shown("pnlTeam"));
-    OpenPage("tabTeam", "Players");
+    SwitchTo("tabTeam", "Players");
     auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
     ASSERT_NE(list, nullptr);
     // Sorted by skill through its header, as the user sorts it.
