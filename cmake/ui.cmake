@@ -149,9 +149,9 @@ function(kallendra_ui_tests)
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
     set_tests_properties(player_page_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  # Trades, the draft room and the game's options in a running career, in a
-  # real window: screenshots kept in the build folder.
-  foreach(name trade_draft_window game_options_window)
+  # Trades, the draft room, the game's options and the contract page in a
+  # running career, in a real window: screenshots kept in the build folder.
+  foreach(name trade_draft_window game_options_window contract_window)
     set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
     if(EXISTS ${src})
       add_executable(test_${name} ${src})

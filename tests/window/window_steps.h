@@ -119,6 +119,16 @@ protected:
         for (int turn = 0; turn < 200 && row >= list->TopItem + visible; ++turn) driver->Wheel(list, -1);
         app.MainLoopFrame();
     }
+    // A click in the middle of a cell, the row scrolled into view first.
+    void ClickCell(ifsoGUI_MCListBox *list, int column, int row)
+    {
+        ASSERT_NE(list, nullptr);
+        ShowRow(list, row);
+        int px, py;
+        CellPoint(list, column, row, px, py);
+        ASSERT_TRUE(driver->ClickAt(px, py));
+        app.MainLoopFrame();
+    }
     // Presses on the row, moves the pointer over the target in steps (a frame
     // each, as the drag follows the pointer) and releases it there.
     void DragRow(ifsoGUI_MCListBox *list, int row, ifsoGUI_Base *target)
