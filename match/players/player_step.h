@@ -4,31 +4,49 @@
 // time counters. Inline: the match loop runs each of them up to some two
 // million times a match.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "match/engine/ball.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 
+// A value read from memory on its own. The decisions of the same tick have
+// just written the destination one coordinate at a time; read as a pair, the
+// processor could not take the two values from its pending stores and would
+// wait for them to reach the cache.
+inline float ReadAlone(const float &v)
+{
+    float r = v;
+    asm("" : "+x"(r));
+    return r;
+}
+
 inline void TMatchPlayer::Move()
 {
-    if (injury != 0 || decision == 3 || (x == x_dest && y == y_dest))
+    if (injury != 0 || decision == 3)
+        return;
+    const float xd = ReadAlone(x_dest);
+    const float yd = ReadAlone(y_dest);
+    if (x == xd && y == yd)
         return;
     if (acceleration < 1.0f)
         acceleration = std::min(1.0f, acceleration + 0.1f + static_cast<float>(acceleration_attr));
-    const float d = GetDistance(static_cast<int32_t>(x), static_cast<int32_t>(x_dest), static_cast<int32_t>(y),
-                                static_cast<int32_t>(y_dest));
+    const float squared = SquaredDistance(static_cast<int32_t>(x), static_cast<int32_t>(xd),
+                                          static_cast<int32_t>(y), static_cast<int32_t>(yd));
+    const float d = std::sqrt(squared);
     dist = d;
-    if (d < 1.0f) {
-        x = x_dest;
-        y = y_dest;
+    // On the same whole metre: known before the root is.
+    if (squared < 1.0f) {
+        x = xd;
+        y = yd;
         return;
     }
     float step = speed * acceleration * rest;
     if (TEngine::playerwithball == this)
         step *= 0.87f;  // carrying the ball slows him
-    dir_x = (x_dest - x) / d;
-    dir_y = (y_dest - y) / d;
+    dir_x = (xd - x) / d;
+    dir_y = (yd - y) / d;
     x += dir_x * step;
     y += dir_y * step;
 }
