@@ -49,6 +49,7 @@ struct TickView {
     int32_t halfH;                 // half the length, whole metres
     float boxX, boxY, boxW, boxH;  // the game box: corner and size
     uint32_t restedBench[2];       // RestedBenchPositions by side
+    FormationFrame frame;          // the same box and ground for PlaceByPosition
 };
 
 TickView ReadTick(const TEngine &g, bool planning)
@@ -62,7 +63,8 @@ TickView ReadTick(const TEngine &g, bool planning)
             static_cast<float>(g.box_ymin),
             static_cast<float>(g.box_xmax - g.box_xmin),
             static_cast<float>(g.box_ymax - g.box_ymin),
-            {planning ? RestedBenchPositions(0) : ~0u, planning ? RestedBenchPositions(1) : ~0u}};
+            {planning ? RestedBenchPositions(0) : ~0u, planning ? RestedBenchPositions(1) : ~0u},
+            FrameOfGame(g)};
 }
 
 float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
@@ -399,7 +401,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
             p->UpdateRest();
         if (squared <= 256.0f && (b.y_dest < 16.0f || b.y_dest > h - 16.0f))
             p->decision = 11;
-        p->UpdateDestinationByPosition();
+        p->PlaceByPosition(tv.frame);
         if (p->decision != 18) {
             if (p->id <= 5) {
                 p->decision = 12;
@@ -427,13 +429,13 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         } else if (closest->disttoball > p->disttoball || closest->decision == 3) {
             closest = p;
         }
-        p->UpdateDestinationByPosition();
+        p->PlaceByPosition(tv.frame);
         break;
     case 8:
         if (!carrier || carrier == p || Side(carrier) == side) {
             if (carrier && carrier != p)
                 p->decision = 0;
-            p->UpdateDestinationByPosition();
+            p->PlaceByPosition(tv.frame);
             if (carrier == p) {
                 p->x_dest = tv.midX;
                 p->y_dest = static_cast<float>(AttackedGoalY(side));
@@ -465,7 +467,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
                        (p->disttoball < closest->disttoball || closest->decision == 3 || closest->decision == 19)) {
                 closest = p;
             }
-            p->UpdateDestinationByPosition();
+            p->PlaceByPosition(tv.frame);
         }
         break;
     case 9:
@@ -476,7 +478,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         // spot in the box below whatever his position gives: skip the latter.
         const bool boxSpot = carrier && Side(carrier) != side && !(p->team && p->team->tacticvalues[3] == 1);
         if (!boxSpot)
-            p->UpdateDestinationByPosition();
+            p->PlaceByPosition(tv.frame);
         if (p->decision != 18 && p->decision != 3)
             p->decision = 0;
         if (state == 10 && p == carrier)

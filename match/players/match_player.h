@@ -8,6 +8,7 @@
 class TPlayer;
 class TTeam;
 class TEngine;
+struct FormationFrame;
 
 // One player of one side during one match. Side (teamid) 0 is home, 1 away;
 // id is the selection slot (0-17 on the field, 18-21 bench).
@@ -133,6 +134,8 @@ public:
     // --- decisions per tick (match/engine/decisions*.cpp)
     void Decide(int32_t state, TMatchPlayer *carrier, int32_t setup);
     void UpdateDestinationByPosition();
+    // The same, in a frame the caller read once for the whole roster.
+    void PlaceByPosition(const FormationFrame &frame);
     void UpdateRest();
     void PlayOffFreeKick(int32_t towardsFarEnd);
     static void ResetClosestPlayer();

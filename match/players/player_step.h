@@ -74,19 +74,37 @@ inline void TMatchPlayer::AddSeconds(int32_t onField)
     }
 }
 
-inline void TMatchPlayer::UpdateDestinationByPosition()
+// The game box and the ground as the formation spots measure them. Nothing
+// in a player's tick moves the box, so the roster reads it once.
+struct FormationFrame {
+    float xmin, ymin;  // the game box's corner
+    float bw, bh;      // and its size
+    float w, h;        // the ground's width and length
+};
+inline FormationFrame FrameOfGame(const TEngine &g)
 {
-    const TEngine &g = *TEngine::game;
+    return {static_cast<float>(g.box_xmin),
+            static_cast<float>(g.box_ymin),
+            static_cast<float>(g.box_xmax - g.box_xmin),
+            static_cast<float>(g.box_ymax - g.box_ymin),
+            static_cast<float>(g.stadiumw),
+            static_cast<float>(g.stadiumh)};
+}
+
+inline void TMatchPlayer::UpdateDestinationByPosition() { PlaceByPosition(FrameOfGame(*TEngine::game)); }
+
+inline __attribute__((always_inline)) void TMatchPlayer::PlaceByPosition(const FormationFrame &frame)
+{
     const TBall &b = *TEngine::ball;
     const int32_t side = teamid;
     const float fx = TEngine::tacticoffense[id][0][side];
     const float fy = TEngine::tacticoffense[id][1][side];
-    const float xmin = static_cast<float>(g.box_xmin);
-    const float ymin = static_cast<float>(g.box_ymin);
-    const float bw = static_cast<float>(g.box_xmax - g.box_xmin);
-    const float bh = static_cast<float>(g.box_ymax - g.box_ymin);
-    const float w = static_cast<float>(g.stadiumw);
-    const float h = static_cast<float>(g.stadiumh);
+    const float xmin = frame.xmin;
+    const float ymin = frame.ymin;
+    const float bw = frame.bw;
+    const float bh = frame.bh;
+    const float w = frame.w;
+    const float h = frame.h;
     float nx = xmin + bw * fx;
     float ny = ymin + bh * fy;
 
@@ -140,7 +158,7 @@ inline void TMatchPlayer::UpdateDestinationByPosition()
             ny = h - 1.0f;
         // The ground narrows towards the ends: squeeze the line into it.
         const int32_t d = std::clamp(ny < 50.0f ? static_cast<int32_t>(ny) : static_cast<int32_t>(h - ny), 0, 50);
-        const float l = static_cast<float>(g.outofboundsmeters[d]);
+        const float l = static_cast<float>(TEngine::game->outofboundsmeters[d]);
         if (nx < l || nx > w - l)
             nx = nx / w * (w - 2.0f * l) + l;
     }
