@@ -149,23 +149,27 @@ function(kallendra_ui_tests)
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
     set_tests_properties(player_page_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  # The coach screen in a running career, in a real window: a player dragged
-  # onto the board and a formation chosen, both seen in the next match.
-  set(coach_window ${CMAKE_SOURCE_DIR}/tests/window/coach_window_test.cpp)
-  if(EXISTS ${coach_window})
-    add_executable(test_coach_window ${coach_window})
-    target_link_libraries(test_coach_window PRIVATE kallendra_ui GTest::gtest)
-    target_compile_definitions(test_coach_window PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    set_target_properties(test_coach_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(test_coach_window kallendra_media)
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/coach_window_shots)
-    add_test(NAME coach_window
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_coach_window>
-              -DOUT=${CMAKE_BINARY_DIR}/tests/coach_window_shots
-              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
-      WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
-    set_tests_properties(coach_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
+  # Trades, the draft room, the game's options, the contract page and the
+  # coach screen (a player dragged onto the board and a formation chosen,
+  # both seen in the next match) in a running career, in a real window:
+  # screenshots kept in the build folder.
+  foreach(name trade_draft_window game_options_window contract_window coach_window)
+    set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
+    if(EXISTS ${src})
+      add_executable(test_${name} ${src})
+      target_link_libraries(test_${name} PRIVATE kallendra_ui GTest::gtest)
+      target_compile_definitions(test_${name} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+      set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      add_dependencies(test_${name} kallendra_media)
+      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/window_shots)
+      add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_${name}>
+                -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots
+                -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+        WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+  endforeach()
   # A career's first match watched in a real window, with its screenshots.
   set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
   if(EXISTS ${watch})
