@@ -4,15 +4,15 @@
 // match's line-up and on the ground, and a formation chosen on the Tactics
 // page is the one the engine plays all through the next match. Each step
 // leaves a screenshot in the folder given as the last argument.
-#include "window_fixture.h"
+#include "window_steps.h"
 
 #include "common/random.h"
 #include "kit/kit.h"
 #include "kit/label.h"
+#include "kit/list_box.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 #include "shell/dispatch.h"
-#include "kit/list_box.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
@@ -31,72 +31,26 @@
 
 namespace {
 
-class CoachWindowTest : public RealWindowTest {
+class CoachWindowTest : public CareerWindowSteps {
 protected:
-    // A career at the first club of the small scenario, as a user starts one.
-    void StartCareer()
+    void StartSeededCareer()
     {
         SeedRand(7);
         SeedCRand(1);
-        Click("btnNewGame");
-        Type("txtNewGameName", "Window Coach");
-        ASSERT_NO_FATAL_FAILURE(PickItem(shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario"), "tiny"));
-        Click("btnInitGameContinue");
-        ASSERT_TRUE(Shown("pnlNewGame"));
-        Type("txtNewGameFirstName", "Casey");
-        Type("txtNewGameLastName", "Jones");
-        Click("btnNewGameContinue");
-        ASSERT_TRUE(Shown("pnlMain"));
+        ASSERT_NO_FATAL_FAILURE(StartCareer("Window Coach"));
         club = activeUserTeam;
-        ASSERT_NE(club, nullptr);
-    }
-    // Drops the combo box down with a click and clicks the item.
-    void PickItem(ifsoGUI_Combobox *combo, std::string_view item)
-    {
-        ASSERT_NE(combo, nullptr);
-        int index = -1;
-        for (size_t i = 0; i < combo->Items.size(); ++i)
-            if (combo->Items[i].Name == item) index = static_cast<int>(i);
-        ASSERT_GE(index, 0) << item;
-        ASSERT_TRUE(driver->Click(combo));
-        app.MainLoopFrame();
-        ASSERT_TRUE(combo->Dropped) << item;
-        ifsoGUI_ListBox *drop = combo->dropList;
-        int lx, ly;
-        drop->AbsoluteRect(lx, ly);
-        auto pointOnItem = [&] {
-            for (int y = ly; y < ly + drop->h; ++y)
-                if (drop->ItemAt(lx + 10, y) == index) return y;
-            return -1;
-        };
-        if (pointOnItem() < 0) {
-            drop->TopItem = std::min(index, std::max(0, drop->Count() - drop->VisibleRows));
-            app.MainLoopFrame();
-        }
-        const int y = pointOnItem();
-        ASSERT_GE(y, 0) << item << " cannot be reached";
-        ASSERT_TRUE(driver->ClickAt(lx + 10, y + 2));
-        app.MainLoopFrame();
-        EXPECT_EQ(combo->GetSelectedName(), item);
     }
     void CoachPage(std::string_view caption)
     {
         Click("btnCoach");
         ASSERT_TRUE(Shown("pnlCoach"));
-        ASSERT_TRUE(driver->SwitchTab(shell::GadgetAs<ifsoGUI_Tabber>("tabCoach"), caption)) << caption;
-        app.MainLoopFrame();
+        ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", caption));
     }
     // Next Event until the advance stops at the preview of the club's match.
     void ContinueToPreview()
     {
-        auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
-        ASSERT_NE(until, nullptr);
-        for (int stop = 0; stop < 30 && !(currentFixture && Shown("pnlGame")); ++stop) {
-            ASSERT_NO_FATAL_FAILURE(PickItem(until, "Next Event"));
-            Click("btnContinue");
-        }
-        ASSERT_NE(currentFixture, nullptr) << "day " << currentDay;
-        ASSERT_TRUE(Shown("pnlGame"));
+        ASSERT_NO_FATAL_FAILURE(
+            ContinueUntilReached([] { return currentFixture && Shown("pnlGame"); }, "the preview of the club's match"));
         ASSERT_TRUE(currentFixture->hometeam == club || currentFixture->awayteam == club);
     }
     // PLAY! on the preview; every frame of the match `look` sees it, then the
@@ -126,9 +80,7 @@ protected:
         }});
         int px, py;
         ASSERT_TRUE(driver->PointOn(shell::Gadget("btnPreviewContinue"), px, py));
-        Send(ifsoGUI_Input::MouseMove, px, py);
-        Send(ifsoGUI_Input::MouseDown, px, py);
-        Send(ifsoGUI_Input::MouseUp, px, py);
+        ASSERT_TRUE(driver->ClickAt(px, py));  // the frame after dispatches it
         GUI.QueueEvent({probe, 0, 0, 0, 0});
         for (int frame = 0; frame < 10 && !left; ++frame) app.MainLoopFrame();
         EXPECT_TRUE(left) << "the match was not left";
@@ -139,15 +91,6 @@ protected:
                 (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                  std::to_string(++shots) + "_" + step + ".png"))
             .string();
-    }
-    static void Send(ifsoGUI_Input::Kind kind, int x, int y)
-    {
-        ifsoGUI_Input in;
-        in.kind = kind;
-        in.x = x;
-        in.y = y;
-        in.button = 1;
-        GUI.Input(in);
     }
     // A fit player of the club outside the side.
     TPlayer *Unselected() const
@@ -165,7 +108,7 @@ protected:
 
 TEST_F(CoachWindowTest, APlayerDraggedFromTheListOntoAPositionPlaysTheNextMatchThere)
 {
-    ASSERT_NO_FATAL_FAILURE(StartCareer());
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
     // The user picks the side himself.
     ASSERT_NO_FATAL_FAILURE(CoachPage("Options"));
     if (club->aiteamselect == 1) {
@@ -180,31 +123,12 @@ TEST_F(CoachWindowTest, APlayerDraggedFromTheListOntoAPositionPlaysTheNextMatchT
 
     // Press his row, carry him over the board and let go over the half-back slot.
     auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerSelection");
-    int row = -1;
-    for (int r = 0; r < list->NumRows; ++r)
-        if (shell::RowId(list, r) == newcomer->id) row = r;
-    ASSERT_GE(row, 0);
-    list->SetTopItem(row);
-    app.MainLoopFrame();
-    int lx, ly;
-    list->AbsoluteRect(lx, ly);
-    const int fx = lx + 250, fy = ly + list->BorderTop + (list->ShowColumnHeader ? list->ColHeadHeight : 0) +
-                                    (row - list->TopItem) * list->ItemHeight + list->ItemHeight / 2;
-    int tx, ty;
-    ASSERT_TRUE(driver->PointOn(shell::Gadget("pnlPlayerSelectionClicker", 3 * 4 + 2), tx, ty));
-    Send(ifsoGUI_Input::MouseMove, fx, fy);
-    Send(ifsoGUI_Input::MouseDown, fx, fy);
-    app.MainLoopFrame();
-    for (int s = 1; s <= 4; ++s) {
-        Send(ifsoGUI_Input::MouseMove, fx + (tx - fx) * s / 4, fy + (ty - fy) * s / 4);
-        app.MainLoopFrame();
-        if (s == 2) {
-            EXPECT_TRUE(Shown("pnlActiveSelection")) << "he follows the pointer";
-            Shot("dragging");
-        }
-    }
-    Send(ifsoGUI_Input::MouseUp, tx, ty);
-    app.RunFrames(2);
+    ASSERT_NO_FATAL_FAILURE(DragRow(list, RowOfId(list, newcomer->id), shell::Gadget("pnlPlayerSelectionClicker", 3 * 4 + 2),
+                                    [&](int step) {
+                                        if (step != 2) return;
+                                        EXPECT_TRUE(Shown("pnlActiveSelection")) << "he follows the pointer";
+                                        Shot("dragging");
+                                    }));
     EXPECT_FALSE(Shown("pnlActiveSelection"));
     EXPECT_EQ(club->selection[4], newcomer);
     EXPECT_EQ(std::count(club->selection.begin(), club->selection.end(), newcomer), 1);
@@ -233,12 +157,12 @@ TEST_F(CoachWindowTest, APlayerDraggedFromTheListOntoAPositionPlaysTheNextMatchT
 
 TEST_F(CoachWindowTest, AFormationChosenOnTheTacticsPageIsWhatTheNextMatchPlays)
 {
-    ASSERT_NO_FATAL_FAILURE(StartCareer());
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
     ASSERT_NO_FATAL_FAILURE(CoachPage("Tactics"));
     auto *forwardLine = shell::GadgetAs<ifsoGUI_Combobox>("cmbTacticArray", 2);
     ASSERT_NE(forwardLine, nullptr);
     ASSERT_NE(club->tacticvalues[2], 6);
-    ASSERT_NO_FATAL_FAILURE(PickItem(forwardLine, "4-2-2 +sweeper"));
+    ASSERT_NO_FATAL_FAILURE(Pick(forwardLine, "4-2-2 +sweeper"));
     EXPECT_EQ(club->tacticvalues[2], 6);
     Shot("tactics");
 
