@@ -78,7 +78,21 @@ TEST_F(FreeAgencyTest, ClosingTheWindowForgetsTheLeaguesClubs)
     ASSERT_EQ(p->interestedteams.size(), 1u);
     EXPECT_EQ(p->interestedteams[0], far);
 }
-}  // namespace
+
+// A free agent who has signed keeps his interested clubs until the window
+// closes; his new club must not make him a free agent's offer again, which
+// would sign him a second time and count his salary twice.
+TEST_F(FreeAgencyTest, PlayerWhoHasSignedGetsNoMoreFreeAgentOffers)
+{
+    league->freeagencyperiod = 1;
+    TPlayer *p = FreeAgent(60, 1);
+    p->aiFutureSkillEstimate = {60, 60, 60, 60};
+    p->interestedteams = {clubs[0], clubs[1]};
+    p->SetTeam(clubs[0]);
+    p->CheckForContractOffers();
+    EXPECT_TRUE(TContract::list.Empty());
+    EXPECT_EQ(p->contractoffers, 0);
+}
 
 // The state a free-agency window opens in: before the offseason's national
 // draft (3) or after it (1); a league that holds no national draft is never
@@ -116,3 +130,4 @@ TEST_F(FreeAgencyTest, LeagueWithoutNationalDraftOpensFreeAgencyAfterTheDraftSta
     ASSERT_TRUE(league->RunCalendarDay(250));
     EXPECT_EQ(league->freeagencyperiod, 3);
 }
+}  // namespace
