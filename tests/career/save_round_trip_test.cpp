@@ -102,7 +102,7 @@ protected:
 
     // Saves, plays `days` on, then loads the save and plays the same days:
     // both worlds must be the same file.
-    void ExpectLoadPlaysOnTheSame(int days, bool expectMatches)
+    void ExpectLoadPlaysOnTheSame(int days, bool expectMatches, bool expectNews = true)
     {
         const std::string saved = Path("point.sav");
         std::string message;
@@ -113,8 +113,13 @@ protected:
         if (expectMatches) {
             EXPECT_GT(FinishedFixtures(), finishedBefore);
         }
-        EXPECT_GT(TNews::list.Count(), newsBefore);
+        if (expectNews) {
+            EXPECT_GT(TNews::list.Count(), newsBefore);
+        }
         const std::string unsaved = SaveText("unsaved.sav");
+        std::string atSave;
+        ASSERT_TRUE(ReadWholeFile(saved, atSave));
+        EXPECT_FALSE(unsaved == atSave);  // the days played changed the world
 
         Load(saved);
         Advance(days);
@@ -213,5 +218,6 @@ TEST_F(SaveRoundTrip, ASecondSeasonsDraftLoadsAtThisYearsPick)
     EXPECT_EQ(TDraftPick::activedraftpick->pick, pickNumber);
     EXPECT_EQ(TDraftPick::activedraftpick->year, 2021);
     EXPECT_EQ(TDraftPick::activedraftpick->drafted, 0);
-    ExpectLoadPlaysOnTheSame(20, false);
+    // A quiet spell of the offseason: the days may bring no news.
+    ExpectLoadPlaysOnTheSame(20, false, false);
 }
