@@ -149,6 +149,25 @@ function(kallendra_ui_tests)
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
     set_tests_properties(player_page_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
+  # Trades, the draft room, the game's options and the contract page in a
+  # running career, in a real window: screenshots kept in the build folder.
+  foreach(name trade_draft_window game_options_window contract_window)
+    set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
+    if(EXISTS ${src})
+      add_executable(test_${name} ${src})
+      target_link_libraries(test_${name} PRIVATE kallendra_ui GTest::gtest)
+      target_compile_definitions(test_${name} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+      set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+      add_dependencies(test_${name} kallendra_media)
+      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/window_shots)
+      add_test(NAME ${name}
+        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_${name}>
+                -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots
+                -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+        WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+      set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+    endif()
+  endforeach()
   # A career's first match watched in a real window, with its screenshots.
   set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
   if(EXISTS ${watch})

@@ -6,15 +6,17 @@
 namespace shell {
 
 namespace {
+// Never destroyed: a shell shut down from another static's destructor at exit
+// still forgets its lists here, after function statics have gone.
 std::unordered_map<const ifsoGUI_Base *, std::vector<int>> &Rows()
 {
-    static std::unordered_map<const ifsoGUI_Base *, std::vector<int>> rows;
-    return rows;
+    static auto *rows = new std::unordered_map<const ifsoGUI_Base *, std::vector<int>>;
+    return *rows;
 }
 std::unordered_map<const ifsoGUI_Base *, std::vector<const void *>> &Objects()
 {
-    static std::unordered_map<const ifsoGUI_Base *, std::vector<const void *>> objects;
-    return objects;
+    static auto *objects = new std::unordered_map<const ifsoGUI_Base *, std::vector<const void *>>;
+    return *objects;
 }
 }  // namespace
 

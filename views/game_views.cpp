@@ -141,14 +141,25 @@ void ApplyStadiumEditor()
     UpdateStadiumList();
 }
 
+namespace {
+// A value no item offers leaves the choice as it was.
+void SelectData(const char *name, int data)
+{
+    if (auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(name))
+        for (size_t i = 0; i < combo->Items.size(); ++i)
+            if (combo->Items[i].Data == data)
+                combo->SetSelected(static_cast<int>(i));
+}
+}  // namespace
+
 void UpdateGameOptions()
 {
-    if (auto *injury = shell::GadgetAs<ifsoGUI_Combobox>("cmbGameInjury")) {
-        // A rate no item offers leaves the choice as it was.
-        for (size_t i = 0; i < injury->Items.size(); ++i)
-            if (injury->Items[i].Data == injuryWeight)
-                injury->SetSelected(static_cast<int>(i));
-    }
+    // Every option shows the running game's value: after a load the page
+    // holds the loaded game's choices, not those made before it.
+    SelectData("cmbGameInjury", injuryWeight);
+    SelectData("cmbAutosave", autoSave);
+    if (auto *stamps = shell::GadgetAs<ifsoGUI_CheckBox>("chkTimestampSaves"))
+        stamps->SetChecked(saveByDate == 1);
     const bool on = commissionerMode == 1;
     if (auto *box = shell::GadgetAs<ifsoGUI_CheckBox>("chkCommissionerMode"))
         box->SetChecked(on);

@@ -75,38 +75,43 @@ void UpdatePlayerLists()
         auto *choice = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeaguePlayerList");
         const int selection = choice && choice->SelectedIndex >= 0 ? choice->GetSelectedData() : 1;
         for (const TPlayer *p : TPlayer::list) {
+            // Which lists take him, before any cell is written: most of the
+            // registry goes into none of them.
+            const bool ours = club->id > 0 && p->teamid == club->id;
+            const bool inZone = p->zoneteamid == club->id;
+            const bool inLeague = p->team && league && p->team->league == league;
+            const bool listed = inLeague && selection != 3 && selection != 4 &&
+                                (selection != 2 || (p->contract != 0 && p->contract <= 1));
+            const bool hurt = inLeague && p->injury > 0;
+            const bool unattached = !p->team && league && (selection == 3 || selection == 4) &&
+                                    p->status != kRetired && !(p->status == kSemiRetired && league->level == 1) &&
+                                    p->contract < 1 && p->gender == league->gender &&
+                                    (selection != 4 || (p->freeagencyleague == league->id && p->teamid == 0));
+            if (!ours && !inZone && !listed && !hurt && !unattached)
+                continue;
             const std::string number = std::to_string(p->jumpernumber), age = std::to_string(p->age),
                               skill = std::to_string(p->skill), pos = views::PositionsText(p->position, p->position2),
                               salary = FormatMoney(p->salary), role = NameIn(playerRoleNames, p->role),
                               status = NameIn(playerStatusNames, p->status), morale = p->MoraleString();
             const std::string contract = std::to_string(p->contract);
             const std::string withExtension = contract + (p->contractextension >= 1 ? "+" : "");
-            if (club->id > 0 && p->teamid == club->id) {
+            if (ours) {
                 players.Add(p, {number, Name(p), club->abbr, pos, age, skill, withExtension, salary, role, status,
                                 morale});
                 current.Add(p, {number, Name(p), pos, age, skill, withExtension, salary, role, status, morale});
             }
-            if (p->zoneteamid == club->id)
+            if (inZone)
                 zoned.Add(p, {number, Name(p), pos, age, skill, contract, salary, role, status, morale});
-            if (p->team && league && p->team->league == league) {
-                const bool listed = selection != 3 && selection != 4 &&
-                                    (selection != 2 || (p->contract != 0 && p->contract <= 1));
-                if (listed)
-                    leaguePlayers.Add(p, {number, Name(p), p->team->abbr, pos, age, skill, contract, salary, role});
-                if (p->injury > 0) {
-                    const std::string time = InjuryTimeText(p->injury);
-                    leagueInjured.Add(p, {number, Name(p), p->team->abbr, pos, age, skill, p->injurytype, time});
-                    if (p->team == club)
-                        injured.Add(p, {number, Name(p), pos, age, skill, p->injurytype, time});
-                }
-            } else if (!p->team && league) {
-                const bool unattached = (selection == 3 || selection == 4) && p->status != kRetired &&
-                                        !(p->status == kSemiRetired && league->level == 1) && p->contract < 1 &&
-                                        p->gender == league->gender &&
-                                        (selection != 4 || (p->freeagencyleague == league->id && p->teamid == 0));
-                if (unattached)
-                    leaguePlayers.Add(p, {number, Name(p), "", pos, age, skill, contract, salary, role});
+            if (listed)
+                leaguePlayers.Add(p, {number, Name(p), p->team->abbr, pos, age, skill, contract, salary, role});
+            if (hurt) {
+                const std::string time = InjuryTimeText(p->injury);
+                leagueInjured.Add(p, {number, Name(p), p->team->abbr, pos, age, skill, p->injurytype, time});
+                if (p->team == club)
+                    injured.Add(p, {number, Name(p), pos, age, skill, p->injurytype, time});
             }
+            if (unattached)
+                leaguePlayers.Add(p, {number, Name(p), "", pos, age, skill, contract, salary, role});
         }
         for (Filled *f : {&players, &current, &zoned, &injured, &leaguePlayers, &leagueInjured})
             f->Keep();

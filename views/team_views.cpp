@@ -323,22 +323,21 @@ void UpdateTeamCareerStats()
     const TTeam *t = displayedTeam;
     if (!t)
         return;
-    // Sorted copies: the club-career registry keeps its order for the game.
-    auto fill = [t](ifsoGUI_MCListBox *list, bool byGoals) {
-        std::vector<TTeamCareerStats *> order = TTeamCareerStats::list.Snapshot();
+    // The club's own records, in registry order, sorted on a copy: the
+    // registry keeps its order for the game. Picking them out before a
+    // stable sort gives the order a sort of the whole registry would.
+    std::vector<const TTeamCareerStats *> club;
+    for (const TTeamCareerStats *c : TTeamCareerStats::list)
+        if (c->team == t->id && c->player) club.push_back(c);
+    auto fill = [&club](ifsoGUI_MCListBox *list, bool byGoals) {
+        std::vector<const TTeamCareerStats *> order = club;
         StableMergeSort(order, [byGoals](const TTeamCareerStats *a, const TTeamCareerStats *b) {
             return CompareCareerCounts(a, b, byGoals ? 2 : 1);
         });
-        int rows = 0;
-        for (const TTeamCareerStats *c : order) {
-            if (rows >= 10)
-                break;
-            if (c->team != t->id || !c->player)
-                continue;
+        if (order.size() > 10) order.resize(10);
+        for (const TTeamCareerStats *c : order)
             AddRow(list, {c->player->firstname + " " + c->player->lastname,
                           std::to_string(byGoals ? c->goals : c->games)});
-            ++rows;
-        }
     };
     fill(games, false);
     fill(goals, true);

@@ -125,6 +125,33 @@ void BM_OpenTeamPage(benchmark::State &state)
     }
 }
 BENCHMARK(BM_OpenTeamPage)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// Each view of the team screen alone, to see where its time goes.
+template <void (*Fill)()>
+void BM_TeamView(benchmark::State &state)
+{
+    World &w = TheWorld();
+    if (!w.ok || !w.club) {
+        state.SkipWithError("no world");
+        return;
+    }
+    displayedTeam = w.club;
+    for (auto _ : state) {
+        Fill();
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_TeamView<UpdateTeamInfo>)->Name("TeamView/Info")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamFixture>)->Name("TeamView/Fixture")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamEditor>)->Name("TeamView/Editor")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamHistory>)->Name("TeamView/History")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamRecords>)->Name("TeamView/Records")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamColours>)->Name("TeamView/Colours")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamCoaches>)->Name("TeamView/Coaches")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamTransactions>)->Name("TeamView/Transactions")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamStats>)->Name("TeamView/SeasonStats")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateTeamCareerStats>)->Name("TeamView/CareerLists")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdatePlayerLists>)->Name("TeamView/PlayerLists")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TeamView<UpdateNewsPanel>)->Name("TeamView/News")->Unit(benchmark::kMillisecond);
 }  // namespace
 
 BENCHMARK_MAIN();

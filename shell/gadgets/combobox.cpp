@@ -128,14 +128,16 @@ void ifsoGUI_Combobox::AddItem(const std::string &name, int data, const std::str
 {
     dropList->AddItem(name, data, tip, 0);
     ComboCore::AddItem(name, data, tip, select);
-    CalcBox();
+    // Sizing measures every item: done when the list drops, not per item
+    // (a long list filled item by item would be measured over and over).
+    if (Dropped) CalcBox();
 }
 
 void ifsoGUI_Combobox::RemoveAll()
 {
     dropList->RemoveAll();
     ComboCore::RemoveAll();
-    CalcBox();
+    if (Dropped) CalcBox();
 }
 
 void ifsoGUI_Combobox::SetShowItems(int count)

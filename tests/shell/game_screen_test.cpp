@@ -199,15 +199,19 @@ TEST_F(GameScreenTest, OptionsChosenOnTheScreenSurviveASaveAndALoad)
     // the running game's.
     Choose("cmbAutosave", 0);
     Choose("cmbGameInjury", 1000);
+    stamps->SetChecked(0);
+    GUI.QueueEvent(ifsoGUI_Event{stamps, ifsoGUI_EVENT_CHANGE, 0, 0, 0});
     shell.MainLoopFrame();
-    saveByDate = 0;
+    ASSERT_EQ(saveByDate, 0);
     ASSERT_EQ(autoSave, 0);
     ASSERT_TRUE(LoadGame("options.sav", dir.string() + "/", &message)) << message;
     EXPECT_EQ(autoSave, 2);
     EXPECT_EQ(injuryWeight, 400);
     EXPECT_EQ(saveByDate, 1);
-    UpdateGameOptions();
+    // The page shows the loaded game's choices, not those made before the load.
     EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbGameInjury")->GetSelectedData(), 400);
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbAutosave")->GetSelectedData(), 2);
+    EXPECT_TRUE(stamps->GetChecked());
 }
 
 TEST_F(GameScreenTest, ExportsReportWhereTheyWrote)

@@ -5,16 +5,24 @@
 #include "shell_fixture.h"
 
 #include "gfx/image_io.h"
+#include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
 #include "shell/panels.h"
 #include "views/player_lists.h"
 #include "views/view_updaters.h"
+#include "world/records/career_stats.h"
 #include "world/records/fixture.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -111,6 +119,109 @@ TEST_F(TeamScreenTest, AClickOnAPlayerOpensThePlayerItShowedEvenAfterASort)
     GUI.QueueEvent(ifsoGUI_Event{list, ifsoGUI_EVENT_CLICK, 1, -1, 1});
     shell.MainLoopFrame();
     EXPECT_EQ(activePlayer, nullptr);
+}
+
+TEST_F(TeamScreenTest, TheCareerListsAreTheTopTenOfTheWholeRegistryInItsOrder)
+{
+    const TTeam *t = displayedTeam;
+    ASSERT_NE(t, nullptr);
+    // Ties are frequent (a season of six games): they keep the registry's
+    // order, whatever order another screen left it in.
+    for (int registryOrder : {3, 1, 2}) {
+        TTeamCareerStats::SortBy(registryOrder);
+        UpdateTeamCareerStats();
+        for (int code : {1, 2}) {
+            std::vector<TTeamCareerStats *> all = TTeamCareerStats::list.Snapshot();
+            std::stable_sort(all.begin(), all.end(), [code](const TTeamCareerStats *a, const TTeamCareerStats *b) {
+                return CompareCareerCounts(a, b, code) < 0;
+            });
+            std::vector<std::pair<std::string, std::string>> expected;
+            for (const TTeamCareerStats *c : all)
+                if (c->team == t->id && c->player && expected.size() < 10)
+                    expected.emplace_back(c->player->firstname + " " + c->player->lastname,
+                                          std::to_string(code == 2 ? c->goals : c->games));
+            auto *list = List(code == 2 ? "mclTeamCareerGoals" : "mclTeamCareerGames");
+            ASSERT_EQ(list->NumRows, static_cast<int>(expected.size()) + 1) << "a heading and the rows";
+            for (size_t r = 0; r < expected.size(); ++r) {
+                EXPECT_EQ(list->GetCellValueString(0, static_cast<int>(r) + 1), expected[r].first)
+                    << "order " << registryOrder << " code " << code << " row " << r;
+                EXPECT_EQ(list->GetCellValueString(1, static_cast<int>(r) + 1), expected[r].second);
+            }
+        }
+    }
+}
+
+// Players placed by hand: each is in the lists the league screen's choice
+// and the displayed club call for, and in no other.
+TEST_F(TeamScreenTest, EachPlayerListTakesThePlayersItsChoiceCallsFor)
+{
+    TTeam *club = displayedTeam;
+    ASSERT_NE(club, nullptr);
+    displayedLeague = club->league;
+    ASSERT_NE(displayedLeague, nullptr);
+    std::vector<TPlayer *> ours, others, loose;
+    for (TPlayer *p : TPlayer::list) {
+        if (p->team == club) ours.push_back(p);
+        else if (p->team && p->team->league == displayedLeague) others.push_back(p);
+    }
+    ASSERT_GE(ours.size(), 2u);
+    ASSERT_GE(others.size(), 5u);
+    for (TPlayer *p : ours) { p->injury = 0; p->contract = 3; }
+    for (TPlayer *p : others) { p->injury = 0; p->contract = 3; }
+    TPlayer *ourHurt = ours[0], *ourExpiring = ours[1];
+    ourHurt->injury = 10;
+    ourExpiring->contract = 1;
+    TPlayer *theirHurt = others[0];
+    theirHurt->injury = 3;
+    // Three of another club leave it: a free agent of this league, one out
+    // of contract elsewhere, and one who retired.
+    TPlayer *freeAgent = others[1], *outOfContract = others[2], *retired = others[3];
+    for (TPlayer *p : {freeAgent, outOfContract, retired}) {
+        p->SetTeam(nullptr);
+        p->contract = 0;
+        p->gender = displayedLeague->gender;
+    }
+    freeAgent->status = 0;
+    freeAgent->freeagencyleague = displayedLeague->id;
+    outOfContract->status = 0;
+    outOfContract->freeagencyleague = displayedLeague->id + 100;
+    retired->status = 3;
+    TPlayer *zoned = others[4];
+    zoned->zoneteamid = club->id;
+
+    auto ids = [](const char *name) {
+        std::set<int> out;
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
+        for (int r = 0; list && r < list->NumRows; ++r) out.insert(shell::RowId(list, r));
+        return out;
+    };
+    struct Case {
+        int choice;  // the league screen's "All Players", "Expiring Contracts", ...
+        std::vector<const TPlayer *> in, out;
+    };
+    const Case cases[] = {
+        {1, {ourHurt, ourExpiring, theirHurt, zoned}, {freeAgent, outOfContract, retired}},
+        {2, {ourExpiring}, {ourHurt, theirHurt, freeAgent, outOfContract, retired}},
+        {3, {freeAgent, outOfContract}, {ourHurt, ourExpiring, theirHurt, retired}},
+        {4, {freeAgent}, {outOfContract, retired, ourHurt, theirHurt}},
+    };
+    for (const Case &c : cases) {
+        shell::GadgetAs<ifsoGUI_Combobox>("cmbLeaguePlayerList")->SetSelectedData(c.choice);
+        UpdatePlayerLists();
+        const std::set<int> league = ids("mclLeaguePlayerListCurrent");
+        for (const TPlayer *p : c.in) EXPECT_TRUE(league.count(p->id)) << c.choice << " " << p->lastname;
+        for (const TPlayer *p : c.out) EXPECT_FALSE(league.count(p->id)) << c.choice << " " << p->lastname;
+        // The club's lists follow the club, whatever the choice.
+        EXPECT_EQ(ids("mclTeamPlayerListCurrent").size(), ours.size());
+        EXPECT_EQ(ids("mclTeamInjuryList"), std::set<int>{ourHurt->id});
+        EXPECT_EQ(ids("mclLeagueInjuryList"), (std::set<int>{ourHurt->id, theirHurt->id}));
+        EXPECT_TRUE(ids("mclTeamZonedListCurrent").count(zoned->id));
+    }
+    // Every row's cells describe the player the row keeps.
+    auto *list = List("mclTeamInjuryList");
+    ASSERT_EQ(list->NumRows, 1);
+    EXPECT_EQ(list->GetCellValueString(1, 0), ourHurt->firstname + " " + ourHurt->lastname);
+    EXPECT_EQ(list->GetCellValueString(6, 0), InjuryTimeText(10));
 }
 
 TEST(InjuryTime, SpellsReadAsTheListsShowThem)

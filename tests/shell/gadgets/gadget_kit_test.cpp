@@ -240,6 +240,34 @@ TEST_F(GadgetTest, ComboBoxOpensPicksAndReportsChangesOnly)
     EXPECT_EQ(EventsOf(combo, {10}), (std::vector<std::pair<int, int>>{{10, 2}}));
 }
 
+TEST_F(GadgetTest, TheDropListFitsTheItemsItHasWhenItOpens)
+{
+    auto *combo = ifsoGUI_Combobox::Create(100, 100, 120, 24, "cmbEditorStadium");
+    panel->AddChild(combo);
+    for (int i = 0; i < 3; ++i) combo->AddItem("Ground " + std::to_string(i), i, "", i == 0);
+    ASSERT_TRUE(driver->Click(combo));
+    const int row = combo->dropList->ItemHeight;
+    EXPECT_EQ(combo->dropList->h, 3 * row);
+    const int narrow = combo->dropPanel->w;
+    // An item added while it is open: the open list grows at once.
+    combo->AddItem("Ground 3", 3);
+    EXPECT_EQ(combo->dropList->h, 4 * row);
+    int ix, iy;
+    combo->dropList->AbsoluteRect(ix, iy);
+    ASSERT_TRUE(driver->ClickAt(ix + 5, iy + row / 2));
+    ASSERT_FALSE(combo->Dropped);
+    // Refilled while closed with a long name: the next drop is wide enough.
+    combo->RemoveAll();
+    const std::string wide = "The Long Named Memorial Recreation Reserve Oval";
+    combo->AddItem(wide, 1, "", 1);
+    combo->AddItem("Park", 2);
+    ASSERT_TRUE(driver->Click(combo));
+    ASSERT_TRUE(combo->Dropped);
+    EXPECT_EQ(combo->dropList->h, 2 * row);
+    EXPECT_GT(combo->dropPanel->w, narrow);
+    EXPECT_GE(combo->dropPanel->w, ifsoGUI_TextWidth(combo->dropList->EffectiveFont(), wide));
+}
+
 TEST_F(GadgetTest, TextBoxTypingThenLeavingReportsTheChange)
 {
     auto *box = ifsoGUI_MLTextBox::Create(50, 50, 300, 200, "txtCommentary");

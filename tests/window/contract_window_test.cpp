@@ -1,0 +1,123 @@
+// The contract page in a real window (under Xvfb when there is no display),
+// in a running career: the user opens a player's contract page from a list,
+// types an offer and makes it; the offer reaches the world, or the page says
+// why the league office refused it. Each step leaves a screenshot in the
+// folder given as the last argument.
+#include "window_steps.h"
+
+#include "shell/gadgets/mltextbox.h"
+#include "shell/list_rows.h"
+#include "world/records/contract.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class ContractWindowTest : public CareerWindowSteps {
+protected:
+    static std::string Info() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractOfferInfo")->GetValue(); }
+    static std::string Summary() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")->GetValue(); }
+    void TypeSalary(int row, const std::string &text)
+    {
+        ASSERT_TRUE(driver->Type(shell::Gadget("txtContractYear", row - 1), text)) << "year " << row;
+        app.MainLoopFrame();
+    }
+    // The team screen's players, a click on the first of the user's club in
+    // the last year of his contract, and his contract page.
+    const TPlayer *OpenLastYearPlayer()
+    {
+        Click("btnTeam");
+        if (!Shown("pnlTeam")) return nullptr;
+        SwitchTo("tabTeam", "Players");
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+        int row = -1;
+        for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
+            const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
+            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0) row = r;
+        }
+        if (row < 0) return nullptr;
+        const int id = shell::RowId(list, row);
+        ClickCell(list, 1, row);
+        if (!Shown("pnlPlayer") || !activePlayer || activePlayer->id != id) return nullptr;
+        SwitchTo("tabPlayer", "Offer Contract");
+        return activePlayer;
+    }
+    static int Offers(const TPlayer *p, const TTeam *club)
+    {
+        int n = 0;
+        for (const TContract *c : TContract::list) n += c->player == p && c->team == club;
+        return n;
+    }
+};
+
+// Every test opens the contract page of a player of the user's club in the
+// last year of his contract, from the team screen's list as the user does.
+TEST_F(ContractWindowTest, AnOfferTypedOnThePageReachesTheWorld)
+{
+    StartCareer("Window Contract Offer");
+    TTeam *user = activeUserTeam;
+    // The tiny scenario's clubs start over the cap: this league's leaves room.
+    user->league->salarycap = user->salarynextyear + 1000;
+    const TPlayer *p = OpenLastYearPlayer();
+    ASSERT_NE(p, nullptr);
+    Shot("contract_page");
+    EXPECT_NE(Info().find(p->lastname), std::string::npos) << Info();
+    Pick("cmbContractYears", "3 Years");
+    for (int year = 1; year <= 3; ++year) TypeSalary(year, "$250,000");
+    EXPECT_EQ(Summary(), "You are offering a total of $750,000 over 3 years, for an average of $250,000 a year.");
+    Shot("offer_typed");
+    Click("btnOfferActualContract");
+    ASSERT_EQ(Offers(p, user), 1) << Summary();
+    const TContract *offer = nullptr;
+    for (const TContract *c : TContract::list)
+        if (c->player == p && c->team == user) offer = c;
+    EXPECT_EQ(offer->years, 3);
+    EXPECT_EQ(offer->salary, 250);
+    EXPECT_EQ(offer->userOffered, 1);
+    EXPECT_NE(Info().find("is currently considering an offer from " + user->name + " of $250,000 a year over 3 years."),
+              std::string::npos)
+        << Info();
+    EXPECT_FALSE(Shown("txtContractYear")) << "the rows are put away once the offer is made";
+    Shot("offer_made");
+}
+
+TEST_F(ContractWindowTest, AnOfferOverTheCapIsRefusedWithTheReason)
+{
+    StartCareer("Window Contract Refused");
+    TTeam *user = activeUserTeam;
+    // As the tiny scenario starts: next season's payroll is already over the cap.
+    ASSERT_GT(user->salarynextyear, user->league->salarycap);
+    const TPlayer *p = OpenLastYearPlayer();
+    ASSERT_NE(p, nullptr);
+    Pick("cmbContractYears", "2 Years");
+    TypeSalary(1, "$100,000");
+    TypeSalary(2, "$120,000");
+    Click("btnOfferActualContract");
+    EXPECT_EQ(Offers(p, user), 0);
+    EXPECT_EQ(Summary(), "The offer would take next season's payroll over the salary cap.");
+    EXPECT_TRUE(Shown("txtContractYear")) << "the rows stay to be changed";
+    Shot("offer_refused");
+    // A salary beyond money is refused too, before the league office sees it.
+    TypeSalary(2, "$99,999,999,999,999");
+    Click("btnOfferActualContract");
+    EXPECT_EQ(Offers(p, user), 0);
+    EXPECT_NE(Summary().find("Year 2"), std::string::npos) << Summary();
+    Shot("salary_beyond_money");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) ShotFolder() = argv[argc - 1];
+    const int result = RUN_ALL_TESTS();
+    SDL_Quit();
+    return result;
+}

@@ -1,0 +1,277 @@
+// The real program in a real window (under Xvfb when there is no display): a
+// career of the small scenario runs by Continue into its trade period and its
+// national draft. On the trade screen the user drags a player of his and one
+// of another club into the offer and proposes it; that club answers when the
+// proposal falls due and both lists change. The daily advance stops at the
+// user's draft pick; he drags a player of the pool onto the draft panel and
+// drafts him, and the draft goes on. Each step leaves a screenshot in the
+// folder given as the last argument.
+#include "window_steps.h"
+
+#include "common/random.h"
+#include "kit/check_box.h"
+#include "world/records/coach.h"
+#include "world/records/draft_pick.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+#include "world/records/trade.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+class TradeDraftWindowTest : public CareerWindowSteps {
+protected:
+    void SetUp() override
+    {
+        CareerWindowSteps::SetUp();
+        if (HasFatalFailure()) return;
+        // The same world and the same decisions on every run.
+        SeedRand(2027);
+        SeedCRand(1);
+        StartCareer("Window Trades");
+        if (HasFatalFailure()) return;
+        league = activeUserTeam->league;
+        ASSERT_NE(league, nullptr);
+        // The user's coach simulates the club's matches: Continue runs
+        // through the season without waiting at each match's preview.
+        Click("btnCoach");
+        SwitchTo("tabCoach", "Options");
+        auto *simulate = shell::GadgetAs<ifsoGUI_CheckBox>("chkSimulateGames");
+        ASSERT_NE(simulate, nullptr);
+        if (!simulate->GetChecked()) {
+            ASSERT_TRUE(driver->Tick(simulate));
+        }
+        app.MainLoopFrame();
+        ASSERT_EQ(yourCoach->simulategames, 1);
+    }
+    static int PoolSize(int kind)
+    {
+        int n = 0;
+        for (const TPlayer *p : TPlayer::list) n += p->draftstatus == kind ? 1 : 0;
+        return n;
+    }
+    static std::vector<int> PlayerIds(const TTeam *club)
+    {
+        std::vector<int> ids;
+        for (const TPlayer *p : TPlayer::list)
+            if (p->team == club) ids.push_back(p->id);
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    static std::vector<int> ListedIds(const char *listName)
+    {
+        std::vector<int> ids;
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(listName);
+        for (int r = 0; list && r < list->NumRows; ++r) ids.push_back(shell::RowId(list, r));
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    }
+    // A player of the user's and one of the partner's that the partner's
+    // list manager would take when the proposal falls due, and that the
+    // screen lets the user propose.
+    static std::pair<TPlayer *, TPlayer *> ATradeTheyTake(TTeam *partner)
+    {
+        for (TPlayer *mine : TPlayer::list) {
+            if (mine->team != activeUserTeam || mine->draftstatus != 0) continue;
+            for (TPlayer *theirs : TPlayer::list) {
+                if (theirs->team != partner || theirs->draftstatus != 0) continue;
+                const int quick = TTrade::EvaluateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0);
+                if (quick != 2 && quick != -6) continue;
+                TTrade *probe = TTrade::CreateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0, 5);
+                const int answer = probe->ResolveTrade();
+                TTrade::list.Destroy(probe);
+                if (answer > 0) return {mine, theirs};
+            }
+        }
+        return {nullptr, nullptr};
+    }
+
+    static constexpr int kCapBox = 6;  // the editor's salary cap box among its number boxes
+    TLeague *league = nullptr;
+};
+
+TEST_F(TradeDraftWindowTest, AProposalOnTheTradeScreenIsAnsweredAndBothListsChange)
+{
+    ContinueUntilReached([this] { return league->tradeperiod == 1; }, "the trade period");
+    if (HasFatalFailure()) return;
+    std::printf("trade period open on day %d of %d\n", currentDay, currentYear);
+    // Every club of the small world is over its league's salary cap, so no
+    // club could take a player: the user raises the cap in the league's
+    // editor (open in the offseason) first.
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    ASSERT_EQ(displayedLeague, league);
+    ASSERT_TRUE(Shown("pnlEditorOffseason"));
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueRounds", kCapBox), "1000000"));
+    app.MainLoopFrame();
+    ASSERT_EQ(league->salarycap, 1000000);
+    Shot("salary_cap_raised");
+
+    Click("btnCoach");
+    SwitchTo("tabCoach", "List Management");
+    SwitchTo("tabCoachList", "Trades");
+    SwitchTo("tabCoachTrades", "Initiate Trade");
+    ASSERT_TRUE(Shown("pnlInitiateTrade"));
+
+    // The partner: the first club whose list manager would take a trade.
+    TTeam *partner = nullptr;
+    std::pair<TPlayer *, TPlayer *> trade;
+    for (TTeam *t : TTeam::list) {
+        if (partner || t == activeUserTeam || t->league != league) continue;
+        trade = ATradeTheyTake(t);
+        if (trade.first) partner = t;
+    }
+    ASSERT_NE(partner, nullptr) << "no club would take any one-for-one trade";
+    TPlayer *mine = trade.first;
+    TPlayer *theirs = trade.second;
+    auto *partners = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeam");
+    ASSERT_NE(partners, nullptr);
+    std::string partnerItem;
+    for (const MCLComboItem &item : partners->Items)
+        if (item.Data == partner->id) partnerItem = item.Name;
+    ASSERT_FALSE(partnerItem.empty()) << partner->name << " is not offered as a partner";
+    Pick("cmbTradeWithTeam", partnerItem);
+    EXPECT_EQ(ListedIds("mclTradeTheirTeam"), PlayerIds(partner));
+    EXPECT_EQ(ListedIds("mclTradeYourTeam"), PlayerIds(activeUserTeam));
+    Shot("trade_partner");
+
+    auto *yours = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeYourTeam");
+    auto *theirsList = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeTheirTeam");
+    DragRow(yours, RowOfId(yours, mine->id), shell::Gadget("mclTradeYourTeamOffer"));
+    ASSERT_EQ(TPlayer::activeTradePanel[0], mine) << "the drag did not put him in the offer";
+    DragRow(theirsList, RowOfId(theirsList, theirs->id), shell::Gadget("mclTradeTheirTeamOffer"));
+    ASSERT_EQ(TPlayer::activeTradePanel[2], theirs) << "the drag did not ask for him";
+    EXPECT_NE(Text("lblTradeAnalysis").find("list manager"), std::string::npos) << Text("lblTradeAnalysis");
+    ASSERT_TRUE(Shown("btnProposeTrade"));
+    Shot("trade_offer");
+
+    const std::vector<int> myBefore = PlayerIds(activeUserTeam);
+    const std::vector<int> theirBefore = PlayerIds(partner);
+    Click("btnProposeTrade");
+    TTrade *proposal = nullptr;
+    for (TTrade *t : TTrade::list)
+        if (t->team1 == activeUserTeam && t->team2 == partner) proposal = t;
+    ASSERT_NE(proposal, nullptr) << "the proposal was not made";
+    EXPECT_EQ(proposal->player1, mine);
+    EXPECT_EQ(proposal->player2, theirs);
+    EXPECT_FALSE(Shown("btnProposeTrade"));
+    Shot("trade_proposed");
+
+    // Day by day until the other club has answered. The small world's trade
+    // period lasts six days, less than the longest countdown (seven): the
+    // club answers within three, while the period is open.
+    ASSERT_GE(proposal->resolution, 3);
+    ASSERT_LE(proposal->resolution, 7);
+    proposal->resolution = 3;
+    const auto answered = [this, partner] {
+        for (const TTrade *t : TTrade::list)
+            if (t->team1 == activeUserTeam && t->team2 == partner && t->isDeleted == 0) return false;
+        return true;
+    };
+    for (int day = 0; day < 10 && !answered(); ++day) ContinueUntil("Tomorrow");
+    ASSERT_TRUE(answered()) << "no answer by day " << currentDay;
+    EXPECT_EQ(mine->team, partner);
+    EXPECT_EQ(theirs->team, activeUserTeam);
+
+    // Both lists show the exchange.
+    Click("btnCoach");
+    SwitchTo("tabCoach", "List Management");
+    SwitchTo("tabCoachList", "Trades");
+    SwitchTo("tabCoachTrades", "Initiate Trade");
+    EXPECT_EQ(partners->GetSelectedData(), partner->id) << "the chosen club is kept";
+    // The offseason's days change the lists too (retirements, delistings):
+    // both show their clubs as they are, with the two players exchanged.
+    ASSERT_TRUE(Shown("pnlInitiateTrade")) << "the trade period closed on day " << currentDay;
+    const std::vector<int> myAfter = ListedIds("mclTradeYourTeam");
+    const std::vector<int> theirAfter = ListedIds("mclTradeTheirTeam");
+    EXPECT_EQ(myAfter, PlayerIds(activeUserTeam));
+    EXPECT_EQ(theirAfter, PlayerIds(partner));
+    const auto has = [](const std::vector<int> &ids, int id) { return std::count(ids.begin(), ids.end(), id) == 1; };
+    EXPECT_TRUE(has(myBefore, mine->id) && !has(myAfter, mine->id));
+    EXPECT_TRUE(!has(myBefore, theirs->id) && has(myAfter, theirs->id));
+    EXPECT_TRUE(has(theirBefore, theirs->id) && !has(theirAfter, theirs->id));
+    EXPECT_TRUE(!has(theirBefore, mine->id) && has(theirAfter, mine->id));
+    Shot("trade_done");
+}
+
+TEST_F(TradeDraftWindowTest, TheAdvanceStopsAtTheUsersDraftPickAndTheDraftGoesOn)
+{
+    // The national draft; the mid-season draft on the way is let finish.
+    ContinueUntilReached([] { return Shown("pnlDraft") && TDraftPick::activedrafttype == 1; }, "the national draft",
+                         120);
+    if (HasFatalFailure()) return;
+    std::printf("draft room on day %d of %d, draft %d\n", currentDay, currentYear, TDraftPick::activedrafttype);
+    const int kind = TDraftPick::activedrafttype;
+    ASSERT_GT(kind, 0);
+    EXPECT_EQ(TDraftPick::activedraftleague, league);
+    EXPECT_EQ(Text("lblDraftedPlayer"), "Draft yet to start");
+    const int day = currentDay;
+    const int pool = PoolSize(kind);
+    ASSERT_GT(pool, 0);
+    Shot("draft_room");
+
+    // Continue stays on the draft day while the draft waits.
+    Click("btnContinueDraftNextHuman");
+    ASSERT_EQ(TDraftPick::continuegame, 4) << "the draft did not stop at a human pick";
+    TDraftPick *pick = TDraftPick::activedraftpick;
+    ASSERT_NE(pick, nullptr);
+    ASSERT_EQ(pick->team, activeUserTeam);
+    EXPECT_EQ(currentDay, day);
+    EXPECT_TRUE(Shown("pnlPlayerToDraft"));
+    EXPECT_FALSE(Shown("btnDraftThisPlayer"));
+    EXPECT_NE(Text("lblNextPick").find(activeUserTeam->name), std::string::npos) << Text("lblNextPick");
+    const int poolAtPick = PoolSize(kind);
+    EXPECT_LE(poolAtPick, pool);
+    Shot("users_pick");
+
+    // The user drags the pool's second row onto the panel and drafts him.
+    auto *poolList = shell::GadgetAs<ifsoGUI_MCListBox>("mclDraftList");
+    ASSERT_NE(poolList, nullptr);
+    ASSERT_EQ(poolList->NumRows, poolAtPick);
+    ASSERT_GE(poolList->NumRows, 1);
+    const int row = poolList->NumRows > 1 ? 1 : 0;
+    TPlayer *chosen = TPlayer::FindById(shell::RowId(poolList, row));
+    ASSERT_NE(chosen, nullptr);
+    DragRow(poolList, row, shell::Gadget("pnlPlayerToDraft"));
+    ASSERT_EQ(TDraftPick::activePlayer, chosen);
+    EXPECT_EQ(Text("lblCurrentDraftee"), chosen->firstname + " " + chosen->lastname);
+    ASSERT_TRUE(Shown("btnDraftThisPlayer"));
+    Shot("player_put_up");
+    Click("btnDraftThisPlayer");
+    EXPECT_EQ(chosen->team, activeUserTeam);
+    EXPECT_EQ(pick->player, chosen);
+    EXPECT_EQ(pick->drafted, 1);
+    EXPECT_EQ(PoolSize(kind), poolAtPick - 1);
+    EXPECT_EQ(RowOfId(poolList, chosen->id), -1) << "he left the pool's list";
+    EXPECT_FALSE(Shown("btnDraftThisPlayer"));
+    Shot("drafted");
+
+    // The draft goes on to its end, and the days go on after it.
+    Click("btnFinishDraft");
+    EXPECT_EQ(TDraftPick::continuegame, 0);
+    EXPECT_FALSE(Shown("pnlDraft"));
+    for (const TDraftPick *p : TDraftPick::list)
+        if (p->league == league && p->draft == kind && p->year == currentYear) {
+            EXPECT_EQ(p->drafted, 1) << "pick " << p->pick;
+        }
+    EXPECT_LT(PoolSize(kind), poolAtPick - 1) << "the other clubs drafted after the user";
+    ContinueUntil("Tomorrow");
+    EXPECT_NE(currentDay, day) << "the advance goes on after the draft";
+    EXPECT_EQ(chosen->team, activeUserTeam);
+    Shot("after_the_draft");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1) ShotFolder() = argv[argc - 1];
+    const int result = RUN_ALL_TESTS();
+    SDL_Quit();
+    return result;
+}

@@ -1,0 +1,166 @@
+#pragma once
+// Steps a user takes in the real window, shared by the career window tests:
+// a new career of the small scenario, Continue to a chosen item, a pick from
+// a drop-down list, a click on a list row, and a row dragged onto a gadget.
+#include "window_fixture.h"
+
+#include "kit/kit.h"
+#include "kit/list_box.h"
+#include "kit/tabber.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/layout.h"
+#include "shell/list_rows.h"
+#include "world/records/game_state.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class CareerWindowSteps : public RealWindowTest {
+protected:
+    static std::string Text(std::string_view name, int k = 0)
+    {
+        const ifsoGUI_Base *g = shell::Gadget(name, k);
+        return g ? g->GetText() : std::string();
+    }
+    void StartCareer(const std::string &name)
+    {
+        Click("btnNewGame");
+        Type("txtNewGameName", name);
+        auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
+        ASSERT_NE(scenario, nullptr);
+        for (size_t i = 0; i < scenario->Items.size(); ++i)
+            if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
+        Click("btnInitGameContinue");
+        Type("txtNewGameFirstName", "Casey");
+        Type("txtNewGameLastName", "Jones");
+        Click("btnNewGameContinue");
+        ASSERT_TRUE(Shown("pnlMain"));
+        ASSERT_NE(activeUserTeam, nullptr);
+    }
+    // Opens the drop-down list and clicks the item, as the user picks.
+    void Pick(std::string_view comboName, std::string_view item)
+    {
+        ifsoGUI_Combobox *combo = nullptr;
+        for (ifsoGUI_Base *g : shell::GadgetsNamed(comboName))
+            if (g->IsShown()) combo = dynamic_cast<ifsoGUI_Combobox *>(g);
+        ASSERT_NE(combo, nullptr) << comboName << " is not on screen";
+        int index = -1;
+        for (size_t i = 0; i < combo->Items.size(); ++i)
+            if (combo->Items[i].Name == item) index = static_cast<int>(i);
+        ASSERT_GE(index, 0) << item << " is not among the items of " << comboName;
+        ASSERT_TRUE(driver->Click(combo)) << comboName;
+        app.MainLoopFrame();
+        ASSERT_TRUE(combo->Dropped) << comboName << " did not open";
+        ifsoGUI_ListBox *drop = combo->dropList;
+        for (int turn = 0; turn < 100 && index < drop->TopItem; ++turn) driver->Wheel(drop, 1);
+        for (int turn = 0; turn < 100 && index >= drop->TopItem + drop->VisibleRows; ++turn) driver->Wheel(drop, -1);
+        int ax, ay;
+        drop->AbsoluteRect(ax, ay);
+        ASSERT_TRUE(driver->ClickAt(ax + 10, ay + (index - drop->TopItem) * drop->ItemHeight + drop->ItemHeight / 2));
+        app.MainLoopFrame();
+        ASSERT_EQ(combo->SelectedIndex, index) << item;
+    }
+    void SwitchTo(std::string_view tabber, std::string_view page)
+    {
+        ASSERT_TRUE(driver->SwitchTab(shell::GadgetAs<ifsoGUI_Tabber>(tabber), page)) << page;
+        app.MainLoopFrame();
+    }
+    // Simulate until the item of that text, then Continue.
+    void ContinueUntil(std::string_view item)
+    {
+        auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
+        ASSERT_NE(until, nullptr);
+        bool found = false;
+        for (size_t i = 0; i < until->Items.size(); ++i)
+            if (until->Items[i].Name == item) {
+                until->SetSelected(static_cast<int>(i));
+                found = true;
+            }
+        ASSERT_TRUE(found) << item;
+        Click("btnContinue");
+    }
+    // Next Event, stop after stop, until `reached` (at most `stops` presses).
+    // A draft on the way waits in its room until the user lets it finish.
+    void ContinueUntilReached(const std::function<bool()> &reached, const char *what, int stops = 60)
+    {
+        for (int stop = 0; stop < stops && !reached(); ++stop) {
+            if (Shown("pnlDraft"))
+                Click("btnFinishDraft");
+            else
+                ContinueUntil("Next Event");
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        ASSERT_TRUE(reached()) << what << " not reached by day " << currentDay << " of " << currentYear;
+    }
+    // The point in the middle of a list's cell.
+    static void CellPoint(ifsoGUI_MCListBox *list, int column, int row, int &px, int &py)
+    {
+        int ax, ay;
+        list->AbsoluteRect(ax, ay);
+        const MCLColumnCore &c = *list->Columns[static_cast<size_t>(column)];
+        px = ax + list->BorderLeft + c.Left + c.Width / 2 - list->OriginX;
+        py = ay + list->BorderTop + (list->ShowColumnHeader ? list->ColHeadHeight : 0) +
+             (row - list->TopItem) * list->ItemHeight + list->ItemHeight / 2;
+    }
+    // The row showing the record of that id, -1 none.
+    static int RowOfId(ifsoGUI_MCListBox *list, int id)
+    {
+        for (int r = 0; list && r < list->NumRows; ++r)
+            if (shell::RowId(list, r) == id) return r;
+        return -1;
+    }
+    // Scrolls the row into view: a press reaches only a row on screen.
+    void ShowRow(ifsoGUI_MCListBox *list, int row)
+    {
+        const int visible = list->ItemHeight > 0 ? (list->h - list->ColHeadHeight) / list->ItemHeight - 1 : 1;
+        for (int turn = 0; turn < 200 && row < list->TopItem; ++turn) driver->Wheel(list, 1);
+        for (int turn = 0; turn < 200 && row >= list->TopItem + visible; ++turn) driver->Wheel(list, -1);
+        app.MainLoopFrame();
+    }
+    // A click in the middle of a cell, the row scrolled into view first.
+    void ClickCell(ifsoGUI_MCListBox *list, int column, int row)
+    {
+        ASSERT_NE(list, nullptr);
+        ShowRow(list, row);
+        int px, py;
+        CellPoint(list, column, row, px, py);
+        ASSERT_TRUE(driver->ClickAt(px, py));
+        app.MainLoopFrame();
+    }
+    // Presses on the row, moves the pointer over the target in steps (a frame
+    // each, as the drag follows the pointer) and releases it there.
+    void DragRow(ifsoGUI_MCListBox *list, int row, ifsoGUI_Base *target)
+    {
+        ASSERT_NE(list, nullptr);
+        ASSERT_NE(target, nullptr);
+        ASSERT_GE(row, 0);
+        ShowRow(list, row);
+        int fx, fy;
+        CellPoint(list, 1, row, fx, fy);
+        int tx, ty;
+        ASSERT_TRUE(driver->PointOn(target, tx, ty)) << target->Name << " cannot be reached";
+        ifsoGUI_Input in;
+        in.kind = ifsoGUI_Input::MouseMove;
+        in.x = fx;
+        in.y = fy;
+        GUI.Input(in);
+        in.kind = ifsoGUI_Input::MouseDown;
+        in.button = 1;
+        GUI.Input(in);
+        app.MainLoopFrame();  // the press on the row starts the drag
+        for (int s = 1; s <= 4; ++s) {
+            in.kind = ifsoGUI_Input::MouseMove;
+            in.x = fx + (tx - fx) * s / 4;
+            in.y = fy + (ty - fy) * s / 4;
+            driver->AdvanceClock(16);
+            GUI.Input(in);
+            app.MainLoopFrame();
+        }
+        in.kind = ifsoGUI_Input::MouseUp;
+        GUI.Input(in);
+        app.MainLoopFrame();  // the release drops it
+        app.MainLoopFrame();
+    }
+};
