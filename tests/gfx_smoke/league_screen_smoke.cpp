@@ -22,6 +22,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -90,15 +91,33 @@ bool RowsMatchTheWorld(const TLeague &league)
     const TTeam *premiers = nullptr;
     for (const TTeam *t : TTeam::list)
         if (t->leagueid == league.id && t->finals == "Premiers") premiers = t;
+    // The finals are drawn tile by tile in fixture order; the grand final is
+    // the last, under its round's caption.
     const TFixture *grandFinal = nullptr;
+    int tile = -1;
     for (const TFixture *f : TFixture::list)
-        if (f->league == league.id && f->playoff > 0 && !f->isDeleted) grandFinal = f;
-    bool bracket = premiers && grandFinal && (grandFinal->hometeam == premiers || grandFinal->awayteam == premiers) &&
-                   shell::Gadget("lblFinalsRound1")->GetText() == "Grand Final";
+        if (f->league == league.id && f->playoff > 0 && !f->isDeleted) {
+            grandFinal = f;
+            ++tile;
+        }
+    bool bracket = premiers && grandFinal && (grandFinal->hometeam == premiers || grandFinal->awayteam == premiers);
     if (bracket) {
         const bool home = grandFinal->hometeam == premiers;
-        bracket = shell::Gadget(home ? "lblFinalsHomeScore0" : "lblFinalsAwayScore0")->GetText() ==
-                  std::to_string(home ? grandFinal->homescore : grandFinal->awayscore);
+        const std::string n = std::to_string(tile);
+        const auto text = [](const std::string &name) {
+            const ifsoGUI_Base *g = shell::Gadget(name);
+            return g ? g->GetText() : std::string("(no such gadget)");
+        };
+        const ifsoGUI_Base *shown = shell::Gadget("pnlFinalsFixture" + n);
+        bracket = shown && shown->Visible &&
+                  text((home ? "lblFinalsHomeScore" : "lblFinalsAwayScore") + n) ==
+                      std::to_string(home ? grandFinal->homescore : grandFinal->awayscore) &&
+                  text("lblFinalsRound" + std::to_string(std::atoi(grandFinal->Round.c_str()))) == "Grand Final";
+        if (!bracket)
+            std::printf("league smoke: grand final (round %s) on tile %s: %s %s - %s %s\n", grandFinal->Round.c_str(),
+                        n.c_str(), text("lblFinalsRound" + std::to_string(std::atoi(grandFinal->Round.c_str()))).c_str(),
+                        text("lblFinalsHomeScore" + n).c_str(), text("lblFinalsAwayScore" + n).c_str(),
+                        premiers->name.c_str());
     }
     ok &= Check(bracket, "grand final with the premiers");
 

@@ -77,7 +77,7 @@ TEST_F(NewsIndexTest, ItemsWrittenDayByDayAreFoundNewestFirst)
     TNews *today = Written(2, 1, -1, 2);
     Days(2);
     ExpectSameAsWalk();
-    EXPECT_EQ(NewsOfLeague(2)[2], today);
+    EXPECT_EQ(NewsOfLeague(2)[3], today);  // after the three of the two days since
     // Through the game's own writer, on a day with nothing else.
     TNews::CreateNews("Headline", "", 1, 2, 3, 4);
     ExpectSameAsWalk();
