@@ -149,9 +149,11 @@ function(kallendra_ui_tests)
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
     set_tests_properties(player_page_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endif()
-  # Trades, the draft room, the game's options and the contract page in a
-  # running career, in a real window: screenshots kept in the build folder.
-  foreach(name trade_draft_window game_options_window contract_window)
+  # Trades, the draft room, the game's options, the contract page and the
+  # coach screen (a player dragged onto the board and a formation chosen,
+  # both seen in the next match) in a running career, in a real window:
+  # screenshots kept in the build folder.
+  foreach(name trade_draft_window game_options_window contract_window coach_window)
     set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
     if(EXISTS ${src})
       add_executable(test_${name} ${src})

@@ -4,6 +4,10 @@
 
 #include <SDL.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -222,6 +226,14 @@ void Renderer::ApplyDrawColor()
 
 void Renderer::Clear()
 {
+    if (DrawsOnSurface()) {
+        SDL_RenderFlush(renderer_);
+        const Color c = clearColor_;
+        FillOnSurface(Rect{0, 0, surface_->w, surface_->h},
+                      (uint32_t(c.a) << 24) | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
+        ++drawCalls_;
+        return;
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, clearColor_.r, clearColor_.g, clearColor_.b, clearColor_.a);
     SDL_RenderClear(renderer_);
@@ -294,8 +306,17 @@ void Renderer::FillColor(const Rect &rect, Color c, float alpha)
     if (a <= 0)
         return;
     ++drawCalls_;
-    if (a < 255 && BlendOnSurface(rect, c, a))
+    if (DrawsOnSurface()) {
+        const Rect area = rect.Intersect(CurrentClip()).Intersect(Rect{0, 0, surface_->w, surface_->h});
+        if (area.Empty())
+            return;
+        SDL_RenderFlush(renderer_);
+        if (a < 255)
+            BlendOnSurface(area, c, a);
+        else
+            FillOnSurface(area, 0xFF000000u | (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b);
         return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, static_cast<Uint8>(a));
     // Opaque fills are plain stores; SDL's blending path is much slower.
     SDL_SetRenderDrawBlendMode(renderer_, a >= 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -303,37 +324,61 @@ void Renderer::FillColor(const Rect &rect, Color c, float alpha)
     SDL_RenderFillRect(renderer_, &r);
 }
 
-bool Renderer::BlendOnSurface(const Rect &rect, Color c, int a)
+bool Renderer::DrawsOnSurface() const
 {
-    // SDL's software blend fill works channel by channel through its generic
-    // path; on our own offscreen surface at scale 1 a tight loop is several
-    // times faster, and the queued commands are flushed first to keep order.
-    if (!surface_ || OutputWidth() != guiWidth_ || OutputHeight() != guiHeight_)
-        return false;
-    const Rect area = rect.Intersect(CurrentClip()).Intersect(Rect{0, 0, surface_->w, surface_->h});
-    if (area.Empty())
-        return true;
-    SDL_RenderFlush(renderer_);
-    // Two channels at a time in 16-bit lanes: (s * a + d * (255 - a)) / 255,
-    // the division done exactly as (x + 1 + (x >> 8)) >> 8 for x <= 255 * 255.
-    const uint32_t inv = static_cast<uint32_t>(255 - a), ua = static_cast<uint32_t>(a);
-    // The surface is ARGB8888: blue and red share one word, green and alpha the other.
-    const uint32_t srb = (c.b * ua) | ((c.r * ua) << 16);
-    const uint32_t sga = (c.g * ua) | ((255u * ua) << 16);
+    // SDL's software fills and copies go through its generic per-channel
+    // paths; on our own offscreen surface at scale 1 tight loops are several
+    // times faster. The queued commands are flushed first to keep the order.
+    return surface_ && OutputWidth() == guiWidth_ && OutputHeight() == guiHeight_;
+}
+
+void Renderer::FillOnSurface(const Rect &area, uint32_t argb)
+{
     for (int y = area.y; y < area.y + area.h; ++y) {
-        uint32_t *__restrict row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface_->pixels) +
-                                                                static_cast<ptrdiff_t>(y) * surface_->pitch) + area.x;
-        const int n = area.w;
-        for (int x = 0; x < n; ++x) {
-            const uint32_t d = row[x];
-            uint32_t rb = (d & 0x00FF00FFu) * inv + srb;
-            uint32_t ga = ((d >> 8) & 0x00FF00FFu) * inv + sga;
-            rb = ((rb + 0x00010001u + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            ga = ((ga + 0x00010001u + ((ga >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
-            row[x] = rb | (ga << 8);
+        uint32_t *row = reinterpret_cast<uint32_t *>(static_cast<uint8_t *>(surface_->pixels) +
+                                                     static_cast<ptrdiff_t>(y) * surface_->pitch) + area.x;
+        std::fill_n(row, area.w, argb);
+    }
+}
+
+void Renderer::BlendOnSurface(const Rect &area, Color c, int a)
+{
+    // Each channel becomes (s * a + d * (255 - a)) / 255, the division done
+    // exactly as (x + 1 + (x >> 8)) >> 8: x <= 255 * 255 fits 16 bits, so
+    // the channels are worked in 16-bit lanes. The surface is ARGB8888: in
+    // memory blue, green, red, alpha.
+    const uint16_t inv = static_cast<uint16_t>(255 - a), ua = static_cast<uint16_t>(a);
+    const uint16_t src[4] = {static_cast<uint16_t>(c.b * ua), static_cast<uint16_t>(c.g * ua),
+                             static_cast<uint16_t>(c.r * ua), static_cast<uint16_t>(255 * ua)};
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i vinv = _mm_set1_epi16(static_cast<short>(inv));
+    const __m128i vsrc = _mm_set_epi16(static_cast<short>(src[3]), static_cast<short>(src[2]),
+                                       static_cast<short>(src[1]), static_cast<short>(src[0]),
+                                       static_cast<short>(src[3]), static_cast<short>(src[2]),
+                                       static_cast<short>(src[1]), static_cast<short>(src[0]));
+    auto blend8 = [&](__m128i d) {
+        const __m128i x = _mm_add_epi16(_mm_mullo_epi16(d, vinv), vsrc);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
+    };
+#endif
+    for (int y = area.y; y < area.y + area.h; ++y) {
+        uint8_t *row = static_cast<uint8_t *>(surface_->pixels) + static_cast<ptrdiff_t>(y) * surface_->pitch +
+                       static_cast<ptrdiff_t>(area.x) * 4;
+        const int bytes = area.w * 4;
+        int i = 0;
+#if defined(__SSE2__)
+        for (; i + 16 <= bytes; i += 16) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(row + i));
+            const __m128i lo = blend8(_mm_unpacklo_epi8(d, zero)), hi = blend8(_mm_unpackhi_epi8(d, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i *>(row + i), _mm_packus_epi16(lo, hi));
+        }
+#endif
+        for (; i < bytes; ++i) {
+            const uint32_t x = row[i] * uint32_t(inv) + src[i & 3];
+            row[i] = static_cast<uint8_t>((x + 1 + (x >> 8)) >> 8);
         }
     }
-    return true;
 }
 
 void Renderer::DrawRectOutline(int x, int y, int w, int h)
@@ -535,11 +580,12 @@ bool Renderer::TextOnSurface(Font &font, std::string_view utf8, int x, int y)
 {
     // Glyphs straight from the atlas onto our own offscreen surface: SDL's
     // software path would run a modulated, blended copy command per glyph.
-    if (!surface_ || OutputWidth() != guiWidth_ || OutputHeight() != guiHeight_)
+    if (!DrawsOnSurface())
         return false;
     SDL_RenderFlush(renderer_);
     const Rect clip = CurrentClip().Intersect(Rect{0, 0, surface_->w, surface_->h});
     const uint32_t alpha = static_cast<uint32_t>(std::lround(alpha_ * 255));
+    const uint32_t opaque = 0xFF000000u | (uint32_t(color_.r) << 16) | (uint32_t(color_.g) << 8) | color_.b;
     int pen = x;
     char32_t previous = 0;
     for (size_t pos = 0; pos < utf8.size();) {
@@ -556,7 +602,10 @@ bool Renderer::TextOnSurface(Font &font, std::string_view utf8, int x, int y)
                                                     static_cast<size_t>(g.source.x + dest.x - (pen + g.left))) * 4 + 3;
                 for (int dx = dest.x; dx < dest.x + dest.w; ++dx, src += 4) {
                     const uint32_t a = (*src * alpha + 127) / 255;
-                    if (a)
+                    // Full cover blends to the colour itself.
+                    if (a == 255)
+                        row[dx] = opaque;
+                    else if (a)
                         row[dx] = BlendArgb(row[dx], color_, a);
                 }
             }

@@ -140,7 +140,10 @@ private:
     void ApplyDrawColor();
     bool PrepareTexture(const ImagePtr &image, SDL_Texture *&texture);
     void FillColor(const Rect &r, Color c, float alpha);
-    bool BlendOnSurface(const Rect &r, Color c, int alpha);
+    // Our own offscreen surface at scale 1, drawn on directly.
+    bool DrawsOnSurface() const;
+    void FillOnSurface(const Rect &area, uint32_t argb);
+    void BlendOnSurface(const Rect &area, Color c, int alpha);
     bool TextOnSurface(Font &font, std::string_view utf8, int x, int y);
 
     SDL_Window *window_ = nullptr;

@@ -2,7 +2,8 @@
 // of the main loop while the button is held (the floating panel follows the
 // pointer over the board and the list, every gadget is drawn and presented)
 // and the frame of the drop (the side changed, the slots and the list's
-// colours refreshed). A career at a club of the default world, offscreen.
+// colours refreshed). A career at a club of the default world, entered as
+// the program enters it (the main frame above the coach screen), offscreen.
 // Aim: under 8 ms a frame.
 #include "career/new_game.h"
 #include "common/random.h"
@@ -10,6 +11,7 @@
 #include "shell/app.h"
 #include "shell/drag_and_drop.h"
 #include "shell/layout.h"
+#include "shell/new_game_flow.h"
 #include "shell/panels.h"
 #include "shell/shell_state.h"
 #include "world/newgame/data_folder.h"
@@ -52,9 +54,16 @@ World &Setup()
         NewGameOptions o;
         o.scenario = "2020";
         o.clubId = 1;
-        if (!BeginNewGame(o).empty() || !activeUserTeam)
+        o.coachFirstName = "Casey";
+        o.coachLastName = "Jones";
+        // The program's own road into a career: the world, then the coach
+        // and the main frame with the coach screen open.
+        loaddirectory = o.scenario;
+        currentYear = ReadScenarioYear(o.scenario, currentYear);
+        shell::BuildWorldAndAskForCoach(0, o);
+        shell::OpenNewCareer(o);
+        if (!activeUserTeam)
             return w;
-        shell::ShowCoachScreen();
         shell::GadgetAs<ifsoGUI_Tabber>("tabCoach")->SetCurrentTab(1);
         w->shell.RunFrames(2);
         int listed = 0;

@@ -165,8 +165,10 @@ void MCListCore::DrawCells(gfx::Renderer &r, int X, int CL, int CT, int f, int C
                 const MCLComboItem *item = col.ItemFor(cell.Value);
                 shown = item ? std::string_view(item->Name) : std::string_view();
                 if (skin.dropDown) {
-                    r.SetColor(text);
-                    r.DrawImage(skin.dropDown, cx + col.Width - 15, ty);
+                    // The picture has its own colours: a tint by the text's
+                    // colour would make it a dark square.
+                    r.SetColor(gfx::Color{255, 255, 255, 255});
+                    r.DrawImage(skin.dropDown, cx + col.Width - 15, top + (ItemHeight - skin.dropDown->Height()) / 2);
                 }
             }
             if (!shown.empty()) {

@@ -131,14 +131,17 @@ TEST_F(ExportsTest, AnEmptyGameWritesAnIndexWithoutClubs)
     EXPECT_EQ(lines[1], "</body></html>");
 }
 
-TEST_F(ExportsTest, AlmanacOfPlayedSeasonsIsSoundHtmlWithLiteralNames)
+TEST_F(ExportsTest, AlmanacOfAFiveSeasonCareerIsSoundHtmlWithLiteralNames)
 {
     StartNewGame(0);
     gamename = "../Odd <Game>?";
     TTeam::list.Front()->name = "<b>&\"x\"";
     HeadlessRun run;
-    // Into the second season: histories, results and statistics of 2020 exist.
-    ASSERT_TRUE(run.AdvanceDays(400));
+    // Five seasons played, into the sixth: histories, results and statistics
+    // of 2020 to 2024 exist.
+    ASSERT_TRUE(run.AdvanceYears(5));
+    ASSERT_EQ(currentYear, 2025);
+    ASSERT_TRUE(run.AdvanceDays(10));
     ASSERT_FALSE(TTeamHistory::list.Empty());
     const std::vector<TSeasonStats *> before = TSeasonStats::list.Snapshot();
     const int sortCode = TSeasonStats::sorttype;
@@ -157,10 +160,12 @@ TEST_F(ExportsTest, AlmanacOfPlayedSeasonsIsSoundHtmlWithLiteralNames)
     const std::string index = Slurp(std::filesystem::path(r.folder) / "index.html");
     EXPECT_NE(index.find("&lt;b&gt;&amp;&quot;x&quot;"), std::string::npos);
     EXPECT_EQ(index.find("<b>&"), std::string::npos);
-    int seasonPages = 0;
-    for (const auto &e : std::filesystem::directory_iterator(r.folder))
-        seasonPages += e.path().filename().string().find("_2020.html") != std::string::npos;
-    EXPECT_EQ(seasonPages, 2) << "one 2020 season page per league";
+    for (int year = 2020; year <= 2024; ++year) {
+        int seasonPages = 0;
+        for (const auto &e : std::filesystem::directory_iterator(r.folder))
+            seasonPages += e.path().filename().string().find("_" + std::to_string(year) + ".html") != std::string::npos;
+        EXPECT_EQ(seasonPages, 2) << "one season page per league for " << year;
+    }
     const std::string season = Slurp(std::filesystem::path(r.folder) / almanac::SeasonPageName(1, 2020));
     EXPECT_NE(season.find("Premiers"), std::string::npos);
     EXPECT_NE(season.find("<td colspan=4>Round "), std::string::npos);

@@ -45,6 +45,38 @@ TEST_F(Offscreen, FillsWithColourAndBlendsWithAlpha)
     EXPECT_EQ(r->GetAlpha(), 1.0f);
 }
 
+// Every alpha over a few backgrounds, on widths that leave tails after the
+// runs of four pixels: each channel is exactly (s * a + d * (255 - a)) / 255,
+// the division rounded down, the result opaque; nothing beside is touched.
+TEST(OffscreenBlend, EveryAlphaExactlyOnEveryWidth)
+{
+    // One row per alpha.
+    auto target = gfx::Renderer::CreateOffscreen(24, 256);
+    ASSERT_NE(target, nullptr);
+    const Color backgrounds[] = {{0, 0, 0, 255}, {255, 255, 255, 255}, {13, 200, 97, 255}};
+    const Color source{201, 7, 150, 255};
+    for (const Color &back : backgrounds)
+        for (int width : {1, 3, 4, 5, 9, 17}) {
+            target->SetAlpha(1.0f);
+            target->SetColor(back);
+            target->FillRect(0, 0, 24, 256);
+            target->SetColor(source);
+            for (int a = 0; a <= 255; ++a) {
+                target->SetAlpha(static_cast<float>(a) / 255.0f);
+                target->FillRect(1, a, width, 1);
+            }
+            const gfx::PixelBuffer pixels = target->ReadPixels();
+            for (int a = 0; a <= 255; ++a) {
+                auto mix = [&](int s, int d) { return static_cast<uint8_t>((s * a + d * (255 - a)) / 255); };
+                const Color want{mix(source.r, back.r), mix(source.g, back.g), mix(source.b, back.b), 255};
+                for (int x = 1; x <= width; ++x)
+                    ASSERT_EQ(pixels.Get(x, a), want) << "alpha " << a << " width " << width << " at " << x;
+                ASSERT_EQ(pixels.Get(0, a), back);
+                ASSERT_EQ(pixels.Get(width + 1, a), back) << "alpha " << a << " width " << width;
+            }
+        }
+}
+
 TEST_F(Offscreen, ClipsStackAndCutEachOther)
 {
     r->PushClip(10, 10, 30, 30);

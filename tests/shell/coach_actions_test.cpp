@@ -4,6 +4,7 @@
 // signings.
 #include "coach_screen_fixture.h"
 
+#include "gfx/interface_images.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/screens/coach_list_actions.h"
 #include "views/coach_views.h"
@@ -156,6 +157,15 @@ TEST_F(CoachScreenTest, TheTrainingPageShowsTheWeekAndTheCellsSetEachPlayersTrai
     EXPECT_EQ(list->GetComboBoxData(6, row), 7);  // "Positional"
     EXPECT_EQ(list->GetComboBoxData(7, row), 3);  // "Heavy"
     Screenshot("coach_training.png");
+    // The focus and intensity cells show the drop-down picture in its own colours.
+    ASSERT_NE(imgDropDown, nullptr);
+    const gfx::Color pale = imgDropDown->Pixels().Get(6, 2);
+    const gfx::PixelBuffer shot = shell.Renderer().ReadPixels();
+    int lx, ly, shown = 0;
+    list->AbsoluteRect(lx, ly);
+    for (int y = ly; y < ly + list->h; ++y)
+        for (int x = lx; x < lx + list->w; ++x) shown += shot.Get(x, y) == pale;
+    EXPECT_GT(shown, 2 * list->VisibleRows * 20) << "two pictures a row";
 }
 
 TEST_F(CoachScreenTest, SavedLineUpsComeBackButAPlayerWhoLeftKeepsTheSlotsPlayer)

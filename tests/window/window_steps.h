@@ -46,6 +46,12 @@ protected:
         for (ifsoGUI_Base *g : shell::GadgetsNamed(comboName))
             if (g->IsShown()) combo = dynamic_cast<ifsoGUI_Combobox *>(g);
         ASSERT_NE(combo, nullptr) << comboName << " is not on screen";
+        Pick(combo, item);
+    }
+    void Pick(ifsoGUI_Combobox *combo, std::string_view item)
+    {
+        ASSERT_NE(combo, nullptr);
+        const std::string &comboName = combo->Name;
         int index = -1;
         for (size_t i = 0; i < combo->Items.size(); ++i)
             if (combo->Items[i].Name == item) index = static_cast<int>(i);
@@ -130,8 +136,10 @@ protected:
         app.MainLoopFrame();
     }
     // Presses on the row, moves the pointer over the target in steps (a frame
-    // each, as the drag follows the pointer) and releases it there.
-    void DragRow(ifsoGUI_MCListBox *list, int row, ifsoGUI_Base *target)
+    // each, as the drag follows the pointer) and releases it there; `during`
+    // sees the screen after each step before the release.
+    void DragRow(ifsoGUI_MCListBox *list, int row, ifsoGUI_Base *target,
+                 const std::function<void(int step)> &during = {})
     {
         ASSERT_NE(list, nullptr);
         ASSERT_NE(target, nullptr);
@@ -157,6 +165,8 @@ protected:
             driver->AdvanceClock(16);
             GUI.Input(in);
             app.MainLoopFrame();
+            if (during)
+                during(s);
         }
         in.kind = ifsoGUI_Input::MouseUp;
         GUI.Input(in);

@@ -1,0 +1,194 @@
+// The coach screen in a real window (under Xvfb when there is no display), in
+// a career started through the screens: a player dragged with the pointer
+// from the selection list onto a position of the board is in the next
+// match's line-up and on the ground, and a formation chosen on the Tactics
+// page is the one the engine plays all through the next match. Each step
+// leaves a screenshot in the folder given as the last argument.
+#include "window_steps.h"
+
+#include "common/random.h"
+#include "kit/kit.h"
+#include "kit/label.h"
+#include "kit/list_box.h"
+#include "match/engine/engine.h"
+#include "match/players/match_player.h"
+#include "shell/dispatch.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/layout.h"
+#include "shell/list_rows.h"
+#include "world/records/fixture.h"
+#include "world/records/game_state.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+namespace {
+
+class CoachWindowTest : public CareerWindowSteps {
+protected:
+    void StartSeededCareer()
+    {
+        SeedRand(7);
+        SeedCRand(1);
+        ASSERT_NO_FATAL_FAILURE(StartCareer("Window Coach"));
+        club = activeUserTeam;
+    }
+    void CoachPage(std::string_view caption)
+    {
+        Click("btnCoach");
+        ASSERT_TRUE(Shown("pnlCoach"));
+        ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", caption));
+    }
+    // Next Event until the advance stops at the preview of the club's match.
+    void ContinueToPreview()
+    {
+        ASSERT_NO_FATAL_FAILURE(
+            ContinueUntilReached([] { return currentFixture && Shown("pnlGame"); }, "the preview of the club's match"));
+        ASSERT_TRUE(currentFixture->hometeam == club || currentFixture->awayteam == club);
+    }
+    // PLAY! on the preview; every frame of the match `look` sees it, then the
+    // quarter is played at once and the match left after the final siren.
+    void PlayWatching(const std::function<void()> &look)
+    {
+        auto *probe = ifsoGUI_Label::Create(0, 0, 1, 1, "tstCoachWatcher");
+        probe->SetVisible(0);
+        GUI.AddChild(probe);
+        shell::RegisterHandler({"tstCoachWatcher", shell::ActionKind::MatchControl, [this, probe, look](const ifsoGUI_Event &) {
+            look();
+            if (Shown("btnMatchExit") && TEngine::gamepaused == 1) {
+                GUI.QueueEvent({shell::Gadget("btnMatchExit"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+                left = true;
+                return shell::Flow::EndPass;
+            }
+            if (TEngine::game && TEngine::game->quartertime > 0 && !Shown("btnMatchExit")) {
+                if (!playShot && TEngine::game->quarter == 2) {
+                    app.Renderer().SaveScreenshot(ShotPath("playing"));
+                    playShot = true;
+                }
+                if (TEngine::gamespeed != 0 || TEngine::gamepaused == 1)
+                    GUI.QueueEvent({shell::Gadget("btnMatch100x"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
+            }
+            GUI.QueueEvent({probe, 0, 0, 0, 0});
+            return shell::Flow::EndPass;
+        }});
+        int px, py;
+        ASSERT_TRUE(driver->PointOn(shell::Gadget("btnPreviewContinue"), px, py));
+        ASSERT_TRUE(driver->ClickAt(px, py));  // the frame after dispatches it
+        GUI.QueueEvent({probe, 0, 0, 0, 0});
+        for (int frame = 0; frame < 10 && !left; ++frame) app.MainLoopFrame();
+        EXPECT_TRUE(left) << "the match was not left";
+    }
+    std::string ShotPath(const std::string &step)
+    {
+        return (std::filesystem::path(ShotFolder()) /
+                (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(++shots) + "_" + step + ".png"))
+            .string();
+    }
+    // A fit player of the club outside the side.
+    TPlayer *Unselected() const
+    {
+        for (TPlayer *p : TPlayer::list)
+            if (p->team == club && p->injury == 0 &&
+                std::find(club->selection.begin(), club->selection.end(), p) == club->selection.end())
+                return p;
+        return nullptr;
+    }
+
+    TTeam *club = nullptr;
+    bool left = false, playShot = false;
+};
+
+TEST_F(CoachWindowTest, APlayerDraggedFromTheListOntoAPositionPlaysTheNextMatchThere)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
+    // The user picks the side himself.
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Options"));
+    if (club->aiteamselect == 1) {
+        ASSERT_TRUE(driver->Tick(shell::Gadget("chkAISelect")));
+        app.MainLoopFrame();
+    }
+    ASSERT_EQ(club->aiteamselect, 0);
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Selection"));
+    TPlayer *newcomer = Unselected();
+    ASSERT_NE(newcomer, nullptr);
+    TPlayer *dropped = club->selection[4];
+
+    // Press his row, carry him over the board and let go over the half-back slot.
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerSelection");
+    ASSERT_NO_FATAL_FAILURE(DragRow(list, RowOfId(list, newcomer->id), shell::Gadget("pnlPlayerSelectionClicker", 3 * 4 + 2),
+                                    [&](int step) {
+                                        if (step != 2) return;
+                                        EXPECT_TRUE(Shown("pnlActiveSelection")) << "he follows the pointer";
+                                        Shot("dragging");
+                                    }));
+    EXPECT_FALSE(Shown("pnlActiveSelection"));
+    EXPECT_EQ(club->selection[4], newcomer);
+    EXPECT_EQ(std::count(club->selection.begin(), club->selection.end(), newcomer), 1);
+    if (dropped) {
+        EXPECT_EQ(std::count(club->selection.begin(), club->selection.end(), dropped), 0);
+    }
+    EXPECT_EQ(shell::Gadget("lblPlayerSelection", 4)->GetText(), newcomer->lastname);
+    Shot("dropped");
+
+    ASSERT_NO_FATAL_FAILURE(ContinueToPreview());
+    TFixture *f = currentFixture;
+    EXPECT_EQ(club->selection[4], newcomer);
+    // The preview's line-up: the half-back line, second from the left.
+    const bool home = f->hometeam == club;
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_MCListBox>(home ? "mclHomeSelection" : "mclAwaySelection")->GetCellValueString(2, 1),
+              newcomer->lastname);
+    Shot("preview");
+    bool onGround = false;
+    PlayWatching([&] {
+        for (const TMatchPlayer *m : TMatchPlayer::list) onGround = onGround || m->player == newcomer;
+    });
+    EXPECT_TRUE(onGround) << "he took the field";
+    EXPECT_EQ(f->finished, 1);
+    Shot("after_the_match");
+}
+
+TEST_F(CoachWindowTest, AFormationChosenOnTheTacticsPageIsWhatTheNextMatchPlays)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Tactics"));
+    auto *forwardLine = shell::GadgetAs<ifsoGUI_Combobox>("cmbTacticArray", 2);
+    ASSERT_NE(forwardLine, nullptr);
+    ASSERT_NE(club->tacticvalues[2], 6);
+    ASSERT_NO_FATAL_FAILURE(Pick(forwardLine, "4-2-2 +sweeper"));
+    EXPECT_EQ(club->tacticvalues[2], 6);
+    Shot("tactics");
+
+    ASSERT_NO_FATAL_FAILURE(ContinueToPreview());
+    EXPECT_EQ(club->tacticvalues[2], 6);
+    Shot("preview");
+    const int side = currentFixture->hometeam == club ? 0 : 1;
+    int checked = 0, matched = 0;
+    PlayWatching([&] {
+        if (!TEngine::game || TEngine::game->quartertime <= 0) return;
+        ++checked;
+        matched += TEngine::localTactics[2][side] == 6;
+    });
+    EXPECT_GT(checked, 0);
+    EXPECT_EQ(matched, checked) << "the sweeper formation all through the match";
+    Shot("after_the_match");
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc > 1)
+        ShotFolder() = argv[argc - 1];
+    const int result = RUN_ALL_TESTS();
+    SDL_Quit();
+    return result;
+}
