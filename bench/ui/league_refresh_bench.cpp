@@ -100,6 +100,28 @@ void BM_LeaguePanelsAfterADay(benchmark::State &state)
 }
 BENCHMARK(BM_LeaguePanelsAfterADay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
+// The first refresh after each of several simulated days (the day itself
+// not timed): what the indexes catch up on after a day is counted here.
+void BM_FirstRefreshAfterEachDay(benchmark::State &state)
+{
+    World &w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("the world did not grow");
+        return;
+    }
+    HeadlessRun run;
+    Frontend &screens = FE();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetFrontend(nullptr);
+        run.AdvanceOneDay();
+        SetFrontend(&screens);
+        state.ResumeTiming();
+        UpdateLeaguePanels();
+    }
+}
+BENCHMARK(BM_FirstRefreshAfterEachDay)->Unit(benchmark::kMillisecond)->Iterations(30);
+
 // Each page's share of the refresh.
 void BM_LeagueUpdater(benchmark::State &state, void (*update)())
 {
