@@ -1,5 +1,6 @@
 // Every match player's decision of one tick: minutes, interchange planning,
 // the bench, his place by game state when free, and his current decision.
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
@@ -48,6 +49,7 @@ struct TickView {
     int32_t halfH;                 // half the length, whole metres
     float boxX, boxY, boxW, boxH;  // the game box: corner and size
     uint32_t restedBench[2];       // RestedBenchPositions by side
+    FormationFrame frame;          // the same box and ground for PlaceByPosition
 };
 
 TickView ReadTick(const TEngine &g, bool planning)
@@ -61,7 +63,8 @@ TickView ReadTick(const TEngine &g, bool planning)
             static_cast<float>(g.box_ymin),
             static_cast<float>(g.box_xmax - g.box_xmin),
             static_cast<float>(g.box_ymax - g.box_ymin),
-            {planning ? RestedBenchPositions(0) : ~0u, planning ? RestedBenchPositions(1) : ~0u}};
+            {planning ? RestedBenchPositions(0) : ~0u, planning ? RestedBenchPositions(1) : ~0u},
+            FrameOfGame(g)};
 }
 
 float DistanceTo(const TMatchPlayer *p, float x, float y) { return WholeDistance(p->x, p->y, x, y); }
@@ -221,7 +224,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         if (carrier && Side(carrier) != side) {
             p->x_dest = carrier->x;
             p->y_dest = carrier->y;
-            if (DistanceTo(p, carrier->x, carrier->y) <= 2.0f)
+            if (WholeWithin(p->x, p->y, carrier->x, carrier->y, 2))
                 TMatchPlayer::tackler = p;
         } else {
             p->decision = 0;
@@ -237,7 +240,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         }
         p->x_dest = b.x;
         p->y_dest = b.y;
-        if (DistanceToBall(p) <= 2.0f) {
+        if (BallWithin(p, 2)) {
             if (state == 10) {
                 p->Immobilize(12);
                 p->decision = 10;
@@ -249,7 +252,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
     case 9:
         p->x_dest = b.x_dest;
         p->y_dest = b.y_dest;
-        if (DistanceToBall(p) <= 2.0f)
+        if (BallWithin(p, 2))
             ClaimCrumb(p);
         break;
     case 10:
@@ -259,7 +262,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
         if (!carrier) {
             p->x_dest = b.x_dest;
             p->y_dest = b.y_dest;
-            if (DistanceToBall(p) <= 2.0f) {
+            if (BallWithin(p, 2)) {
                 if (state == 10)
                     p->decision = 10;
                 else if (state == 7)
@@ -269,7 +272,7 @@ static KALLENDRA_INLINE void HandleDecision(TMatchPlayer *p, int32_t state, TMat
             p->decision = 0;
         } else if (state == 10) {
             p->decision = 0;
-        } else if (DistanceToBall(p) <= 8.0f) {
+        } else if (BallWithin(p, 8)) {
             p->decision = 5;
         }
         break;
@@ -390,13 +393,15 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
     case 6:
     case 16:
     case 22: {
-        p->disttoball = DistanceTo(p, b.x_dest, b.y_dest);
+        // The tests on whole metres go by the square, ahead of the root.
+        const float squared = SquaredWholeDistance(p->x, p->y, b.x_dest, b.y_dest);
+        p->disttoball = std::sqrt(squared);
         const bool away = (b.y_dest < b.y && b.y < p->y) || (b.y_dest > b.y && b.y > p->y);
-        if (p->disttoball > 20.0f && away)
+        if (squared > 400.0f && away)
             p->UpdateRest();
-        if (p->disttoball <= 16.0f && (b.y_dest < 16.0f || b.y_dest > h - 16.0f))
+        if (squared <= 256.0f && (b.y_dest < 16.0f || b.y_dest > h - 16.0f))
             p->decision = 11;
-        p->UpdateDestinationByPosition();
+        p->PlaceByPosition(tv.frame);
         if (p->decision != 18) {
             if (p->id <= 5) {
                 p->decision = 12;
@@ -424,13 +429,13 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         } else if (closest->disttoball > p->disttoball || closest->decision == 3) {
             closest = p;
         }
-        p->UpdateDestinationByPosition();
+        p->PlaceByPosition(tv.frame);
         break;
     case 8:
         if (!carrier || carrier == p || Side(carrier) == side) {
             if (carrier && carrier != p)
                 p->decision = 0;
-            p->UpdateDestinationByPosition();
+            p->PlaceByPosition(tv.frame);
             if (carrier == p) {
                 p->x_dest = tv.midX;
                 p->y_dest = static_cast<float>(AttackedGoalY(side));
@@ -439,7 +444,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
         }
         {
             p->disttoball = DistanceTo(p, carrier->x, carrier->y);
-            if (DistanceTo(p, p->x_dest, p->y_dest) < 20.0f && p->disttoball > 20.0f)
+            if (SquaredWholeDistance(p->x, p->y, p->x_dest, p->y_dest) < 400.0f && p->disttoball > 20.0f)
                 p->UpdateRest();
             if (p->decision == 16)
                 p->decision = 0;
@@ -462,14 +467,18 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
                        (p->disttoball < closest->disttoball || closest->decision == 3 || closest->decision == 19)) {
                 closest = p;
             }
-            p->UpdateDestinationByPosition();
+            p->PlaceByPosition(tv.frame);
         }
         break;
     case 9:
     case 10:
     case 13:
-    case 14:
-        p->UpdateDestinationByPosition();
+    case 14: {
+        // Facing the side with the ball, a player who does not mark takes his
+        // spot in the box below whatever his position gives: skip the latter.
+        const bool boxSpot = carrier && Side(carrier) != side && !(p->team && p->team->tacticvalues[3] == 1);
+        if (!boxSpot)
+            p->PlaceByPosition(tv.frame);
         if (p->decision != 18 && p->decision != 3)
             p->decision = 0;
         if (state == 10 && p == carrier)
@@ -487,6 +496,7 @@ static KALLENDRA_INLINE void PositionByState(TMatchPlayer *p, int32_t state, TMa
             }
         }
         break;
+    }
     case 15:
         p->disttoball = GetDistance(Whole(p->x), Whole(b.x_dest), Whole(p->y), Whole(b.y_dest));
         if (p->disttoball > 20.0f)

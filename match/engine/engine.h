@@ -150,12 +150,20 @@ void ClearRunningMatch();
 // values. Tests call it between cases.
 void ResetMatchEngineState(uint32_t randSeed = 1, uint32_t crandSeed = 1);
 
-// The distance between two whole-metre points. Inline: every player measures
-// several distances every tick.
-inline float GetDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
+// The square of the distance between two whole-metre points. A whole number,
+// exact below 2^24: the root of it is at most r (or below r) exactly when it
+// is at most r * r (below r * r), for whole r up to 2,000, so a comparison
+// with such a distance needs no root.
+inline float SquaredDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
 {
     // In floating point: whole-metre inputs of an odd ground must not overflow.
     const float dx = static_cast<float>(x2) - static_cast<float>(x1);
     const float dy = static_cast<float>(y2) - static_cast<float>(y1);
-    return std::sqrt(dx * dx + dy * dy);
+    return dx * dx + dy * dy;
+}
+// The distance between two whole-metre points. Inline: every player measures
+// several distances every tick.
+inline float GetDistance(int32_t x1, int32_t x2, int32_t y1, int32_t y2)
+{
+    return std::sqrt(SquaredDistance(x1, x2, y1, y2));
 }

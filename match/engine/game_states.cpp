@@ -76,9 +76,12 @@ void LooseBall(TEngine &g)
     const int32_t timer = TEngine::ballongroundtimer;
     if (timer > 10) {
         // The circle of players drawn to a loose ball grows a metre a tick.
-        for (TMatchPlayer *p : TMatchPlayer::list)
-            if (WholeDistanceToBall(p) < timer && p->decision != 9 && p->decision != 18)
+        const bool squares = timer <= kMaxSquaredReach;
+        for (TMatchPlayer *p : TMatchPlayer::list) {
+            const bool inCircle = squares ? BallCloserThan(p, timer) : WholeDistanceToBall(p) < timer;
+            if (inCircle && p->decision != 9 && p->decision != 18)
                 p->decision = 8;
+        }
     }
     ClockRuns(g);
     TEngine::ball->Move();

@@ -49,6 +49,31 @@ inline float DistanceToBall(const TMatchPlayer *p)
 // The same, the square root truncated too.
 inline int32_t WholeDistanceToBall(const TMatchPlayer *p) { return Whole(DistanceToBall(p)); }
 
+// The square of WholeDistance (see SquaredDistance: compared with r * r for a
+// whole r up to 2,000 it gives what the distance compared with r gives).
+inline float SquaredWholeDistance(float x1, float y1, float x2, float y2)
+{
+    return SquaredDistance(Whole(x1), Whole(x2), Whole(y1), Whole(y2));
+}
+inline constexpr int32_t kMaxSquaredReach = 2000;
+// WholeDistance(x1, y1, x2, y2) <= r, for a whole r from 0 to 2,000.
+inline bool WholeWithin(float x1, float y1, float x2, float y2, int32_t r)
+{
+    return SquaredWholeDistance(x1, y1, x2, y2) <= static_cast<float>(r * r);
+}
+// DistanceToBall(p) <= r, for a whole r from 0 to 2,000.
+inline bool BallWithin(const TMatchPlayer *p, int32_t r)
+{
+    const TBall *b = TEngine::ball;
+    return !b || WholeWithin(p->x, p->y, b->x, b->y, r);
+}
+// DistanceToBall(p) < r, for a whole r from 1 to 2,000.
+inline bool BallCloserThan(const TMatchPlayer *p, int32_t r)
+{
+    const TBall *b = TEngine::ball;
+    return !b || SquaredWholeDistance(p->x, p->y, b->x, b->y) < static_cast<float>(r * r);
+}
+
 // The goal a side attacks: home at y = 0, away at y = stadiumh.
 inline int32_t AttackedGoalY(int32_t side) { return side == 0 ? 0 : GroundH(); }
 

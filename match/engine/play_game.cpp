@@ -45,7 +45,7 @@ void RunPlayers(TEngine &g)
 {
     // A crumber who has lost touch with the ball gives up his claim.
     for (TMatchPlayer *&c : TMatchPlayer::crumber)
-        if (c && WholeDistanceToBall(c) > 2)
+        if (c && !BallCloserThan(c, 3))  // more than 2 whole metres away
             c = nullptr;
     if (TMatchPlayer::updateBenches == 1) {
         TMatchPlayer::updateBenches = 0;

@@ -8,33 +8,43 @@
 class TPlayer;
 class TTeam;
 class TEngine;
+struct FormationFrame;
 
 // One player of one side during one match. Side (teamid) 0 is home, 1 away;
 // id is the selection slot (0-17 on the field, 18-21 bench).
-class TMatchPlayer {
+class alignas(64) TMatchPlayer {
 public:
-    TPlayer *player = nullptr;
-    std::string lastname;
-    TTeam *team = nullptr;
-    int32_t teamid = 0;
+    // The fields every player reads or writes on every tick come first, so
+    // the roster's pass over them touches two cache lines a player.
     float x = 0, y = 0;
     float x_dest = 0, y_dest = 0;
     float old_x_dest = 0, old_y_dest = 0;
     float acceleration = 1.0f;
-    float stamina_mod = 1.0f;
     float speed = 0.76f;
-    int32_t fatigue = 0;  // 10,000,000 is fresh
-    int32_t fatigue_start = 0;
-    int32_t id = 0;
-    int32_t start_id = 0;
+    float rest = 1.0f;
     float dir_x = 0, dir_y = 0;
     float dist = 0;
-    int32_t distrun = 0;
     float disttoball = 0;
-    int32_t disposalquality = 0;
-    int32_t interchangewith = -1;
+    int32_t teamid = 0;
+    int32_t id = 0;
     int32_t decision = 0;
     int32_t decisiontime = 0;
+    int32_t interchangewith = -1;
+    int32_t injury = 0;
+    int32_t fatigue = 0;  // 10,000,000 is fresh
+    int32_t fatigue_start = 0;
+    int32_t fitness_mod = 100;
+    int32_t acceleration_attr = 99;
+    int32_t stats_minutes = 0;
+    int32_t stats_timeonpitch = 0;
+    TTeam *team = nullptr;
+    TPlayer *player = nullptr;
+
+    std::string lastname;
+    float stamina_mod = 1.0f;
+    int32_t start_id = 0;
+    int32_t distrun = 0;
+    int32_t disposalquality = 0;
     int32_t instructions = 0;
     int32_t kickaccuracysetshot = 99, kickaccuracy = 99;
     int32_t kickdistance = 99;
@@ -43,28 +53,22 @@ public:
     int32_t weight = 75;
     int32_t tackling = 99, tackling_avoidance = 99, freekick_avoidance = 99, freekick_drawing = 99;
     int32_t injury_avoidance = 99;
-    int32_t acceleration_attr = 99;
     int32_t crumbing = 99, marking = 99, spoiling = 99, interceptmarks = 99, jumping = 99, handball = 99;
     int32_t discipline = 99;
     int32_t stamina = 99, fitness = 99;
     int32_t bravery = 0;
     int32_t awareness = 80;
-    int32_t fitness_mod = 100;
     int32_t probSetShot = 0, probLeaveMan = 0;
     int32_t isTargetMan = 0;
     int32_t lead = 0;
-    float rest = 1.0f;
     int32_t longshots = 0, target = 0, instruction = 0;
     TMatchPlayer *tagger = nullptr;
-    int32_t injury = 0;
     std::string injurytype;
     int32_t jumpernumber = 0;
     int32_t stats_handballs = 0, stats_kicks = 0;
     int32_t stats_handballs_qtr[6] = {}, stats_kicks_qtr[6] = {};
     int32_t stats_goals = 0, stats_behinds = 0, stats_tackles = 0, stats_hitouts = 0, stats_marks = 0;
     int32_t stats_spoils = 0, stats_effectivedisposals = 0, stats_contestedmarks = 0;
-    int32_t stats_minutes = 0;
-    int32_t stats_timeonpitch = 0;
     int32_t stats_metersgained = 0, stats_effectivemetersgained = 0;
     int32_t stats_freekicksfor = 0, stats_freekicksagainst = 0;
     int32_t stats_inside50s = 0, stats_rebound50s = 0;
@@ -130,6 +134,8 @@ public:
     // --- decisions per tick (match/engine/decisions*.cpp)
     void Decide(int32_t state, TMatchPlayer *carrier, int32_t setup);
     void UpdateDestinationByPosition();
+    // The same, in a frame the caller read once for the whole roster.
+    void PlaceByPosition(const FormationFrame &frame);
     void UpdateRest();
     void PlayOffFreeKick(int32_t towardsFarEnd);
     static void ResetClosestPlayer();

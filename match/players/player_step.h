@@ -4,31 +4,49 @@
 // time counters. Inline: the match loop runs each of them up to some two
 // million times a match.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "match/engine/ball.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 
+// A value read from memory on its own. The decisions of the same tick have
+// just written the destination one coordinate at a time; read as a pair, the
+// processor could not take the two values from its pending stores and would
+// wait for them to reach the cache.
+inline float ReadAlone(const float &v)
+{
+    float r = v;
+    asm("" : "+x"(r));
+    return r;
+}
+
 inline void TMatchPlayer::Move()
 {
-    if (injury != 0 || decision == 3 || (x == x_dest && y == y_dest))
+    if (injury != 0 || decision == 3)
+        return;
+    const float xd = ReadAlone(x_dest);
+    const float yd = ReadAlone(y_dest);
+    if (x == xd && y == yd)
         return;
     if (acceleration < 1.0f)
         acceleration = std::min(1.0f, acceleration + 0.1f + static_cast<float>(acceleration_attr));
-    const float d = GetDistance(static_cast<int32_t>(x), static_cast<int32_t>(x_dest), static_cast<int32_t>(y),
-                                static_cast<int32_t>(y_dest));
+    const float squared = SquaredDistance(static_cast<int32_t>(x), static_cast<int32_t>(xd),
+                                          static_cast<int32_t>(y), static_cast<int32_t>(yd));
+    const float d = std::sqrt(squared);
     dist = d;
-    if (d < 1.0f) {
-        x = x_dest;
-        y = y_dest;
+    // On the same whole metre: known before the root is.
+    if (squared < 1.0f) {
+        x = xd;
+        y = yd;
         return;
     }
     float step = speed * acceleration * rest;
     if (TEngine::playerwithball == this)
         step *= 0.87f;  // carrying the ball slows him
-    dir_x = (x_dest - x) / d;
-    dir_y = (y_dest - y) / d;
+    dir_x = (xd - x) / d;
+    dir_y = (yd - y) / d;
     x += dir_x * step;
     y += dir_y * step;
 }
@@ -56,19 +74,37 @@ inline void TMatchPlayer::AddSeconds(int32_t onField)
     }
 }
 
-inline void TMatchPlayer::UpdateDestinationByPosition()
+// The game box and the ground as the formation spots measure them. Nothing
+// in a player's tick moves the box, so the roster reads it once.
+struct FormationFrame {
+    float xmin, ymin;  // the game box's corner
+    float bw, bh;      // and its size
+    float w, h;        // the ground's width and length
+};
+inline FormationFrame FrameOfGame(const TEngine &g)
 {
-    const TEngine &g = *TEngine::game;
+    return {static_cast<float>(g.box_xmin),
+            static_cast<float>(g.box_ymin),
+            static_cast<float>(g.box_xmax - g.box_xmin),
+            static_cast<float>(g.box_ymax - g.box_ymin),
+            static_cast<float>(g.stadiumw),
+            static_cast<float>(g.stadiumh)};
+}
+
+inline void TMatchPlayer::UpdateDestinationByPosition() { PlaceByPosition(FrameOfGame(*TEngine::game)); }
+
+inline __attribute__((always_inline)) void TMatchPlayer::PlaceByPosition(const FormationFrame &frame)
+{
     const TBall &b = *TEngine::ball;
     const int32_t side = teamid;
     const float fx = TEngine::tacticoffense[id][0][side];
     const float fy = TEngine::tacticoffense[id][1][side];
-    const float xmin = static_cast<float>(g.box_xmin);
-    const float ymin = static_cast<float>(g.box_ymin);
-    const float bw = static_cast<float>(g.box_xmax - g.box_xmin);
-    const float bh = static_cast<float>(g.box_ymax - g.box_ymin);
-    const float w = static_cast<float>(g.stadiumw);
-    const float h = static_cast<float>(g.stadiumh);
+    const float xmin = frame.xmin;
+    const float ymin = frame.ymin;
+    const float bw = frame.bw;
+    const float bh = frame.bh;
+    const float w = frame.w;
+    const float h = frame.h;
     float nx = xmin + bw * fx;
     float ny = ymin + bh * fy;
 
@@ -122,7 +158,7 @@ inline void TMatchPlayer::UpdateDestinationByPosition()
             ny = h - 1.0f;
         // The ground narrows towards the ends: squeeze the line into it.
         const int32_t d = std::clamp(ny < 50.0f ? static_cast<int32_t>(ny) : static_cast<int32_t>(h - ny), 0, 50);
-        const float l = static_cast<float>(g.outofboundsmeters[d]);
+        const float l = static_cast<float>(TEngine::game->outofboundsmeters[d]);
         if (nx < l || nx > w - l)
             nx = nx / w * (w - 2.0f * l) + l;
     }
