@@ -5,6 +5,7 @@
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "season/calendar/pending_steps.h"
+#include "season/market/contract_rules.h"
 #include "season/calendar/season_calls.h"
 #include "world/records/trade.h"
 #include "world/records/coach.h"
@@ -46,8 +47,7 @@ bool RunDraft(TLeague *l, int draftType, bool addPlayers)
 
 void OpenFreeAgency(TLeague *l, int day)
 {
-    const bool beforeDraft = day < l->draftday || (day > l->draftday && l->draftday < l->startweek);
-    l->freeagencyperiod = beforeDraft ? 3 : 1;
+    l->freeagencyperiod = FreeAgencyOpeningState(l, day);
     l->SendLeagueNotice("NEWS_LEAGUE_FREE_AGENCY_START");
     StepUpdateTeamNeeds(l);
     StepUpdatePlayerDeclaration(l);

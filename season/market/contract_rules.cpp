@@ -20,3 +20,12 @@ bool IsFreeAgentOffer(const TContract *offer)
 }
 
 int SeniorListSize(const TTeam *club) { return club->players - club->rookies; }
+
+int FreeAgencyOpeningState(const TLeague *league, int day)
+{
+    const int draft = league->draftday;
+    if (draft <= 0)
+        return 1;
+    const bool beforeDraft = day < draft || (day > draft && draft < league->startweek);
+    return beforeDraft ? 3 : 1;
+}

@@ -11,3 +11,8 @@ int LeagueMinimumSalary(const TLeague *league);
 bool IsFreeAgentOffer(const TContract *offer);
 // The club's listed players who are not rookies.
 int SeniorListSize(const TTeam *club);
+// The free-agency state a window opens in on `day`: 3 before the league's
+// national draft of the offseason (a draft day still to come, or one before
+// the season's start that has passed), else 1. A league that holds no
+// national draft has no before-the-draft state: it opens in 1.
+int FreeAgencyOpeningState(const TLeague *league, int day);

@@ -61,7 +61,9 @@ bool Interested(const TPlayer *p, const TTeam *club, const TLeague *L)
 
 void TPlayer::CheckForContractOffers()
 {
-    if (interestedteams.empty() || contractoffers != 0)
+    // A player who has signed keeps his interested clubs until the window
+    // closes, but he is no longer a free agent.
+    if (team || interestedteams.empty() || contractoffers != 0)
         return;
     // An offer may lead to changes of the interest list; walk a copy.
     const std::vector<TTeam *> clubs = interestedteams;

@@ -1,5 +1,6 @@
 // Free agency: interest in unattached players and the offers it brings.
 #include "market_world.h"
+#include "season/market/contract_rules.h"
 
 namespace {
 class FreeAgencyTest : public MarketWorld {
@@ -76,5 +77,57 @@ TEST_F(FreeAgencyTest, ClosingTheWindowForgetsTheLeaguesClubs)
     league->RemoveInterestedTeams();
     ASSERT_EQ(p->interestedteams.size(), 1u);
     EXPECT_EQ(p->interestedteams[0], far);
+}
+
+// A free agent who has signed keeps his interested clubs until the window
+// closes; his new club must not make him a free agent's offer again, which
+// would sign him a second time and count his salary twice.
+TEST_F(FreeAgencyTest, PlayerWhoHasSignedGetsNoMoreFreeAgentOffers)
+{
+    league->freeagencyperiod = 1;
+    TPlayer *p = FreeAgent(60, 1);
+    p->aiFutureSkillEstimate = {60, 60, 60, 60};
+    p->interestedteams = {clubs[0], clubs[1]};
+    p->SetTeam(clubs[0]);
+    p->CheckForContractOffers();
+    EXPECT_TRUE(TContract::list.Empty());
+    EXPECT_EQ(p->contractoffers, 0);
+}
+
+// The state a free-agency window opens in: before the offseason's national
+// draft (3) or after it (1); a league that holds no national draft is never
+// before one.
+TEST_F(FreeAgencyTest, WindowOpensBeforeOrAfterTheNationalDraft)
+{
+    struct Case {
+        int draftday, startweek, day, state;
+    };
+    const Case cases[] = {
+        {300, 80, 280, 3},  // the draft is still to come
+        {300, 80, 310, 1},  // the draft has been held
+        {20, 80, 250, 3},   // a draft early in the year, before the season
+        {20, 80, 10, 3},
+        {-1, 80, 250, 1},   // no national draft
+        {-1, 80, 10, 1},
+        {0, 80, 250, 1},
+    };
+    for (const Case &c : cases) {
+        league->draftday = c.draftday;
+        league->startweek = c.startweek;
+        EXPECT_EQ(FreeAgencyOpeningState(league, c.day), c.state)
+            << "draft day " << c.draftday << ", day " << c.day;
+    }
+}
+
+TEST_F(FreeAgencyTest, LeagueWithoutNationalDraftOpensFreeAgencyAfterTheDraftState)
+{
+    league->draftday = -1;
+    league->freeagencyperiod = 2;  // the window opened today
+    ASSERT_TRUE(league->RunCalendarDay(250));
+    EXPECT_EQ(league->freeagencyperiod, 1);
+    league->draftday = 300;
+    league->freeagencyperiod = 2;
+    ASSERT_TRUE(league->RunCalendarDay(250));
+    EXPECT_EQ(league->freeagencyperiod, 3);
 }
 }  // namespace

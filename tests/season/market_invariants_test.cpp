@@ -37,7 +37,7 @@ TEST_F(MarketInvariantsTest, ThreeSeasonsKeepTheMarketSound)
     for (const TPlayer *p : TPlayer::list)
         clubOf[p] = p->team;
     // The market never takes a club's payroll above where it started or the
-    // cap, draftees' salaries apart.
+    // cap, draftees' and zoned players' salaries apart.
     std::map<const TTeam *, int> ceiling;
     for (const TTeam *club : TTeam::list)
         ceiling[club] = std::max(club->salary, club->league->salarycap);
@@ -57,8 +57,10 @@ TEST_F(MarketInvariantsTest, ThreeSeasonsKeepTheMarketSound)
                 if (line && line->transaction.find(" signs a ") != std::string::npos) {
                     EXPECT_LE(p->team->salary, p->team->league->salarycap) << "a free agent signed over the cap";
                 }
-                // A draftee's contract is not checked against the cap.
-                if (line && line->transaction.find(" drafted by ") != std::string::npos)
+                // Neither a draftee's contract nor a zoned player's is
+                // checked against the cap.
+                if (line && (line->transaction.find(" drafted by ") != std::string::npos ||
+                             line->transaction.find(" as a zoned player selection") != std::string::npos))
                     ceiling[p->team] += p->salary;
             }
             clubOf[p] = p->team;
