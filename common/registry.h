@@ -2,7 +2,6 @@
 #include "common/stable_sort.h"
 
 #include <cstddef>
-#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -246,12 +245,13 @@ private:
 
     Node *Adopt(T *obj)
     {
-        auto [slot, added] = nodes_.try_emplace(obj, nullptr);
-        if (added)
+        auto existing = nodes_.find(obj);
+        if (existing == nodes_.end())
             owned_.emplace_back(obj);
-        Node *n = &nodeStore_.emplace_back();
+        nodeStore_.push_back(std::make_unique<Node>());
+        Node *n = nodeStore_.back().get();
         n->obj = obj;
-        slot->second = n;
+        nodes_[obj] = n;
         return n;
     }
 
@@ -303,7 +303,7 @@ private:
     size_t removals_ = 0;
     size_t generation_ = 0;
     std::vector<std::unique_ptr<T>> owned_;
-    std::deque<Node> nodeStore_;  // a deque: the nodes never move
+    std::vector<std::unique_ptr<Node>> nodeStore_;
     std::unordered_map<T *, Node *> nodes_;
     std::unordered_map<int, Node *> index_;
 };
