@@ -3,6 +3,7 @@
 #include "common/builtin_files.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -121,10 +122,15 @@ FontPtr Font::Load(const std::string &path, int size, int style, std::string *er
 
 const Font::Glyph &Font::GlyphFor(char32_t codepoint)
 {
+    const bool ascii = codepoint < asciiGlyphs_.size();
+    if (ascii && asciiGlyphs_[codepoint])
+        return *asciiGlyphs_[codepoint];
     auto it = glyphs_.find(codepoint);
-    if (it != glyphs_.end())
-        return it->second;
-    return glyphs_.emplace(codepoint, MakeGlyph(codepoint)).first->second;
+    if (it == glyphs_.end())
+        it = glyphs_.emplace(codepoint, MakeGlyph(codepoint)).first;
+    if (ascii)
+        asciiGlyphs_[codepoint] = &it->second;
+    return it->second;
 }
 
 Font::Glyph Font::MakeGlyph(char32_t codepoint)
@@ -180,16 +186,31 @@ Font::Glyph Font::MakeGlyph(char32_t codepoint)
     return glyph;
 }
 
+namespace {
+constexpr int16_t kUnknownKerning = INT16_MIN;
+}
+
 int Font::Kerning(char32_t left, char32_t right)
 {
     if (!hasKerning_ || left == 0)
         return 0;
+    int16_t *known = nullptr;
+    if (left < 128 && right < 128) {
+        if (asciiKerning_.empty())
+            asciiKerning_.assign(128 * 128, kUnknownKerning);
+        known = &asciiKerning_[left * 128 + right];
+        if (*known != kUnknownKerning)
+            return *known;
+    }
     FT_Face face = face_->face;
     FT_Vector delta{0, 0};
+    int kerning = 0;
     if (FT_Get_Kerning(face, FT_Get_Char_Index(face, left), FT_Get_Char_Index(face, right), FT_KERNING_DEFAULT,
-                       &delta) != 0)
-        return 0;
-    return static_cast<int>(delta.x >> 6);
+                       &delta) == 0)
+        kerning = static_cast<int>(delta.x >> 6);
+    if (known && kerning > kUnknownKerning && kerning <= INT16_MAX)
+        *known = static_cast<int16_t>(kerning);
+    return kerning;
 }
 
 int Font::TextWidth(std::string_view utf8)

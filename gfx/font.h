@@ -4,6 +4,7 @@
 #include "gfx/pixel_buffer.h"
 #include "gfx/rect.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,6 +78,11 @@ private:
     int size_ = 0, style_ = 0, ascent_ = 0, descent_ = 0;
     bool hasKerning_ = false;
     std::unordered_map<char32_t, Glyph> glyphs_;
+    // ASCII glyphs and kerning pairs, asked for on every line drawn or
+    // measured: straight from a table once looked up (the map's entries
+    // never move).
+    std::array<const Glyph *, 128> asciiGlyphs_{};
+    std::vector<int16_t> asciiKerning_;  // 128 x 128, kUnknownKerning until looked up
     std::vector<ImagePtr> pages_;
     int penX_ = 0, penY_ = 0, rowHeight_ = 0;  // packing place in the last page
     uint64_t id_ = 0;

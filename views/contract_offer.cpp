@@ -48,7 +48,7 @@ std::string OfferShownContract()
         int thousands = 0;
         std::string message;
         if (!ReadSalaryBox(box ? box->GetText() : std::string(), thousands, message))
-            return "Year " + std::to_string(i) + ": " + message;
+            return "Year " + std::to_string(i) + ": " + message + " No offer was made.";
         yearly.push_back(thousands);
     }
     const OfferAnswer answer = OfferContract(p, club, yearly);

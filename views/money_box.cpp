@@ -49,7 +49,7 @@ bool ReadSalaryBox(std::string_view text, int &thousands, std::string &message)
     long long dollars = 0;
     if (!ExtractNumber(text, dollars)) {
         message = "\"" + std::string(text) + "\" is more than a salary can be (at most " +
-                  FormatMoney(kMaxSalaryThousands) + "). The salary was left as it was.";
+                  FormatMoney(kMaxSalaryThousands) + ").";
         return false;
     }
     thousands = static_cast<int>(dollars / 1000);

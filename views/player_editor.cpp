@@ -127,7 +127,8 @@ bool Write(TPlayer &p, const Field &f, const std::string &text)
         int thousands = 0;
         std::string message;
         if (!ReadSalaryBox(text, thousands, message)) {
-            platform::ShowMessageBox("Kallendra 2020", message, platform::MessageKind::Warning);
+            platform::ShowMessageBox("Kallendra 2020", message + " The salary was left as it was.",
+                                     platform::MessageKind::Warning);
             return false;
         }
         p.*f.number = thousands;

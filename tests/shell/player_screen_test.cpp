@@ -305,6 +305,7 @@ TEST_F(PlayerScreenTest, ASalaryBeyondMoneyIsRefusedWithAMessage)
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(p->salary, 400);
     EXPECT_NE(said.find("more than a salary can be"), std::string::npos) << said;
+    EXPECT_NE(said.find("The salary was left as it was."), std::string::npos) << said;
     EXPECT_EQ(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorPlayerSalary")->GetText(), "$400,000");
 }
 

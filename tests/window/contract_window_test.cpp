@@ -107,7 +107,8 @@ TEST_F(ContractWindowTest, AnOfferOverTheCapIsRefusedWithTheReason)
     TypeSalary(2, "$99,999,999,999,999");
     Click("btnOfferActualContract");
     EXPECT_EQ(Offers(p, user), 0);
-    EXPECT_NE(Summary().find("Year 2"), std::string::npos) << Summary();
+    EXPECT_EQ(Summary(), "Year 2: \"$99,999,999,999,999\" is more than a salary can be (at most $1,000,000,000). "
+                         "No offer was made.");
     Shot("salary_beyond_money");
 }
 
