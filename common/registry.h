@@ -82,6 +82,7 @@ public:
         n->prev = nullptr;
         n->live = false;
         --count_;
+        ++removals_;
         UnindexIfMapped(obj);
     }
 
@@ -99,6 +100,7 @@ public:
     void FreeAll()
     {
         ClearItems();
+        ++generation_;
         index_.clear();
         nodes_.clear();
         nodeStore_.clear();
@@ -117,6 +119,9 @@ public:
         std::swap(count_, o.count_);
         std::swap(insertions_, o.insertions_);
         std::swap(reorders_, o.reorders_);
+        std::swap(removals_, o.removals_);
+        ++generation_;
+        ++o.generation_;
         owned_.swap(o.owned_);
         nodeStore_.swap(o.nodeStore_);
         nodes_.swap(o.nodes_);
@@ -130,6 +135,12 @@ public:
     // reset: an index that keeps records in registry order sees from it
     // that its order went stale.
     size_t Reorders() const { return reorders_; }
+    // How many objects were taken out of the order, never reset.
+    size_t Removals() const { return removals_; }
+    // Counts the times the memory of the objects was freed (FreeAll) or the
+    // contents exchanged (Swap): afterwards an address an index remembers
+    // may belong to another object, so the index starts anew.
+    size_t Generation() const { return generation_; }
     bool Empty() const { return count_ == 0; }
     T *Front() const { return head_ ? head_->obj : nullptr; }
     T *Back() const { return tail_ ? tail_->obj : nullptr; }
@@ -289,6 +300,8 @@ private:
     size_t count_ = 0;
     size_t insertions_ = 0;
     size_t reorders_ = 0;
+    size_t removals_ = 0;
+    size_t generation_ = 0;
     std::vector<std::unique_ptr<T>> owned_;
     std::vector<std::unique_ptr<Node>> nodeStore_;
     std::unordered_map<T *, Node *> nodes_;

@@ -12,6 +12,7 @@
 #include "world/records/team_history.h"
 
 #include <algorithm>
+#include <cstddef>
 
 using namespace league_view;
 
@@ -127,25 +128,35 @@ void UpdateGameExplorer()
     // The measure is worked out here, beside each game, rather than in the
     // records' own sort field: drawing the list changes nothing in the world.
     const bool smallestFirst = measure == 2 || measure == 5 || measure == 7 || measure == 19;
-    std::vector<std::pair<int, const TTeamHistoricalGameStats *>> games;
+    // Only the first rows are shown: those of a stable sort, found by a
+    // partial sort whose ties go by archive order.
+    struct Game {
+        int value;
+        size_t order;
+        const TTeamHistoricalGameStats *g;
+    };
+    std::vector<Game> games;
     for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list)
         if (g->league == displayedLeague->id) {
             const int value = g->MeasureValue(measure);
-            if (value >= 0) games.emplace_back(value, g);
+            if (value >= 0) games.push_back({value, games.size(), g});
         }
-    std::stable_sort(games.begin(), games.end(), [&](const auto &a, const auto &b) {
-        return smallestFirst ? a.first < b.first : a.first > b.first;
-    });
+    const size_t shown = std::min(games.size(), static_cast<size_t>(kExplorerRows));
+    std::partial_sort(games.begin(), games.begin() + static_cast<std::ptrdiff_t>(shown), games.end(),
+                      [&](const Game &a, const Game &b) {
+                          if (a.value != b.value) return smallestFirst ? a.value < b.value : a.value > b.value;
+                          return a.order < b.order;
+                      });
+    games.resize(shown);
     const auto clubName = [](int id) {
         const TTeam *t = TTeam::FindById(id);
         return t ? t->name : std::string();
     };
-    int rows = 0;
-    for (const auto &[value, g] : games) {
-        if (rows++ >= kExplorerRows) break;
+    for (const Game &game : games) {
+        const TTeamHistoricalGameStats *g = game.g;
         list->AddRowWithData({g->date + " " + std::to_string(g->year), clubName(g->home), g->homescorestring,
                               std::to_string(g->homescore[3]), clubName(g->away), g->awayscorestring,
-                              std::to_string(g->awayscore[3]), std::to_string(value)},
+                              std::to_string(g->awayscore[3]), std::to_string(game.value)},
                              -1);
     }
 }

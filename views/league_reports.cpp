@@ -3,6 +3,8 @@
 // transaction windows.
 #include "common/money.h"
 #include "common/ordinal.h"
+#include "season/market/transaction_log_index.h"
+#include "shell/gadgets/mcl_appender.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -47,10 +49,10 @@ void UpdateLeagueTransactions()
 {
     ifsoGUI_MCListBox *list = List("mclLeagueTransactions");
     if (!list) return;
-    list->RemoveAllRows();
-    if (!displayedLeague) return;
-    for (const TTransactionLog *line : TTransactionLog::list)
-        if (line->league == displayedLeague->id) list->AddRowWithData({line->logdate, line->transaction}, -1);
+    std::vector<const TTransactionLog *> lines;
+    if (displayedLeague) lines = TransactionsOfLeague(displayedLeague->id);
+    shell::RowAppender rows(list, lines.size(), true);
+    for (const TTransactionLog *line : lines) rows.Add({line->logdate, line->transaction});
 }
 
 void UpdateTribunalList()

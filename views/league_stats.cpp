@@ -5,6 +5,7 @@
 #include "common/text.h"
 #include "kit/tabber.h"
 #include "match/stats/game_record_index.h"
+#include "shell/gadgets/mcl_appender.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <array>
 #include <set>
+#include <utility>
 
 using namespace league_view;
 
@@ -88,28 +90,28 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
     shell::SetRowIds(disposers, disposerIds);
 }
 
-// The archive's games of the displayed league, ordered as the mode asks: a
-// copy, so the archive keeps its order and its records their sort values.
-std::vector<const TTeamHistoricalGameStats *> ArchiveOrdered(int mode)
+// The displayed league's archived games that pass the test: a walk of the
+// archive, which keeps its order and its records their sort values.
+template <class Take>
+void ForArchivedGames(Take take)
 {
-    std::vector<const TTeamHistoricalGameStats *> games;
-    if (!displayedLeague) return games;
+    if (!displayedLeague) return;
     for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list)
-        if (g->league == displayedLeague->id) games.push_back(g);
-    const int saved = TTeamHistoricalGameStats::sortdesc;
-    TTeamHistoricalGameStats::sortdesc = mode;
-    std::stable_sort(games.begin(), games.end(), [](const auto *a, const auto *b) {
-        return TTeamHistoricalGameStats::Compare(a, b) < 0;
-    });
-    TTeamHistoricalGameStats::sortdesc = saved;
-    return games;
+        if (g->league == displayedLeague->id) take(g);
 }
 }  // namespace
 
 void UpdateStatsYears()
 {
-    std::set<int> seasons;
-    for (const TSeasonStats *r : TSeasonStats::list) seasons.insert(r->season);
+    // A season's records mostly stand together, so a season is looked up
+    // among the few seen only where it changes from one record to the next.
+    std::vector<int> seasons;
+    int last = 0;
+    for (const TSeasonStats *r : TSeasonStats::list) {
+        if (!seasons.empty() && r->season == last) continue;
+        last = r->season;
+        if (std::find(seasons.begin(), seasons.end(), last) == seasons.end()) seasons.push_back(last);
+    }
     // Newest first by their texts (the same as by number for four-digit years).
     std::set<std::string, std::greater<>> years;
     for (int season : seasons) years.insert(std::to_string(season));
@@ -130,15 +132,15 @@ void UpdateLeagueStats()
 {
     ifsoGUI_MCListBox *list = List("mclLeagueStats");
     ifsoGUI_Combobox *combo = Combo("cmbLeagueStatsYear");
-    if (list) list->RemoveAllRows();
     const int year = combo ? combo->GetSelectedData() : -1;
     const int leagueId = displayedLeague ? displayedLeague->id : -1;
     std::vector<int> ids;
     auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabLeague");
+    shell::RowAppender rows(list, 0, true);
     if (list && year == -1 && tabs && tabs->GetCurrentTab() != 0 && displayedLeague) {
         for (const TCareerStats *r : TCareerStats::list) {
             if (r->league != leagueId || !r->player) continue;
-            list->AddRowWithData(StatsRow(r->player->jumpernumber, r->player, "", *r), -1);
+            rows.Add(StatsRow(r->player->jumpernumber, r->player, "", *r));
             ids.push_back(r->playerid);
         }
     }
@@ -149,7 +151,7 @@ void UpdateLeagueStats()
             std::vector<std::string> row = StatsRow(r->jumpernumber, r->player, ClubAbbr(r->team), *r);
             row.push_back(std::to_string(r->gamescore));
             row.push_back(std::to_string(r->talvenor));
-            list->AddRowWithData(row, -1);
+            rows.Add(std::move(row));
             ids.push_back(r->playerid);
         }
         if (r->season == currentYear) {
@@ -157,6 +159,7 @@ void UpdateLeagueStats()
             if (r->games >= 1) averages.Offer(static_cast<double>(r->kicks + r->handballs) / r->games, r);
         }
     }
+    rows.Finish();
     shell::SetRowIds(list, ids);
     FillLeaders(goals, averages);
 }
@@ -166,12 +169,10 @@ void UpdateTopPerformerYears()
     ifsoGUI_Combobox *combo = Combo("cmbLeagueTopPerformerYear");
     if (!combo) return;
     combo->RemoveAll();
-    int last = -1;
-    for (const TTeamHistoricalGameStats *g : ArchiveOrdered(-1))
-        if (g->year != last) {
-            last = g->year;
-            combo->AddItem(std::to_string(g->year), g->year);
-        }
+    // Oldest first, each year once.
+    std::set<int> years;
+    ForArchivedGames([&](const TTeamHistoricalGameStats *g) { years.insert(g->year); });
+    for (int year : years) combo->AddItem(std::to_string(year), year);
     combo->SetSelected(0);
 }
 
@@ -182,14 +183,13 @@ void UpdateTopPerformerRounds()
     if (!combo) return;
     combo->RemoveAll();
     const int year = years ? years->GetSelectedData() : 0;
-    std::string last;
-    bool any = false;
-    for (const TTeamHistoricalGameStats *g : ArchiveOrdered(-2))
-        if (g->year == year && (!any || g->strRound != last)) {
-            any = true;
-            last = g->strRound;
-            combo->AddItem("Round " + g->strRound, RoundOfRoundText(g->strRound));
-        }
+    // Each round text once, by character codes from the highest, so "9"
+    // comes before "10" and "10" before "1".
+    std::set<std::string, std::greater<>> rounds;
+    ForArchivedGames([&](const TTeamHistoricalGameStats *g) {
+        if (g->year == year) rounds.insert(g->strRound);
+    });
+    for (const std::string &round : rounds) combo->AddItem("Round " + round, RoundOfRoundText(round));
     combo->SetSelected(0);
 }
 

@@ -8,8 +8,6 @@
 
 class TLeague;
 class TFixture;
-class TNews;
-class ifsoGUI_MCListBox;
 
 // displayedRound (shell_state.h), the round the "Matches" page shows: r > 0 home-and-away round r, -w
 // preseason week w, -100 the finals, -99 "work out the current round".
@@ -51,18 +49,6 @@ void UpdateLeagueEditorPanel();
 void ApplyLeagueEditor();
 // The league news page and the overview headlines (a part of UpdateNewsPanel).
 void UpdateLeagueNews();
-// The same, item by item, so that UpdateNewsPanel fills every news list in
-// one walk of the news.
-class LeagueNewsFill {
-public:
-    LeagueNewsFill();  // empties the lists
-    void Offer(const TNews *n);
-    void Finish();
-
-private:
-    ifsoGUI_MCListBox *news_, *headlines_;
-    std::vector<const void *> ids_, headlineIds_;
-};
 
 // The expansion club the editor's "Add Team" proposes: the first city of the
 // league's country that no club is named after, else a stock club.

@@ -1,5 +1,9 @@
-// Every screen's news lists, refilled after each refresh. The club screen's
-// and the inbox's lists join here as their screens are built.
+// Every screen's news lists, refilled after each refresh: the league's, the
+// displayed club's and the user's inbox. The news index gives each list its
+// items, since after many seasons the news is long and a walk over all of it
+// costs more than the rows it gives.
+#include "season/people/news_index.h"
+#include "shell/gadgets/mcl_appender.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
@@ -11,72 +15,42 @@
 
 namespace {
 // The displayed club's items on the team screen; the rows keep the items.
-class TeamNewsFill {
-public:
-    TeamNewsFill() : list_(shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamNews"))
+void FillTeamNews()
+{
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamNews");
+    if (!list) return;
+    std::vector<const TNews *> items;
+    if (displayedTeam) items = NewsOfClub(displayedTeam->id);
     {
-        if (list_) list_->RemoveAllRows();
+        shell::RowAppender rows(list, items.size(), true);
+        for (const TNews *n : items) rows.Add({n->daystr, n->news});
     }
-    void Offer(const TNews *n)
-    {
-        if (!list_ || !n->InTeamNews(displayedTeam)) return;
-        list_->AddRowWithData({n->daystr, n->news}, -1);
-        shown_.push_back(n);
-    }
-    void Finish()
-    {
-        if (list_) shell::SetRowObjects(list_, shown_);
-    }
-
-private:
-    ifsoGUI_MCListBox *list_;
-    std::vector<const void *> shown_;
-};
+    shell::SetRowObjects(list, std::vector<const void *>(items.begin(), items.end()));
+}
 
 // The user's inbox: items addressed to the active club's head coach (or to
 // the user's coach while he has no club); unread ones light green.
-class UserNewsFill {
-public:
-    UserNewsFill()
-        : list_(shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews")),
-          coach_(activeUserTeam ? activeUserTeam->headcoachid : unemployedCoachId)
+void FillInbox()
+{
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
+    if (!list) return;
+    std::vector<const TNews *> items;
+    if (const int coach = TNews::InboxCoachId(); coach > 0) items = NewsOfInbox(coach);
     {
-        if (list_) list_->RemoveAllRows();
+        shell::RowAppender rows(list, items.size(), true);
+        for (const TNews *n : items) {
+            const int row = rows.Add({n->daystr, n->news});
+            n->read == 0 ? list->SetRowBackgroundColor(row, 200, 255, 200)
+                         : list->SetRowBackgroundColor(row, 255, 255, 255);
+        }
     }
-    void Offer(const TNews *n)
-    {
-        if (!list_ || n->usermsg != coach_ || coach_ <= 0) return;
-        list_->AddRowWithData({n->daystr, n->news}, -1);
-        const int row = list_->NumRows - 1;
-        n->read == 0 ? list_->SetRowBackgroundColor(row, 200, 255, 200)
-                     : list_->SetRowBackgroundColor(row, 255, 255, 255);
-        shown_.push_back(n);
-    }
-    void Finish()
-    {
-        if (list_) shell::SetRowObjects(list_, shown_);
-    }
-
-private:
-    ifsoGUI_MCListBox *list_;
-    int coach_;
-    std::vector<const void *> shown_;
-};
+    shell::SetRowObjects(list, std::vector<const void *>(items.begin(), items.end()));
+}
 }  // namespace
 
-// One walk of the news fills every list: after many seasons the news
-// registry is long, and walking it costs more than the rows it gives.
 void UpdateNewsPanel()
 {
-    LeagueNewsFill league;
-    TeamNewsFill team;
-    UserNewsFill user;
-    for (const TNews *n : TNews::list) {
-        league.Offer(n);
-        team.Offer(n);
-        user.Offer(n);
-    }
-    league.Finish();
-    team.Finish();
-    user.Finish();
+    UpdateLeagueNews();
+    FillTeamNews();
+    FillInbox();
 }

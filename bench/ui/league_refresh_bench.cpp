@@ -3,8 +3,13 @@
 // after a simulated day, on a world grown over many seasons so the
 // statistics records and the results archive are long. Aim: under 20 ms.
 // KALLENDRA_BENCH_SEASONS sets the seasons played first (default 20).
+// KALLENDRA_BENCH_WORLD names a save of the grown world: read when it is
+// there, written after growing when it is not (repeated runs skip the
+// seasons).
 #include "career/clear_all.h"
 #include "career/new_game.h"
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
 #include "common/builtin_files.h"
 #include "common/frontend.h"
 #include "common/random.h"
@@ -46,9 +51,17 @@ struct World {
         Frontend &screens = FE();
         SetFrontend(nullptr);
         const auto start = std::chrono::steady_clock::now();
-        StartNewGame(0);
-        HeadlessRun run;
-        ok = run.AdvanceYears(seasons) && run.AdvanceDays(100);
+        const char *saved = std::getenv("KALLENDRA_BENCH_WORLD");
+        const std::filesystem::path file = saved ? saved : "";
+        const bool loaded = saved && std::filesystem::exists(file);
+        if (loaded) {
+            ok = LoadGame(file.filename().string(), file.parent_path().string());
+        } else {
+            StartNewGame(0);
+            HeadlessRun run;
+            ok = run.AdvanceYears(seasons) && run.AdvanceDays(100);
+            if (ok && saved) SaveGameTo(file.string(), false);
+        }
         SetFrontend(&screens);
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         displayedLeague = nullptr;
@@ -56,10 +69,11 @@ struct World {
             if (!displayedLeague || l->level < displayedLeague->level) displayedLeague = l;
         shell::Show("pnlMain");
         shell::Show("pnlLeague");
-        std::printf("league refresh bench: %d seasons in %.1f s; %zu season, %zu career, %zu game records, %zu archived games, "
-                    "%zu news items\n",
-                    seasons, seconds, TSeasonStats::list.Count(), TCareerStats::list.Count(), TGameStats::list.Count(),
-                    TTeamHistoricalGameStats::list.Count(), TNews::list.Count());
+        std::printf("league refresh bench: %d seasons (%s) in %.1f s; %zu season, %zu career, %zu game records, "
+                    "%zu archived games, %zu news items\n",
+                    seasons, loaded ? "read from the save" : "grown", seconds, TSeasonStats::list.Count(),
+                    TCareerStats::list.Count(), TGameStats::list.Count(), TTeamHistoricalGameStats::list.Count(),
+                    TNews::list.Count());
     }
 };
 
@@ -85,6 +99,28 @@ void BM_LeaguePanelsAfterADay(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LeaguePanelsAfterADay)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The first refresh after each of several simulated days (the day itself
+// not timed): what the indexes catch up on after a day is counted here.
+void BM_FirstRefreshAfterEachDay(benchmark::State &state)
+{
+    World &w = TheWorld();
+    if (!w.ok) {
+        state.SkipWithError("the world did not grow");
+        return;
+    }
+    HeadlessRun run;
+    Frontend &screens = FE();
+    for (auto _ : state) {
+        state.PauseTiming();
+        SetFrontend(nullptr);
+        run.AdvanceOneDay();
+        SetFrontend(&screens);
+        state.ResumeTiming();
+        UpdateLeaguePanels();
+    }
+}
+BENCHMARK(BM_FirstRefreshAfterEachDay)->Unit(benchmark::kMillisecond)->Iterations(30);
 
 // Each page's share of the refresh.
 void BM_LeagueUpdater(benchmark::State &state, void (*update)())

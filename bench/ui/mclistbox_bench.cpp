@@ -1,5 +1,6 @@
 // A list of 5,000 rows draws only its visible rows: the frame cost of a full
-// players list must stay far below a frame (aim: under 2 ms offscreen).
+// players list, and of the league's statistics list scrolled, must stay far
+// below a frame (aim: under 2 ms offscreen).
 #include "gfx/interface_fonts.h"
 #include "gfx/renderer.h"
 #include "gfx/ui_files.h"
@@ -7,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 namespace {
@@ -49,6 +51,43 @@ Fixture &Shared()
     static Fixture f;
     return f;
 }
+
+// The league's player statistics list: its sixteen columns and font, a
+// season's figures of 5,000 players.
+struct StatisticsList {
+    std::unique_ptr<BenchList> list;
+    StatisticsList()
+    {
+        Shared();  // the renderer and fonts
+        list = std::make_unique<BenchList>(1148, 612);
+        list->SetListFont(fontExpressway14B.get());
+        const char *labels[] = {"#",     "Player", "Team", "Pos", "Games", "Kicks", "HBs", "Disp",
+                                "Avg",   "MKs",    "Goals", "BHs", "HOs",  "Tkl",   "FF",  "FA"};
+        for (int c = 0; c < 16; ++c) list->AddColumn(labels[c], c == 1 ? 160 : c == 0 ? 24 : 40, 0, "", -1);
+        list->SetShowColumnHeaders(1);
+        for (int r = 0; r < 5000; ++r)
+            list->AddRowWithData({std::to_string(r % 50 + 1), "Player " + std::to_string(r), "MQU", "C",
+                                  std::to_string(r % 23), "212", "180", "392", "17.04", "61", "23", "14", "0",
+                                  "48", "12", "9"},
+                                 -1);
+    }
+};
+
+void BM_ScrollStatisticsList(benchmark::State &state)
+{
+    static StatisticsList stats;
+    Fixture &f = Shared();
+    int top = 0;
+    for (auto _ : state) {
+        stats.list->SetTopItem(top);
+        f.renderer->Clear();
+        stats.list->Draw(*f.renderer, 42, 110);
+        top = (top + 977) % 5000;
+    }
+    state.counters["rows"] = stats.list->NumRows;
+    state.counters["visible"] = stats.list->VisibleRows;
+}
+BENCHMARK(BM_ScrollStatisticsList)->Unit(benchmark::kMillisecond);
 
 void BM_DrawFullList(benchmark::State &state)
 {

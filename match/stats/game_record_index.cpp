@@ -28,8 +28,9 @@ RoundKey KeyOf(const TGameStats *g) { return {g->league, g->year, RoundOfRoundTe
 
 // Each key's records in registry order. The roll-up appends records, so
 // appending a noted record keeps the order; any other insertion (a loaded
-// save, a test) or a sort of the registry shows in its counters, and the
-// whole index is rebuilt at the next lookup.
+// save, a test), a sort of the registry or a registry freed (its addresses
+// then reused by new records) shows in its counters, and the whole index is
+// rebuilt at the next lookup.
 class RoundIndex {
 public:
     std::vector<const TGameStats *> Find(const RoundKey &key)
@@ -63,7 +64,7 @@ public:
     {
         const auto &list = TGameStats::list;
         if (synced_ && seenInsertions_ + 1 == list.Insertions() && seenReorders_ == list.Reorders() &&
-            list.Back() == created) {
+            seenGeneration_ == list.Generation() && list.Back() == created) {
             map_[KeyOf(created)].push_back(created);
             seenInsertions_ = list.Insertions();
         } else {
@@ -81,18 +82,20 @@ private:
     void Sync()
     {
         const auto &list = TGameStats::list;
-        if (synced_ && seenInsertions_ == list.Insertions() && seenReorders_ == list.Reorders())
+        if (synced_ && seenInsertions_ == list.Insertions() && seenReorders_ == list.Reorders() &&
+            seenGeneration_ == list.Generation())
             return;
         map_.clear();
         for (const TGameStats *g : list)
             map_[KeyOf(g)].push_back(g);
         seenInsertions_ = list.Insertions();
         seenReorders_ = list.Reorders();
+        seenGeneration_ = list.Generation();
         synced_ = true;
     }
 
     std::unordered_map<RoundKey, std::vector<const TGameStats *>, RoundKeyHash> map_;
-    size_t seenInsertions_ = 0, seenReorders_ = 0;
+    size_t seenInsertions_ = 0, seenReorders_ = 0, seenGeneration_ = 0;
     bool synced_ = false;
 };
 

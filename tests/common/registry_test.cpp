@@ -126,3 +126,27 @@ TEST(BuiltinFiles, OpenWithoutRegardToCase)
     EXPECT_TRUE(ReadFileOrBuiltin("Incbin::Inc/Test.txt", out));
     EXPECT_FALSE(ReadFileOrBuiltin("incbin::Inc/Missing.txt", out));
 }
+
+TEST(Registry, CountersTellAnIndexWhatHappened)
+{
+    Registry<Item> r, parked;
+    Item *a = r.Create(1);
+    r.Create(2);
+    EXPECT_EQ(r.Insertions(), 2u);
+    EXPECT_EQ(r.Removals(), 0u);
+    r.Destroy(a);
+    r.Destroy(a);  // already out: nothing happens
+    EXPECT_EQ(r.Removals(), 1u);
+    r.Sort([](const Item *x, const Item *y) { return x->id - y->id; });
+    EXPECT_EQ(r.Reorders(), 1u);
+    EXPECT_EQ(r.Generation(), 0u);
+    // Freeing the objects and exchanging contents both start a new generation.
+    r.Swap(parked);
+    EXPECT_EQ(r.Generation(), 1u);
+    EXPECT_EQ(parked.Generation(), 1u);
+    r.FreeAll();
+    EXPECT_EQ(r.Generation(), 2u);
+    parked.FreeAll();
+    EXPECT_EQ(parked.Removals(), 2u);  // the destroyed one and the one cleared
+    EXPECT_EQ(parked.Insertions(), 2u);
+}

@@ -127,4 +127,16 @@ TEST_F(GameRecordIndexTest, DestroyedSortedAndRekeyedRecordsAnswerAsTheWalk)
     EXPECT_TRUE(GameRecordsOfRound(1, 2020, 1).empty());
 }
 
+TEST_F(GameRecordIndexTest, AFreedRegistryIsNotMistakenForTheOldWhenItsAddressesComeBack)
+{
+    Season();
+    ExpectSameAsWalk();
+    // The next world's records may sit where the freed ones did.
+    TGameStats::list.FreeAll();
+    for (int i = 0; i < 4; ++i) {
+        Played(1, 2020, "1", i);
+        ExpectSameAsWalk();
+    }
+}
+
 }  // namespace

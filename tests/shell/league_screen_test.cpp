@@ -357,6 +357,75 @@ TEST_F(LeagueScreenTest, TheMatchesPageOpensOnTheFirstRoundAndAPlayedGameOpensIt
     stats->SetProperty("gameid", "0");
 }
 
+TEST_F(LeagueScreenTest, TopPerformerYearsRoundsAndTheGameExplorerFollowTheArchive)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    struct Game {
+        int league, year;
+        const char *round;
+        int home, away;
+    };
+    const Game games[] = {{1, 2021, "9", 80, 70},  {1, 2020, "10", 60, 90}, {2, 2019, "3", 200, 1},
+                          {1, 2021, "1", 80, 50},  {1, 2021, "10", 75, 74}, {1, 2020, "GF", 100, 99},
+                          {1, 2021, "9", 40, 41}};
+    int n = 0;
+    for (const Game &game : games) {
+        TTeamHistoricalGameStats *g = TTeamHistoricalGameStats::New();
+        g->league = game.league;
+        g->year = game.year;
+        g->strRound = game.round;
+        g->homescore[3] = game.home;
+        g->awayscore[3] = game.away;
+        g->date = "d" + std::to_string(n++);
+    }
+    const auto names = [](const ifsoGUI_Combobox *combo) {
+        std::vector<std::string> out;
+        for (const MCLComboItem &item : combo->Items) out.push_back(item.Name + "=" + std::to_string(item.Data));
+        return out;
+    };
+    auto *years = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeagueTopPerformerYear");
+    auto *rounds = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeagueTopPerformerRound");
+    ASSERT_TRUE(years && rounds);
+    // The displayed league's years, oldest first; its rounds of a year once
+    // each, by character codes from the highest.
+    UpdateTopPerformerYears();
+    EXPECT_EQ(names(years), (std::vector<std::string>{"2020=2020", "2021=2021"}));
+    years->SetSelectedData(2021);
+    UpdateTopPerformerRounds();
+    EXPECT_EQ(names(rounds), (std::vector<std::string>{"Round 9=9", "Round 10=10", "Round 1=1"}));
+    years->SetSelectedData(2020);
+    UpdateTopPerformerRounds();
+    EXPECT_EQ(names(rounds), (std::vector<std::string>{"Round GF=0", "Round 10=10"}));
+
+    // Highest scores: ties keep the archive's order, and at most 31 rows.
+    auto *measure = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeagueGameExplorer");
+    ASSERT_NE(measure, nullptr);
+    measure->SetSelectedData(1);
+    const auto shown = [] {
+        std::vector<std::string> out;
+        ifsoGUI_MCListBox *list = List("mclLeagueAwards", 1);
+        for (int r = 0; r < list->NumRows; ++r)
+            out.push_back(list->GetCellValueString(0, r) + ":" + list->GetCellValueString(7, r));
+        return out;
+    };
+    UpdateGameExplorer();
+    const std::vector<std::string> best{"d5 2020:100", "d1 2020:90", "d0 2021:80",
+                                        "d3 2021:80",  "d4 2021:75", "d6 2021:41"};
+    EXPECT_EQ(shown(), best);
+    for (int i = 0; i < 40; ++i) {
+        TTeamHistoricalGameStats *g = TTeamHistoricalGameStats::New();
+        g->league = 1;
+        g->year = 2022;
+        g->homescore[3] = 30;
+        g->date = "e" + std::to_string(i);
+    }
+    UpdateGameExplorer();
+    std::vector<std::string> capped = best;
+    for (int i = 0; i < 25; ++i) capped.push_back("e" + std::to_string(i) + " 2022:30");
+    EXPECT_EQ(shown(), capped);
+}
+
 }  // namespace
 
 namespace {

@@ -1,5 +1,6 @@
 // The multi-column list without a window: rows and cells, selection, combo
 // data, layout and scroll bars, editors, pointer, keys and events.
+#include "shell/gadgets/mcl_appender.h"
 #include "shell/gadgets/mcl_core.h"
 
 #include <gtest/gtest.h>
@@ -470,3 +471,99 @@ TEST(MCListKeys, FocusPicksTheHighlight)
     EXPECT_TRUE(list.Take().empty());
 }
 }
+
+namespace {
+
+// Everything AddRowWithData leaves in a list: cells, layout, bars, editors.
+std::string ListState(const List &l)
+{
+    std::string s = std::to_string(l.NumRows) + " rows, " + std::to_string(l.VisibleRows) + " visible, top " +
+                    std::to_string(l.TopItem) + ", highlighted " + std::to_string(l.Highlighted) + ", bars " +
+                    std::to_string(l.VBarOn) + std::to_string(l.HBarOn) + " " + std::to_string(l.vbarState.max) +
+                    "/" + std::to_string(l.vbarState.span) + ", item height " + std::to_string(l.ItemHeight) + "\n";
+    for (const MCLColumnCore *col : l.Columns) {
+        for (const ifsoGUI_MCLCell &cell : col->Rows)
+            s += cell.Value + (cell.isReadOnly ? "r" : "w") + std::to_string(cell.Selected) +
+                 std::to_string(cell.CustomColor) + std::to_string(cell.BackgroundColor[0]) + "|";
+        for (const MCLEditorSlot &slot : col->GadgetList)
+            s += slot.name + ":" + std::to_string(slot.state) + std::to_string(slot.hasRow) + "@" +
+                 std::to_string(slot.y) + " ";
+        s += "\n";
+    }
+    return s;
+}
+
+TEST(MCListModel, AppendedRowsAreTheRowsAddedOneByOne)
+{
+    for (int rows : {0, 1, 3, 19, 20, 21, 60}) {
+        List one(300, 400, 2), many(300, 400, 2);
+        for (List *l : {&one, &many}) {
+            l->AddColumn("Target", 40, MCLColumnCore::kCheckBox, "0", -1);
+            l->Columns[1]->DefaultValue = "d";
+        }
+        shell::RowAppender appender(&many, static_cast<size_t>(rows));
+        for (int i = 0; i < rows; ++i) {
+            const std::string a = "row " + std::to_string(i);
+            const std::string longText = "a text too long to sit inside the string itself, row " + a;
+            switch (i % 3) {
+            case 0:
+                one.AddRowWithData({a}, -1);
+                appender.Add({a});
+                break;
+            case 1:
+                one.AddRowWithData({a, "b", "1", "extra"}, -1);
+                appender.Add(std::vector<std::string>{a, "b", "1", "extra"});
+                break;
+            default:
+                one.AddRowWithData({a, longText}, -1);
+                appender.Add({std::string_view(a), std::string_view(longText)});
+            }
+        }
+        appender.Finish();
+        EXPECT_EQ(ListState(many), ListState(one)) << rows << " rows";
+    }
+    // Rows appended after rows already there, and to no list at all.
+    List one(300, 400, 2), many(300, 400, 2);
+    one.Rows(25);
+    many.Rows(25);
+    one.AddRowWithData({"x", "y"}, -1);
+    shell::RowAppender(&many).Add({"x", "y"});
+    EXPECT_EQ(ListState(many), ListState(one));
+    shell::RowAppender(nullptr, 10).Add({"ignored"});
+}
+
+TEST(MCListModel, ReplacedRowsAreTheRowsOfAnEmptiedList)
+{
+    // Old lists of several lengths, scrolled, with a selection and colours,
+    // refilled with fewer, as many and more rows.
+    for (int before : {0, 5, 40})
+        for (int after : {0, 3, 5, 40, 70}) {
+            List one(300, 400, 2), many(300, 400, 2);
+            for (List *l : {&one, &many}) {
+                l->AddColumn("Target", 40, MCLColumnCore::kCheckBox, "0", -1);
+                for (int i = 0; i < before; ++i)
+                    l->AddRowWithData({"old " + std::to_string(i), "an old text long enough to need its own room", "1"},
+                                      -1);
+                l->SetSelected(before / 2, 1);
+                l->SetRowBackgroundColor(before - 1, 200, 255, 200);
+                l->SetTopItem(before);
+            }
+            one.RemoveAllRows();
+            shell::RowAppender appender(&many, static_cast<size_t>(after), true);
+            for (int i = 0; i < after; ++i) {
+                const std::string a = "new " + std::to_string(i);
+                if (i % 2) {
+                    one.AddRowWithData({a}, -1);
+                    EXPECT_EQ(appender.Add({a}), i);
+                } else {
+                    one.AddRowWithData({a, "new", "1"}, -1);
+                    EXPECT_EQ(appender.Add(std::vector<std::string>{a, "new", "1"}), i);
+                }
+            }
+            appender.Finish();
+            EXPECT_EQ(ListState(many), ListState(one)) << before << " rows, then " << after;
+            EXPECT_EQ(many.GetSelectedRow(), -1);
+        }
+}
+
+}  // namespace
