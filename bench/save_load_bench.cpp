@@ -25,22 +25,10 @@ double MsSince(std::chrono::steady_clock::time_point t0)
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
-void BM_SaveAndLoad(benchmark::State &state)
+// Saves the world in memory to `path` and loads it back, in turn, timing
+// each; the file goes afterwards.
+void TimeSaveAndLoad(benchmark::State &state, const std::string &path)
 {
-    const int seasons = static_cast<int>(state.range(0));
-    RegisterGameBuiltinFiles();
-    SetDataRoot(KALLENDRA_BENCH_DATA);
-    SeedRand(7);
-    SeedCRand(1);
-    NewGameOptions options;
-    options.clubId = 1;
-    BeginNewGame(options);
-    autoSave = 0;
-    HeadlessRun run;
-    run.AdvanceYears(seasons);
-
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("kallendra_bench_" + std::to_string(seasons) + ".sav")).string();
     double saveMs = 0, loadMs = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
@@ -58,6 +46,25 @@ void BM_SaveAndLoad(benchmark::State &state)
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+void BM_SaveAndLoad(benchmark::State &state)
+{
+    const int seasons = static_cast<int>(state.range(0));
+    RegisterGameBuiltinFiles();
+    SetDataRoot(KALLENDRA_BENCH_DATA);
+    SeedRand(7);
+    SeedCRand(1);
+    NewGameOptions options;
+    options.clubId = 1;
+    BeginNewGame(options);
+    autoSave = 0;
+    HeadlessRun run;
+    run.AdvanceYears(seasons);
+
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kallendra_bench_" + std::to_string(seasons) + ".sav")).string();
+    TimeSaveAndLoad(state, path);
+}
+
 // A save made beforehand: loaded once, then saved and loaded in turn.
 void BM_SaveAndLoadFile(benchmark::State &state, const std::string &file)
 {
@@ -68,21 +75,7 @@ void BM_SaveAndLoadFile(benchmark::State &state, const std::string &file)
         return;
     }
     const std::string path = (std::filesystem::temp_directory_path() / "kallendra_bench_file.sav").string();
-    double saveMs = 0, loadMs = 0;
-    for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
-        SaveGameTo(path, false);
-        saveMs += MsSince(t0);
-        t0 = std::chrono::steady_clock::now();
-        LoadGame(path, "");
-        loadMs += MsSince(t0);
-    }
-    std::error_code ec;
-    const auto bytes = std::filesystem::file_size(path, ec);
-    std::filesystem::remove(path, ec);
-    state.counters["save_ms"] = saveMs / state.iterations();
-    state.counters["load_ms"] = loadMs / state.iterations();
-    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+    TimeSaveAndLoad(state, path);
 }
 
 void Seasons(benchmark::internal::Benchmark *b)

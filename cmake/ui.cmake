@@ -95,81 +95,50 @@ function(kallendra_ui_tests)
     set_tests_properties(kallendra_window_smoke PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;HOME=${CMAKE_BINARY_DIR}/tests/home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/home/.config")
   endif()
-  # A user's road into a career in the real window, screenshots of each step
-  # kept in the build folder.
-  set(career_window ${CMAKE_SOURCE_DIR}/tests/window/career_window_test.cpp)
-  if(EXISTS ${career_window})
-    add_executable(test_career_window ${career_window})
-    target_link_libraries(test_career_window PRIVATE kallendra_ui GTest::gtest)
-    target_compile_definitions(test_career_window PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    set_target_properties(test_career_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(test_career_window kallendra_media)
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/window_shots)
-    add_test(NAME career_window
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_career_window>
-              -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots
+  # A test program that drives the real program in a real window; the shared
+  # main takes the folder its screenshots go to.
+  function(kallendra_window_program target src)
+    add_executable(${target} ${src} ${CMAKE_SOURCE_DIR}/tests/window/window_main.cpp)
+    target_link_libraries(${target} PRIVATE kallendra_ui GTest::gtest)
+    target_compile_definitions(${target} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(${target} kallendra_media)
+  endfunction()
+  # Runs such a program under a display (Xvfb when there is none), its
+  # screenshots kept in `shots` of the build folder; more -D arguments follow.
+  function(kallendra_window_run name target shots timeout)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${shots})
+    add_test(NAME ${name}
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${target}>
+              -DOUT=${CMAKE_BINARY_DIR}/tests/${shots} ${ARGN}
               -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
-    set_tests_properties(career_window PROPERTIES TIMEOUT 600
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
-  # The window on small screens: its size, its place and the menu, and
-  # Escape typed on the keyboard; screenshots kept in the build folder.
-  set(small_screen ${CMAKE_SOURCE_DIR}/tests/window/small_screen_test.cpp)
-  if(EXISTS ${small_screen})
-    add_executable(test_small_screen ${small_screen})
-    target_link_libraries(test_small_screen PRIVATE kallendra_ui GTest::gtest)
-    target_compile_definitions(test_small_screen PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    set_target_properties(test_small_screen PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(test_small_screen kallendra_media)
-    foreach(screen 1280x800 1366x768 1024x600)
-      add_test(NAME small_screen_${screen}
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_small_screen>
-                -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots -DSCREEN=${screen}x24
-                -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
-        WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
-      set_tests_properties(small_screen_${screen} PROPERTIES TIMEOUT 300
-        ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-    endforeach()
-  endif()
-  # The player screen in a running career, in a real window: opening a
-  # player from a list and stepping through it, with screenshots.
-  set(player_window ${CMAKE_SOURCE_DIR}/tests/window/player_page_window_test.cpp)
-  if(EXISTS ${player_window})
-    add_executable(test_player_page_window ${player_window})
-    target_link_libraries(test_player_page_window PRIVATE kallendra_ui GTest::gtest)
-    target_compile_definitions(test_player_page_window PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    set_target_properties(test_player_page_window PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(test_player_page_window kallendra_media)
-    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/player_page_shots)
-    add_test(NAME player_page_window
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_player_page_window>
-              -DOUT=${CMAKE_BINARY_DIR}/tests/player_page_shots
-              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
-      WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
-    set_tests_properties(player_page_window PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
-  # Trades, the draft room, the game's options, the contract page and the
-  # coach screen (a player dragged onto the board and a formation chosen,
-  # both seen in the next match) in a running career, in a real window:
-  # screenshots kept in the build folder.
-  foreach(name trade_draft_window game_options_window contract_window coach_window)
+    set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+  endfunction()
+  # A user's road into a career; the player screen (a player opened from a
+  # list and stepped through); trades, the draft room, the game's options,
+  # the contract page and the coach screen (a player dragged onto the board
+  # and a formation chosen, both seen in the next match).
+  foreach(name career_window player_page_window trade_draft_window game_options_window contract_window coach_window)
     set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
     if(EXISTS ${src})
-      add_executable(test_${name} ${src})
-      target_link_libraries(test_${name} PRIVATE kallendra_ui GTest::gtest)
-      target_compile_definitions(test_${name} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-      set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-      add_dependencies(test_${name} kallendra_media)
-      file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/window_shots)
-      add_test(NAME ${name}
-        COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_${name}>
-                -DOUT=${CMAKE_BINARY_DIR}/tests/window_shots
-                -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
-        WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
-      set_tests_properties(${name} PROPERTIES TIMEOUT 900 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
+      kallendra_window_program(test_${name} ${src})
+      set(shots window_shots)
+      if(name STREQUAL "player_page_window")
+        set(shots player_page_shots)
+      endif()
+      kallendra_window_run(${name} test_${name} ${shots} 900)
     endif()
   endforeach()
+  # The window on small screens: its size, its place and the menu, and
+  # Escape typed on the keyboard.
+  set(small_screen ${CMAKE_SOURCE_DIR}/tests/window/small_screen_test.cpp)
+  if(EXISTS ${small_screen})
+    kallendra_window_program(test_small_screen ${small_screen})
+    foreach(screen 1280x800 1366x768 1024x600)
+      kallendra_window_run(small_screen_${screen} test_small_screen window_shots 300 -DSCREEN=${screen}x24)
+    endforeach()
+  endif()
   # A career's first match watched in a real window, with its screenshots.
   set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
   if(EXISTS ${watch})

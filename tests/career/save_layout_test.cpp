@@ -10,17 +10,6 @@
 #include <algorithm>
 
 namespace {
-std::string FirstDifference(const std::string &a, const std::string &b)
-{
-    const auto la = SplitLines(a), lb = SplitLines(b);
-    for (size_t i = 0; i < la.size() || i < lb.size(); ++i) {
-        const std::string x = i < la.size() ? la[i] : "<end>", y = i < lb.size() ? lb[i] : "<end>";
-        if (x != y)
-            return "line " + std::to_string(i + 1) + ": '" + x + "' / '" + y + "'";
-    }
-    return a == b ? "" : "line ends differ";
-}
-
 size_t CountLines(const std::string &text, const std::string &start)
 {
     size_t n = 0;

@@ -10,18 +10,6 @@
 #include "world/records/team.h"
 
 namespace {
-// The first line where two files differ (readable where a whole file is not).
-std::string FirstDifference(const std::string &a, const std::string &b)
-{
-    const auto la = SplitLines(a), lb = SplitLines(b);
-    for (size_t i = 0; i < la.size() || i < lb.size(); ++i) {
-        const std::string x = i < la.size() ? la[i] : "<end>", y = i < lb.size() ? lb[i] : "<end>";
-        if (x != y)
-            return "line " + std::to_string(i + 1) + ": '" + x + "' / '" + y + "'";
-    }
-    return a == b ? "" : "line ends differ";
-}
-
 int FinishedFixtures()
 {
     int n = 0;

@@ -20,6 +20,18 @@
 #include <unistd.h>
 #include <string>
 
+// The first line where two files differ (readable where a whole file is not).
+inline std::string FirstDifference(const std::string &a, const std::string &b)
+{
+    const auto la = SplitLines(a), lb = SplitLines(b);
+    for (size_t i = 0; i < la.size() || i < lb.size(); ++i) {
+        const std::string x = i < la.size() ? la[i] : "<end>", y = i < lb.size() ? lb[i] : "<end>";
+        if (x != y)
+            return "line " + std::to_string(i + 1) + ": '" + x + "' / '" + y + "'";
+    }
+    return a == b ? "" : "line ends differ";
+}
+
 class SaveWorld : public ::testing::Test {
 protected:
     void SetUp() override

@@ -154,12 +154,3 @@ TEST_F(GameOptionsWindowTest, OptionsChangeTheRunningGameAndSurviveASaveAndALoad
 }
 
 }  // namespace
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1) ShotFolder() = argv[argc - 1];
-    const int result = RUN_ALL_TESTS();
-    SDL_Quit();
-    return result;
-}

@@ -190,13 +190,3 @@ TEST_F(SmallScreenTest, EscapeTypedOnTheKeyboardClosesTheOpenDialog)
     EXPECT_FALSE(app.CloseRequested());
     Shot("back_on_the_menu");
 }
-
-int main(int argc, char **argv)
-{
-    ::testing::InitGoogleTest(&argc, argv);
-    if (argc > 1)
-        ShotFolder() = argv[argc - 1];
-    const int result = RUN_ALL_TESTS();
-    SDL_Quit();
-    return result;
-}
