@@ -1,6 +1,8 @@
 // Saving and loading the default world after headless seasons: milliseconds
 // for each and the file's size. KALLENDRA_BENCH_SEASONS (e.g. "1,5,20") picks
-// the careers; the default is 1 and 5.
+// the careers; the default is 1 and 5. KALLENDRA_BENCH_SAVES (files joined
+// by ",") times saves made beforehand instead (kallendra-sim --seasons N
+// --save FILE), without playing the seasons again.
 #include <benchmark/benchmark.h>
 
 #include "career/new_game.h"
@@ -56,6 +58,33 @@ void BM_SaveAndLoad(benchmark::State &state)
     state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
 }
 
+// A save made beforehand: loaded once, then saved and loaded in turn.
+void BM_SaveAndLoadFile(benchmark::State &state, const std::string &file)
+{
+    RegisterGameBuiltinFiles();
+    SetDataRoot(KALLENDRA_BENCH_DATA);
+    if (!LoadGame(file, "")) {
+        state.SkipWithError("the save could not be loaded");
+        return;
+    }
+    const std::string path = (std::filesystem::temp_directory_path() / "kallendra_bench_file.sav").string();
+    double saveMs = 0, loadMs = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        SaveGameTo(path, false);
+        saveMs += MsSince(t0);
+        t0 = std::chrono::steady_clock::now();
+        LoadGame(path, "");
+        loadMs += MsSince(t0);
+    }
+    std::error_code ec;
+    const auto bytes = std::filesystem::file_size(path, ec);
+    std::filesystem::remove(path, ec);
+    state.counters["save_ms"] = saveMs / state.iterations();
+    state.counters["load_ms"] = loadMs / state.iterations();
+    state.counters["file_MB"] = static_cast<double>(bytes) / 1e6;
+}
+
 void Seasons(benchmark::internal::Benchmark *b)
 {
     const char *wanted = std::getenv("KALLENDRA_BENCH_SEASONS");
@@ -63,6 +92,24 @@ void Seasons(benchmark::internal::Benchmark *b)
     while (!list.empty())
         b->Arg(StrToInt(PopField(list, ',')));
 }
-}  // namespace
 
-BENCHMARK(BM_SaveAndLoad)->Apply(Seasons)->Unit(benchmark::kMillisecond)->Iterations(3);
+// Either the saves named, or the seasons played here.
+const bool registered = [] {
+    const char *saves = std::getenv("KALLENDRA_BENCH_SAVES");
+    if (!saves || !*saves) {
+        benchmark::RegisterBenchmark("BM_SaveAndLoad", BM_SaveAndLoad)
+            ->Apply(Seasons)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+        return true;
+    }
+    std::string list = saves;
+    while (!list.empty()) {
+        const std::string file = PopField(list, ',');
+        benchmark::RegisterBenchmark(("BM_SaveAndLoadFile/" + file).c_str(), BM_SaveAndLoadFile, file)
+            ->Unit(benchmark::kMillisecond)
+            ->Iterations(3);
+    }
+    return true;
+}();
+}  // namespace

@@ -1,6 +1,7 @@
 # kallendra-sim across processes: a game saved, loaded in a fresh program and
 # played on equals the game played on without the save, and a loaded game
-# saved again gives the same file. Run by ctest with -DSIM=... -DDATA=...
+# saved again gives the same file; the same for a save made while the first
+# draft waits for the user's club (day 107 of the tiny league). Run by ctest with -DSIM=... -DDATA=...
 # -DOUT=... (a folder of its own).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
@@ -23,3 +24,13 @@ run(--data ${DATA} --load ${OUT}/day60.sav --days 150 --save ${OUT}/loaded.sav)
 same(${OUT}/unsaved.sav ${OUT}/loaded.sav)
 run(--data ${DATA} --load ${OUT}/loaded.sav --save ${OUT}/again.sav)
 same(${OUT}/loaded.sav ${OUT}/again.sav)
+run(${game} --days 106 --save ${OUT}/draft.sav)
+file(STRINGS ${OUT}/draft.sav waiting REGEX "^TDraftPick::continueGame\t2")
+if(NOT waiting)
+  message(FATAL_ERROR "the save of day 107 is not made while the draft waits")
+endif()
+run(${game} --days 136 --save ${OUT}/draft_unsaved.sav)
+run(--data ${DATA} --load ${OUT}/draft.sav --days 30 --save ${OUT}/draft_loaded.sav)
+same(${OUT}/draft_unsaved.sav ${OUT}/draft_loaded.sav)
+run(--data ${DATA} --load ${OUT}/draft.sav --save ${OUT}/draft_again.sav)
+same(${OUT}/draft.sav ${OUT}/draft_again.sav)

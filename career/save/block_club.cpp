@@ -26,7 +26,7 @@ constexpr Field<R> Selection()
                     ids[s] = r.selection[s] ? r.selection[s]->id : r.selectionId[s];
                 o.Ints(k, ids, Layout::Joined);
             },
-            [](R &r, std::string &v) { PopInts(v, r.selectionId); }};
+            [](R &r, std::string_view &v) { PopInts(v, r.selectionId); }};
 }
 
 template <int Side>
@@ -41,7 +41,7 @@ constexpr Field<R> SavedSelection(const char *key)
                 }
                 o.Ints(k, ids, Layout::Joined);
             },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 for (auto &slot : r.savedSelectionId)
                     slot[Side] = PopInt(v);
             }};

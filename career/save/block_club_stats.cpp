@@ -76,7 +76,7 @@ using FT = Fields<T>;
 constexpr Field<T> Percentage()
 {
     return {"pctage", [](SaveOut &o, const char *k, const T &r) { o.Float(k, static_cast<float>(r.pctage)); },
-            [](T &r, std::string &v) { r.pctage = PopDouble(v); }};
+            [](T &r, std::string_view &v) { r.pctage = PopDouble(v); }};
 }
 
 constexpr Field<T> kTeamHistory[] = {
@@ -133,11 +133,11 @@ constexpr Field<L> kPlayerLog[] = {
 
 Section TeamGameStatsSection()
 {
-    return {"TeamGameStats", nullptr, 0, WriteAll<G, kTeamGame>, CreateRecord<G>, ApplyLine<G, kTeamGame>};
+    return {"TeamGameStats", nullptr, 0, WriteAllOnOneLine<G, kTeamGame>, CreateRecord<G>, ApplyLine<G, kTeamGame>};
 }
 Section HistoricalGameSection()
 {
-    return {"TeamHistoricalGame", nullptr, 34, WriteAll<H, kHistoricalGame>, CreateRecord<H>,
+    return {"TeamHistoricalGame", nullptr, 34, WriteAllOnOneLine<H, kHistoricalGame>, CreateRecord<H>,
             ApplyLine<H, kHistoricalGame>};
 }
 Section TeamHistorySection()
@@ -147,7 +147,7 @@ Section TeamHistorySection()
 Section AwardSection() { return {"Award", nullptr, 94, WriteAll<A, kAward>, CreateRecord<A>, ApplyLine<A, kAward>}; }
 Section PlayerLogSection()
 {
-    return {"PlayerLog", "Players", 92, WriteAll<L, kPlayerLog>, CreateRecord<L>, ApplyLine<L, kPlayerLog>};
+    return {"PlayerLog", "Players", 92, WriteAllOnOneLine<L, kPlayerLog>, CreateRecord<L>, ApplyLine<L, kPlayerLog>};
 }
 
 }  // namespace save

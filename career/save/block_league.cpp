@@ -18,7 +18,7 @@ constexpr Field<R> SalaryStructure()
 {
     return {"salarystructure",
             [](SaveOut &o, const char *k, const R &r) { o.Ints(k, r.salarystructure, Layout::Trailing); },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 for (int &element : r.salarystructure) {
                     if (v.empty())
                         break;

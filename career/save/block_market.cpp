@@ -69,7 +69,7 @@ using FC = Fields<C>;
 constexpr Field<C> Years()
 {
     return {"years", [](SaveOut &o, const char *k, const C &r) { o.Int(k, r.years); },
-            [](C &r, std::string &v) {
+            [](C &r, std::string_view &v) {
                 r.years = PopInt(v);
                 if (r.years > 10)
                     r.years = 1;

@@ -24,7 +24,7 @@ using FC = Fields<C>;
 constexpr Field<C> CoachId()
 {
     return {"id", [](SaveOut &o, const char *k, const C &r) { o.Int(k, r.id); },
-            [](C &r, std::string &v) {
+            [](C &r, std::string_view &v) {
                 r.id = PopInt(v);
                 TCoach::NoteIdRead(r.id);
             }};
@@ -119,7 +119,7 @@ constexpr Field<S> kGround[] = {
 };
 }  // namespace
 
-Section CoachSection() { return {"Coach", nullptr, 36, WriteAll<C, kCoach>, CreateRecord<C>, ApplyLine<C, kCoach>}; }
+Section CoachSection() { return {"Coach", nullptr, 36, WriteAllOnOneLine<C, kCoach>, CreateRecord<C>, ApplyLine<C, kCoach>}; }
 Section ChildSection() { return {"Child", nullptr, 96, WriteAll<K, kChild>, CreateRecord<K>, ApplyLine<K, kChild>}; }
 Section GroundSection() { return {"Stadium", nullptr, 44, WriteAll<S, kGround>, CreateRecord<S>, ApplyLine<S, kGround>}; }
 

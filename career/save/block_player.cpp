@@ -23,7 +23,7 @@ constexpr Field<R> Injury()
                 o.Raw(k, std::to_string(r.injury) + '\t' + CleanText(r.injurytype) + '\t' +
                              std::to_string(r.injurylist) + " \t" + std::to_string(r.suspension));
             },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 r.injury = PopInt(v);
                 r.injurytype = PopText(v);
                 r.injurylist = PopInt(v);
@@ -38,7 +38,7 @@ constexpr Field<R> Contract()
                 o.Raw(k, std::to_string(r.contract) + '\t' + std::to_string(r.contractdecision) + '\t' +
                              std::to_string(r.contractweight) + " \t" + std::to_string(r.contractdemand));
             },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 r.contract = PopInt(v);
                 r.contractdecision = PopInt(v);
                 r.contractweight = PopInt(v);
@@ -54,7 +54,7 @@ constexpr Field<R> Pair(const char *key)
                 const int values[] = {r.*A, r.*B};
                 o.Ints(k, values, 2, Layout::Joined);
             },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 r.*A = PopInt(v);
                 r.*B = PopInt(v);
             }};
@@ -67,7 +67,7 @@ constexpr Field<R> Salary()
                 const int values[] = {r.salary, r.salarynextyear, r.salaryrank, r.salarydesire};
                 o.Ints(k, values, 4, Layout::Joined);
             },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 r.salary = PopInt(v);
                 r.salarynextyear = PopInt(v);
                 r.salaryrank = PopInt(v);
@@ -79,7 +79,7 @@ constexpr Field<R> Salary()
 constexpr Field<R> Id()
 {
     return {"id", [](SaveOut &o, const char *k, const R &r) { o.Int(k, r.id); },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 r.id = PopInt(v);
                 TPlayer::NoteIdRead(r.id);
             }};
@@ -89,7 +89,7 @@ constexpr Field<R> Id()
 constexpr Field<R> Status()
 {
     return {"status", [](SaveOut &o, const char *k, const R &r) { o.Int(k, r.status); },
-            [](R &r, std::string &v) {
+            [](R &r, std::string_view &v) {
                 r.status = PopInt(v);
                 if (r.status == 70)
                     r.status = 7;
@@ -101,7 +101,7 @@ constexpr Field<R> InterestedTeams()
 {
     return {"interestedteams",
             [](SaveOut &o, const char *k, const R &r) { o.Raw(k, JoinIds(r.interestedteams)); },
-            [](R &r, std::string &v) { Pending().interestedTeams[&r] = PopIdList(v); }};
+            [](R &r, std::string_view &v) { Pending().interestedTeams[&r] = PopIdList(v); }};
 }
 
 constexpr Field<R> kPlayer[] = {
@@ -204,10 +204,11 @@ constexpr Field<R> kPlayer[] = {
     F::Int<&R::freeagencyleague>("freeagencyleague"),
     F::Int<&R::contractoffers>("contractoffers"),
     F::Int<&R::unselectedsince>("unselectedsince"),
+    // A list of any length: the last row, so that it ends the values line.
     InterestedTeams(),
 };
 }  // namespace
 
-Section PlayerSection() { return {"Player", nullptr, 8, WriteAll<R, kPlayer>, CreateRecord<R>, ApplyLine<R, kPlayer>}; }
+Section PlayerSection() { return {"Player", nullptr, 8, WriteAllOnOneLine<R, kPlayer>, CreateRecord<R>, ApplyLine<R, kPlayer>}; }
 
 }  // namespace save

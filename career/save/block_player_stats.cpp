@@ -143,19 +143,19 @@ constexpr auto kTeamCareer = CareerTable<TTeamCareerStats>();
 constexpr auto kCareer = CareerTable<TCareerStats>();
 }  // namespace
 
-Section GameStatsSection() { return {"GameStats", "GameStats", 24, WriteAll<G, kGame>, CreateRecord<G>, ApplyLine<G, kGame>}; }
+Section GameStatsSection() { return {"GameStats", "GameStats", 24, WriteAllOnOneLine<G, kGame>, CreateRecord<G>, ApplyLine<G, kGame>}; }
 Section SeasonStatsSection()
 {
-    return {"SeasonStats", "SeasonStats", 0, WriteAll<S, kSeason>, CreateRecord<S>, ApplyLine<S, kSeason>};
+    return {"SeasonStats", "SeasonStats", 0, WriteAllOnOneLine<S, kSeason>, CreateRecord<S>, ApplyLine<S, kSeason>};
 }
 Section TeamCareerStatsSection()
 {
-    return {"TeamCareerStats", "TeamCareerStats", 0, WriteAll<TTeamCareerStats, kTeamCareer>,
+    return {"TeamCareerStats", "TeamCareerStats", 0, WriteAllOnOneLine<TTeamCareerStats, kTeamCareer>,
             CreateRecord<TTeamCareerStats>, ApplyLine<TTeamCareerStats, kTeamCareer>};
 }
 Section CareerStatsSection()
 {
-    return {"CareerStats", "CareerStats", 28, WriteAll<TCareerStats, kCareer>, CreateRecord<TCareerStats>,
+    return {"CareerStats", "CareerStats", 28, WriteAllOnOneLine<TCareerStats, kCareer>, CreateRecord<TCareerStats>,
             ApplyLine<TCareerStats, kCareer>};
 }
 

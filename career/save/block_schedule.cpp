@@ -33,7 +33,7 @@ using FX = Fields<X>;
 constexpr Field<X> Scouts()
 {
     return {"scouting", [](SaveOut &o, const char *k, const X &r) { o.Raw(k, JoinIds(r.scouting)); },
-            [](X &r, std::string &v) { Pending().fixtureScouts[&r] = PopIdList(v); }};
+            [](X &r, std::string_view &v) { Pending().fixtureScouts[&r] = PopIdList(v); }};
 }
 
 constexpr Field<X> kFixture[] = {
@@ -59,7 +59,8 @@ constexpr Field<X> kFixture[] = {
     FX::Int<&X::showgame>("showgame"),
     FX::Ints<&X::odds>("odds"),
     FX::Ints<&X::skills>("skills"),
-    // Dropped by the older layout: the fixture order's tie-break and the scouts.
+    // Dropped by the older layout: the fixture order's tie-break and the scouts
+    // (a list of any length: the last row, so that it ends the values line).
     FX::Int<&X::randomnumber>("randomnumber"),
     Scouts(),
 };
@@ -109,7 +110,7 @@ using FN = Fields<N>;
 constexpr Field<N> Body()
 {
     return {"body", [](SaveOut &o, const char *k, const N &r) { o.Text(k, ReplaceAll(r.body, "\r", "|")); },
-            [](N &r, std::string &v) { r.body = ReplaceAll(PopText(v), "|", "\r"); }};
+            [](N &r, std::string_view &v) { r.body = ReplaceAll(PopText(v), "|", "\r"); }};
 }
 constexpr Field<N> kNews[] = {
     FN::Int<&N::id>("id"),
@@ -151,7 +152,7 @@ void *NewLogLine()
 
 Section FixtureSection()
 {
-    return {"Fixture", "Teams", 20, WriteAll<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>};
+    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>};
 }
 Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>}; }
 Section PromotionSection()
@@ -162,14 +163,14 @@ Section ForecastSection()
 {
     return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>};
 }
-Section NewsSection() { return {"News", nullptr, 52, WriteAll<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>}; }
+Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>}; }
 Section WindowSection()
 {
     return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>};
 }
 Section TransactionLogSection()
 {
-    return {"TransactionLog", nullptr, 88, WriteAll<L, kLog>, NewLogLine, ApplyLine<L, kLog>};
+    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>};
 }
 
 }  // namespace save

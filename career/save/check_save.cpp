@@ -8,10 +8,11 @@
 
 namespace save {
 
-const Section *SectionOfTag(const std::string &tag)
+namespace {
+const Section *SectionOfTag(std::string_view tag)
 {
-    static const std::unordered_map<std::string, const Section *> byTag = [] {
-        std::unordered_map<std::string, const Section *> map;
+    static const std::unordered_map<std::string_view, const Section *> byTag = [] {
+        std::unordered_map<std::string_view, const Section *> map;
         for (const Section &s : Sections())
             map.emplace(s.tag, &s);
         return map;
@@ -19,13 +20,27 @@ const Section *SectionOfTag(const std::string &tag)
     const auto it = byTag.find(tag);
     return it == byTag.end() ? nullptr : it->second;
 }
+}  // namespace
 
-bool OpensBlock(std::string_view line, std::string &tag)
+const Section *BlockOpenedBy(std::string_view line)
 {
-    if (line.size() <= 3 || line.compare(0, 3, "New") != 0 || line.find('\t') != std::string_view::npos)
-        return false;
-    tag.assign(line.substr(3));
-    return SectionOfTag(tag) != nullptr;
+    if (line.size() <= 3 || line.compare(0, 3, "New") != 0)
+        return nullptr;
+    // Blocks of one section come in long runs: the last one found is tried
+    // first (the file is read on one thread).
+    static const Section *last = nullptr;
+    const std::string_view tag = line.substr(3);
+    if (last && tag == last->tag)
+        return last;
+    const Section *found = SectionOfTag(tag);
+    if (found)
+        last = found;
+    return found;
+}
+
+bool ClosesBlock(std::string_view line, const Section &section)
+{
+    return line.size() > 3 && line.compare(0, 3, "End") == 0 && line.substr(3) == section.tag;
 }
 
 std::string CheckSaveLines(const std::vector<std::string_view> &lines)
@@ -50,24 +65,22 @@ std::string CheckSaveLines(const std::vector<std::string_view> &lines)
     if (!generalClosed)
         return "the file ends before its general block is complete.";
 
-    std::string open;  // the tag of the open block, "" between blocks
-    std::string tag;
+    const Section *open = nullptr;  // the open block's section, nullptr between blocks
     for (++i; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
-        if (open.empty()) {
+        if (!open) {
             if (line == "EndSaveGame")
                 break;
-            if (OpensBlock(line, tag))
-                open = tag;
+            open = BlockOpenedBy(line);
             continue;
         }
-        if (line.size() == open.size() + 3 && line.compare(0, 3, "End") == 0 && line.compare(3, open.size(), open) == 0)
-            open.clear();
-        else if (OpensBlock(line, tag))
-            return "a " + open + " block does not close.";
+        if (ClosesBlock(line, *open))
+            open = nullptr;
+        else if (BlockOpenedBy(line))
+            return "a " + std::string(open->tag) + " block does not close.";
     }
-    if (!open.empty())
-        return "the file ends inside a " + open + " block.";
+    if (open)
+        return "the file ends inside a " + std::string(open->tag) + " block.";
     if (i == lines.size())
         return "the file ends before the save is complete.";
     for (++i; i < lines.size(); ++i)

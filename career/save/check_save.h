@@ -13,10 +13,11 @@ namespace save {
 // <file>: ").
 std::string CheckSaveLines(const std::vector<std::string_view> &lines);
 
-// The line dispatch: a known tag's opening line, its closing line.
+// The line dispatch: the section whose block a line opens ("New" + a known
+// tag), or nullptr.
 struct Section;
-const Section *SectionOfTag(const std::string &tag);
-// The tag a line opens ("New" + a known tag) or closes ("End" + the tag).
-bool OpensBlock(std::string_view line, std::string &tag);
+const Section *BlockOpenedBy(std::string_view line);
+// Whether a line closes a block of the section ("End" + its tag).
+bool ClosesBlock(std::string_view line, const Section &section);
 
 }  // namespace save

@@ -19,7 +19,7 @@ template <class T>
 struct Field {
     const char *key;
     void (*write)(SaveOut &out, const char *key, const T &record);
-    void (*read)(T &record, std::string &value);
+    void (*read)(T &record, std::string_view &value);
 };
 
 template <class T>
@@ -28,60 +28,78 @@ struct Fields {
     static constexpr Field<T> Int(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Int(k, r.*M); },
-                [](T &r, std::string &v) { r.*M = PopInt(v); }};
+                [](T &r, std::string_view &v) { r.*M = PopInt(v); }};
     }
     template <auto M>
     static constexpr Field<T> Text(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Text(k, r.*M); },
-                [](T &r, std::string &v) { r.*M = PopText(v); }};
+                [](T &r, std::string_view &v) { (r.*M).assign(PopView(v)); }};
     }
     template <auto M>
     static constexpr Field<T> Double(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Double(k, r.*M); },
-                [](T &r, std::string &v) { r.*M = PopDouble(v); }};
+                [](T &r, std::string_view &v) { r.*M = PopDouble(v); }};
     }
     template <auto M, Layout L = Layout::Joined>
     static constexpr Field<T> Ints(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Ints(k, r.*M, L); },
-                [](T &r, std::string &v) { PopInts(v, r.*M); }};
+                [](T &r, std::string_view &v) { PopInts(v, r.*M); }};
     }
     template <auto M>
     static constexpr Field<T> Texts(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.TextList(k, (r.*M).data(), (r.*M).size()); },
-                [](T &r, std::string &v) {
-                    for (auto &t : r.*M) t = PopText(v);
+                [](T &r, std::string_view &v) {
+                    for (auto &t : r.*M) t.assign(PopView(v));
                 }};
     }
     // A key only read (older files, or a second spelling).
     template <auto M>
     static constexpr Field<T> ReadInt(const char *key)
     {
-        return {key, nullptr, [](T &r, std::string &v) { r.*M = PopInt(v); }};
+        return {key, nullptr, [](T &r, std::string_view &v) { r.*M = PopInt(v); }};
     }
     // "name": first and last name as two text fields.
     static constexpr Field<T> Name()
     {
         return {"name", [](SaveOut &o, const char *k, const T &r) { o.Texts(k, r.firstname, r.lastname); },
-                [](T &r, std::string &v) {
-                    r.firstname = PopText(v);
-                    r.lastname = PopText(v);
+                [](T &r, std::string_view &v) {
+                    r.firstname.assign(PopView(v));
+                    r.lastname.assign(PopView(v));
                 }};
     }
 };
 
-// Writes every row of a block between its opening and closing lines.
+// Writes every row of a block between its opening and closing lines; on one
+// "values" line when asked and the file's layout has them.
 template <class T>
-void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields, const T &record)
+void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields, const T &record,
+                bool oneLine = false)
 {
     out.Open(tag);
+    oneLine = oneLine && out.Version() > kKeyedLayout;
+    if (oneLine)
+        out.BeginValues();
     for (const Field<T> &f : fields)
         if (f.write)
             f.write(out, f.key, record);
+    if (oneLine)
+        out.EndValues();
     out.Close(tag);
+}
+
+// A table whose blocks may go on one line: every row written is read back
+// (its reader takes exactly the fields its writer gives).
+template <class Table>
+bool ReadsEveryRowWritten(const Table &fields)
+{
+    for (const auto &f : fields)
+        if (f.write && !f.read)
+            return false;
+    return true;
 }
 
 // The readers of a block by key (the first row of a repeated key).
@@ -90,13 +108,23 @@ class FieldIndex {
 public:
     explicit FieldIndex(std::span<const Field<T>> fields)
     {
-        for (const Field<T> &f : fields)
+        for (const Field<T> &f : fields) {
             if (f.read && byKey_.try_emplace(f.key, rows_.size()).second)
                 rows_.push_back({f.key, f.read});
+            if (f.write)
+                written_.push_back(f.read ? f.read : SkipOne);
+        }
     }
     // Applies one data line; an unknown key is ignored.
-    void Apply(T &record, std::string_view key, std::string &value) const
+    void Apply(T &record, std::string_view key, std::string_view value) const
     {
+        if (key == kValuesKey) {
+            // Every row written, in table order; the rows past the end of a
+            // short line read 0 or empty.
+            for (const auto read : written_)
+                read(record, value);
+            return;
+        }
         // A block's lines come in the table's order, so the row after the
         // last one applied is tried before the lookup (a hint only: the row
         // for a key is the same either way). Saves are read on one thread.
@@ -114,9 +142,12 @@ public:
 private:
     struct Row {
         std::string_view key;
-        void (*read)(T &, std::string &);
+        void (*read)(T &, std::string_view &);
     };
+    static void SkipOne(T &, std::string_view &value) { PopView(value); }
+
     std::vector<Row> rows_;  // the first row of each key, in table order
+    std::vector<void (*)(T &, std::string_view &)> written_;  // the rows of a "values" line
     std::unordered_map<std::string_view, size_t> byKey_;
     mutable size_t next_ = 0;
 };

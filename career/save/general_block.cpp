@@ -106,7 +106,7 @@ void WriteGeneralBlock(SaveOut &out)
         out.Int("TDraftPick::activedraftleague", TDraftPick::activedraftleague->id);
     if (TDraftPick::activedraftpick)
         out.Int("TDraftPick::activedraftpick", TDraftPick::activedraftpick->pick);
-    out.Int("saveversion", kSaveVersion);
+    out.Int("saveversion", out.Version());
     out.Int("randstate", GetRandState());
     out.Int("crandstate", GetCRandState());
     for (const IntValue &v : kCodes)
@@ -114,7 +114,7 @@ void WriteGeneralBlock(SaveOut &out)
     out.Line("EndGeneralInfo");
 }
 
-void ApplyGeneralLine(std::string_view key, std::string &value)
+void ApplyGeneralLine(std::string_view key, std::string_view value)
 {
     if (key == "gamename") {
         gamename = PopText(value);

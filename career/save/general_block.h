@@ -9,11 +9,8 @@
 
 namespace save {
 
-// The layout this program writes; a file of a higher one is refused.
-constexpr int kSaveVersion = 1;
-
 void WriteGeneralBlock(SaveOut &out);
-void ApplyGeneralLine(std::string_view key, std::string &value);
+void ApplyGeneralLine(std::string_view key, std::string_view value);
 
 // The generators' states read from the block, put back once the load is done
 // (re-linking may draw, the game goes on from the saved states).

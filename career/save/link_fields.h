@@ -1,7 +1,8 @@
 #pragma once
 // Rows for links kept beside their ids. The line carries the linked object's
 // id, or the stored id when the link is empty (a load may have found no
-// object for it), and is left out when both say "none".
+// object for it), and is left out when both say "none" (on a values line,
+// where every row has its place, it is 0).
 #include "career/save/field_table.h"
 
 namespace save {
@@ -13,10 +14,10 @@ constexpr Field<T> LinkId(const char *key)
             [](SaveOut &o, const char *k, const T &r) {
                 const auto *linked = r.*Link;
                 const int id = linked ? linked->id : r.*Id;
-                if (linked || id != 0)
+                if (linked || id != 0 || o.OnOneLine())
                     o.Int(k, id);
             },
-            [](T &r, std::string &v) { r.*Id = PopInt(v); }};
+            [](T &r, std::string_view &v) { r.*Id = PopInt(v); }};
 }
 
 // The same for a line every record carries.
@@ -28,7 +29,7 @@ constexpr Field<T> AlwaysLinkId(const char *key)
                 const auto *linked = r.*Link;
                 o.Int(k, linked ? linked->id : r.*Id);
             },
-            [](T &r, std::string &v) { r.*Id = PopInt(v); }};
+            [](T &r, std::string_view &v) { r.*Id = PopInt(v); }};
 }
 
 }  // namespace save

@@ -5,6 +5,7 @@
 #include "career/save/general_block.h"
 #include "career/save/pending_links.h"
 #include "career/save/relink.h"
+#include "career/save/save_file_bytes.h"
 #include "career/save/save_lines.h"
 #include "career/save/save_game.h"
 #include "career/save/sections.h"
@@ -37,7 +38,6 @@ void ReadLines(const std::vector<std::string_view> &lines)
     const Section *open = nullptr;
     void *record = nullptr;
     bool general = false;
-    std::string tag, value;
     for (const std::string_view line : lines) {
         if (general) {
             if (line == "EndGeneralInfo") {
@@ -47,21 +47,17 @@ void ReadLines(const std::vector<std::string_view> &lines)
         } else if (!open) {
             if (line == "GeneralInfo")
                 general = true;
-            else if (save::OpensBlock(line, tag) && (open = save::SectionOfTag(tag))->create)
+            else if ((open = save::BlockOpenedBy(line)) && open->create)
                 record = open->create();
             continue;
-        } else if (line.size() == std::char_traits<char>::length(open->tag) + 3 && line.starts_with("End") &&
-                   line.substr(3) == open->tag) {
+        } else if (save::ClosesBlock(line, *open)) {
             open = nullptr;
             record = nullptr;
             continue;
         }
         const size_t tab = line.find('\t');
         const std::string_view key = line.substr(0, tab);
-        if (tab == std::string_view::npos)
-            value.clear();
-        else
-            value.assign(line.substr(tab + 1));
+        const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
         if (general)
             save::ApplyGeneralLine(key, value);
         else if (record)
@@ -172,13 +168,13 @@ std::string WithoutSavEnding(const std::string &fileName)
 
 bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message)
 {
-    std::string content;
-    if (!ReadWholeFile(folder.empty() ? fileName : JoinPath(folder, fileName), content))
+    save::FileBytes file;
+    if (!save::ReadFileBytes(folder.empty() ? fileName : JoinPath(folder, fileName), file))
         return Refuse(fileName, "the file could not be opened.", message);
-    return LoadGameText(content, fileName, message);
+    return LoadGameText(file.View(), fileName, message);
 }
 
-bool LoadGameText(const std::string &content, const std::string &fileName, std::string *message, bool readTables)
+bool LoadGameText(std::string_view content, const std::string &fileName, std::string *message, bool readTables)
 {
     save::SaveLines split;
     save::SplitSaveLines(StripBom(content), split);

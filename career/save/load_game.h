@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 // Reads folder + file name and makes it the running game: the world is
 // emptied and built from the file, the tables that belong to no game are read
@@ -12,5 +13,5 @@ bool LoadGame(const std::string &fileName, const std::string &folder, std::strin
 
 // The same from the file's text. readTables false leaves the tables that
 // belong to no game as they are (the fuzz run, which has no data folder).
-bool LoadGameText(const std::string &content, const std::string &fileName, std::string *message = nullptr,
+bool LoadGameText(std::string_view content, const std::string &fileName, std::string *message = nullptr,
                   bool readTables = true);

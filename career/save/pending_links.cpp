@@ -10,7 +10,7 @@ PendingLinks &Pending()
     return pending;
 }
 
-std::vector<int> PopIdList(std::string &value)
+std::vector<int> PopIdList(std::string_view &value)
 {
     std::vector<int> ids;
     while (!value.empty())

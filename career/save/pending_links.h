@@ -19,7 +19,7 @@ struct PendingLinks {
 PendingLinks &Pending();
 
 // The TAB-separated ids of a value.
-std::vector<int> PopIdList(std::string &value);
+std::vector<int> PopIdList(std::string_view &value);
 // Ids joined by TABs.
 template <class Container>
 std::string JoinIds(const Container &objects)

@@ -11,6 +11,7 @@
 #include "world/records/draft_pick.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
+#include "world/records/game_state.h"
 #include "world/records/game_stats.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -25,6 +26,8 @@
 #include "world/records/transaction_window.h"
 
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace save {
 
@@ -221,8 +224,17 @@ void AssociateTradesAndLists()
         t->player1 = t->player1id > 0 ? Find<TPlayer>(t->player1id) : nullptr;
         t->player2 = t->player2id > 0 ? Find<TPlayer>(t->player2id) : nullptr;
     }
+    // The club lists are made again; each player keeps the free agency level
+    // read (a player drafted in a draft still running has not been given
+    // his league's yet).
+    std::vector<std::pair<TPlayer *, int>> levels;
+    levels.reserve(TPlayer::list.Count());
+    for (TPlayer *p : TPlayer::list)
+        levels.emplace_back(p, p->freeagencylevel);
     for (TLeague *l : TLeague::list)
         l->AddPlayersToTeam();
+    for (const auto &[p, level] : levels)
+        p->freeagencylevel = level;
 }
 
 void AssociateRunningDraft()
@@ -232,8 +244,9 @@ void AssociateRunningDraft()
             TDraftPick::activedraftleague = l;
     if (TDraftPick::activeDraftPickId >= 1 && TDraftPick::activedraftleague) {
         for (TDraftPick *p : TDraftPick::list)
+            // Earlier years' picks of the draft carry the same numbers.
             if (p->pick == TDraftPick::activeDraftPickId && p->leagueid == TDraftPick::activedraftleague->id &&
-                p->draft == TDraftPick::activedrafttype) {
+                p->draft == TDraftPick::activedrafttype && p->year == currentYear) {
                 TDraftPick::activedraftpick = p;
                 break;
             }

@@ -48,6 +48,24 @@ std::string BackupPath(const std::string &path)
     return path + ".bak";
 }
 
+// The file about to be replaced becomes the backup without a copy: a second
+// name for it (a hard link) is renamed to the backup's name, and the new file
+// then takes the first name. Where the folder cannot hold links, it is copied.
+void KeepBackup(const std::string &path)
+{
+    const std::string backup = BackupPath(path), link = backup + ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(link, ec);
+    std::filesystem::create_hard_link(path, link, ec);
+    if (!ec) {
+        std::filesystem::rename(link, backup, ec);
+        if (!ec)
+            return;
+        std::filesystem::remove(link, ec);
+    }
+    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+}
+
 void WriteSections(save::SaveOut &out)
 {
     save::WriteGeneralBlock(out);
@@ -77,13 +95,18 @@ std::string SaveFilePath(const std::string &name)
 
 bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message)
 {
+    return SaveGameInLayout(path, save::kSaveVersion, keepBackup, message);
+}
+
+bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message)
+{
     const std::string temp = path + ".tmp";
     bool written = false;
     {
         TextWriter writer(temp);
         if (!writer.IsOpen())
             return Fail(CannotWrite(), message);
-        save::SaveOut out(writer);
+        save::SaveOut out(writer, version);
         WriteSections(out);
         written = writer.Sync() && writer.Close();
     }
@@ -93,7 +116,7 @@ bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message)
         return Fail(CannotWrite() + " The disk may be full; the last save was kept.", message);
     }
     if (keepBackup && FileExists(path))
-        std::filesystem::copy_file(path, BackupPath(path), std::filesystem::copy_options::overwrite_existing, ec);
+        KeepBackup(path);
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         std::filesystem::remove(temp, ec);
         return Fail(CannotWrite(), message);

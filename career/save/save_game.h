@@ -13,6 +13,10 @@ bool SaveGame(const std::string &name, std::string *message = nullptr);
 // replaced file is kept beside it as ".bak".
 bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message = nullptr);
 
+// The same in the layout of `version` (an older one this program still
+// reads, for the reader's tests).
+bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message = nullptr);
+
 // The file SaveGame writes for that name; "" when the name is empty.
 std::string SaveFilePath(const std::string &name);
 

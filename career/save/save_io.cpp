@@ -1,6 +1,7 @@
 #include "career/save/save_io.h"
 
 #include <charconv>
+#include <climits>
 #include <cstdio>
 
 namespace save {
@@ -15,8 +16,11 @@ void AppendInt(std::string &out, long long value)
 
 void AppendClean(std::string &out, std::string_view text)
 {
-    for (char c : text)
-        out.push_back(c == '\t' || c == '\r' || c == '\n' ? ' ' : c);
+    const size_t from = out.size();
+    out.append(text);
+    for (size_t i = from; i < out.size(); ++i)
+        if (out[i] == '\t' || out[i] == '\r' || out[i] == '\n')
+            out[i] = ' ';
 }
 }  // namespace
 
@@ -28,8 +32,29 @@ std::string CleanText(std::string_view text)
     return out;
 }
 
+// The key's length is only looked at when it is written.
+void SaveOut::Key(const char *key)
+{
+    if (!onOneLine_)
+        pending_.append(key);
+}
+
+void SaveOut::BeginValues()
+{
+    pending_.append(kValuesKey);
+    onOneLine_ = true;
+}
+
+void SaveOut::EndValues()
+{
+    onOneLine_ = false;
+    End();
+}
+
 void SaveOut::End()
 {
+    if (onOneLine_)
+        return;
     pending_.append("\r\n");
     if (pending_.size() >= (1 << 16))
         Flush();
@@ -61,25 +86,25 @@ void SaveOut::Close(std::string_view tag)
     End();
 }
 
-void SaveOut::Int(std::string_view key, long long value)
+void SaveOut::Int(const char *key, long long value)
 {
-    pending_.append(key);
+    Key(key);
     pending_.push_back('\t');
     AppendInt(pending_, value);
     End();
 }
 
-void SaveOut::Text(std::string_view key, std::string_view value)
+void SaveOut::Text(const char *key, std::string_view value)
 {
-    pending_.append(key);
+    Key(key);
     pending_.push_back('\t');
     AppendClean(pending_, value);
     End();
 }
 
-void SaveOut::Texts(std::string_view key, std::string_view a, std::string_view b)
+void SaveOut::Texts(const char *key, std::string_view a, std::string_view b)
 {
-    pending_.append(key);
+    Key(key);
     pending_.push_back('\t');
     AppendClean(pending_, a);
     pending_.push_back('\t');
@@ -87,18 +112,20 @@ void SaveOut::Texts(std::string_view key, std::string_view a, std::string_view b
     End();
 }
 
-void SaveOut::Double(std::string_view key, double value) { Raw(key, FormatDouble(value)); }
+void SaveOut::Double(const char *key, double value) { Raw(key, FormatDouble(value)); }
 
-void SaveOut::Float(std::string_view key, float value)
+void SaveOut::Float(const char *key, float value)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%#.9g", static_cast<double>(value));
     Raw(key, buffer);
 }
 
-void SaveOut::Ints(std::string_view key, const int *values, size_t count, Layout layout)
+void SaveOut::Ints(const char *key, const int *values, size_t count, Layout layout)
 {
-    pending_.append(key);
+    if (onOneLine_)
+        layout = Layout::Joined;
+    Key(key);
     for (size_t i = 0; i < count; ++i) {
         if (layout == Layout::Joined)
             pending_.push_back('\t');
@@ -111,9 +138,9 @@ void SaveOut::Ints(std::string_view key, const int *values, size_t count, Layout
     End();
 }
 
-void SaveOut::TextList(std::string_view key, const std::string *values, size_t count)
+void SaveOut::TextList(const char *key, const std::string *values, size_t count)
 {
-    pending_.append(key);
+    Key(key);
     for (size_t i = 0; i < count; ++i) {
         pending_.push_back('\t');
         AppendClean(pending_, values[i]);
@@ -121,18 +148,46 @@ void SaveOut::TextList(std::string_view key, const std::string *values, size_t c
     End();
 }
 
-void SaveOut::Raw(std::string_view key, std::string_view value)
+void SaveOut::Raw(const char *key, std::string_view value)
 {
-    pending_.append(key);
+    Key(key);
     pending_.push_back('\t');
     pending_.append(value);
     End();
 }
 
-int PopInt(std::string &value) { return StrToInt(PopField(value)); }
+std::string_view PopView(std::string_view &value)
+{
+    const size_t tab = value.find('\t');
+    std::string_view field = value.substr(0, tab);
+    value.remove_prefix(tab == std::string_view::npos ? value.size() : tab + 1);
+    return field;
+}
 
-std::string PopText(std::string &value) { return PopField(value); }
+int PopInt(std::string_view &value)
+{
+    // Most fields are a plain number of a few digits: read it as the field
+    // is found. Anything else (blanks, a sign, many digits) is read as
+    // StrToInt reads it.
+    const char *const begin = value.data(), *const end = begin + value.size();
+    const char *p = begin;
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    const char *const digits = p;
+    long long number = 0;
+    while (p != end && *p >= '0' && *p <= '9' && p - digits < 10)
+        number = number * 10 + (*p++ - '0');
+    if (p != digits && (p == end || *p == '\t')) {
+        value.remove_prefix(static_cast<size_t>(p - begin) + (p != end));
+        if (negative)
+            number = -number;
+        return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+    }
+    return StrToInt(PopView(value));
+}
 
-double PopDouble(std::string &value) { return StrToDouble(PopField(value)); }
+std::string PopText(std::string_view &value) { return std::string(PopView(value)); }
+
+double PopDouble(std::string_view &value) { return StrToDouble(PopView(value)); }
 
 }  // namespace save

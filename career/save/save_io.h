@@ -13,54 +13,75 @@
 
 namespace save {
 
+// The layouts this program writes: version 1 has a line for each value (a
+// key, a TAB and the value); from version 2 on, each block of the sections
+// that hold the most records carries all its values on one "values" line,
+// in the order of its table. A reader takes both; a file of a higher version
+// is refused.
+constexpr int kKeyedLayout = 1;
+constexpr int kSaveVersion = 2;
+constexpr std::string_view kValuesKey = "values";
+
 // How an array is laid out after its key: each element preceded by a TAB,
 // or each element followed by one (the line then ends with a TAB).
 enum class Layout { Joined, Trailing };
 
 class SaveOut {
 public:
-    explicit SaveOut(TextWriter &writer) : writer_(writer) {}
+    explicit SaveOut(TextWriter &writer, int version = kSaveVersion) : writer_(writer), version_(version) {}
     ~SaveOut() { Flush(); }
     SaveOut(const SaveOut &) = delete;
     SaveOut &operator=(const SaveOut &) = delete;
+
+    int Version() const { return version_; }
+    // Between these two, each value written goes on the one "values" line,
+    // after a TAB, without its key (an array's elements as when joined).
+    void BeginValues();
+    void EndValues();
+    bool OnOneLine() const { return onOneLine_; }
 
     void Line(std::string_view text);
     // Hands the lines gathered so far to the writer (they go in big pieces).
     void Flush();
     void Open(std::string_view tag);
     void Close(std::string_view tag);
-    void Int(std::string_view key, long long value);
-    void Text(std::string_view key, std::string_view value);
+    void Int(const char *key, long long value);
+    void Text(const char *key, std::string_view value);
     // The second text field of "name" lines (first name, last name).
-    void Texts(std::string_view key, std::string_view a, std::string_view b);
-    void Double(std::string_view key, double value);  // "%#.17lg"
-    void Float(std::string_view key, float value);    // "%#.9g"
-    void Ints(std::string_view key, const int *values, size_t count, Layout layout);
+    void Texts(const char *key, std::string_view a, std::string_view b);
+    void Double(const char *key, double value);  // "%#.17lg"
+    void Float(const char *key, float value);    // "%#.9g"
+    void Ints(const char *key, const int *values, size_t count, Layout layout);
     template <size_t N>
-    void Ints(std::string_view key, const std::array<int, N> &values, Layout layout)
+    void Ints(const char *key, const std::array<int, N> &values, Layout layout)
     {
         Ints(key, values.data(), N, layout);
     }
-    void TextList(std::string_view key, const std::string *values, size_t count);
+    void TextList(const char *key, const std::string *values, size_t count);
     // A data line whose value is already in its final form.
-    void Raw(std::string_view key, std::string_view value);
+    void Raw(const char *key, std::string_view value);
 
 private:
-    void End();  // ends the line being written at the back of pending_
+    void Key(const char *key);  // the key of a data line, left out on the values line
+    void End();                      // ends the line being written at the back of pending_
 
     TextWriter &writer_;
+    int version_;
+    bool onOneLine_ = false;
     std::string pending_;  // whole lines, then the line being written
 };
 
 // A text as it may stand in a field: TAB, CR and LF become blanks.
 std::string CleanText(std::string_view text);
 
-// Takes the fields of a data line's value one by one, left to right.
-int PopInt(std::string &value);
-std::string PopText(std::string &value);
-double PopDouble(std::string &value);
+// Takes the fields of a data line's value one by one, left to right (the
+// value is left after the TAB that ends the field, or empty).
+std::string_view PopView(std::string_view &value);
+int PopInt(std::string_view &value);
+std::string PopText(std::string_view &value);
+double PopDouble(std::string_view &value);
 template <size_t N>
-void PopInts(std::string &value, std::array<int, N> &out)
+void PopInts(std::string_view &value, std::array<int, N> &out)
 {
     for (int &v : out)
         v = PopInt(value);

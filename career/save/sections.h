@@ -16,7 +16,7 @@ struct Section {
     int progress;         // the save bar after the section
     void (*write)(SaveOut &out, const char *tag);
     void *(*create)();  // nullptr: written only, its blocks are skipped on reading
-    void (*apply)(void *record, std::string_view key, std::string &value);
+    void (*apply)(void *record, std::string_view key, std::string_view value);
 };
 
 // Every section after the general block, in file order.
@@ -37,8 +37,20 @@ void WriteAll(SaveOut &out, const char *tag)
             WriteBlock<T>(out, tag, Table, *record);
 }
 
+// The same with each block's values on one line (the sections of many
+// records: a line for each value made them most of the file).
+template <class T, const auto &Table, bool (*Keep)(const T &) = KeepAll<T>>
+void WriteAllOnOneLine(SaveOut &out, const char *tag)
+{
+    // A table with a row written for other readers only keeps a line a value.
+    static const bool oneLine = ReadsEveryRowWritten(Table);
+    for (T *record : T::list)
+        if (Keep(*record))
+            WriteBlock<T>(out, tag, Table, *record, oneLine);
+}
+
 template <class T, const auto &Table>
-void ApplyLine(void *record, std::string_view key, std::string &value)
+void ApplyLine(void *record, std::string_view key, std::string_view value)
 {
     static const FieldIndex<T> index(Table);
     index.Apply(*static_cast<T *>(record), key, value);

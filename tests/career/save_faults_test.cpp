@@ -41,7 +41,7 @@ const BrokenFile kBroken[] = {
      "the file ends before the save is complete."},
     {"block_not_closed", [](const std::string &g) { return ReplaceFirst(g, "EndPlayer\r\n", ""); },
      "a Player block does not close."},
-    {"newer_version", [](const std::string &g) { return ReplaceFirst(g, "saveversion\t1", "saveversion\t2"); },
+    {"newer_version", [](const std::string &g) { return ReplaceFirst(g, "saveversion\t2", "saveversion\t3"); },
      "it was saved by a newer version of the game."},
     {"junk_after_the_end", [](const std::string &g) { return g + "NewPlayer\r\nid\t5\r\n"; },
      "the file goes on after the end of the save."},
@@ -104,6 +104,16 @@ TEST_F(SaveFaults, ASaveKeepsTheFileItReplacesAndLeavesNoTemporaryFile)
     EXPECT_TRUE(backup == first);
     EXPECT_FALSE(second == first);
     EXPECT_FALSE(FileExists(path + ".tmp"));
+    // The next save keeps the second file, and writing it left the first
+    // backup's bytes alone until then.
+    Advance(2);
+    ASSERT_TRUE(SaveGame(gamename));
+    std::string third;
+    ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Tiny Career.bak", backup));
+    ASSERT_TRUE(ReadWholeFile(path, third));
+    EXPECT_TRUE(backup == second);
+    EXPECT_FALSE(third == second);
+    EXPECT_FALSE(FileExists(savelocation + "Save/Tiny Career.bak.tmp"));
     Load(path);
     EXPECT_EQ(gamename, "Tiny Career");
 }

@@ -143,8 +143,8 @@ TEST_F(SaveFields, LinksThatFoundNothingKeepTheirIdsInTheFile)
     w->league = nullptr;
     w->leagueid = 77;
     const std::string text = SaveText("ids.sav");
-    EXPECT_NE(text.find("NewGameStats\r\nplayerid\t99999\r\n"), std::string::npos);
-    EXPECT_NE(text.find("NewPlayerLog\r\nplayerid\t88888\r\n"), std::string::npos);
+    EXPECT_NE(text.find("NewGameStats\r\nvalues\t99999\t"), std::string::npos);
+    EXPECT_NE(text.find("NewPlayerLog\r\nvalues\t88888\t"), std::string::npos);
     EXPECT_NE(text.find("NewTransactionWindow\r\nleagueid\t77\r\n"), std::string::npos);
     Load(Path("ids.sav"));
     EXPECT_EQ(TGameStats::list.Back()->player, nullptr);

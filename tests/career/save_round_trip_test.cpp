@@ -3,7 +3,9 @@
 #include "tests/career/save_world.h"
 
 #include "world/records/dates.h"
+#include "world/records/draft_pick.h"
 #include "world/records/fixture.h"
+#include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/team.h"
 
@@ -36,11 +38,71 @@ bool MatchesToday()
     return false;
 }
 
+// Advances day by day until a draft waits for the user (at most `limit` days).
+bool AdvanceToARunningDraft(int limit)
+{
+    HeadlessRun run;
+    for (int i = 0; i < limit && TDraftPick::continuegame == 0; ++i)
+        if (!run.AdvanceOneDay())
+            return false;
+    return TDraftPick::continuegame != 0;
+}
+
+// Whether the running draft holds an unused pick of the user's club.
+bool TheUserHasAPickLeft()
+{
+    for (const TDraftPick *p : TDraftPick::list)
+        if (p->league == TDraftPick::activedraftleague && p->draft == TDraftPick::activedrafttype &&
+            p->year == currentYear && p->drafted == 0 && p->isDeleted == 0 && p->team == activeUserTeam)
+            return true;
+    return false;
+}
+
+// Advances to a running draft in which the user's club still has a pick.
+bool AdvanceToADraftWithAUsersPick(int limit)
+{
+    for (int tries = 0; tries < 10; ++tries) {
+        if (!AdvanceToARunningDraft(limit))
+            return false;
+        if (TheUserHasAPickLeft())
+            return true;
+        HeadlessRun run;  // the headless run makes the rest of the picks
+        if (!run.AdvanceOneDay())
+            return false;
+    }
+    return false;
+}
+
+// The running draft goes on to the user's next pick, the computer clubs
+// picking before it, as the draft room's button does.
+void GoOnToTheUsersPick()
+{
+    TDraftPick::continuegame = 4;
+    TDraftPick::activedraftleague->ConductDraft(TDraftPick::activedrafttype);
+}
+
+int PicksMadeThisYear()
+{
+    int n = 0;
+    for (const TDraftPick *p : TDraftPick::list)
+        n += p->year == currentYear && p->drafted == 1;
+    return n;
+}
+
 class SaveRoundTrip : public SaveWorld {
 protected:
+    // A save made now, loaded and saved again, gives the same bytes.
+    void ExpectSavedAgainTheSame(const std::string &name)
+    {
+        const std::string first = SaveText(name + ".sav");
+        Load(Path(name + ".sav"));
+        const std::string again = SaveText(name + "_again.sav");
+        EXPECT_TRUE(first == again) << FirstDifference(first, again);
+    }
+
     // Saves, plays `days` on, then loads the save and plays the same days:
     // both worlds must be the same file.
-    void ExpectLoadPlaysOnTheSame(int days, bool expectMatches)
+    void ExpectLoadPlaysOnTheSame(int days, bool expectMatches, bool expectNews = true)
     {
         const std::string saved = Path("point.sav");
         std::string message;
@@ -51,8 +113,13 @@ protected:
         if (expectMatches) {
             EXPECT_GT(FinishedFixtures(), finishedBefore);
         }
-        EXPECT_GT(TNews::list.Count(), newsBefore);
+        if (expectNews) {
+            EXPECT_GT(TNews::list.Count(), newsBefore);
+        }
         const std::string unsaved = SaveText("unsaved.sav");
+        std::string atSave;
+        ASSERT_TRUE(ReadWholeFile(saved, atSave));
+        EXPECT_FALSE(unsaved == atSave);  // the days played changed the world
 
         Load(saved);
         Advance(days);
@@ -96,4 +163,61 @@ TEST_F(SaveRoundTrip, APlayedSeasonSavesTheSameBytesAgainAndPlaysOnPastTheYearEn
     Load(Path("second.sav"));
     const std::string secondAgain = SaveText("second_again.sav");
     EXPECT_TRUE(second == secondAgain) << FirstDifference(second, secondAgain);
+}
+
+TEST_F(SaveRoundTrip, ADraftStoppedAtTheUsersPickSavedPlaysOnAsIfNeverSaved)
+{
+    NewTinyGame();
+    ASSERT_TRUE(AdvanceToADraftWithAUsersPick(200));
+    ASSERT_NE(TDraftPick::activedraftleague, nullptr);
+    const int leagueId = TDraftPick::activedraftleague->id, kind = TDraftPick::activedrafttype;
+
+    // Just opened: nothing picked yet.
+    ExpectSavedAgainTheSame("opened");
+    ASSERT_NE(TDraftPick::activedraftleague, nullptr);
+    EXPECT_EQ(TDraftPick::activedraftleague, TLeague::FindById(leagueId));
+    EXPECT_EQ(TDraftPick::activedrafttype, kind);
+
+    // Stopped at the user's pick with the computer's picks before it made.
+    GoOnToTheUsersPick();
+    ASSERT_EQ(TDraftPick::continuegame, 4);
+    const TDraftPick *pick = TDraftPick::activedraftpick;
+    ASSERT_NE(pick, nullptr);
+    ASSERT_EQ(pick->team, activeUserTeam);
+    const int pickNumber = pick->pick, picksMade = PicksMadeThisYear();
+    ExpectSavedAgainTheSame("at_pick");
+    EXPECT_EQ(TDraftPick::continuegame, 4);
+    EXPECT_EQ(PicksMadeThisYear(), picksMade);
+    ASSERT_NE(TDraftPick::activedraftpick, nullptr);
+    EXPECT_EQ(TDraftPick::activedraftpick->pick, pickNumber);
+    EXPECT_EQ(TDraftPick::activedraftpick->year, currentYear);
+    EXPECT_EQ(TDraftPick::activedraftpick->team, activeUserTeam);
+
+    ExpectLoadPlaysOnTheSame(30, false);
+    EXPECT_EQ(TDraftPick::continuegame, 0);
+    EXPECT_GT(PicksMadeThisYear(), picksMade);
+}
+
+TEST_F(SaveRoundTrip, ASecondSeasonsDraftLoadsAtThisYearsPick)
+{
+    // Last year's picks carry the same numbers: the running pick read back
+    // must be this year's, the one the user can still use.
+    NewTinyGame();
+    ASSERT_TRUE(AdvanceToARunningDraft(200));
+    Advance(1);  // the headless run makes the rest of the picks
+    Advance(DaysInYear(currentYear) - currentDay + 1);
+    ASSERT_EQ(currentYear, 2021);
+    ASSERT_TRUE(AdvanceToADraftWithAUsersPick(300));
+    ASSERT_EQ(currentYear, 2021);
+    GoOnToTheUsersPick();
+    ASSERT_EQ(TDraftPick::continuegame, 4);
+    const int pickNumber = TDraftPick::activedraftpick->pick;
+
+    ExpectSavedAgainTheSame("second");
+    ASSERT_NE(TDraftPick::activedraftpick, nullptr);
+    EXPECT_EQ(TDraftPick::activedraftpick->pick, pickNumber);
+    EXPECT_EQ(TDraftPick::activedraftpick->year, 2021);
+    EXPECT_EQ(TDraftPick::activedraftpick->drafted, 0);
+    // A quiet spell of the offseason: the days may bring no news.
+    ExpectLoadPlaysOnTheSame(20, false, false);
 }
