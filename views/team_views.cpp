@@ -10,6 +10,8 @@
 #include "common/money.h"
 #include "common/stable_sort.h"
 #include "kit/kit.h"
+#include "season/market/transaction_log_index.h"
+#include "shell/gadgets/mcl_appender.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
@@ -286,9 +288,11 @@ void UpdateTeamTransactions()
     const TTeam *t = displayedTeam;
     if (!t || !log)
         return;
-    for (const TTransactionLog *line : TTransactionLog::list)
-        if (line->team == t->id)
-            AddRow(log, {line->logdate, line->transaction});
+    // The club's lines through the log's index: after many seasons the log
+    // is long and few of its lines are the club's.
+    const std::vector<const TTransactionLog *> lines = TransactionsOfClub(t->id);
+    shell::RowAppender rows(log, lines.size());
+    for (const TTransactionLog *line : lines) rows.Add({line->logdate, line->transaction});
 }
 
 void UpdateTeamStats()

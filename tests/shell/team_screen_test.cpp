@@ -17,6 +17,7 @@
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "world/records/transaction_log.h"
 
 #include <algorithm>
 #include <memory>
@@ -222,6 +223,26 @@ TEST_F(TeamScreenTest, EachPlayerListTakesThePlayersItsChoiceCallsFor)
     ASSERT_EQ(list->NumRows, 1);
     EXPECT_EQ(list->GetCellValueString(1, 0), ourHurt->firstname + " " + ourHurt->lastname);
     EXPECT_EQ(list->GetCellValueString(6, 0), InjuryTimeText(10));
+}
+
+TEST_F(TeamScreenTest, TheTransactionsAreTheClubsLinesInTheLogsOrder)
+{
+    const TTeam *t = displayedTeam;
+    ASSERT_NE(t, nullptr);
+    // A line of today joins the log at its front.
+    TTransactionLog::CreateLog(std::to_string(t->id) + "\t" + std::to_string(t->leagueid) + "\tSigned a test line");
+    UpdateTeamTransactions();
+    std::vector<std::pair<std::string, std::string>> expected;
+    for (const TTransactionLog *line : TTransactionLog::list)
+        if (line->team == t->id) expected.emplace_back(line->logdate, line->transaction);
+    auto *list = List("mclTeamTransactions");
+    ASSERT_EQ(list->NumRows, static_cast<int>(expected.size()));
+    ASSERT_GT(list->NumRows, 0);
+    EXPECT_EQ(list->GetCellValueString(1, 0), "Signed a test line");
+    for (int r = 0; r < list->NumRows; ++r) {
+        EXPECT_EQ(list->GetCellValueString(0, r), expected[static_cast<size_t>(r)].first) << r;
+        EXPECT_EQ(list->GetCellValueString(1, r), expected[static_cast<size_t>(r)].second) << r;
+    }
 }
 
 TEST(InjuryTime, SpellsReadAsTheListsShowThem)
