@@ -160,6 +160,42 @@ TEST_F(LeagueScreenTest, EveryPageShowsTheSeasonPlayed)
     EXPECT_EQ(WorldDigest(), before);
 }
 
+// The statistics year box follows the seasons that have records: a record
+// of a new season adds its year, and removing it, or a world made anew,
+// takes the year away again.
+TEST_F(LeagueScreenTest, TheStatisticsYearsFollowTheRecordsAsTheyComeAndGo)
+{
+    ASSERT_TRUE(world->PlaySeason());
+    ShowMainFrame(1);
+    auto *years = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeagueStatsYear");
+    ASSERT_NE(years, nullptr);
+    auto yearsShown = [&] {
+        UpdateStatsYears();
+        std::vector<std::string> shown;
+        for (const auto &item : years->Items) shown.push_back(item.Name);
+        return shown;
+    };
+    const std::vector<std::string> played = yearsShown();
+    ASSERT_GE(played.size(), 2u);
+    EXPECT_EQ(played[0], "Career");
+    EXPECT_EQ(yearsShown(), played);  // asked again with nothing new
+
+    TSeasonStats *future = TSeasonStats::list.Append(new TSeasonStats);
+    future->season = 2099;
+    const std::vector<std::string> withFuture = yearsShown();
+    ASSERT_EQ(withFuture.size(), played.size() + 1);
+    EXPECT_EQ(withFuture[1], "2099");
+
+    TSeasonStats::list.Destroy(future);
+    EXPECT_EQ(yearsShown(), played);
+
+    // A new world of as many records, all of another season.
+    const size_t count = TSeasonStats::list.Count();
+    TSeasonStats::list.FreeAll();
+    for (size_t i = 0; i < count; ++i) TSeasonStats::list.Append(new TSeasonStats)->season = 2077;
+    EXPECT_EQ(yearsShown(), (std::vector<std::string>{"Career", "2077"}));
+}
+
 TEST_F(LeagueScreenTest, ARowClickOpensTheRowsPlayerAfterTheRegistryIsResorted)
 {
     ASSERT_TRUE(world->PlaySeason());
