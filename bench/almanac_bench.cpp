@@ -4,6 +4,8 @@
 // its length, 20 seasons by default.
 #include <benchmark/benchmark.h>
 
+#include "default_career.h"
+
 #include "career/export/almanac.h"
 #include "career/new_game.h"
 #include "common/builtin_files.h"
@@ -23,17 +25,8 @@ namespace fs = std::filesystem;
 void BM_Almanac(benchmark::State &state)
 {
     const int seasons = static_cast<int>(state.range(0));
-    RegisterGameBuiltinFiles();
-    SetDataRoot(KALLENDRA_BENCH_DATA);
-    SeedRand(7);
-    SeedCRand(1);
-    NewGameOptions options;
-    options.clubId = 1;
-    BeginNewGame(options);
-    autoSave = 0;
+    PlayDefaultCareer(seasons);
     gamename = "Almanac Bench";
-    HeadlessRun run;
-    run.AdvanceYears(seasons);
 
     const fs::path root = fs::temp_directory_path() / ("kallendra_almanac_bench_" + std::to_string(seasons));
     savelocation = root.string() + "/";

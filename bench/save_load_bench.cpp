@@ -5,6 +5,8 @@
 // --save FILE), without playing the seasons again.
 #include <benchmark/benchmark.h>
 
+#include "default_career.h"
+
 #include "career/new_game.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
@@ -49,16 +51,7 @@ void TimeSaveAndLoad(benchmark::State &state, const std::string &path)
 void BM_SaveAndLoad(benchmark::State &state)
 {
     const int seasons = static_cast<int>(state.range(0));
-    RegisterGameBuiltinFiles();
-    SetDataRoot(KALLENDRA_BENCH_DATA);
-    SeedRand(7);
-    SeedCRand(1);
-    NewGameOptions options;
-    options.clubId = 1;
-    BeginNewGame(options);
-    autoSave = 0;
-    HeadlessRun run;
-    run.AdvanceYears(seasons);
+    PlayDefaultCareer(seasons);
 
     const std::string path =
         (std::filesystem::temp_directory_path() / ("kallendra_bench_" + std::to_string(seasons) + ".sav")).string();

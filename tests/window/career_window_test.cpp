@@ -2,7 +2,7 @@
 // a user's road from the main menu into a running career, driven through the
 // gadget kit's input by the project's screen driver. Each step leaves a
 // screenshot in the folder given as the last argument.
-#include "window_fixture.h"
+#include "window_steps.h"
 
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
@@ -28,27 +28,8 @@
 
 namespace {
 
-class CareerWindowTest : public RealWindowTest {
+class CareerWindowTest : public CareerWindowSteps {
 protected:
-    static std::string Text(std::string_view name, int k = 0)
-    {
-        const ifsoGUI_Base *g = shell::Gadget(name, k);
-        return g ? g->GetText() : std::string();
-    }
-    // Simulate until the item of that text, then Continue.
-    void ContinueUntil(std::string_view item)
-    {
-        auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
-        ASSERT_NE(until, nullptr);
-        bool found = false;
-        for (size_t i = 0; i < until->Items.size(); ++i)
-            if (until->Items[i].Name == item) {
-                until->SetSelected(static_cast<int>(i));
-                found = true;
-            }
-        ASSERT_TRUE(found) << item;
-        Click("btnContinue");
-    }
     static bool AMatchWasPlayed()
     {
         for (const TFixture *f : TFixture::list)
