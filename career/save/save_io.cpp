@@ -56,14 +56,26 @@ void SaveOut::End()
     if (onOneLine_)
         return;
     pending_.append("\r\n");
-    if (pending_.size() >= (1 << 16))
+    if (writer_ && pending_.size() >= (1 << 16))
         Flush();
 }
 
 void SaveOut::Flush()
 {
-    writer_.Write(pending_);
+    if (!writer_)
+        return;
+    writer_->Write(pending_);
     pending_.clear();
+}
+
+void SaveOut::Append(std::string_view lines)
+{
+    if (!writer_) {
+        pending_.append(lines);
+        return;
+    }
+    Flush();
+    writer_->Write(lines);
 }
 
 void SaveOut::Line(std::string_view text)
