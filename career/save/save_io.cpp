@@ -64,7 +64,7 @@ void SaveOut::Flush()
 {
     if (!writer_)
         return;
-    writer_->Write(pending_);
+    Write(pending_);
     pending_.clear();
 }
 
@@ -75,7 +75,19 @@ void SaveOut::Append(std::string_view lines)
         return;
     }
     Flush();
-    writer_->Write(lines);
+    Write(lines);
+}
+
+void SaveOut::Write(std::string_view text)
+{
+    writer_->Write(text);
+    // The disk starts on each few megabytes while the rest is made: the
+    // sync at the end then waits only for the last of them.
+    unsynced_ += text.size();
+    if (unsynced_ >= (size_t{8} << 20)) {
+        writer_->StartWriteback();
+        unsynced_ = 0;
+    }
 }
 
 void SaveOut::Line(std::string_view text)

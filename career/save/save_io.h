@@ -71,9 +71,11 @@ public:
 private:
     void Key(const char *key);  // the key of a data line, left out on the values line
     void End();                      // ends the line being written at the back of pending_
+    void Write(std::string_view text);  // to the writer
 
     TextWriter *writer_;  // nullptr: a part made apart
     int version_;
+    size_t unsynced_ = 0;  // bytes written since the disk last started on them
     bool onOneLine_ = false;
     std::string pending_;  // whole lines, then the line being written
 };
