@@ -1,6 +1,7 @@
 #pragma once
 #include "common/stable_sort.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -158,6 +159,17 @@ public:
             if (i-- == 0)
                 return n->obj;
         return nullptr;
+    }
+
+    // The last n live objects, in order (every object when there are fewer).
+    std::vector<T *> Last(size_t n) const
+    {
+        std::vector<T *> out;
+        out.reserve(std::min(n, count_));
+        for (Node *node = tail_; node && out.size() < n; node = node->prev)
+            out.push_back(node->obj);
+        std::reverse(out.begin(), out.end());
+        return out;
     }
 
     std::vector<T *> Snapshot() const

@@ -6,6 +6,7 @@
 #include "world/records/career_stats.h"
 #include "match/stats/first_match_index.h"
 #include "match/stats/game_record_index.h"
+#include "match/stats/season_record_index.h"
 #include "world/records/season_stats.h"
 
 namespace {
@@ -113,4 +114,5 @@ void ResetStatsIndexes()
     TeamCareers().Reset();
     TeamCareersByLeague().Reset();
     ResetGameRecordIndex();
+    ResetSeasonRecordIndex();
 }
