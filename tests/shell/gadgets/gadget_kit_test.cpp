@@ -419,6 +419,14 @@ TEST_F(GadgetTest, NewestFirstRowsStandAsAListRefilledWithEveryRow)
     expectAsRefilled("a note taken out");
     objects.pop_back();
     expectAsRefilled("the oldest note taken out");
+    // The same addresses in a new generation of the registry (its contents
+    // parked and brought back), holding other texts, as a new world's notes
+    // sitting where the old ones did would.
+    Registry<Note> parked;
+    Note::list.Swap(parked);
+    Note::list.Swap(parked);
+    for (Note *n : Note::list) n->text += " of another world";
+    expectAsRefilled("the same addresses in a new generation");
     // A new world whose notes may sit where the old ones did.
     const size_t count = objects.size();
     Note::list.FreeAll();
