@@ -1,4 +1,5 @@
 #pragma once
+#include "common/slab_store.h"
 #include "common/stable_sort.h"
 
 #include <algorithm>
@@ -17,6 +18,9 @@
 //   that followed it.
 // - FindById() answers through a hash index kept beside the order; an id
 //   written after insertion is found by a fallback walk, which repairs the index.
+// - An object made here (Create) sits right after its node in a slab of such
+//   pairs, so making and freeing a large world costs few allocations; an
+//   object handed in (Append, Prepend) keeps a node of its own in a map.
 template <class T>
 class Registry {
     struct Node {
@@ -24,6 +28,10 @@ class Registry {
         Node *prev = nullptr;
         Node *next = nullptr;
         bool live = false;
+    };
+    struct Slot {
+        Node node;
+        alignas(T) unsigned char storage[sizeof(T)];
     };
 
 public:
@@ -47,30 +55,39 @@ public:
     Registry() = default;
     Registry(const Registry &) = delete;
     Registry &operator=(const Registry &) = delete;
+    ~Registry() { DestroyMade(); }
 
     // Constructs an object and appends it.
     template <class... Args>
     T *Create(Args &&...args)
     {
-        return Append(new T(std::forward<Args>(args)...));
+        return Link(Make(std::forward<Args>(args)...), tail_, nullptr);
     }
     // Constructs an object and puts it first (the newest-first classes).
     template <class... Args>
     T *CreateFirst(Args &&...args)
     {
-        return Prepend(new T(std::forward<Args>(args)...));
+        return Link(Make(std::forward<Args>(args)...), nullptr, head_);
     }
 
-    // Takes ownership of a heap object and links it at the end / the front.
-    T *Append(T *obj) { return Link(Adopt(obj), tail_, nullptr); }
-    T *Prepend(T *obj) { return Link(Adopt(obj), nullptr, head_); }
+    // Takes ownership of a heap object and links it at the end / the front
+    // (an object already in the order stays where it is).
+    T *Append(T *obj)
+    {
+        Node *n = Adopt(obj);
+        return n ? Link(n, tail_, nullptr) : obj;
+    }
+    T *Prepend(T *obj)
+    {
+        Node *n = Adopt(obj);
+        return n ? Link(n, nullptr, head_) : obj;
+    }
 
     void Destroy(T *obj)
     {
-        auto it = nodes_.find(obj);
-        if (it == nodes_.end() || !it->second->live)
+        Node *n = NodeOf(obj);
+        if (!n || !n->live)
             return;
-        Node *n = it->second;
         if (n->prev)
             n->prev->next = n->next;
         else
@@ -87,14 +104,19 @@ public:
         UnindexIfMapped(obj);
     }
 
-    // Destroys every object; the walk goes on with the one that followed.
+    // Destroys every object; the walk goes on with the one that followed
+    // (as Destroy leaves them: prev cleared, next kept, so a walk standing
+    // on any of them runs through the rest to the end).
     void ClearItems()
     {
-        for (auto it = begin(); it != end();) {
-            T *obj = *it;
-            ++it;
-            Destroy(obj);
+        for (Node *n = head_; n; n = n->next) {
+            n->prev = nullptr;
+            n->live = false;
+            ++removals_;
         }
+        head_ = tail_ = nullptr;
+        count_ = 0;
+        index_.clear();
     }
 
     // Frees every object ever made in this registry (emptying it first).
@@ -102,6 +124,7 @@ public:
     {
         ClearItems();
         ++generation_;
+        DestroyMade();
         index_.clear();
         nodes_.clear();
         nodeStore_.clear();
@@ -123,6 +146,7 @@ public:
         std::swap(removals_, o.removals_);
         ++generation_;
         ++o.generation_;
+        slabs_.Swap(o.slabs_);
         owned_.swap(o.owned_);
         nodeStore_.swap(o.nodeStore_);
         nodes_.swap(o.nodes_);
@@ -148,8 +172,8 @@ public:
 
     bool Contains(const T *obj) const
     {
-        auto it = nodes_.find(const_cast<T *>(obj));
-        return it != nodes_.end() && it->second->live;
+        const Node *n = NodeOf(obj);
+        return n && n->live;
     }
 
     // The i-th live object (0-based), or nullptr. Walks the order.
@@ -199,9 +223,9 @@ public:
         std::vector<Node *> order;
         order.reserve(objects.size());
         for (T *obj : objects) {
-            auto it = nodes_.find(obj);
-            if (it != nodes_.end() && it->second->live)
-                order.push_back(it->second);
+            Node *n = NodeOf(obj);
+            if (n && n->live)
+                order.push_back(n);
         }
         if (order.size() == count_)
             Relink(order);
@@ -255,11 +279,49 @@ private:
         return n;
     }
 
+    // A new object in the next slot of the slabs, with its node.
+    template <class... Args>
+    Node *Make(Args &&...args)
+    {
+        Slot *slot = slabs_.Add();
+        try {
+            slot->node.obj = ::new (static_cast<void *>(slot->storage)) T(std::forward<Args>(args)...);
+        } catch (...) {
+            slot->node.obj = nullptr;  // a slot without an object: skipped when freeing
+            throw;
+        }
+        return &slot->node;
+    }
+
+    // The node of an object of this registry (made here or handed in), or nullptr.
+    Node *NodeOf(const T *obj) const
+    {
+        if (Slot *slot = slabs_.SlotOf(obj, offsetof(Slot, storage)))
+            return slot->node.obj ? &slot->node : nullptr;
+        if (nodes_.empty())
+            return nullptr;
+        auto it = nodes_.find(const_cast<T *>(obj));
+        return it == nodes_.end() ? nullptr : it->second;
+    }
+
+    // Runs the destructors of the objects made here and frees their slabs.
+    void DestroyMade()
+    {
+        slabs_.ForEach([](Slot &slot) {
+            if (slot.node.obj)
+                slot.node.obj->~T();
+        });
+        slabs_.Free();
+    }
+
+    // An object handed in gets a node of its own; one of this registry's
+    // own objects taken out of the order before takes its node back, and
+    // one still in the order is left where it is (nullptr).
     Node *Adopt(T *obj)
     {
-        auto existing = nodes_.find(obj);
-        if (existing == nodes_.end())
-            owned_.emplace_back(obj);
+        if (Node *n = NodeOf(obj))
+            return n->live ? nullptr : n;
+        owned_.emplace_back(obj);
         nodeStore_.push_back(std::make_unique<Node>());
         Node *n = nodeStore_.back().get();
         n->obj = obj;
@@ -314,8 +376,9 @@ private:
     size_t reorders_ = 0;
     size_t removals_ = 0;
     size_t generation_ = 0;
-    std::vector<std::unique_ptr<T>> owned_;
-    std::vector<std::unique_ptr<Node>> nodeStore_;
+    SlabStore<Slot> slabs_;                         // the objects made here, with their nodes
+    std::vector<std::unique_ptr<T>> owned_;         // the objects handed in
+    std::vector<std::unique_ptr<Node>> nodeStore_;  // and their nodes
     std::unordered_map<T *, Node *> nodes_;
     std::unordered_map<int, Node *> index_;
 };

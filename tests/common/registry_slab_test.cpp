@@ -1,0 +1,118 @@
+// Objects made by a registry live in its slabs; objects handed in keep a node
+// of their own. Either kind must be found, destroyed, reordered and freed the
+// same way, across many slabs and after an exchange of contents.
+#include "common/registry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+struct Rec {
+    explicit Rec(int i = 0) : id(i), text("a text too long to sit inside the string " + std::to_string(i)) {}
+    int id;
+    std::string text;  // owns heap memory: freeing must run the destructor
+};
+
+std::vector<int> Ids(const Registry<Rec> &r)
+{
+    std::vector<int> out;
+    for (Rec *x : r)
+        out.push_back(x->id);
+    return out;
+}
+}  // namespace
+
+TEST(RegistrySlabs, ManyObjectsAcrossSlabsAreFoundDestroyedAndFreed)
+{
+    Registry<Rec> r;
+    std::vector<Rec *> made;
+    for (int i = 0; i < 20000; ++i)
+        made.push_back(r.Create(i));
+    for (int i = 0; i < 20000; i += 3)
+        r.Destroy(made[i]);
+    for (int i = 0; i < 20000; ++i) {
+        ASSERT_EQ(r.Contains(made[i]), i % 3 != 0) << i;
+        ASSERT_EQ(made[i]->id, i);  // a destroyed object stays readable until FreeAll
+    }
+    EXPECT_EQ(r.Count(), 20000u - 6667u);
+    EXPECT_EQ(r.FindById(19999), made[19999]);
+    EXPECT_EQ(r.FindById(19998), nullptr);
+    r.FreeAll();
+    EXPECT_EQ(r.Count(), 0u);
+    EXPECT_EQ(r.Create(5)->id, 5);  // the registry works on after freeing
+    EXPECT_EQ(Ids(r), std::vector<int>{5});
+}
+
+TEST(RegistrySlabs, AddressesThatAreNotObjectsOfThisRegistryAreNotContained)
+{
+    Registry<Rec> r, other;
+    Rec *a = r.Create(1);
+    Rec *b = other.Create(2);
+    Rec onStack(3);
+    EXPECT_TRUE(r.Contains(a));
+    EXPECT_FALSE(r.Contains(b));
+    EXPECT_FALSE(r.Contains(&onStack));
+    EXPECT_FALSE(r.Contains(nullptr));
+    // An address inside a slab that is not the start of an object.
+    EXPECT_FALSE(r.Contains(reinterpret_cast<Rec *>(reinterpret_cast<char *>(a) + 1)));
+    r.Destroy(b);  // another registry's object: nothing happens
+    EXPECT_TRUE(other.Contains(b));
+    EXPECT_EQ(r.Count(), 1u);
+}
+
+TEST(RegistrySlabs, ObjectsHandedInMixWithObjectsMadeHere)
+{
+    Registry<Rec> r;
+    Rec *made = r.Create(1);
+    Rec *handed = r.Append(new Rec(2));
+    r.Prepend(new Rec(0));
+    EXPECT_EQ(Ids(r), (std::vector<int>{0, 1, 2}));
+    EXPECT_EQ(r.Append(handed), handed);  // already in the order: stays where it is
+    EXPECT_EQ(Ids(r), (std::vector<int>{0, 1, 2}));
+    r.Destroy(handed);
+    r.Destroy(made);
+    EXPECT_FALSE(r.Contains(handed));
+    EXPECT_EQ(Ids(r), std::vector<int>{0});
+    // Handed in again after being taken out: back at the end, once.
+    r.Append(made);
+    r.Append(handed);
+    EXPECT_EQ(Ids(r), (std::vector<int>{0, 1, 2}));
+    r.Reorder({handed, made, r.FindById(0)});
+    EXPECT_EQ(Ids(r), (std::vector<int>{2, 1, 0}));
+}
+
+TEST(RegistrySlabs, ExchangedContentsKeepTheirObjects)
+{
+    Registry<Rec> r, parked;
+    Rec *a = r.Create(1);
+    Rec *h = r.Append(new Rec(2));
+    r.Swap(parked);
+    EXPECT_FALSE(r.Contains(a));
+    EXPECT_TRUE(parked.Contains(a));
+    EXPECT_TRUE(parked.Contains(h));
+    Rec *c = r.Create(3);
+    r.Swap(parked);
+    EXPECT_EQ(Ids(r), (std::vector<int>{1, 2}));
+    EXPECT_EQ(Ids(parked), std::vector<int>{3});
+    EXPECT_TRUE(parked.Contains(c));
+    parked.Destroy(c);
+    EXPECT_TRUE(parked.Empty());
+}
+
+TEST(RegistrySlabs, ClearingDuringAWalkEndsTheWalk)
+{
+    Registry<Rec> r;
+    for (int i = 0; i < 5; ++i)
+        r.Create(i);
+    std::vector<int> seen;
+    for (Rec *x : r) {
+        seen.push_back(x->id);
+        if (x->id == 1)
+            r.ClearItems();
+    }
+    EXPECT_EQ(seen, (std::vector<int>{0, 1}));
+    EXPECT_EQ(r.Removals(), 5u);
+    EXPECT_EQ(r.FindById(3), nullptr);
+}
