@@ -4,6 +4,7 @@
 #include "common/lookup_tables.h"
 #include "common/text.h"
 #include "kit/tabber.h"
+#include "match/stats/archive_index.h"
 #include "match/stats/game_record_index.h"
 #include "match/stats/season_record_index.h"
 #include "shell/gadgets/mcl_appender.h"
@@ -91,14 +92,14 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
     shell::SetRowIds(disposers, disposerIds);
 }
 
-// The displayed league's archived games that pass the test: a walk of the
-// archive, which keeps its order and its records their sort values.
+// The displayed league's archived games, in archive order, through the
+// archive's index by league; the archive keeps its order and its records
+// their sort values.
 template <class Take>
 void ForArchivedGames(Take take)
 {
     if (!displayedLeague) return;
-    for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list)
-        if (g->league == displayedLeague->id) take(g);
+    for (const TTeamHistoricalGameStats *g : ArchivedGamesOf(displayedLeague->id)) take(g);
 }
 }  // namespace
 

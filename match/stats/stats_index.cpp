@@ -5,6 +5,7 @@
 
 #include "world/records/career_stats.h"
 #include "match/stats/first_match_index.h"
+#include "match/stats/archive_index.h"
 #include "match/stats/game_record_index.h"
 #include "match/stats/season_record_index.h"
 #include "world/records/season_stats.h"
@@ -115,4 +116,5 @@ void ResetStatsIndexes()
     TeamCareersByLeague().Reset();
     ResetGameRecordIndex();
     ResetSeasonRecordIndex();
+    ResetArchiveIndex();
 }
