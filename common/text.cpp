@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 long long StrToInt64(std::string_view text)
@@ -248,6 +249,15 @@ bool TextWriter::Sync()
     if (std::fflush(file_) != 0 || fsync(fileno(file_)) != 0)
         failed_ = true;
     return !failed_;
+}
+
+void TextWriter::StartWriteback()
+{
+    if (!file_ || std::fflush(file_) != 0)
+        return;
+#ifdef __linux__
+    sync_file_range(fileno(file_), 0, 0, SYNC_FILE_RANGE_WRITE);
+#endif
 }
 
 bool TextWriter::Close()

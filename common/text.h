@@ -48,6 +48,10 @@ public:
     // Flushes and asks the system to put the data on the disk (a save
     // renamed over the last one must not be lost to a crash).
     bool Sync();
+    // Flushes and lets the system start putting what was written so far on
+    // the disk without waiting for it, so that a Sync after a long file
+    // waits only for its end.
+    void StartWriteback();
     bool Failed() const { return failed_; }
 
 private:

@@ -127,15 +127,17 @@ public:
         }
         // A block's lines come in the table's order, so the row after the
         // last one applied is tried before the lookup (a hint only: the row
-        // for a key is the same either way). Saves are read on one thread.
-        size_t row = next_;
+        // for a key is the same either way). Blocks are read on several
+        // threads, so each keeps its own.
+        static thread_local size_t next = 0;
+        size_t row = next;
         if (row >= rows_.size() || rows_[row].key != key) {
             const auto it = byKey_.find(key);
             if (it == byKey_.end())
                 return;
             row = it->second;
         }
-        next_ = row + 1;
+        next = row + 1;
         rows_[row].read(record, value);
     }
 
@@ -149,7 +151,6 @@ private:
     std::vector<Row> rows_;  // the first row of each key, in table order
     std::vector<void (*)(T &, std::string_view &)> written_;  // the rows of a "values" line
     std::unordered_map<std::string_view, size_t> byKey_;
-    mutable size_t next_ = 0;
 };
 
 }  // namespace save

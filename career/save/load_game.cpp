@@ -4,6 +4,7 @@
 #include "career/save/check_save.h"
 #include "career/save/general_block.h"
 #include "career/save/pending_links.h"
+#include "career/save/read_apart.h"
 #include "career/save/relink.h"
 #include "career/save/save_file_bytes.h"
 #include "career/save/save_lines.h"
@@ -32,36 +33,42 @@ namespace {
 using save::Section;
 
 // Every line in order: block openings make records, data lines go to the
-// open block's record (or the general block), closings end the block.
+// open block's record (or the general block), closings end the block. A run
+// of blocks of a big section is read in chunks (read_apart.h).
 void ReadLines(const std::vector<std::string_view> &lines)
 {
     const Section *open = nullptr;
     void *record = nullptr;
     bool general = false;
-    for (const std::string_view line : lines) {
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
         if (general) {
             if (line == "EndGeneralInfo") {
                 general = false;
                 continue;
             }
         } else if (!open) {
-            if (line == "GeneralInfo")
+            if (line == "GeneralInfo") {
                 general = true;
-            else if ((open = save::BlockOpenedBy(line)) && open->create)
+            } else if ((open = save::BlockOpenedBy(line)) && save::ReadsBlocksApart(*open)) {
+                i = save::ReadBlocksApart(lines, i, *open) - 1;
+                open = nullptr;
+            } else if (open && open->create) {
                 record = open->create();
+            }
             continue;
         } else if (save::ClosesBlock(line, *open)) {
             open = nullptr;
             record = nullptr;
             continue;
         }
-        const size_t tab = line.find('\t');
-        const std::string_view key = line.substr(0, tab);
-        const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-        if (general)
-            save::ApplyGeneralLine(key, value);
-        else if (record)
-            open->apply(record, key, value);
+        if (general) {
+            const size_t tab = line.find('\t');
+            save::ApplyGeneralLine(line.substr(0, tab),
+                                   tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
+        } else if (record) {
+            save::ApplyDataLine(*open, record, line);
+        }
     }
 }
 

@@ -56,14 +56,38 @@ void SaveOut::End()
     if (onOneLine_)
         return;
     pending_.append("\r\n");
-    if (pending_.size() >= (1 << 16))
+    if (writer_ && pending_.size() >= (1 << 16))
         Flush();
 }
 
 void SaveOut::Flush()
 {
-    writer_.Write(pending_);
+    if (!writer_)
+        return;
+    Write(pending_);
     pending_.clear();
+}
+
+void SaveOut::Append(std::string_view lines)
+{
+    if (!writer_) {
+        pending_.append(lines);
+        return;
+    }
+    Flush();
+    Write(lines);
+}
+
+void SaveOut::Write(std::string_view text)
+{
+    writer_->Write(text);
+    // The disk starts on each few megabytes while the rest is made: the
+    // sync at the end then waits only for the last of them.
+    unsynced_ += text.size();
+    if (unsynced_ >= (size_t{8} << 20)) {
+        writer_->StartWriteback();
+        unsynced_ = 0;
+    }
 }
 
 void SaveOut::Line(std::string_view text)

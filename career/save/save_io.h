@@ -28,7 +28,10 @@ enum class Layout { Joined, Trailing };
 
 class SaveOut {
 public:
-    explicit SaveOut(TextWriter &writer, int version = kSaveVersion) : writer_(writer), version_(version) {}
+    explicit SaveOut(TextWriter &writer, int version = kSaveVersion) : writer_(&writer), version_(version) {}
+    // A part of a file made apart (on another thread): its lines stay in
+    // Text() until handed to the file's own SaveOut by Append.
+    explicit SaveOut(int version) : writer_(nullptr), version_(version) {}
     ~SaveOut() { Flush(); }
     SaveOut(const SaveOut &) = delete;
     SaveOut &operator=(const SaveOut &) = delete;
@@ -41,6 +44,10 @@ public:
     bool OnOneLine() const { return onOneLine_; }
 
     void Line(std::string_view text);
+    // Whole lines made apart, written after the lines before them.
+    void Append(std::string_view lines);
+    // The lines of a part made apart.
+    std::string &Text() { return pending_; }
     // Hands the lines gathered so far to the writer (they go in big pieces).
     void Flush();
     void Open(std::string_view tag);
@@ -64,9 +71,11 @@ public:
 private:
     void Key(const char *key);  // the key of a data line, left out on the values line
     void End();                      // ends the line being written at the back of pending_
+    void Write(std::string_view text);  // to the writer
 
-    TextWriter &writer_;
+    TextWriter *writer_;  // nullptr: a part made apart
     int version_;
+    size_t unsynced_ = 0;  // bytes written since the disk last started on them
     bool onOneLine_ = false;
     std::string pending_;  // whole lines, then the line being written
 };

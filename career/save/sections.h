@@ -2,11 +2,14 @@
 // The sections of the save file, in the order they are written: each a tag,
 // the heading line some carry, the save bar's value after it, its writer, and
 // how a block of it is read back (a new record, then one call per data line).
+#include "career/save/chunk_jobs.h"
 #include "career/save/field_table.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace save {
 
@@ -37,16 +40,41 @@ void WriteAll(SaveOut &out, const char *tag)
             WriteBlock<T>(out, tag, Table, *record);
 }
 
+// Records a chunk of a big section formats on one thread.
+constexpr size_t kRecordsPerChunk = 4096;
+
 // The same with each block's values on one line (the sections of many
-// records: a line for each value made them most of the file).
+// records: a line for each value made them most of the file). A big section
+// is formatted in chunks on a few threads, each into a part of its own, and
+// the parts are written in order: the same bytes as on one thread.
 template <class T, const auto &Table, bool (*Keep)(const T &) = KeepAll<T>>
 void WriteAllOnOneLine(SaveOut &out, const char *tag)
 {
     // A table with a row written for other readers only keeps a line a value.
     static const bool oneLine = ReadsEveryRowWritten(Table);
-    for (T *record : T::list)
-        if (Keep(*record))
-            WriteBlock<T>(out, tag, Table, *record, oneLine);
+    if (T::list.Count() < 2 * kRecordsPerChunk) {
+        for (T *record : T::list)
+            if (Keep(*record))
+                WriteBlock<T>(out, tag, Table, *record, oneLine);
+        return;
+    }
+    const std::vector<T *> records = T::list.Snapshot();
+    const size_t chunks = (records.size() + kRecordsPerChunk - 1) / kRecordsPerChunk;
+    std::vector<std::string> parts(chunks);
+    RunChunks(
+        chunks,
+        [&](size_t k) {
+            SaveOut part(out.Version());
+            const size_t end = std::min(records.size(), (k + 1) * kRecordsPerChunk);
+            for (size_t i = k * kRecordsPerChunk; i < end; ++i)
+                if (Keep(*records[i]))
+                    WriteBlock<T>(part, tag, Table, *records[i], oneLine);
+            parts[k].swap(part.Text());
+        },
+        [&](size_t k) {
+            out.Append(parts[k]);
+            std::string().swap(parts[k]);
+        });
 }
 
 template <class T, const auto &Table>

@@ -1,0 +1,66 @@
+#include "career/save/read_apart.h"
+
+#include "career/save/check_save.h"
+
+#include <algorithm>
+#include <string_view>
+
+namespace save {
+
+namespace {
+// Their readers set the record's own fields only: no pending links, no
+// counters, no other record.
+constexpr std::string_view kReadApart[] = {
+    "GameStats",     "SeasonStats",        "TeamCareerStats", "CareerStats",    "TeamGameStats",
+    "TeamHistoricalGame", "News",          "TransactionLog",  "PlayerLog",
+};
+
+struct Block {
+    size_t from, to;  // its data lines
+};
+}  // namespace
+
+void ApplyDataLine(const Section &section, void *record, std::string_view line)
+{
+    const size_t tab = line.find('\t');
+    const std::string_view key = line.substr(0, tab);
+    const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    section.apply(record, key, value);
+}
+
+bool ReadsBlocksApart(const Section &section)
+{
+    return section.create && std::find(std::begin(kReadApart), std::end(kReadApart), section.tag) != std::end(kReadApart);
+}
+
+size_t ReadBlocksApart(const std::vector<std::string_view> &lines, size_t first, const Section &section)
+{
+    std::vector<Block> blocks;
+    size_t i = first;
+    while (i < lines.size() && BlockOpenedBy(lines[i]) == &section) {
+        size_t end = i + 1;
+        while (end < lines.size() && !ClosesBlock(lines[end], section))
+            ++end;
+        blocks.push_back({i + 1, end});
+        i = std::min(end + 1, lines.size());
+    }
+
+    std::vector<void *> records(blocks.size());
+    for (size_t b = 0; b < blocks.size(); ++b)
+        records[b] = section.create();
+    const auto readChunk = [&](size_t k) {
+        const size_t end = std::min(blocks.size(), (k + 1) * kRecordsPerChunk);
+        for (size_t b = k * kRecordsPerChunk; b < end; ++b)
+            for (size_t l = blocks[b].from; l < blocks[b].to; ++l)
+                ApplyDataLine(section, records[b], lines[l]);
+    };
+    const size_t chunks = (blocks.size() + kRecordsPerChunk - 1) / kRecordsPerChunk;
+    if (chunks < 2)
+        for (size_t k = 0; k < chunks; ++k)
+            readChunk(k);
+    else
+        RunChunks(chunks, readChunk);
+    return i;
+}
+
+}  // namespace save

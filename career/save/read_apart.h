@@ -1,0 +1,24 @@
+#pragma once
+// The big sections whose lines touch nothing but their own record are read
+// on a few threads: a run of their blocks gets its records made in file
+// order on the calling thread, then the chunks of blocks have their lines
+// applied each on a thread of its own. The world comes out as if read line by
+// line.
+#include "career/save/sections.h"
+
+#include <string_view>
+#include <vector>
+
+namespace save {
+
+// A data line of a block: its key and value go to the record.
+void ApplyDataLine(const Section &section, void *record, std::string_view line);
+
+// True for the sections read in chunks (their readers change only the record).
+bool ReadsBlocksApart(const Section &section);
+
+// Reads the run of `section`'s blocks that opens at lines[first]; returns the
+// index of the first line after it.
+size_t ReadBlocksApart(const std::vector<std::string_view> &lines, size_t first, const Section &section);
+
+}  // namespace save
