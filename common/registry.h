@@ -2,6 +2,7 @@
 #include "common/slab_store.h"
 #include "common/stable_sort.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <unordered_map>
@@ -182,6 +183,17 @@ public:
             if (i-- == 0)
                 return n->obj;
         return nullptr;
+    }
+
+    // The last n live objects, in order (every object when there are fewer).
+    std::vector<T *> Last(size_t n) const
+    {
+        std::vector<T *> out;
+        out.reserve(std::min(n, count_));
+        for (Node *node = tail_; node && out.size() < n; node = node->prev)
+            out.push_back(node->obj);
+        std::reverse(out.begin(), out.end());
+        return out;
     }
 
     std::vector<T *> Snapshot() const

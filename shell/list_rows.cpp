@@ -54,6 +54,12 @@ const void *RowObject(const ifsoGUI_Base *list, int row)
     return it->second[static_cast<size_t>(row)];
 }
 
+const std::vector<const void *> *RowObjects(const ifsoGUI_Base *list)
+{
+    const auto it = Objects().find(list);
+    return it == Objects().end() ? nullptr : &it->second;
+}
+
 void ForgetRowIds()
 {
     Rows().clear();

@@ -15,6 +15,8 @@ int RowCount(const ifsoGUI_Base *list);
 // looks the object up in its registry before using it.
 void SetRowObjects(const ifsoGUI_Base *list, std::vector<const void *> objects);
 const void *RowObject(const ifsoGUI_Base *list, int row);
+// Every row's object as SetRowObjects kept them; null for a list never given any.
+const std::vector<const void *> *RowObjects(const ifsoGUI_Base *list);
 void ForgetRowIds();  // with the gadgets, in tests
 
 }  // namespace shell

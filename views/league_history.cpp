@@ -1,6 +1,7 @@
 // The "History" page: premiers by season, one season's final ladder, the
 // league records, the awards and the game explorer.
 #include "common/lookup_tables.h"
+#include "match/stats/archive_index.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -136,11 +137,10 @@ void UpdateGameExplorer()
         const TTeamHistoricalGameStats *g;
     };
     std::vector<Game> games;
-    for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list)
-        if (g->league == displayedLeague->id) {
-            const int value = g->MeasureValue(measure);
-            if (value >= 0) games.push_back({value, games.size(), g});
-        }
+    for (const TTeamHistoricalGameStats *g : ArchivedGamesOf(displayedLeague->id)) {
+        const int value = g->MeasureValue(measure);
+        if (value >= 0) games.push_back({value, games.size(), g});
+    }
     const size_t shown = std::min(games.size(), static_cast<size_t>(kExplorerRows));
     std::partial_sort(games.begin(), games.begin() + static_cast<std::ptrdiff_t>(shown), games.end(),
                       [&](const Game &a, const Game &b) {

@@ -6,6 +6,7 @@
 #include "season/market/transaction_log_index.h"
 #include "shell/gadgets/mcl_appender.h"
 #include "shell/list_rows.h"
+#include "shell/newest_first_rows.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
 #include "world/records/dates.h"
@@ -17,6 +18,8 @@
 #include "world/records/tribunal.h"
 
 #include <algorithm>
+#include <array>
+#include <string_view>
 
 using namespace league_view;
 
@@ -51,8 +54,10 @@ void UpdateLeagueTransactions()
     if (!list) return;
     std::vector<const TTransactionLog *> lines;
     if (displayedLeague) lines = TransactionsOfLeague(displayedLeague->id);
-    shell::RowAppender rows(list, lines.size(), true);
-    for (const TTransactionLog *line : lines) rows.Add({line->logdate, line->transaction});
+    // After a day only the day's lines are written.
+    shell::ShowNewestFirst(list, lines, [](const TTransactionLog *line) {
+        return std::array<std::string_view, 2>{line->logdate, line->transaction};
+    });
 }
 
 void UpdateTribunalList()

@@ -4,7 +4,9 @@
 #include "common/lookup_tables.h"
 #include "common/text.h"
 #include "kit/tabber.h"
+#include "match/stats/archive_index.h"
 #include "match/stats/game_record_index.h"
+#include "match/stats/season_record_index.h"
 #include "shell/gadgets/mcl_appender.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
@@ -90,14 +92,14 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
     shell::SetRowIds(disposers, disposerIds);
 }
 
-// The displayed league's archived games that pass the test: a walk of the
-// archive, which keeps its order and its records their sort values.
+// The displayed league's archived games, in archive order, through the
+// archive's index by league; the archive keeps its order and its records
+// their sort values.
 template <class Take>
 void ForArchivedGames(Take take)
 {
     if (!displayedLeague) return;
-    for (const TTeamHistoricalGameStats *g : TTeamHistoricalGameStats::list)
-        if (g->league == displayedLeague->id) take(g);
+    for (const TTeamHistoricalGameStats *g : ArchivedGamesOf(displayedLeague->id)) take(g);
 }
 }  // namespace
 
@@ -162,22 +164,25 @@ void UpdateLeagueStats()
             ids.push_back(r->playerid);
         }
     }
-    Leaders goals, averages;
-    for (const TSeasonStats *r : TSeasonStats::list) {
-        if (r->leagueid != leagueId || !r->player) continue;
-        if (list && r->season == year) {
+    // The league's records of the year shown and of this season, each in
+    // registry order, from the index instead of a walk of every record.
+    if (list) {
+        for (const TSeasonStats *r : SeasonRecordsOf(leagueId, year)) {
+            if (!r->player) continue;
             std::vector<std::string> row = StatsRow(r->jumpernumber, r->player, ClubAbbr(r->team), *r);
             row.push_back(std::to_string(r->gamescore));
             row.push_back(std::to_string(r->talvenor));
             rows.Add(std::move(row));
             ids.push_back(r->playerid);
         }
-        if (r->season == currentYear) {
-            goals.Offer(r->goals, r);
-            if (r->games >= 1) averages.Offer(static_cast<double>(r->kicks + r->handballs) / r->games, r);
-        }
     }
     rows.Finish();
+    Leaders goals, averages;
+    for (const TSeasonStats *r : SeasonRecordsOf(leagueId, currentYear)) {
+        if (!r->player) continue;
+        goals.Offer(r->goals, r);
+        if (r->games >= 1) averages.Offer(static_cast<double>(r->kicks + r->handballs) / r->games, r);
+    }
     shell::SetRowIds(list, ids);
     FillLeaders(goals, averages);
 }

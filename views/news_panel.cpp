@@ -7,11 +7,15 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
+#include "shell/newest_first_rows.h"
 #include "views/league_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/news.h"
 #include "world/records/team.h"
 #include "views/view_updaters.h"
+
+#include <array>
+#include <string_view>
 
 namespace {
 // The displayed club's items on the team screen; the rows keep the items.
@@ -21,11 +25,7 @@ void FillTeamNews()
     if (!list) return;
     std::vector<const TNews *> items;
     if (displayedTeam) items = NewsOfClub(displayedTeam->id);
-    {
-        shell::RowAppender rows(list, items.size(), true);
-        for (const TNews *n : items) rows.Add({n->daystr, n->news});
-    }
-    shell::SetRowObjects(list, std::vector<const void *>(items.begin(), items.end()));
+    shell::ShowNewestFirst(list, items, [](const TNews *n) { return std::array<std::string_view, 2>{n->daystr, n->news}; });
 }
 
 // The user's inbox: items addressed to the active club's head coach (or to

@@ -5,7 +5,9 @@
 
 #include "world/records/career_stats.h"
 #include "match/stats/first_match_index.h"
+#include "match/stats/archive_index.h"
 #include "match/stats/game_record_index.h"
+#include "match/stats/season_record_index.h"
 #include "world/records/season_stats.h"
 
 namespace {
@@ -113,4 +115,6 @@ void ResetStatsIndexes()
     TeamCareers().Reset();
     TeamCareersByLeague().Reset();
     ResetGameRecordIndex();
+    ResetSeasonRecordIndex();
+    ResetArchiveIndex();
 }

@@ -63,6 +63,7 @@ int RowAppender::AddTexts(Texts &texts)
     list_->NumRows = static_cast<int>(list_->Columns[0]->Rows.size());
     textColumns_ = std::max(textColumns_, n);
     pending_ = true;
+    list_->RowsChanged();
     return row;
 }
 
@@ -70,11 +71,14 @@ int RowAppender::Add(std::initializer_list<std::string_view> texts) { return Add
 
 int RowAppender::Add(std::vector<std::string> &&texts) { return AddTexts(texts); }
 
+int RowAppender::Add(std::span<const std::string_view> texts) { return AddTexts(texts); }
+
 void RowAppender::Finish()
 {
     if (!pending_)
         return;
     pending_ = false;
+    list_->RowsChanged();
     if (replace_) {
         // What RemoveAllRows does besides emptying the rows.
         for (MCLColumnCore *col : list_->Columns)

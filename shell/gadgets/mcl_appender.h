@@ -5,6 +5,7 @@
 // lines, statistics) spends most of its time in that per-row work otherwise.
 #include <cstddef>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,7 @@ public:
     // Returns the row's number.
     int Add(std::initializer_list<std::string_view> texts);
     int Add(std::vector<std::string> &&texts);
+    int Add(std::span<const std::string_view> texts);
     // Lays the list out; the rows added since are then shown as
     // AddRowWithData would have shown them. Done by the destructor too.
     void Finish();

@@ -126,6 +126,13 @@ public:
     int ColumnsResizable = 0;
     int WheelStep = 1;
 
+    // A number that changes whenever a row, a cell's text, the selection or a
+    // row's colour changes, and is never the same for two lists: a view that
+    // refills a list sees from it that the rows are still as it left them.
+    unsigned long long RowsStamp() const { return rowsStamp_; }
+    // Called by whatever changes rows or cells from outside (the row appender).
+    void RowsChanged();
+
     // --- operations of the screens and views
     void AddColumn(const std::string &label, int width, int type, const std::string &defaultValue, int position);
     void AddRowWithData(const std::vector<std::string> &texts, int position);
@@ -243,4 +250,5 @@ private:
     gfx::Font *font_ = nullptr;
     int pressedButton_ = 0;
     int lastPX_ = -1000000, lastPY_ = -1000000;
+    unsigned long long rowsStamp_ = 0;
 };

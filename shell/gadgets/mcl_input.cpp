@@ -58,12 +58,14 @@ void MCListCore::OverCell(int px, int py, bool force)
 
 void MCListCore::DeselectPrevious()
 {
+    RowsChanged();
     if (!Columns.empty() && ValidRow(LastSelected))
         Columns[0]->Rows[static_cast<size_t>(LastSelected)].Selected = 0;
 }
 
 void MCListCore::Reselect(int row)
 {
+    RowsChanged();
     DeselectPrevious();
     LastSelected = row;
     if (!Columns.empty() && ValidRow(row))

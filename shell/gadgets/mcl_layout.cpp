@@ -256,6 +256,7 @@ void MCListCore::CloseActiveCell()
 
 void MCListCore::EditorChanged(int column, int slot, int value)
 {
+    RowsChanged();
     if (!ValidColumn(column))
         return;
     const int row = slot == -1 ? ActiveCellRow : TopItem + slot;

@@ -6,8 +6,16 @@
 #include <algorithm>
 #include <chrono>
 
-MCListCore::MCListCore() : skin(ClassSkin()) {}
+MCListCore::MCListCore() : skin(ClassSkin()) { RowsChanged(); }
 MCListCore::~MCListCore() = default;
+
+void MCListCore::RowsChanged()
+{
+    // One count for every list: a list made where another was never takes
+    // over its stamp. The lists live on the interface thread only.
+    static unsigned long long changes = 0;
+    rowsStamp_ = ++changes;
+}
 
 MCLSkin &MCListCore::ClassSkin()
 {
@@ -38,6 +46,7 @@ void MCListCore::NameColumns()
 void MCListCore::AddColumn(const std::string &label, int width, int type, const std::string &defaultValue,
                            int position)
 {
+    RowsChanged();
     const int count = static_cast<int>(Columns.size());
     if (position == -1 || position >= count || position < -1)
         position = count;
@@ -90,6 +99,7 @@ void MCListCore::AddColumn(const std::string &label, int width, int type, const 
 
 void MCListCore::AddRowWithData(const std::vector<std::string> &texts, int position)
 {
+    RowsChanged();
     if (Columns.empty())
         return;
     if (position < 0 || position > NumRows)
@@ -120,6 +130,7 @@ void MCListCore::AddComboboxItem(int column, const std::string &name, int data, 
 
 void MCListCore::SetComboBoxData(int column, int row, int data)
 {
+    RowsChanged();
     if (!ValidColumn(column) || !ValidRow(row) || Columns[column]->CType != MCLColumnCore::kComboBox)
         return;
     MCLColumnCore &col = *Columns[column];
@@ -143,6 +154,7 @@ int MCListCore::GetComboBoxData(int column, int row) const
 
 void MCListCore::RemoveAllComboboxItems(int column)
 {
+    RowsChanged();
     if (!ValidColumn(column) || Columns[column]->CType != MCLColumnCore::kComboBox)
         return;
     MCLColumnCore &col = *Columns[column];
@@ -155,6 +167,7 @@ void MCListCore::RemoveAllComboboxItems(int column)
 
 void MCListCore::RemoveAllRows()
 {
+    RowsChanged();
     for (MCLColumnCore *col : Columns)
         col->Rows.clear();
     LastSelected = -1;
@@ -166,6 +179,7 @@ void MCListCore::RemoveAllRows()
 
 void MCListCore::SetSelected(int row, int flag)
 {
+    RowsChanged();
     if (row >= NumRows)
         return;
     if (!MultiSelect && flag && !Columns.empty())
@@ -192,6 +206,7 @@ int MCListCore::GetCellValueInt(int column, int row) const
 
 void MCListCore::SetCellValueString(int column, int row, const std::string &value)
 {
+    RowsChanged();
     if (!ValidColumn(column) || !ValidRow(row))
         return;
     Columns[column]->Rows[static_cast<size_t>(row)].Value = value;
@@ -201,6 +216,7 @@ void MCListCore::SetCellValueString(int column, int row, const std::string &valu
 
 void MCListCore::SetRowBackgroundColor(int row, int red, int green, int blue)
 {
+    RowsChanged();
     if (row < 0 || row >= NumRows)
         return;
     for (MCLColumnCore *col : Columns) {

@@ -150,3 +150,20 @@ TEST(Registry, CountersTellAnIndexWhatHappened)
     EXPECT_EQ(parked.Removals(), 2u);  // the destroyed one and the one cleared
     EXPECT_EQ(parked.Insertions(), 2u);
 }
+
+TEST(Registry, LastGivesTheObjectsAtTheEndInOrder)
+{
+    Registry<Item> r;
+    EXPECT_TRUE(r.Last(3).empty());
+    Item *b = r.Create(2);
+    Item *c = r.Create(3);
+    Item *a = r.Prepend(new Item(1));
+    Item *d = r.Create(4);
+    EXPECT_EQ(r.Last(0), std::vector<Item *>{});
+    EXPECT_EQ(r.Last(2), (std::vector<Item *>{c, d}));
+    EXPECT_EQ(r.Last(9), (std::vector<Item *>{a, b, c, d}));
+    r.Destroy(c);
+    EXPECT_EQ(r.Last(2), (std::vector<Item *>{b, d}));
+    r.Sort([](const Item *x, const Item *y) { return y->id - x->id; });
+    EXPECT_EQ(r.Last(3), (std::vector<Item *>{d, b, a}));
+}

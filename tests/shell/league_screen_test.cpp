@@ -12,6 +12,10 @@
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
 #include "views/view_updaters.h"
+#include "career/new_game.h"
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
+#include "world/records/transaction_log.h"
 #include "world/records/career_stats.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
@@ -25,6 +29,7 @@
 #include <algorithm>
 #include <array>
 #include <sstream>
+#include <tuple>
 
 namespace {
 
@@ -254,6 +259,114 @@ TEST_F(LeagueScreenTest, ANewsRowOpensItsItemAndMarksItRead)
     EXPECT_EQ(item->read, 1);
     EXPECT_TRUE(shell::Gadget("pnlLeagueNewsRight")->Visible);
     EXPECT_EQ(shell::Gadget("lblLeagueNewsHeadline")->GetText(), item->news);
+}
+
+// After each day the news, transaction and statistics lists show what a walk
+// of the world gives, whether the day's rows were put before the rows kept
+// or the lists refilled: days played, a row picked and the list scrolled,
+// items taken out, a save read back and a new world.
+TEST_F(LeagueScreenTest, TheDailyListsAfterEachDayAreTheRowsOfAWalkOfTheWorld)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    displayedTeam = TTeam::list.Front();
+    ASSERT_NE(displayedTeam, nullptr);
+    auto texts = [](const ifsoGUI_MCListBox *list) {
+        std::vector<std::string> rows;
+        for (int r = 0; r < list->NumRows; ++r) rows.push_back(list->GetCellValueString(0, r) + "|" + list->GetCellValueString(1, r));
+        return rows;
+    };
+    auto objects = [](const ifsoGUI_MCListBox *list) {
+        const std::vector<const void *> *kept = shell::RowObjects(list);
+        return kept ? *kept : std::vector<const void *>{};
+    };
+    size_t longest = 0;
+    auto expectAsWalk = [&](const std::string &when) {
+        UpdateLeaguePanels();
+        const int league = displayedLeague->id;
+        std::vector<std::string> news, clubNews, lines;
+        std::vector<const void *> items, clubItems;
+        for (const TNews *n : TNews::list) {
+            if (n->league == league) {
+                news.push_back(n->daystr + "|" + n->news);
+                items.push_back(n);
+            }
+            if (n->team == displayedTeam->id || n->team2 == displayedTeam->id) {
+                clubNews.push_back(n->daystr + "|" + n->news);
+                clubItems.push_back(n);
+            }
+        }
+        for (const TTransactionLog *l : TTransactionLog::list)
+            if (l->league == league) lines.push_back(l->logdate + "|" + l->transaction);
+        for (const auto &[name, rows, kept] :
+             {std::tuple{"mclLeagueNews", news, items}, std::tuple{"mclTeamNews", clubNews, clubItems},
+              std::tuple{"mclLeagueTransactions", lines, std::vector<const void *>{}}}) {
+            ifsoGUI_MCListBox *list = List(name);
+            ASSERT_NE(list, nullptr) << name;
+            EXPECT_EQ(texts(list), rows) << name << ", " << when;
+            if (!kept.empty()) {
+                EXPECT_EQ(objects(list), kept) << name << ", " << when;
+            }
+            EXPECT_EQ(list->GetSelectedRow(), -1) << name << ", " << when;
+            EXPECT_TRUE(std::none_of(list->Columns[0]->Rows.begin(), list->Columns[0]->Rows.end(),
+                                     [](const ifsoGUI_MCLCell &cell) { return cell.Selected != 0; }))
+                << name << ", " << when;
+            EXPECT_EQ(list->TopItem, 0) << name << ", " << when;
+            longest = std::max(longest, rows.size());
+        }
+        auto *years = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeagueStatsYear");
+        const int year = years->GetSelectedData();
+        std::vector<int> ids;
+        for (const TSeasonStats *r : TSeasonStats::list)
+            if (r->leagueid == league && r->player && r->season == year) ids.push_back(r->playerid);
+        ifsoGUI_MCListBox *stats = List("mclLeagueStats");
+        std::vector<int> shown;
+        for (int r = 0; r < stats->NumRows; ++r) shown.push_back(shell::RowId(stats, r));
+        EXPECT_EQ(shown, ids) << "statistics of " << year << ", " << when;
+    };
+
+    expectAsWalk("a new game");
+    for (int day = 1; day <= 150; ++day) {
+        ASSERT_TRUE(world->run.AdvanceOneDay());
+        expectAsWalk("day " + std::to_string(day));
+        if (day == 60) {
+            // A row picked and the lists scrolled: the next refresh starts at the top, nothing picked.
+            for (const char *name : {"mclLeagueNews", "mclLeagueTransactions"}) {
+                List(name)->SetSelected(1, 1);
+                List(name)->SetTopItem(3);
+            }
+        }
+        if (day == 90) {
+            // Items taken out of the middle of the news and of the log.
+            int n = 0;
+            for (TNews *item : TNews::list.Snapshot())
+                if (item->league == displayedLeague->id && ++n % 3 == 0) item->Destroy();
+            for (TTransactionLog *line : TTransactionLog::list.Snapshot())
+                if (++n % 4 == 0) line->Destroy();
+            expectAsWalk("items taken out");
+        }
+    }
+    EXPECT_GT(longest, 10u);
+
+    // A save read back, and a day after it.
+    const std::string file = (dir / "daily.sav").string();
+    ASSERT_TRUE(SaveGameTo(file, false));
+    ASSERT_TRUE(LoadGame("daily.sav", dir.string()));
+    ShowMainFrame(1);
+    displayedTeam = TTeam::list.Front();
+    expectAsWalk("a save read back");
+    ASSERT_TRUE(world->run.AdvanceOneDay());
+    expectAsWalk("a day after the save was read");
+
+    // A new world in place of the old.
+    world.reset();
+    world = std::make_unique<LeagueWorld>("tiny", "daily-lists-new-world");
+    StartNewGame(0);
+    ShowMainFrame(1);
+    displayedTeam = TTeam::list.Front();
+    expectAsWalk("a new world");
+    ASSERT_TRUE(world->run.AdvanceOneDay());
+    expectAsWalk("the new world's first day");
 }
 
 TEST_F(LeagueScreenTest, RoundArrowsStepThroughPreseasonRoundsAndFinals)

@@ -13,10 +13,16 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
+#include "shell/list_rows.h"
+#include "shell/newest_first_rows.h"
+#include "common/registry.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -330,5 +336,108 @@ TEST_F(GadgetTest, ListDrawsOnlyVisibleRowsAndTheSelection)
     const gfx::Color c = pixels.Get(0, 0);
     EXPECT_EQ(c.b, 255);
     EXPECT_EQ(c.r, 40);
+}
+
+// Objects of a newest-first registry, as the news index gives them.
+struct Note {
+    std::string date, text;
+    static inline Registry<Note> list;
+};
+
+// Everything a refill sets in a list: rows, cells, selection, scroll, bars.
+std::string Rows(const ifsoGUI_MCListBox *l)
+{
+    std::string s = std::to_string(l->NumRows) + " rows, top " + std::to_string(l->TopItem) + ", selected " +
+                    std::to_string(l->GetSelectedRow()) + ", active " + std::to_string(l->ActiveCellCol) + ", bars " +
+                    std::to_string(l->VBarOn) + " " + std::to_string(l->vbarState.max) + "/" +
+                    std::to_string(l->vbarState.span) + "/" + std::to_string(l->vbarState.value) + "\n";
+    for (const MCLColumnCore *col : l->Columns)
+        for (const ifsoGUI_MCLCell &cell : col->Rows)
+            s += cell.Value + std::to_string(cell.isReadOnly) + std::to_string(cell.Selected) +
+                 std::to_string(cell.CustomColor) + "|";
+    return s;
+}
+
+// A list kept through ShowNewestFirst stands after every change as a list
+// refilled with every row does, and keeps the same objects for its rows.
+TEST_F(GadgetTest, NewestFirstRowsStandAsAListRefilledWithEveryRow)
+{
+    Note::list.FreeAll();
+    ifsoGUI_MCListBox *kept = MakeList(panel, 0), *refilled = MakeList(panel, 0);
+    refilled->Move(20, 400);
+    std::vector<const Note *> objects;  // newest first
+    int made = 0;
+    auto day = [&](int notes) {
+        for (int i = 0; i < notes; ++i) {
+            Note *n = Note::list.CreateFirst();
+            n->date = "day " + std::to_string(made);
+            n->text = "note " + std::to_string(made++) + " with a text too long to sit inside the string";
+            objects.insert(objects.begin(), n);
+        }
+    };
+    auto texts = [](const Note *n) { return std::array<std::string_view, 2>{n->date, n->text}; };
+    auto expectAsRefilled = [&](const char *when) {
+        shell::ShowNewestFirst(kept, objects, texts);
+        {
+            shell::RowAppender rows(refilled, objects.size(), true);
+            for (const Note *n : objects) rows.Add({n->date, n->text});
+        }
+        shell::SetRowObjects(refilled, std::vector<const void *>(objects.begin(), objects.end()));
+        EXPECT_EQ(Rows(kept), Rows(refilled)) << when;
+        for (int row = -1; row <= static_cast<int>(objects.size()); ++row)
+            ASSERT_EQ(shell::RowObject(kept, row), shell::RowObject(refilled, row)) << when << ", row " << row;
+    };
+    auto both = [&](auto change) {
+        change(kept);
+        change(refilled);
+    };
+
+    day(30);
+    expectAsRefilled("the first fill");
+    day(3);
+    expectAsRefilled("a day's notes");
+    expectAsRefilled("nothing new");
+    both([](ifsoGUI_MCListBox *l) { l->SetTopItem(12); });
+    day(1);
+    expectAsRefilled("scrolled down");
+    // A row picked by the pointer, and a coloured row.
+    int px, py;
+    CellPoint(kept, 1, 2, px, py);
+    ASSERT_TRUE(driver->ClickAt(px, py));
+    ASSERT_EQ(kept->GetSelectedRow(), 2);
+    refilled->SetSelected(2, 1);
+    day(2);
+    expectAsRefilled("a row selected");
+    both([](ifsoGUI_MCListBox *l) { l->SetRowBackgroundColor(4, 200, 255, 200); });
+    day(1);
+    expectAsRefilled("a row coloured");
+    both([](ifsoGUI_MCListBox *l) { l->SetCellValueString(1, 5, "written over"); });
+    expectAsRefilled("a cell written over");
+    // Objects gone from the middle and from the end.
+    objects.erase(objects.begin() + 7);
+    day(1);
+    expectAsRefilled("a note taken out");
+    objects.pop_back();
+    expectAsRefilled("the oldest note taken out");
+    // The same addresses in a new generation of the registry (its contents
+    // parked and brought back), holding other texts, as a new world's notes
+    // sitting where the old ones did would.
+    Registry<Note> parked;
+    Note::list.Swap(parked);
+    Note::list.Swap(parked);
+    for (Note *n : Note::list) n->text += " of another world";
+    expectAsRefilled("the same addresses in a new generation");
+    // A new world whose notes may sit where the old ones did.
+    const size_t count = objects.size();
+    Note::list.FreeAll();
+    objects.clear();
+    made = 0;
+    day(static_cast<int>(count));
+    expectAsRefilled("a new world");
+    objects.clear();
+    expectAsRefilled("no notes");
+    day(4);
+    expectAsRefilled("notes again");
+    Note::list.FreeAll();
 }
 }

@@ -2,10 +2,15 @@
 // data, layout and scroll bars, editors, pointer, keys and events.
 #include "shell/gadgets/mcl_appender.h"
 #include "shell/gadgets/mcl_core.h"
+#include "shell/gadgets/mcl_prepender.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <functional>
+#include <span>
+#include <string_view>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -564,6 +569,76 @@ TEST(MCListModel, ReplacedRowsAreTheRowsOfAnEmptiedList)
             EXPECT_EQ(ListState(many), ListState(one)) << before << " rows, then " << after;
             EXPECT_EQ(many.GetSelectedRow(), -1);
         }
+}
+
+TEST(MCListModel, PrependedRowsAreTheRowsOfARefill)
+{
+    // Lists of several lengths, filled in one go and scrolled, given new rows
+    // before theirs: as the same list refilled with every row, new ones first.
+    auto texts = [](const std::string &a) { return std::vector<std::string>{a, "a text long enough to need its own room", "1"}; };
+    for (int before : {0, 5, 40})
+        for (int added : {0, 1, 3, 30}) {
+            List one(300, 400, 2), many(300, 400, 2);
+            std::vector<std::vector<std::string>> old, fresh;
+            for (int i = 0; i < before; ++i) old.push_back(texts("old " + std::to_string(i)));
+            for (int i = 0; i < added; ++i) fresh.push_back(texts("new " + std::to_string(i)));
+            for (List *l : {&one, &many}) {
+                l->AddColumn("Target", 40, MCLColumnCore::kCheckBox, "0", -1);
+                shell::RowAppender rows(l, old.size(), true);
+                for (auto row : old) rows.Add(std::move(row));
+                rows.Finish();
+                l->SetTopItem(before);
+            }
+            {
+                shell::RowAppender rows(&one, fresh.size() + old.size(), true);
+                for (auto row : fresh) rows.Add(std::move(row));
+                for (auto row : old) rows.Add(std::move(row));
+            }
+            {
+                shell::RowPrepender rows(&many, fresh.size());
+                for (const auto &row : fresh) {
+                    const std::vector<std::string_view> views(row.begin(), row.end());
+                    rows.Add(std::span<const std::string_view>(views));
+                }
+            }
+            EXPECT_EQ(ListState(many), ListState(one)) << before << " rows, then " << added << " before them";
+            EXPECT_EQ(many.GetSelectedRow(), -1);
+        }
+    // Fewer texts than columns: the rest at their default values.
+    List one(300, 400, 2), many(300, 400, 2);
+    one.Rows(3);
+    many.Rows(3);
+    one.AddRowWithData({"x"}, 0);
+    shell::RowPrepender(&many).Add({"x"});
+    EXPECT_EQ(ListState(many), ListState(one));
+    shell::RowPrepender(nullptr).Add({"ignored"});
+}
+
+TEST(MCListModel, TheRowsStampMovesWithRowsCellsSelectionAndColoursOnly)
+{
+    List list(300, 200, 2), other(300, 200, 2);
+    list.Rows(30);
+    EXPECT_NE(list.RowsStamp(), other.RowsStamp());
+    const std::vector<std::pair<const char *, std::function<void()>>> changes{
+        {"a row", [&] { list.AddRowWithData({"x"}, -1); }},
+        {"a cell", [&] { list.SetCellValueString(1, 2, "y"); }},
+        {"the selection", [&] { list.SetSelected(4, 1); }},
+        {"a colour", [&] { list.SetRowBackgroundColor(5, 1, 2, 3); }},
+        {"appended rows", [&] { shell::RowAppender(&list).Add({"z"}); }},
+        {"prepended rows", [&] { shell::RowPrepender(&list).Add({"z"}); }},
+        {"a clear", [&] { list.RemoveAllRows(); }},
+    };
+    for (const auto &[what, change] : changes) {
+        const unsigned long long before = list.RowsStamp();
+        change();
+        EXPECT_NE(list.RowsStamp(), before) << what;
+    }
+    list.Rows(30);
+    const unsigned long long stamp = list.RowsStamp();
+    list.SetTopItem(10);
+    list.Refresh();
+    (void)list.GetCellValueString(0, 3);
+    EXPECT_EQ(list.RowsStamp(), stamp);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+#include "match/stats/archive_index.h"
+
+#include "common/append_order_index.h"
+#include "world/records/team_historical_game_stats.h"
+
+#include <functional>
+
+namespace {
+
+struct LeagueKeys {
+    using Key = int;
+    using Hash = std::hash<int>;
+    static Key Of(const TTeamHistoricalGameStats *g) { return g->league; }
+};
+
+AppendOrderIndex<TTeamHistoricalGameStats, LeagueKeys> &Index()
+{
+    static AppendOrderIndex<TTeamHistoricalGameStats, LeagueKeys> index;
+    return index;
+}
+
+}  // namespace
+
+std::vector<const TTeamHistoricalGameStats *> ArchivedGamesOf(int league) { return Index().Find(league); }
+
+void ResetArchiveIndex() { Index().Reset(); }

@@ -1,0 +1,32 @@
+#include "match/stats/season_record_index.h"
+
+#include "common/append_order_index.h"
+#include "world/records/season_stats.h"
+
+#include <cstddef>
+#include <functional>
+
+namespace {
+
+struct SeasonKeys {
+    struct Key {
+        int league = 0, season = 0;
+        bool operator==(const Key &) const = default;
+    };
+    struct Hash {
+        size_t operator()(const Key &k) const { return std::hash<int>()(k.league) * 1000003u ^ std::hash<int>()(k.season); }
+    };
+    static Key Of(const TSeasonStats *r) { return {r->leagueid, r->season}; }
+};
+
+AppendOrderIndex<TSeasonStats, SeasonKeys> &Index()
+{
+    static AppendOrderIndex<TSeasonStats, SeasonKeys> index;
+    return index;
+}
+
+}  // namespace
+
+std::vector<const TSeasonStats *> SeasonRecordsOf(int league, int season) { return Index().Find({league, season}); }
+
+void ResetSeasonRecordIndex() { Index().Reset(); }
