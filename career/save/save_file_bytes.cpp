@@ -1,13 +1,38 @@
 #include "career/save/save_file_bytes.h"
 
+#include "career/save/chunk_jobs.h"
 #include "common/text.h"
 
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace save {
+
+namespace {
+// Files shorter than this are read on the calling thread alone.
+constexpr size_t kReadApartFrom = size_t{8} << 20;
+
+// Reads [at, at + size) of the file into `into`; the bytes read (fewer when
+// the file ends first), or -1 on an error.
+long long ReadRange(int fd, char *into, size_t at, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(fd, into + done, size - done, static_cast<off_t>(at + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return -1;
+        if (n == 0)
+            break;
+        done += static_cast<size_t>(n);
+    }
+    return static_cast<long long>(done);
+}
+}  // namespace
 
 bool ReadFileBytes(const std::string &path, FileBytes &out)
 {
@@ -22,22 +47,29 @@ bool ReadFileBytes(const std::string &path, FileBytes &out)
     }
     const size_t size = static_cast<size_t>(info.st_size);
     out.bytes.reset(new char[size]);
-    size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::read(fd, out.bytes.get() + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            out = {};
-            return false;
-        }
-        if (n == 0)
-            break;  // the file shrank while it was read: what was there
-        done += static_cast<size_t>(n);
+    long long got = -1;
+    if (size >= kReadApartFrom) {
+        // A big file is read in pieces on several threads (the copying and
+        // the memory's first use are most of the time). A piece cut short
+        // means the file changed meanwhile: it is read again in one go.
+        const size_t pieces = static_cast<size_t>(ChunkThreads());
+        std::atomic<bool> whole{true};
+        RunChunks(pieces, [&](size_t k) {
+            const size_t from = k * size / pieces, to = (k + 1) * size / pieces;
+            if (ReadRange(fd, out.bytes.get() + from, from, to - from) != static_cast<long long>(to - from))
+                whole = false;
+        });
+        if (whole)
+            got = static_cast<long long>(size);
     }
+    if (got < 0)
+        got = ReadRange(fd, out.bytes.get(), 0, size);  // what is there
     ::close(fd);
-    out.size = done;
+    if (got < 0) {
+        out = {};
+        return false;
+    }
+    out.size = static_cast<size_t>(got);
     return true;
 }
 

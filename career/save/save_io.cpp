@@ -1,7 +1,6 @@
 #include "career/save/save_io.h"
 
 #include <charconv>
-#include <climits>
 #include <cstdio>
 
 namespace save {
@@ -188,27 +187,7 @@ std::string_view PopView(std::string_view &value)
     return field;
 }
 
-int PopInt(std::string_view &value)
-{
-    // Most fields are a plain number of a few digits: read it as the field
-    // is found. Anything else (blanks, a sign, many digits) is read as
-    // StrToInt reads it.
-    const char *const begin = value.data(), *const end = begin + value.size();
-    const char *p = begin;
-    const bool negative = p != end && *p == '-';
-    p += negative;
-    const char *const digits = p;
-    long long number = 0;
-    while (p != end && *p >= '0' && *p <= '9' && p - digits < 10)
-        number = number * 10 + (*p++ - '0');
-    if (p != digits && (p == end || *p == '\t')) {
-        value.remove_prefix(static_cast<size_t>(p - begin) + (p != end));
-        if (negative)
-            number = -number;
-        return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
-    }
-    return StrToInt(PopView(value));
-}
+int PopIntSlow(std::string_view &value) { return StrToInt(PopView(value)); }
 
 std::string PopText(std::string_view &value) { return std::string(PopView(value)); }
 

@@ -7,6 +7,7 @@
 #include "common/text.h"
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -86,7 +87,28 @@ std::string CleanText(std::string_view text);
 // Takes the fields of a data line's value one by one, left to right (the
 // value is left after the TAB that ends the field, or empty).
 std::string_view PopView(std::string_view &value);
-int PopInt(std::string_view &value);
+int PopIntSlow(std::string_view &value);
+inline int PopInt(std::string_view &value)
+{
+    // Most fields are a plain number of a few digits: read it as the field
+    // is found. Anything else (blanks, a sign, many digits) is read as
+    // StrToInt reads it.
+    const char *const begin = value.data(), *const end = begin + value.size();
+    const char *p = begin;
+    const bool negative = p != end && *p == '-';
+    p += negative;
+    const char *const digits = p;
+    long long number = 0;
+    while (p != end && *p >= '0' && *p <= '9' && p - digits < 10)
+        number = number * 10 + (*p++ - '0');
+    if (p != digits && (p == end || *p == '\t')) {
+        value.remove_prefix(static_cast<size_t>(p - begin) + (p != end));
+        if (negative)
+            number = -number;
+        return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+    }
+    return PopIntSlow(value);
+}
 std::string PopText(std::string_view &value);
 double PopDouble(std::string_view &value);
 template <size_t N>

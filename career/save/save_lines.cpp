@@ -1,49 +1,121 @@
 #include "career/save/save_lines.h"
 
+#include "career/save/chunk_jobs.h"
+
+#include <algorithm>
 #include <cstring>
 
 namespace save {
+
+namespace {
+// Texts shorter than this are split on the calling thread alone.
+constexpr size_t kSplitApartFrom = size_t{4} << 20;
+
+// The first line end (LF or NUL) in [p, end), or end.
+const char *LineEnd(const char *p, const char *end)
+{
+    const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
+    const char *stop = lf ? lf : end;
+    if (const char *nul = static_cast<const char *>(std::memchr(p, '\0', static_cast<size_t>(stop - p))))
+        stop = nul;
+    return stop;
+}
+
+// The lines of [from, to), each ended by an LF or a NUL, as views of their
+// bytes without the CR before the end; a line with a CR elsewhere is noted
+// in `dirty` (its view still holds the CRs).
+void SplitEndedLines(const char *from, const char *to, std::vector<std::string_view> &lines,
+                     std::vector<size_t> &dirty)
+{
+    for (const char *p = from; p != to;) {
+        const char *stop = LineEnd(p, to);
+        const size_t n = static_cast<size_t>(stop - p);
+        const char *cr = static_cast<const char *>(std::memchr(p, '\r', n));
+        if (cr && cr != stop - 1)
+            dirty.push_back(lines.size());
+        lines.emplace_back(p, cr == stop - 1 ? n - 1 : n);
+        p = stop + 1;
+    }
+}
+
+std::string_view Cleaned(std::string_view raw, std::deque<std::string> &cleaned)
+{
+    std::string &copy = cleaned.emplace_back();
+    copy.reserve(raw.size());
+    for (const char c : raw)
+        if (c != '\r')
+            copy.push_back(c);
+    return copy;
+}
+
+// The start of each piece of the text's ended lines: each piece starts
+// after a line end, the last ends at `tail`.
+std::vector<const char *> PieceStarts(const char *begin, const char *tail, size_t pieces)
+{
+    std::vector<const char *> starts{begin};
+    const size_t size = static_cast<size_t>(tail - begin);
+    for (size_t k = 1; k < pieces; ++k) {
+        const char *nominal = std::max(begin + k * size / pieces, starts.back());
+        const char *stop = nominal < tail ? LineEnd(nominal, tail) : tail;
+        starts.push_back(stop < tail ? stop + 1 : tail);
+    }
+    starts.push_back(tail);
+    return starts;
+}
+}  // namespace
 
 void SplitSaveLines(std::string_view text, SaveLines &out)
 {
     out.lines.clear();
     out.cleaned.clear();
-    const char *p = text.data();
-    const char *const end = p + text.size();
-    size_t count = 1;
-    for (const char *c = p; (c = static_cast<const char *>(std::memchr(c, '\n', static_cast<size_t>(end - c))));
-         ++c)
-        ++count;
-    out.lines.reserve(count);
-    const auto cut = [&out](const char *from, const char *to, bool last) {
-        const size_t n = static_cast<size_t>(to - from);
-        const char *cr = static_cast<const char *>(std::memchr(from, '\r', n));
-        std::string_view line(from, n);
-        if (cr == to - 1) {
-            line.remove_suffix(1);
-        } else if (cr) {
-            std::string &copy = out.cleaned.emplace_back();
-            copy.reserve(n);
-            for (const char *c = from; c != to; ++c)
-                if (*c != '\r')
-                    copy.push_back(*c);
-            line = copy;
-        }
-        if (!last || !line.empty())
-            out.lines.push_back(line);
-    };
-    while (p != end) {
-        const size_t left = static_cast<size_t>(end - p);
-        const char *lf = static_cast<const char *>(std::memchr(p, '\n', left));
-        const char *stop = lf ? lf : end;
-        if (const char *nul = static_cast<const char *>(std::memchr(p, '\0', static_cast<size_t>(stop - p))))
-            stop = nul;
-        if (stop == end) {
-            cut(p, end, true);
+    const char *const begin = text.data(), *const end = begin + text.size();
+    // The ended lines, then what follows the last line end.
+    const char *tail = begin;
+    for (const char *c = end; c != begin; --c)
+        if (c[-1] == '\n' || c[-1] == '\0') {
+            tail = c;
             break;
         }
-        cut(p, stop, false);
-        p = stop + 1;
+
+    const size_t pieces = text.size() < kSplitApartFrom ? 1 : static_cast<size_t>(ChunkThreads()) * 2;
+    const std::vector<const char *> starts = PieceStarts(begin, tail, pieces);
+    std::vector<std::vector<std::string_view>> lines(pieces);
+    std::vector<std::vector<size_t>> dirty(pieces);
+    const auto split = [&](size_t k) { SplitEndedLines(starts[k], starts[k + 1], lines[k], dirty[k]); };
+    if (pieces == 1) {
+        size_t count = 1;
+        for (const char *c = begin; (c = static_cast<const char *>(std::memchr(c, '\n', static_cast<size_t>(end - c))));
+             ++c)
+            ++count;
+        out.lines.reserve(count);
+        SplitEndedLines(begin, tail, out.lines, dirty[0]);
+    } else {
+        RunChunks(pieces, split);
+        size_t total = 1;
+        for (const auto &piece : lines)
+            total += piece.size();
+        out.lines.reserve(total);
+        for (size_t k = 0; k < pieces; ++k) {
+            const size_t offset = out.lines.size();
+            out.lines.insert(out.lines.end(), lines[k].begin(), lines[k].end());
+            for (size_t &d : dirty[k])
+                d += offset;
+        }
+    }
+    for (const auto &piece : dirty)
+        for (const size_t d : piece)
+            out.lines[d] = Cleaned(out.lines[d], out.cleaned);
+
+    // A last line without an ending is kept when it is not empty.
+    if (tail != end) {
+        std::string_view last(tail, static_cast<size_t>(end - tail));
+        const size_t cr = last.find('\r');
+        if (cr == last.size() - 1)
+            last.remove_suffix(1);
+        else if (cr != std::string_view::npos)
+            last = Cleaned(last, out.cleaned);
+        if (!last.empty())
+            out.lines.push_back(last);
     }
 }
 

@@ -65,6 +65,7 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
         chunks,
         [&](size_t k) {
             SaveOut part(out.Version());
+            part.Text().reserve(kRecordsPerChunk * 256);
             const size_t end = std::min(records.size(), (k + 1) * kRecordsPerChunk);
             for (size_t i = k * kRecordsPerChunk; i < end; ++i)
                 if (Keep(*records[i]))

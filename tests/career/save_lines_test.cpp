@@ -1,11 +1,16 @@
 // The save reader's line views give the lines the plain line splitter gives.
+#include "career/save/save_file_bytes.h"
 #include "career/save/save_io.h"
 #include "career/save/save_lines.h"
+#include "common/random.h"
 #include "common/text.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -46,6 +51,46 @@ TEST(SaveLines, CleanedCopiesOutliveTheirNeighbours)
     ASSERT_EQ(split.lines.size(), 300u);
     for (int i = 0; i < 300; ++i)
         EXPECT_EQ(split.lines[static_cast<size_t>(i)], "k" + std::to_string(i) + "v");
+}
+
+// A long text is split in pieces on several threads: the same lines, wherever
+// the pieces start (CRs, NULs and empty lines near every boundary), with or
+// without a last line that has no ending.
+TEST(SaveLines, ALongTextSplitInPiecesGivesTheSameLines)
+{
+    SeedRand(5);
+    std::string text;
+    const char kinds[][8] = {"\r\n", "\n", "\0", "\r\r\n", "x\ry\n", "\r"};
+    while (text.size() < (size_t{5} << 20)) {
+        text.append(static_cast<size_t>(Rand(0, 40)), static_cast<char>('a' + Rand(0, 25)));
+        const char *ending = kinds[Rand(0, 5)];
+        text.append(ending, ending[0] == '\0' ? 1 : std::char_traits<char>::length(ending));
+    }
+    for (const std::string &tail : {std::string(), std::string("last\r"), std::string("\r"), std::string("a\rb")}) {
+        const std::string whole = text + tail;
+        save::SaveLines split;
+        save::SplitSaveLines(whole, split);
+        const std::vector<std::string> expected = SplitLines(whole);
+        ASSERT_EQ(split.lines.size(), expected.size()) << "tail '" << tail << "'";
+        for (size_t i = 0; i < expected.size(); ++i)
+            ASSERT_EQ(split.lines[i], expected[i]) << "line " << i << ", tail '" << tail << "'";
+    }
+}
+
+// A big file is read in pieces on several threads: every byte in its place.
+TEST(SaveLines, ABigFileIsReadWhole)
+{
+    std::string bytes(size_t{9} << 20, '\0');
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>((i * 7919) >> 3);
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("kallendra_big_read_" + std::to_string(getpid()))).string();
+    std::ofstream(path, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    save::FileBytes file;
+    ASSERT_TRUE(save::ReadFileBytes(path, file));
+    EXPECT_TRUE(file.View() == bytes);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(save::ReadFileBytes(path, file));
 }
 
 // The fields of a value read one by one as the plain field splitter and
