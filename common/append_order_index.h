@@ -43,6 +43,16 @@ public:
         return out;
     }
 
+    // Calls f(key) once for every key some live object had when the index
+    // learnt of it (a key rewritten in place since is not looked at).
+    template <class F>
+    void ForEachKey(F f)
+    {
+        Sync();
+        for (const auto &[key, objects] : groups_)
+            if (!objects.empty()) f(key);
+    }
+
     // Forgets everything; the next lookup rebuilds.
     void Reset()
     {

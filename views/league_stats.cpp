@@ -105,33 +105,9 @@ void ForArchivedGames(Take take)
 
 void UpdateStatsYears()
 {
-    // The seasons with records change only when records come or go, so they
-    // are walked again only then (a sort keeps them; a new world, a load or a
-    // deletion moves the registry's counters). A season's records mostly
-    // stand together, so a season is looked up among the few seen only where
-    // it changes from one record to the next.
-    static struct {
-        size_t count = 0, generation = 0, removals = 0;
-        bool known = false;
-        std::vector<int> seasons;
-    } seen;
-    const auto &registry = TSeasonStats::list;
-    if (!seen.known || seen.count != registry.Count() || seen.generation != registry.Generation() ||
-        seen.removals != registry.Removals()) {
-        seen.seasons.clear();
-        int last = 0;
-        for (const TSeasonStats *r : registry) {
-            if (!seen.seasons.empty() && r->season == last) continue;
-            last = r->season;
-            if (std::find(seen.seasons.begin(), seen.seasons.end(), last) == seen.seasons.end())
-                seen.seasons.push_back(last);
-        }
-        seen.count = registry.Count();
-        seen.generation = registry.Generation();
-        seen.removals = registry.Removals();
-        seen.known = true;
-    }
-    const std::vector<int> &seasons = seen.seasons;
+    // The seasons with records, from the index of season records (which
+    // learns only of the records made since it last looked).
+    const std::vector<int> seasons = SeasonsWithRecords();
     // Newest first by their texts (the same as by number for four-digit years).
     std::set<std::string, std::greater<>> years;
     for (int season : seasons) years.insert(std::to_string(season));

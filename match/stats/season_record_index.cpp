@@ -3,6 +3,7 @@
 #include "common/append_order_index.h"
 #include "world/records/season_stats.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 
@@ -28,5 +29,14 @@ AppendOrderIndex<TSeasonStats, SeasonKeys> &Index()
 }  // namespace
 
 std::vector<const TSeasonStats *> SeasonRecordsOf(int league, int season) { return Index().Find({league, season}); }
+
+std::vector<int> SeasonsWithRecords()
+{
+    std::vector<int> seasons;
+    Index().ForEachKey([&](const SeasonKeys::Key &key) { seasons.push_back(key.season); });
+    std::sort(seasons.begin(), seasons.end());
+    seasons.erase(std::unique(seasons.begin(), seasons.end()), seasons.end());
+    return seasons;
+}
 
 void ResetSeasonRecordIndex() { Index().Reset(); }

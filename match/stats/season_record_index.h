@@ -13,5 +13,9 @@ class TSeasonStats;
 // list when that list is next looked up, and the index is then rebuilt.
 std::vector<const TSeasonStats *> SeasonRecordsOf(int league, int season);
 
+// Every season some live season record is of, in no particular order (as
+// the records' seasons were when they were made, or the index last rebuilt).
+std::vector<int> SeasonsWithRecords();
+
 // Forgets everything; the next lookup rebuilds.
 void ResetSeasonRecordIndex();

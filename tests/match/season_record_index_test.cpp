@@ -5,6 +5,7 @@
 #include "match_fixture.h"
 #include "world/records/season_stats.h"
 
+#include <set>
 #include <vector>
 
 namespace {
@@ -41,6 +42,9 @@ protected:
         for (int league : {-1, 0, 1, 2, 3})
             for (int season : {0, 2020, 2021, 2022, 2023})
                 EXPECT_EQ(SeasonRecordsOf(league, season), Walk(league, season)) << league << " " << season;
+        std::set<int> seasons;
+        for (const TSeasonStats *r : TSeasonStats::list) seasons.insert(r->season);
+        EXPECT_EQ(SeasonsWithRecords(), std::vector<int>(seasons.begin(), seasons.end()));
     }
 
     // A season's records of two leagues, made as its games are played.
