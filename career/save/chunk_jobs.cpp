@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <exception>
 #include <mutex>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -50,13 +51,19 @@ void RunChunks(size_t count, const std::function<void(size_t)> &job, const std::
         return true;
     };
 
-    std::vector<std::thread> helpers;
     const size_t wanted = std::min<size_t>(static_cast<size_t>(ChunkThreads()), count);
-    for (size_t t = 1; t < wanted; ++t)
-        helpers.emplace_back([&] {
-            while (workOne()) {
-            }
-        });
+    std::vector<std::thread> helpers;
+    helpers.reserve(wanted);
+    for (size_t t = 1; t < wanted; ++t) {
+        try {
+            helpers.emplace_back([&] {
+                while (workOne()) {
+                }
+            });
+        } catch (const std::system_error &) {
+            break;  // no thread to be had: the ones there are do the work
+        }
+    }
 
     // The calling thread works too, handing on finished chunks in order
     // between its own.
