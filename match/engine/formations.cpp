@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "match/engine/engine.h"
+#include "match/engine/running_match.h"
 #include "world/records/tactic.h"
 #include "world/records/team.h"
 
@@ -72,14 +73,26 @@ void TEngine::ApplyModifiedTactics()
     AdjustTacticsToPitch(stadiumw, stadiumh);
 }
 
-void TEngine::AdjustTacticsToPitch(int32_t, int32_t)
+void ScaleFormationsToField()
 {
+    // Matches of one day play on several threads and each scales the shared
+    // formations at the bounce: a value already right is only read, so the
+    // threads never write the same fields at once once the day has scaled them.
     for (TTactic *f : TTactic::list) {
         for (int slot = 0; slot < kFieldSlots; ++slot) {
-            f->positionx_field[slot] = static_cast<float>(f->positionx[slot]) * 0.01f;
-            f->positiony_field[slot] = static_cast<float>(f->positiony[slot]) * 0.01f;
+            const float x = static_cast<float>(f->positionx[slot]) * 0.01f;
+            const float y = static_cast<float>(f->positiony[slot]) * 0.01f;
+            if (f->positionx_field[slot] != x)
+                f->positionx_field[slot] = x;
+            if (f->positiony_field[slot] != y)
+                f->positiony_field[slot] = y;
         }
     }
+}
+
+void TEngine::AdjustTacticsToPitch(int32_t, int32_t)
+{
+    ScaleFormationsToField();
     for (TacticGrid *grid : {&tacticoffense, &kickinoffense, &kickindefense})
         for (int slot = 0; slot < kFieldSlots; ++slot)
             for (int c = 0; c < 2; ++c)

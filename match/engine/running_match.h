@@ -94,6 +94,9 @@ struct MatchSeeds {
 // thread may play one while others play theirs, as long as no two of them
 // share a club and nothing else changes the world meanwhile.
 std::unique_ptr<RunningMatch> PlayParkedMatch(const MatchFixture &fixture, MatchSeeds seeds);
+// Brings every formation's field fractions up to date; the matches played
+// ahead call it on the main thread first, so that their threads only read them.
+void ScaleFormationsToField();
 // Applies a parked match to the world (the main thread, one match at a time):
 // the changes it kept, then all that follows the final siren, under its own
 // generators. It becomes the running (last) match. The 18 values as

@@ -55,6 +55,7 @@ int ThreadsFor(size_t jobs)
 void PlayAll(const std::vector<MatchAhead *> &jobs)
 {
     const int threads = ThreadsFor(jobs.size());
+    ScaleFormationsToField();
     std::atomic<size_t> next{0};
     std::mutex failed;
     std::exception_ptr error;
