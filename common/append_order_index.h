@@ -8,6 +8,8 @@
 // `static Key Of(const T *)`.
 #include <cstddef>
 #include <unordered_map>
+
+#include "common/registry_mark.h"
 #include <vector>
 
 template <class T, class Keys>
@@ -38,7 +40,7 @@ public:
             if (!rekeyed)
                 return out;
             // An object's key was rewritten in place: learn the registry anew.
-            synced_ = false;
+            mark_.synced = false;
         }
         return out;
     }
@@ -57,7 +59,7 @@ public:
     void Reset()
     {
         groups_.clear();
-        synced_ = false;
+        mark_.synced = false;
     }
 
 private:
@@ -69,8 +71,7 @@ private:
     void Sync()
     {
         const auto &list = T::list;
-        if (synced_ && generation_ == list.Generation() && removals_ == list.Removals() &&
-            reorders_ == list.Reorders() && AppendNewOnes())
+        if (mark_.OnlyGrown(list) && AppendNewOnes())
             return;
         Reset();
         for (const T *obj : list) Add(obj);
@@ -80,7 +81,7 @@ private:
     bool AppendNewOnes()
     {
         const auto &list = T::list;
-        const size_t fresh = list.Insertions() - insertions_;
+        const size_t fresh = mark_.Fresh(list);
         if (fresh == 0)
             return true;
         if (list.Count() != count_ + fresh)
@@ -101,15 +102,11 @@ private:
         const auto &list = T::list;
         back_ = list.Back();
         count_ = list.Count();
-        insertions_ = list.Insertions();
-        removals_ = list.Removals();
-        reorders_ = list.Reorders();
-        generation_ = list.Generation();
-        synced_ = true;
+        mark_.Take(list);
     }
 
     std::unordered_map<Key, std::vector<const T *>, typename Keys::Hash> groups_;
     const T *back_ = nullptr;
-    size_t count_ = 0, insertions_ = 0, removals_ = 0, reorders_ = 0, generation_ = 0;
-    bool synced_ = false;
+    size_t count_ = 0;
+    RegistryMark mark_;
 };

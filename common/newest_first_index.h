@@ -10,6 +10,8 @@
 // int key)` tells whether it still does.
 #include <cstddef>
 #include <unordered_map>
+
+#include "common/registry_mark.h"
 #include <vector>
 
 template <class T, class Keys>
@@ -39,7 +41,7 @@ public:
             if (!rekeyed)
                 return out;
             // An object's key was rewritten in place: learn the registry anew.
-            synced_ = false;
+            mark_.synced = false;
         }
         return out;
     }
@@ -48,7 +50,7 @@ public:
     void Reset()
     {
         for (auto &lists : lists_) lists.clear();
-        synced_ = false;
+        mark_.synced = false;
     }
 
 private:
@@ -62,8 +64,7 @@ private:
     void Sync()
     {
         const auto &list = T::list;
-        if (synced_ && generation_ == list.Generation() && removals_ == list.Removals() &&
-            reorders_ == list.Reorders() && AppendNewOnes())
+        if (mark_.OnlyGrown(list) && AppendNewOnes())
             return;
         Reset();
         const std::vector<T *> all = list.Snapshot();
@@ -74,7 +75,7 @@ private:
     bool AppendNewOnes()
     {
         const auto &list = T::list;
-        const size_t fresh = list.Insertions() - insertions_;
+        const size_t fresh = mark_.Fresh(list);
         if (fresh == 0)
             return true;
         std::vector<const T *> added;
@@ -97,15 +98,10 @@ private:
     {
         const auto &list = T::list;
         front_ = list.Front();
-        insertions_ = list.Insertions();
-        removals_ = list.Removals();
-        reorders_ = list.Reorders();
-        generation_ = list.Generation();
-        synced_ = true;
+        mark_.Take(list);
     }
 
     std::unordered_map<int, std::vector<const T *>> lists_[Keys::kKinds];
     const T *front_ = nullptr;
-    size_t insertions_ = 0, removals_ = 0, reorders_ = 0, generation_ = 0;
-    bool synced_ = false;
+    RegistryMark mark_;
 };
