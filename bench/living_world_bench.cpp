@@ -4,6 +4,8 @@
 // coach, list sizes, ages, payrolls).
 #include <benchmark/benchmark.h>
 
+#include "default_career.h"
+
 #include "common/builtin_files.h"
 #include "common/random.h"
 #include "career/new_game.h"
@@ -26,12 +28,9 @@ static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
     WorldFigures last;
     for (auto _ : state) {
         state.PauseTiming();
-        SeedRand(7);
-        SeedCRand(1);
         NewGameOptions options;
         options.startUnemployed = true;
-        BeginNewGame(options);
-        autoSave = 0;
+        BeginDefaultGame(options);
         ClearMatchCounters();
         state.ResumeTiming();
         HeadlessRun run;

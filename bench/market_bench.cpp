@@ -9,6 +9,8 @@
 // A second run times a fantasy draft on day 3 of a new game.
 #include <benchmark/benchmark.h>
 
+#include "default_career.h"
+
 #include "career/new_game.h"
 #include "common/builtin_files.h"
 #include "common/random.h"
@@ -355,12 +357,9 @@ static void BM_MarketFiveSeasons(benchmark::State &state)
     RegisterGameBuiltinFiles();
     SetDataRoot(KALLENDRA_BENCH_DATA);
     for (auto _ : state) {
-        SeedRand(7);
-        SeedCRand(1);
         NewGameOptions options;
         options.startUnemployed = true;
-        BeginNewGame(options);
-        autoSave = 0;
+        BeginDefaultGame(options);
         HeadlessRun run;
         double total = 0, outside = 0;
         for (int season = 1; season <= 5; ++season) {
@@ -413,13 +412,10 @@ static void BM_FantasyDraftDay3(benchmark::State &state)
     RegisterGameBuiltinFiles();
     SetDataRoot(KALLENDRA_BENCH_DATA);
     for (auto _ : state) {
-        SeedRand(7);
-        SeedCRand(1);
         NewGameOptions options;
         options.startUnemployed = true;
         options.fantasyDraft = true;
-        BeginNewGame(options);
-        autoSave = 0;
+        BeginDefaultGame(options);
         HeadlessRun run;
         double dayBefore = 0, draftDay = 0;
         while (currentDay < 4) {

@@ -2,6 +2,8 @@
 // and the share of the time spent outside the match engine.
 #include <benchmark/benchmark.h>
 
+#include "default_career.h"
+
 #include "common/builtin_files.h"
 #include "common/random.h"
 #include "season/calendar/day_matches.h"
@@ -23,12 +25,9 @@ static void BM_DefaultWorldOneSeason(benchmark::State &state)
     long long matches = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        SeedRand(7);
-        SeedCRand(1);
         NewGameOptions options;
         options.startUnemployed = true;
-        BeginNewGame(options);
-        autoSave = 0;
+        BeginDefaultGame(options);
         ClearMatchCounters();
         state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();

@@ -3,6 +3,7 @@
 // the pointer driven as a user drives it: rows and slots pressed, dragged
 // and let go over their targets.
 #include "match_screen_fixture.h"
+#include "side_players.h"
 
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
@@ -98,15 +99,7 @@ protected:
         in.button = 1;
         GUI.Input(in);
     }
-    // A fit player of the club outside the side.
-    TPlayer *Unselected() const
-    {
-        for (TPlayer *p : TPlayer::list)
-            if (p->team == club && p->injury == 0 &&
-                std::find(club->selection.begin(), club->selection.end(), p) == club->selection.end())
-                return p;
-        return nullptr;
-    }
+    TPlayer *Unselected() const { return FitPlayerOutsideTheSide(club); }
     TTeam *club = nullptr;
     bool grabShown = false;
     int grabOffsetX = 0, grabOffsetY = 0;

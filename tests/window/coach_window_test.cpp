@@ -5,6 +5,7 @@
 // page is the one the engine plays all through the next match. Each step
 // leaves a screenshot in the folder given as the last argument.
 #include "window_steps.h"
+#include "tests/shell/side_players.h"
 
 #include "common/random.h"
 #include "kit/kit.h"
@@ -92,15 +93,7 @@ protected:
                  std::to_string(++shots) + "_" + step + ".png"))
             .string();
     }
-    // A fit player of the club outside the side.
-    TPlayer *Unselected() const
-    {
-        for (TPlayer *p : TPlayer::list)
-            if (p->team == club && p->injury == 0 &&
-                std::find(club->selection.begin(), club->selection.end(), p) == club->selection.end())
-                return p;
-        return nullptr;
-    }
+    TPlayer *Unselected() const { return FitPlayerOutsideTheSide(club); }
 
     TTeam *club = nullptr;
     bool left = false, playShot = false;
