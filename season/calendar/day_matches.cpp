@@ -1,14 +1,12 @@
 #include "season/calendar/day_matches.h"
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <thread>
 #include <vector>
 
+#include "common/parallel_jobs.h"
 #include "common/random.h"
 #include "match/engine/running_match.h"
 #include "season/calendar/season_calls.h"
@@ -56,28 +54,8 @@ void PlayAll(const std::vector<MatchAhead *> &jobs)
 {
     const int threads = ThreadsFor(jobs.size());
     ScaleFormationsToField();
-    std::atomic<size_t> next{0};
-    std::mutex failed;
-    std::exception_ptr error;
-    auto work = [&] {
-        for (size_t i = next++; i < jobs.size(); i = next++) {
-            try {
-                jobs[i]->played = PlayParkedMatch(jobs[i]->args, jobs[i]->seeds);
-            } catch (...) {
-                std::lock_guard<std::mutex> lock(failed);
-                if (!error)
-                    error = std::current_exception();
-            }
-        }
-    };
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &t : pool)
-        t.join();
-    if (error)
-        std::rethrow_exception(error);
+    RunJobs(jobs.size(), threads,
+            [&](size_t i) { jobs[i]->played = PlayParkedMatch(jobs[i]->args, jobs[i]->seeds); });
 }
 }  // namespace
 
