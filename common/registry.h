@@ -21,6 +21,15 @@
 // - An object made here (Create) sits right after its node in a slab of such
 //   pairs, so making and freeing a large world costs few allocations; an
 //   object handed in (Append, Prepend) keeps a node of its own in a map.
+// - The work of a registry is defined below the class, not inside it: a
+//   record's header declares `extern template class Registry<TRecord>;` and
+//   its .cpp instantiates it once, so files that use many registries do not
+//   compile them all again.
+// Records looked up by id; only they get FindById (a registry instantiated
+// as a whole must not need an id from a record without one).
+template <class T>
+concept RegistryHasId = requires(T *t) { t->id; };
+
 template <class T>
 class Registry {
     struct Node {
@@ -52,10 +61,10 @@ public:
         Node *node_ = nullptr;
     };
 
-    Registry() = default;
+    Registry();
     Registry(const Registry &) = delete;
     Registry &operator=(const Registry &) = delete;
-    ~Registry() { DestroyMade(); }
+    ~Registry();
 
     // Constructs an object and appends it.
     template <class... Args>
@@ -72,86 +81,25 @@ public:
 
     // Takes ownership of a heap object and links it at the end / the front
     // (an object already in the order stays where it is).
-    T *Append(T *obj)
-    {
-        Node *n = Adopt(obj);
-        return n ? Link(n, tail_, nullptr) : obj;
-    }
-    T *Prepend(T *obj)
-    {
-        Node *n = Adopt(obj);
-        return n ? Link(n, nullptr, head_) : obj;
-    }
+    T *Append(T *obj);
+    T *Prepend(T *obj);
 
-    void Destroy(T *obj)
-    {
-        Node *n = NodeOf(obj);
-        if (!n || !n->live)
-            return;
-        if (n->prev)
-            n->prev->next = n->next;
-        else
-            head_ = n->next;
-        if (n->next)
-            n->next->prev = n->prev;
-        else
-            tail_ = n->prev;
-        // prev is cleared, next kept: a walk standing here goes on from it.
-        n->prev = nullptr;
-        n->live = false;
-        --count_;
-        ++removals_;
-        UnindexIfMapped(obj);
-    }
+    void Destroy(T *obj);
 
     // Destroys every object; the walk goes on with the one that followed
     // (as Destroy leaves them: prev cleared, next kept, so a walk standing
     // on any of them runs through the rest to the end).
-    void ClearItems()
-    {
-        for (Node *n = head_; n; n = n->next) {
-            n->prev = nullptr;
-            n->live = false;
-            ++removals_;
-        }
-        head_ = tail_ = nullptr;
-        count_ = 0;
-        index_.clear();
-    }
+    void ClearItems();
 
     // Frees every object ever made in this registry (emptying it first).
-    void FreeAll()
-    {
-        ClearItems();
-        ++generation_;
-        DestroyMade();
-        index_.clear();
-        nodes_.clear();
-        nodeStore_.clear();
-        owned_.clear();
-    }
+    void FreeAll();
 
     iterator begin() const { return iterator(head_); }
     iterator end() const { return iterator(nullptr); }
     size_t Count() const { return count_; }
     // Exchanges the whole contents with another registry of the same class
     // (a match's registry parked while another match runs).
-    void Swap(Registry &o) noexcept
-    {
-        std::swap(head_, o.head_);
-        std::swap(tail_, o.tail_);
-        std::swap(count_, o.count_);
-        std::swap(insertions_, o.insertions_);
-        std::swap(reorders_, o.reorders_);
-        std::swap(removals_, o.removals_);
-        ++generation_;
-        ++o.generation_;
-        slabs_.Swap(o.slabs_);
-        owned_.swap(o.owned_);
-        nodeStore_.swap(o.nodeStore_);
-        nodes_.swap(o.nodes_);
-        index_.swap(o.index_);
-    }
+    void Swap(Registry &o) noexcept;
     // How many objects were ever linked in, never reset (not even by
     // FreeAll): an index kept beside the registry sees from a changed value
     // that objects it has not seen may have arrived.
@@ -170,40 +118,15 @@ public:
     T *Front() const { return head_ ? head_->obj : nullptr; }
     T *Back() const { return tail_ ? tail_->obj : nullptr; }
 
-    bool Contains(const T *obj) const
-    {
-        const Node *n = NodeOf(obj);
-        return n && n->live;
-    }
+    bool Contains(const T *obj) const;
 
     // The i-th live object (0-based), or nullptr. Walks the order.
-    T *At(size_t i) const
-    {
-        for (Node *n = head_; n; n = n->next)
-            if (i-- == 0)
-                return n->obj;
-        return nullptr;
-    }
+    T *At(size_t i) const;
 
     // The last n live objects, in order (every object when there are fewer).
-    std::vector<T *> Last(size_t n) const
-    {
-        std::vector<T *> out;
-        out.reserve(std::min(n, count_));
-        for (Node *node = tail_; node && out.size() < n; node = node->prev)
-            out.push_back(node->obj);
-        std::reverse(out.begin(), out.end());
-        return out;
-    }
+    std::vector<T *> Last(size_t n) const;
 
-    std::vector<T *> Snapshot() const
-    {
-        std::vector<T *> out;
-        out.reserve(count_);
-        for (Node *n = head_; n; n = n->next)
-            out.push_back(n->obj);
-        return out;
-    }
+    std::vector<T *> Snapshot() const;
 
     // Stable sort by a comparison returning negative, 0 or positive.
     template <class Cmp>
@@ -218,59 +141,17 @@ public:
     }
 
     // Puts the objects in exactly this order (every live object, once each).
-    void Reorder(const std::vector<T *> &objects)
-    {
-        std::vector<Node *> order;
-        order.reserve(objects.size());
-        for (T *obj : objects) {
-            Node *n = NodeOf(obj);
-            if (n && n->live)
-                order.push_back(n);
-        }
-        if (order.size() == count_)
-            Relink(order);
-    }
+    void Reorder(const std::vector<T *> &objects);
 
     // The live object with this id, or nullptr.
     T *FindById(int id)
-    {
-        auto it = index_.find(id);
-        if (it != index_.end()) {
-            Node *n = it->second;
-            if (n->live && n->obj->id == id)
-                return n->obj;
-            index_.erase(it);
-        }
-        // Readers make an object first and write its id afterwards, so after
-        // a load most ids are unknown to the index. Indexing them all in one
-        // pass keeps re-linking a large world linear instead of quadratic.
-        if (index_.size() < count_)
-            return IndexAllAndFind(id);
-        for (Node *n = head_; n; n = n->next) {
-            if (n->obj->id == id) {
-                index_[id] = n;
-                return n->obj;
-            }
-        }
-        return nullptr;
-    }
+        requires RegistryHasId<T>;
 
 private:
     // Indexes every live object (an id already indexed to a live object
     // keeps its entry) and returns the first object in order with this id.
     T *IndexAllAndFind(int id)
-    {
-        T *found = nullptr;
-        for (Node *n = head_; n; n = n->next) {
-            const int nid = n->obj->id;
-            auto [slot, added] = index_.try_emplace(nid, n);
-            if (!added && !(slot->second->live && slot->second->obj->id == nid))
-                slot->second = n;
-            if (!found && nid == id)
-                found = n->obj;
-        }
-        return found;
-    }
+        requires RegistryHasId<T>;
 
     static Node *NextLive(Node *n)
     {
@@ -283,7 +164,7 @@ private:
     template <class... Args>
     Node *Make(Args &&...args)
     {
-        Slot *slot = slabs_.Add();
+        Slot *slot = NewSlot();
         try {
             slot->node.obj = ::new (static_cast<void *>(slot->storage)) T(std::forward<Args>(args)...);
         } catch (...) {
@@ -293,81 +174,26 @@ private:
         return &slot->node;
     }
 
+    Slot *NewSlot();
+
     // The node of an object of this registry (made here or handed in), or nullptr.
-    Node *NodeOf(const T *obj) const
-    {
-        if (Slot *slot = slabs_.SlotOf(obj, offsetof(Slot, storage)))
-            return slot->node.obj ? &slot->node : nullptr;
-        if (nodes_.empty())
-            return nullptr;
-        auto it = nodes_.find(const_cast<T *>(obj));
-        return it == nodes_.end() ? nullptr : it->second;
-    }
+    Node *NodeOf(const T *obj) const;
 
     // Runs the destructors of the objects made here and frees their slabs.
-    void DestroyMade()
-    {
-        slabs_.ForEach([](Slot &slot) {
-            if (slot.node.obj)
-                slot.node.obj->~T();
-        });
-        slabs_.Free();
-    }
+    void DestroyMade();
 
     // An object handed in gets a node of its own; one of this registry's
     // own objects taken out of the order before takes its node back, and
     // one still in the order is left where it is (nullptr).
-    Node *Adopt(T *obj)
-    {
-        if (Node *n = NodeOf(obj))
-            return n->live ? nullptr : n;
-        owned_.emplace_back(obj);
-        nodeStore_.push_back(std::make_unique<Node>());
-        Node *n = nodeStore_.back().get();
-        n->obj = obj;
-        nodes_[obj] = n;
-        return n;
-    }
+    Node *Adopt(T *obj);
 
-    T *Link(Node *n, Node *after, Node *before)
-    {
-        n->prev = after;
-        n->next = before;
-        (after ? after->next : head_) = n;
-        (before ? before->prev : tail_) = n;
-        n->live = true;
-        ++count_;
-        ++insertions_;
-        IndexOnInsert(n);
-        return n->obj;
-    }
+    T *Link(Node *n, Node *after, Node *before);
 
-    void Relink(const std::vector<Node *> &order)
-    {
-        ++reorders_;
-        head_ = tail_ = nullptr;
-        for (Node *n : order) {
-            n->prev = tail_;
-            n->next = nullptr;
-            (tail_ ? tail_->next : head_) = n;
-            tail_ = n;
-        }
-    }
+    void Relink(const std::vector<Node *> &order);
 
-    void IndexOnInsert(Node *n)
-    {
-        if constexpr (requires(T *t) { t->id; })
-            index_[static_cast<int>(n->obj->id)] = n;
-    }
+    void IndexOnInsert(Node *n);
 
-    void UnindexIfMapped(T *obj)
-    {
-        if constexpr (requires(T *t) { t->id; }) {
-            auto it = index_.find(static_cast<int>(obj->id));
-            if (it != index_.end() && it->second->obj == obj)
-                index_.erase(it);
-        }
-    }
+    void UnindexIfMapped(T *obj);
 
     Node *head_ = nullptr;
     Node *tail_ = nullptr;
@@ -382,3 +208,267 @@ private:
     std::unordered_map<T *, Node *> nodes_;
     std::unordered_map<int, Node *> index_;
 };
+
+template <class T>
+Registry<T>::Registry() = default;
+
+template <class T>
+Registry<T>::~Registry()
+{
+    DestroyMade();
+}
+
+template <class T>
+T *Registry<T>::Append(T *obj)
+{
+    Node *n = Adopt(obj);
+    return n ? Link(n, tail_, nullptr) : obj;
+}
+
+template <class T>
+T *Registry<T>::Prepend(T *obj)
+{
+    Node *n = Adopt(obj);
+    return n ? Link(n, nullptr, head_) : obj;
+}
+
+template <class T>
+void Registry<T>::Destroy(T *obj)
+{
+    Node *n = NodeOf(obj);
+    if (!n || !n->live)
+        return;
+    if (n->prev)
+        n->prev->next = n->next;
+    else
+        head_ = n->next;
+    if (n->next)
+        n->next->prev = n->prev;
+    else
+        tail_ = n->prev;
+    // prev is cleared, next kept: a walk standing here goes on from it.
+    n->prev = nullptr;
+    n->live = false;
+    --count_;
+    ++removals_;
+    UnindexIfMapped(obj);
+}
+
+template <class T>
+void Registry<T>::ClearItems()
+{
+    for (Node *n = head_; n; n = n->next) {
+        n->prev = nullptr;
+        n->live = false;
+        ++removals_;
+    }
+    head_ = tail_ = nullptr;
+    count_ = 0;
+    index_.clear();
+}
+
+template <class T>
+void Registry<T>::FreeAll()
+{
+    ClearItems();
+    ++generation_;
+    DestroyMade();
+    index_.clear();
+    nodes_.clear();
+    nodeStore_.clear();
+    owned_.clear();
+}
+
+template <class T>
+void Registry<T>::Swap(Registry &o) noexcept
+{
+    std::swap(head_, o.head_);
+    std::swap(tail_, o.tail_);
+    std::swap(count_, o.count_);
+    std::swap(insertions_, o.insertions_);
+    std::swap(reorders_, o.reorders_);
+    std::swap(removals_, o.removals_);
+    ++generation_;
+    ++o.generation_;
+    slabs_.Swap(o.slabs_);
+    owned_.swap(o.owned_);
+    nodeStore_.swap(o.nodeStore_);
+    nodes_.swap(o.nodes_);
+    index_.swap(o.index_);
+}
+
+template <class T>
+bool Registry<T>::Contains(const T *obj) const
+{
+    const Node *n = NodeOf(obj);
+    return n && n->live;
+}
+
+template <class T>
+T *Registry<T>::At(size_t i) const
+{
+    for (Node *n = head_; n; n = n->next)
+        if (i-- == 0)
+            return n->obj;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T *> Registry<T>::Last(size_t n) const
+{
+    std::vector<T *> out;
+    out.reserve(std::min(n, count_));
+    for (Node *node = tail_; node && out.size() < n; node = node->prev)
+        out.push_back(node->obj);
+    std::reverse(out.begin(), out.end());
+    return out;
+}
+
+template <class T>
+std::vector<T *> Registry<T>::Snapshot() const
+{
+    std::vector<T *> out;
+    out.reserve(count_);
+    for (Node *n = head_; n; n = n->next)
+        out.push_back(n->obj);
+    return out;
+}
+
+template <class T>
+void Registry<T>::Reorder(const std::vector<T *> &objects)
+{
+    std::vector<Node *> order;
+    order.reserve(objects.size());
+    for (T *obj : objects) {
+        Node *n = NodeOf(obj);
+        if (n && n->live)
+            order.push_back(n);
+    }
+    if (order.size() == count_)
+        Relink(order);
+}
+
+template <class T>
+T *Registry<T>::FindById(int id)
+    requires RegistryHasId<T>
+{
+    auto it = index_.find(id);
+    if (it != index_.end()) {
+        Node *n = it->second;
+        if (n->live && n->obj->id == id)
+            return n->obj;
+        index_.erase(it);
+    }
+    // Readers make an object first and write its id afterwards, so after
+    // a load most ids are unknown to the index. Indexing them all in one
+    // pass keeps re-linking a large world linear instead of quadratic.
+    if (index_.size() < count_)
+        return IndexAllAndFind(id);
+    for (Node *n = head_; n; n = n->next) {
+        if (n->obj->id == id) {
+            index_[id] = n;
+            return n->obj;
+        }
+    }
+    return nullptr;
+}
+
+template <class T>
+T *Registry<T>::IndexAllAndFind(int id)
+    requires RegistryHasId<T>
+{
+    T *found = nullptr;
+    for (Node *n = head_; n; n = n->next) {
+        const int nid = n->obj->id;
+        auto [slot, added] = index_.try_emplace(nid, n);
+        if (!added && !(slot->second->live && slot->second->obj->id == nid))
+            slot->second = n;
+        if (!found && nid == id)
+            found = n->obj;
+    }
+    return found;
+}
+
+template <class T>
+typename Registry<T>::Slot *Registry<T>::NewSlot()
+{
+    return slabs_.Add();
+}
+
+template <class T>
+typename Registry<T>::Node *Registry<T>::NodeOf(const T *obj) const
+{
+    if (Slot *slot = slabs_.SlotOf(obj, offsetof(Slot, storage)))
+        return slot->node.obj ? &slot->node : nullptr;
+    if (nodes_.empty())
+        return nullptr;
+    auto it = nodes_.find(const_cast<T *>(obj));
+    return it == nodes_.end() ? nullptr : it->second;
+}
+
+template <class T>
+void Registry<T>::DestroyMade()
+{
+    slabs_.ForEach([](Slot &slot) {
+        if (slot.node.obj)
+            slot.node.obj->~T();
+    });
+    slabs_.Free();
+}
+
+template <class T>
+typename Registry<T>::Node *Registry<T>::Adopt(T *obj)
+{
+    if (Node *n = NodeOf(obj))
+        return n->live ? nullptr : n;
+    owned_.emplace_back(obj);
+    nodeStore_.push_back(std::make_unique<Node>());
+    Node *n = nodeStore_.back().get();
+    n->obj = obj;
+    nodes_[obj] = n;
+    return n;
+}
+
+template <class T>
+T *Registry<T>::Link(Node *n, Node *after, Node *before)
+{
+    n->prev = after;
+    n->next = before;
+    (after ? after->next : head_) = n;
+    (before ? before->prev : tail_) = n;
+    n->live = true;
+    ++count_;
+    ++insertions_;
+    IndexOnInsert(n);
+    return n->obj;
+}
+
+template <class T>
+void Registry<T>::Relink(const std::vector<Node *> &order)
+{
+    ++reorders_;
+    head_ = tail_ = nullptr;
+    for (Node *n : order) {
+        n->prev = tail_;
+        n->next = nullptr;
+        (tail_ ? tail_->next : head_) = n;
+        tail_ = n;
+    }
+}
+
+template <class T>
+void Registry<T>::IndexOnInsert(Node *n)
+{
+    if constexpr (requires(T *t) { t->id; })
+        index_[static_cast<int>(n->obj->id)] = n;
+}
+
+template <class T>
+void Registry<T>::UnindexIfMapped(T *obj)
+{
+    if constexpr (requires(T *t) { t->id; }) {
+        auto it = index_.find(static_cast<int>(obj->id));
+        if (it != index_.end() && it->second->obj == obj)
+            index_.erase(it);
+    }
+}

@@ -7,6 +7,7 @@
 #include "world/records/team.h"
 
 thread_local Registry<TCommentary> TCommentary::list;
+template class Registry<TCommentary>;
 thread_local std::string TCommentary::running_commentary;
 thread_local std::string TCommentary::labels[5];
 constinit thread_local bool TCommentary::quiet = false;

@@ -24,3 +24,5 @@ public:
     static void AddCommentary(const std::string &text, int side);
     static void ClearItems();
 };
+
+extern template class Registry<TCommentary>;

@@ -13,6 +13,7 @@
 #include "world/records/team.h"
 
 thread_local Registry<TDisposalLog> TDisposalLog::list;
+template class Registry<TDisposalLog>;
 
 TDisposalLog *TDisposalLog::AddEntry(const TMatchPlayer *p, int disposalType)
 {

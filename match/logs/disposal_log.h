@@ -29,3 +29,5 @@ public:
 // Empties the logs of the running match: the movement, score and commentary
 // logs at every match start, the disposal log unless it is being collected.
 void ClearMatchLogs();
+
+extern template class Registry<TDisposalLog>;

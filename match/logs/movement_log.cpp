@@ -5,6 +5,7 @@
 #include "world/records/player.h"
 
 thread_local Registry<TMovementLog> TMovementLog::list;
+template class Registry<TMovementLog>;
 constinit thread_local TMovementLog *TMovementLog::active = nullptr;
 
 TMovementLog *TMovementLog::Open(const TMatchPlayer *p, int disposalType)

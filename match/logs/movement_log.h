@@ -26,3 +26,5 @@ public:
     static void Close(float x, float y);
     static void ClearItems();
 };
+
+extern template class Registry<TMovementLog>;

@@ -7,6 +7,7 @@
 #include "world/records/team.h"
 
 thread_local Registry<TScoreLog> TScoreLog::list;
+template class Registry<TScoreLog>;
 
 std::string TScoreLog::ClockText(int ticks)
 {

@@ -27,3 +27,5 @@ public:
     // The quarter clock as "m:ss".
     static std::string ClockText(int ticks);
 };
+
+extern template class Registry<TScoreLog>;

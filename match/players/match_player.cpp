@@ -10,6 +10,7 @@
 #include "world/records/team.h"
 
 thread_local Registry<TMatchPlayer> TMatchPlayer::list;
+template class Registry<TMatchPlayer>;
 thread_local std::vector<TMatchPlayer *> TMatchPlayer::stats;
 constinit thread_local int32_t TMatchPlayer::stats_sort = 0;
 constinit thread_local int32_t TMatchPlayer::playersonpitch = 18;

@@ -177,3 +177,5 @@ private:
     bool BallInsideAttacking50() const;
     int32_t MetresSinceStart(int32_t total) const;
 };
+
+extern template class Registry<TMatchPlayer>;

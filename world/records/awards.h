@@ -6,6 +6,8 @@
 // An award given.
 class TAwards : public Registered<TAwards> {
 public:
+    TAwards();
+    ~TAwards();
     int playerid = 0;
     std::string playername;
     int league = 0;
@@ -16,3 +18,5 @@ public:
     int awardtype = 0;
     std::string award;
 };
+
+extern template class Registry<TAwards>;

@@ -73,6 +73,8 @@ struct CareerSorts {
 // A player's career in one league.
 class TCareerStats : public CareerCounts, public Registered<TCareerStats>, public CareerSorts<TCareerStats> {
 public:
+    TCareerStats();
+    ~TCareerStats();
     static inline int sorttype = 0;
 
     // Adds a game record to the player's career in its league (career_rollup.cpp).
@@ -86,8 +88,13 @@ class TTeamCareerStats : public CareerCounts,
                          public Registered<TTeamCareerStats>,
                          public CareerSorts<TTeamCareerStats> {
 public:
+    TTeamCareerStats();
+    ~TTeamCareerStats();
     static inline int sorttype = 0;
 
     static void AddStats(TPlayer *player, const TGameStats *game);
     static void AuditStats();
 };
+
+extern template class Registry<TCareerStats>;
+extern template class Registry<TTeamCareerStats>;

@@ -7,6 +7,8 @@ class TPlayer;
 // A player's child.
 class TChild : public TPerson, public Registered<TChild> {
 public:
+    TChild();
+    ~TChild();
     using Registered<TChild>::list;
     using Registered<TChild>::New;
     using Registered<TChild>::Destroy;
@@ -22,3 +24,5 @@ public:
     // A child of the parent (may be null); gender and age -1 draw them.
     static TChild *CreateChild(TPlayer *parent, int gender, int age);
 };
+
+extern template class Registry<TChild>;

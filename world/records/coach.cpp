@@ -9,6 +9,10 @@
 int TCoach::maxid = 0;
 std::vector<TCoach *> TCoach::unemployedhumans;
 
+TCoach::TCoach() = default;
+TCoach::~TCoach() = default;
+template class Registry<TCoach>;
+
 int TCoach::TakeNewId()
 {
     // A save holding an id at INT_MAX must not make the counter overflow.

@@ -17,6 +17,8 @@ struct NewGameOptions;
 // user's own coach, whose record carries the user's options.
 class TCoach : public TPerson, public Registered<TCoach> {
 public:
+    TCoach();
+    ~TCoach();
     using Registered<TCoach>::list;
     using Registered<TCoach>::New;
     using Registered<TCoach>::FindById;
@@ -120,3 +122,5 @@ public:
     // The user's coach of a new game, at the chosen club or without one.
     static TCoach *CreateCoachNewGame(const NewGameOptions &options);
 };
+
+extern template class Registry<TCoach>;

@@ -10,6 +10,8 @@ class TPlayer;
 // A pending contract offer to a player. Every field is carried by the save file.
 class TContract : public Registered<TContract> {
 public:
+    TContract();
+    ~TContract();
     int id = 0;
     TTeam *team = nullptr;      // the offering club
     TPlayer *player = nullptr;
@@ -37,8 +39,13 @@ public:
 // The year-by-year salary schedule of an agreed contract extension.
 class TContractStructure : public Registered<TContractStructure> {
 public:
+    TContractStructure();
+    ~TContractStructure();
     TPlayer *player = nullptr;
     int playerid = 0;
     int years = 0;                 // the extension's years + 1
     std::array<int, 20> salary{};  // entry 0 this season, 1 the next, ...
 };
+
+extern template class Registry<TContract>;
+extern template class Registry<TContractStructure>;

@@ -10,6 +10,8 @@ class TPlayer;
 // A club's pick in a draft. The running draft is held class-wide.
 class TDraftPick : public Registered<TDraftPick> {
 public:
+    TDraftPick();
+    ~TDraftPick();
     TLeague *league = nullptr;
     int leagueid = 0;
     int pick = 0;
@@ -45,3 +47,5 @@ public:
     static int Compare(const TDraftPick *a, const TDraftPick *b);
     static void SortList();
 };
+
+extern template class Registry<TDraftPick>;

@@ -10,6 +10,8 @@ class TableRow;
 // A finals game of a league; its id is the league's id times 1000 plus its number.
 class TPlayoff : public Registered<TPlayoff> {
 public:
+    TPlayoff();
+    ~TPlayoff();
     int id = 0;
     int league = 0;               // the league's id
     std::array<int, 2> Team{};    // the clubs' ids, 0 while unknown; [0] at home
@@ -41,6 +43,8 @@ public:
 // A ladder rank mapped to a finals game and a ladder colour.
 class TPromotion : public Registered<TPromotion> {
 public:
+    TPromotion();
+    ~TPromotion();
     int id = 0;
     int league = 0;
     int rank = 0;       // a ladder rank
@@ -57,6 +61,8 @@ public:
 // readers empty them; a new world leaves them alone.
 class TMasterPlayoff : public Registered<TMasterPlayoff> {
 public:
+    TMasterPlayoff();
+    ~TMasterPlayoff();
     int finals_id = 0;  // the finals system (a league's finalstype)
     std::string finalsname;
     int id = 0;  // the game's number
@@ -79,6 +85,8 @@ public:
 
 class TMasterPromotion : public Registered<TMasterPromotion> {
 public:
+    TMasterPromotion();
+    ~TMasterPromotion();
     int finals_id = 0;
     int id = 0;
     int league = 0;
@@ -90,3 +98,8 @@ public:
     static void LoadData();  // "FinalsPromotions.csv" of the data folder
     static void LoadTable(const Table &table);
 };
+
+extern template class Registry<TPlayoff>;
+extern template class Registry<TPromotion>;
+extern template class Registry<TMasterPlayoff>;
+extern template class Registry<TMasterPromotion>;

@@ -18,6 +18,8 @@ constexpr int kHomeAndAwayGame = 0;  // above 0: the id of a finals game
 // One game of a league's calendar.
 class TFixture : public Registered<TFixture> {
 public:
+    TFixture();
+    ~TFixture();
     static inline int sortby = 0;  // sort code of the fixture comparison
 
     std::vector<TCoach *> scouting;  // scouts sent to the game
@@ -84,3 +86,5 @@ public:
 
 // The ground with this id, else the first generic ground, else none.
 TStadium *FindGroundOrGeneric(int groundId);
+
+extern template class Registry<TFixture>;

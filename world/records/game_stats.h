@@ -8,6 +8,8 @@ class TPlayer;
 // One player's statistics in one game.
 class TGameStats : public Registered<TGameStats> {
 public:
+    TGameStats();
+    ~TGameStats();
     TPlayer *player = nullptr;
     int playerid = 0;
     int season = 0;
@@ -54,3 +56,5 @@ public:
     static void SortList();  // the registry, stably, by `sorttype`
     static inline int sorttype = 0;
 };
+
+extern template class Registry<TGameStats>;

@@ -11,6 +11,8 @@ class TPlayer;
 // An injury type.
 class TInjury : public Registered<TInjury> {
 public:
+    TInjury();
+    ~TInjury();
     int id = 0;  // the row's place in the table, from 1
     std::string name;
     std::string shortname;
@@ -38,3 +40,5 @@ public:
     // when nothing is chosen.
     static std::array<std::string, 5> ReturnInjury(const TPlayer *player, int gender, int inMatch);
 };
+
+extern template class Registry<TInjury>;

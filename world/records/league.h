@@ -14,6 +14,8 @@ class TPlayer;
 // the club registry. Calendar values are days of the year; money in thousands.
 class TLeague : public Registered<TLeague> {
 public:
+    TLeague();
+    ~TLeague();
     static constexpr int kRecords = 20;  // by RecordSlot
 
     std::vector<TPlayer *> available_players;  // nothing fills it
@@ -216,3 +218,5 @@ public:
     // offseason, past its start week and before its draft (world/newgame/club_table.cpp)
     bool TakesExpansionClubNow() const;
 };
+
+extern template class Registry<TLeague>;

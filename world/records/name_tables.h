@@ -11,6 +11,8 @@ class TableRow;
 
 class TFirstName : public Registered<TFirstName> {
 public:
+    TFirstName();
+    ~TFirstName();
     int gender = 0;  // 0 male, 1 female; any other value is never drawn
     std::string firstname;
 
@@ -29,6 +31,8 @@ public:
 
 class TLastName : public Registered<TLastName> {
 public:
+    TLastName();
+    ~TLastName();
     std::string lastname;
 
     // ---- Reader and picker (world/newgame/name_readers.cpp) ----
@@ -39,6 +43,8 @@ public:
 
 class TNickname : public Registered<TNickname> {
 public:
+    TNickname();
+    ~TNickname();
     std::string nickname;
     int randint = 0;  // shuffle key drawn when the row is read
 
@@ -52,6 +58,8 @@ public:
 
 class TCities : public Registered<TCities> {
 public:
+    TCities();
+    ~TCities();
     std::string city;
     std::string country;
     std::string region;
@@ -71,6 +79,8 @@ public:
 
 class TState : public Registered<TState> {
 public:
+    TState();
+    ~TState();
     std::string name;
     std::string abbr;
     int weight = 0;
@@ -85,3 +95,9 @@ public:
     // A weighted random domestic state's abbreviation, or "None".
     static std::string GetRandomState(int domesticOnly);
 };
+
+extern template class Registry<TFirstName>;
+extern template class Registry<TLastName>;
+extern template class Registry<TNickname>;
+extern template class Registry<TCities>;
+extern template class Registry<TState>;

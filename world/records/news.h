@@ -15,6 +15,8 @@ class TCoach;
 // saved order survives a load.
 class TNews : public Registered<TNews> {
 public:
+    TNews();
+    ~TNews();
     int id = 0;
     std::string news;     // the headline
     std::string body;     // a CR breaks a line, two a paragraph
@@ -54,6 +56,8 @@ public:
 // A news template with "%" placeholders.
 class TArticle : public Registered<TArticle> {
 public:
+    TArticle();
+    ~TArticle();
     std::string articletype;  // the key, "NEWS_..."
     std::string txttype;      // "H" headline or "B" body (blanks and case aside)
     std::string body;         // the text with its "%" placeholders
@@ -67,3 +71,6 @@ public:
                                                   const TTeam *team2, const TLeague *league, const TPlayer *player1,
                                                   const TCoach *coach);
 };
+
+extern template class Registry<TNews>;
+extern template class Registry<TArticle>;

@@ -7,6 +7,8 @@
 // empty: each kind of person lives in the registry of its class.
 class TPerson {
 public:
+    TPerson();
+    ~TPerson();
     static inline Registry<TPerson> list;
 
     std::string firstname;
@@ -16,3 +18,5 @@ public:
     int birthdate = 0;  // day of the year; 0 not set
     std::string state;  // coaches and children; a player keeps his own
 };
+
+extern template class Registry<TPerson>;

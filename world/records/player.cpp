@@ -11,6 +11,10 @@ int TPlayer::updatecoachsort = 0;
 int TPlayer::updateleadersort = 0;
 int TPlayer::updateinjurysort = 0;
 
+TPlayer::TPlayer() = default;
+TPlayer::~TPlayer() = default;
+template class Registry<TPlayer>;
+
 int TPlayer::TakeNewId()
 {
     // A save holding an id at INT_MAX must not make the counter overflow.

@@ -20,6 +20,8 @@ class TMatchPlayer;
 // One player of a club or of the free-agent pool. Money in thousands.
 class TPlayer : public TPerson, public Registered<TPlayer> {
 public:
+    TPlayer();
+    ~TPlayer();
     // The person registry stays empty; these name the player's own.
     using Registered<TPlayer>::list;
     using Registered<TPlayer>::New;
@@ -260,3 +262,5 @@ public:
     // The newest scouted potential by a scout of that club, or "??".
     std::string MostRecentScouting(int clubId) const;
 };
+
+extern template class Registry<TPlayer>;

@@ -8,6 +8,8 @@ class TPlayer;
 // A dated line of a player's history.
 class TPlayerLog : public Registered<TPlayerLog> {
 public:
+    TPlayerLog();
+    ~TPlayerLog();
     TPlayer *player = nullptr;
     int playerid = 0;
     std::string newsdate;  // the day's date text, a blank and the year
@@ -18,3 +20,5 @@ public:
     static TPlayerLog *CreateLog(TPlayer *player, const std::string &text,
                                  const std::string &dateText);
 };
+
+extern template class Registry<TPlayerLog>;

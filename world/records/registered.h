@@ -9,6 +9,10 @@
 // scouting reports) hide New() with their own, so always make them through it. Destroy() only takes the object out
 // of the order; its memory lives until ClearAllData frees the whole world, so
 // a link that someone forgot to clear still reads a valid (if stale) object.
+//
+// Each record declares its constructor and destructor and defaults them in
+// its own .cpp: the large records' member-by-member set-up is then compiled
+// once, not again in every file that makes or frees one.
 template <class T>
 struct Registered {
     static inline Registry<T> list;

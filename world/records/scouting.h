@@ -10,6 +10,8 @@ class TTeam;
 // for the one object the save reader makes right after raising `loader`.
 class TScoutingReport : public Registered<TScoutingReport> {
 public:
+    TScoutingReport();
+    ~TScoutingReport();
     TPlayer *player = nullptr;
     TCoach *scout = nullptr;
     int playerid = 0;
@@ -37,6 +39,8 @@ public:
 // A player on a coach's shortlist, with an expiry date. Never saved.
 class TShortlist : public Registered<TShortlist> {
 public:
+    TShortlist();
+    ~TShortlist();
     int coachid = 0;
     int playerid = 0;  // never set: the link names the player
     int expirydate = 0;
@@ -49,3 +53,6 @@ public:
     static void RemovePlayer(const TPlayer *player, int coachId);
     static int CheckShortlistStatus(const TPlayer *player, int coachId);
 };
+
+extern template class Registry<TScoutingReport>;
+extern template class Registry<TShortlist>;

@@ -13,6 +13,8 @@ class TLeague;
 // One player's season with one club in one league.
 class TSeasonStats : public Registered<TSeasonStats> {
 public:
+    TSeasonStats();
+    ~TSeasonStats();
     TPlayer *player = nullptr;
     TTeam *team = nullptr;
     TLeague *league = nullptr;
@@ -65,3 +67,5 @@ public:
     // Null when the row names no player of the registry.
     static TSeasonStats *CreateStatsFromFile(const TableRow &row);
 };
+
+extern template class Registry<TSeasonStats>;

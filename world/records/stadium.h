@@ -9,6 +9,8 @@ class TableRow;
 // A ground: its size, roof and climate.
 class TStadium : public Registered<TStadium> {
 public:
+    TStadium();
+    ~TStadium();
     int id = 0;
     std::string city;
     std::string name;
@@ -28,3 +30,5 @@ public:
     // A ground named after a city (a placeholder when empty); returns its id.
     static int CreateStadium(const std::string &city);
 };
+
+extern template class Registry<TStadium>;

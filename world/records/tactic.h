@@ -9,6 +9,8 @@
 // slot the formation leaves where it is.
 class TTactic : public Registered<TTactic> {
 public:
+    TTactic();
+    ~TTactic();
     static constexpr int kSlots = 19;  // slots 0-17; 18 is never filled
 
     int id = 0;
@@ -34,6 +36,8 @@ public:
 // One formation override that a tactic choice brings: the slot counted from 1.
 class TTacticModifier : public Registered<TTacticModifier> {
 public:
+    TTacticModifier();
+    ~TTacticModifier();
     int tactictype = 0;  // TacticType
     int tacticid = 0;    // the tactic value that triggers the row
     int position = 0;    // 1 is slot 0, 18 is slot 17
@@ -47,6 +51,8 @@ public:
 // The help text of a tactic choice; cmb_id is its TacticType.
 class TTacticInfo : public Registered<TTacticInfo> {
 public:
+    TTacticInfo();
+    ~TTacticInfo();
     std::string info;
     int cmb_id = 0;
     int tactic_id = 0;  // a formation id for types 0 and 1, else 1 to 6
@@ -54,3 +60,7 @@ public:
     static void LoadItems();
     static void LoadFromText(const std::string &content);
 };
+
+extern template class Registry<TTactic>;
+extern template class Registry<TTacticModifier>;
+extern template class Registry<TTacticInfo>;

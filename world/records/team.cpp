@@ -9,6 +9,10 @@
 int TTeam::sortby = 0;
 int TTeam::skillranker = 0;
 
+TTeam::TTeam() = default;
+TTeam::~TTeam() = default;
+template class Registry<TTeam>;
+
 int TTeam::GetLeagueId() const
 {
     return league ? league->id : 0;

@@ -17,6 +17,8 @@ class TTactic;
 // One club of a league. Money in thousands.
 class TTeam : public Registered<TTeam> {
 public:
+    TTeam();
+    ~TTeam();
     static constexpr int kSelectionSlots = 22;
     static constexpr int kSavedSides = 3;
     static constexpr int kPositions = 8;  // by PlayerPosition, 0 unused
@@ -256,3 +258,5 @@ public:
     // The club's yearly expansion step (season/market/expansion_clubs.cpp)
     void UpdateExpansionCriteria();
 };
+
+extern template class Registry<TTeam>;

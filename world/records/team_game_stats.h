@@ -10,6 +10,8 @@ class TEngine;
 // is found by day, year and the two clubs, not by league.
 class TTeamGameStats : public Registered<TTeamGameStats> {
 public:
+    TTeamGameStats();
+    ~TTeamGameStats();
     using Pair = std::array<int, 2>;
 
     int league = 0;  // league id of the home club
@@ -39,3 +41,5 @@ public:
     // could not be made).
     static bool ExportDebug(const std::string &saveLocation, const std::string &gameName);
 };
+
+extern template class Registry<TTeamGameStats>;

@@ -9,6 +9,8 @@ class TEngine;
 // One played game kept for the records and the almanac.
 class TTeamHistoricalGameStats : public Registered<TTeamHistoricalGameStats> {
 public:
+    TTeamHistoricalGameStats();
+    ~TTeamHistoricalGameStats();
     int home = 0;  // club ids
     int away = 0;
     std::string hometeam;  // names
@@ -50,3 +52,5 @@ public:
     // The measure's value for this record (sortfield keeps it).
     int MeasureValue(int measure) const;
 };
+
+extern template class Registry<TTeamHistoricalGameStats>;

@@ -9,6 +9,8 @@ class TableRow;
 // A club's end-of-season ladder line.
 class TTeamHistory : public Registered<TTeamHistory> {
 public:
+    TTeamHistory();
+    ~TTeamHistory();
     int teamid = 0;
     std::string name;
     std::string leagueabbr;
@@ -43,3 +45,5 @@ public:
     static TTeamHistory *LoadHistory(const std::string &line);
     static TTeamHistory *LoadHistory(const TableRow &row);
 };
+
+extern template class Registry<TTeamHistory>;

@@ -13,6 +13,8 @@ class TLeague;
 // numbers of the current year's national draft, 0 for none).
 class TTrade : public Registered<TTrade> {
 public:
+    TTrade();
+    ~TTrade();
     int id = 0;
     TTeam *team1 = nullptr;
     TTeam *team2 = nullptr;
@@ -61,3 +63,5 @@ public:
     // What the other club's (or the user's) list manager says of a result.
     static std::string AnalysisText(int result);
 };
+
+extern template class Registry<TTrade>;

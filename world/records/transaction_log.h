@@ -7,6 +7,8 @@
 // for the one object the save reader makes right after raising `loader`.
 class TTransactionLog : public Registered<TTransactionLog> {
 public:
+    TTransactionLog();
+    ~TTransactionLog();
     int team = 0;    // club id
     int league = 0;  // league id
     std::string transaction;
@@ -20,3 +22,5 @@ public:
     // ends the text.
     static TTransactionLog *CreateLog(const std::string &line);
 };
+
+extern template class Registry<TTransactionLog>;

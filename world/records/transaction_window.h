@@ -10,6 +10,8 @@ class TLeague;
 // year.
 class TTransactionWindow : public Registered<TTransactionWindow> {
 public:
+    TTransactionWindow();
+    ~TTransactionWindow();
     TLeague *league = nullptr;
     int leagueid = 0;
     std::string transaction;  // TransactionType
@@ -29,3 +31,5 @@ public:
     // The daily step: windows opening or closing today.
     static void ParseTransactionWindows();
 };
+
+extern template class Registry<TTransactionWindow>;

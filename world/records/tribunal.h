@@ -9,6 +9,8 @@ class TLeague;
 // A charge laid in a match, waiting for its league's tribunal.
 class TTribunal : public Registered<TTribunal> {
 public:
+    TTribunal();
+    ~TTribunal();
     int id = 0;
     int conduct = 0;  // 0..2
     int impact = 0;   // 0..2
@@ -25,3 +27,5 @@ public:
     // Verdict points: 0 no action, 1-2 a fine, 3-6 one to four games.
     int Points() const;
 };
+
+extern template class Registry<TTribunal>;

@@ -10,6 +10,8 @@ class TableRow;
 // A climate.
 class TWeather : public Registered<TWeather> {
 public:
+    TWeather();
+    ~TWeather();
     int id = 0;
     std::string name;
     // By season 0 to 3 (season 0 starts on day 264).
@@ -33,6 +35,8 @@ public:
 // A climate's forecast 0 to 3 days ahead.
 class TForecast : public Registered<TForecast> {
 public:
+    TForecast();
+    ~TForecast();
     int location = 0;   // the climate's id
     int daysuntil = 0;  // 0 today, up to 3
     int weather = 0;    // WeatherCode 0 to 4
@@ -44,3 +48,6 @@ public:
     static void InitializeWeather();  // every climate, 0 to 3 days ahead
     static void UpdateWeather();      // the daily step
 };
+
+extern template class Registry<TWeather>;
+extern template class Registry<TForecast>;

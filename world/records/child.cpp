@@ -1,0 +1,5 @@
+#include "world/records/child.h"
+
+TChild::TChild() = default;
+TChild::~TChild() = default;
+template class Registry<TChild>;

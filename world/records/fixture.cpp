@@ -1,0 +1,5 @@
+#include "world/records/fixture.h"
+
+TFixture::TFixture() = default;
+TFixture::~TFixture() = default;
+template class Registry<TFixture>;

@@ -1,0 +1,5 @@
+#include "world/records/league.h"
+
+TLeague::TLeague() = default;
+TLeague::~TLeague() = default;
+template class Registry<TLeague>;

@@ -1,0 +1,8 @@
+#include "world/records/scouting.h"
+
+TScoutingReport::TScoutingReport() = default;
+TScoutingReport::~TScoutingReport() = default;
+TShortlist::TShortlist() = default;
+TShortlist::~TShortlist() = default;
+template class Registry<TScoutingReport>;
+template class Registry<TShortlist>;

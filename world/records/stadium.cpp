@@ -1,0 +1,5 @@
+#include "world/records/stadium.h"
+
+TStadium::TStadium() = default;
+TStadium::~TStadium() = default;
+template class Registry<TStadium>;
