@@ -33,26 +33,19 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
+#include "world/records/world_classes.h"
 
 namespace {
 
-// The classes a new world empties, in the order they are emptied.
+// Empties or frees every registry of the classes given.
 template <class... T>
 struct WorldClasses {
     static void ClearItems() { (T::ClearItems(), ...); }
     static void FreeAll() { (T::list.FreeAll(), ...); }
 };
 
-using World = WorldClasses<
-    TFirstName, TLastName, TLeague, TWeather, TArticle, TForecast, TStadium, TTeam,
-    TTeamHistory, TTrade, TCities, TTactic, TTacticModifier, TTacticInfo, TInjury,
-    TFixture, TPromotion, TPlayoff, TPlayer, TChild, TSeasonStats, TTeamGameStats,
-    TCareerStats, TCoach, TNews, TTransactionWindow, TTransactionLog, TPlayerLog,
-    TScoutingReport, TContract, TContractStructure, TDraftPick, TAwards, TGameStats,
-    TTeamHistoricalGameStats, TTeamCareerStats, TTribunal, TShortlist>;
-
-// Tables that survive a new world; their own readers empty them.
-using KeptTables = WorldClasses<TState, TNickname, TMasterPlayoff, TMasterPromotion>;
+using World = WorldClassList<WorldClasses>;
+using KeptTables = KeptClassList<WorldClasses>;
 
 }
 

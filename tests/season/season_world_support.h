@@ -19,6 +19,7 @@
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
+#include "tests/support/scratch_data_folder.h"
 
 class SeasonWorldTest : public ::testing::Test {
 protected:
@@ -29,17 +30,8 @@ protected:
         SeedRand(4242);
         SeedCRand(1);
         namespace fs = std::filesystem;
-        root_ = fs::temp_directory_path() / ("kallendra-season-" + std::to_string(::getpid()) + "-" +
-                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root_);
-        fs::create_directories(root_);
-        for (const auto &e : fs::directory_iterator(fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data"))
-            if (e.is_regular_file())
-                fs::create_symlink(e.path(), root_ / e.path().filename());
-        fs::create_directories(root_ / "tiny");
-        for (const auto &e : fs::directory_iterator(fs::path(KALLENDRA_FIXTURES_DIR) / "tiny"))
-            fs::copy_file(e.path(), root_ / "tiny" / e.path().filename());
-        SetDataRoot(root_.string());
+        root_ = MakeScratchDataFolder("kallendra-season", ::testing::UnitTest::GetInstance()->current_test_info()->name(),
+                                      "tiny", fs::path(KALLENDRA_FIXTURES_DIR) / "tiny");
         loaddirectory = "tiny";
         currentYear = 2020;
         autoSave = 0;
@@ -47,8 +39,7 @@ protected:
 
     void TearDown() override
     {
-        SetDataRoot("");
-        std::filesystem::remove_all(root_);
+        RemoveScratchDataFolder(root_);
         ResetToProgramStart();
     }
 

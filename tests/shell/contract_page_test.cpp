@@ -1,8 +1,7 @@
 // The contract page in a new career: what the page tells of the player, the
 // salary rows and their steps, and an offer that reaches the world or is
 // refused with the league office's reason.
-#include "league_world.h"
-#include "shell_fixture.h"
+#include "new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "season/market/contract_rules.h"
@@ -19,29 +18,18 @@
 
 namespace {
 
-class ContractPageTest : public ShellTest {
+class ContractPageTest : public NewGameTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Start();
-        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        StartNewGame(0);
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
-        UpdateLeagueCombo(1);
-        UpdateTeamCombos();
+        NewGameTest::SetUp();
+        PickFirstLeague();
         ASSERT_NE(displayedTeam, nullptr);
         user = displayedTeam;
         activeUserTeam = user;
         user->usercontrolled = 1;
         league = user->league;
         ASSERT_NE(league, nullptr);
-    }
-    void TearDown() override
-    {
-        world.reset();
-        ShellTest::TearDown();
     }
     // A free agent of the user's league, free agency open, room on the list
     // and under the cap.
@@ -87,7 +75,6 @@ protected:
         for (const TContract *c : TContract::list) n += c->player == p && c->team == club;
         return n;
     }
-    std::unique_ptr<LeagueWorld> world;
     TTeam *user = nullptr;
     TLeague *league = nullptr;
 };

@@ -1,8 +1,7 @@
 // The expansion panel on the real shell: the league editor's "Add Team"
 // opens it with a proposed club and says when the club would join; the
 // panel's "Add Team" makes the club the user typed and goes back to the league.
-#include "shell_fixture.h"
-#include "league_world.h"
+#include "new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "kit/label.h"
@@ -17,23 +16,9 @@
 
 namespace {
 
-class ExpansionPanelTest : public ShellTest {
+class ExpansionPanelTest : public NewGameTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        Start();
-        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        StartNewGame(0);
-        displayedLeague = TLeague::FindById(1);
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
-    }
-    void TearDown() override
-    {
-        world.reset();
-        ShellTest::TearDown();
-    }
+    void BeforeMainPanel() override { displayedLeague = TLeague::FindById(1); }
     // The league screen's editor page, then its "Add Team".
     void OpenPanel()
     {
@@ -58,7 +43,6 @@ protected:
         std::filesystem::create_directories("screenshots");
         EXPECT_TRUE(gfx::SavePng("screenshots/" + file, shell.Renderer().ReadPixels()));
     }
-    std::unique_ptr<LeagueWorld> world;
 };
 
 TEST_F(ExpansionPanelTest, AClubTypedInThePanelWaitsForTheLeaguesOffseason)

@@ -11,11 +11,10 @@
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "tests/support/scratch_data_folder.h"
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 class LeagueWorld {
 public:
@@ -27,25 +26,16 @@ public:
         ResetToProgramStart();
         SeedRand(4242);
         SeedCRand(1);
-        root_ = fs::temp_directory_path() / ("kallendra-league-" + std::to_string(::getpid()) + "-" + tag);
-        fs::remove_all(root_);
-        fs::create_directories(root_);
         const fs::path data = fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data";
-        for (const auto &e : fs::directory_iterator(data))
-            if (e.is_regular_file()) fs::create_symlink(e.path(), root_ / e.path().filename());
         const fs::path from = scenario == "tiny" ? fs::path(KALLENDRA_SOURCE_DIR) / "tests/fixtures/tiny" : data / scenario;
-        fs::create_directories(root_ / scenario);
-        for (const auto &e : fs::directory_iterator(from))
-            if (e.is_regular_file()) fs::copy_file(e.path(), root_ / scenario / e.path().filename());
-        SetDataRoot(root_.string());
+        root_ = MakeScratchDataFolder("kallendra-league", tag, scenario, from);
         loaddirectory = scenario;
         currentYear = scenario == "tiny" ? 2020 : ReadScenarioYear(scenario, 2020);
         autoSave = 0;
     }
     ~LeagueWorld()
     {
-        SetDataRoot("");
-        std::filesystem::remove_all(root_);
+        RemoveScratchDataFolder(root_);
         ResetToProgramStart();
     }
     LeagueWorld(const LeagueWorld &) = delete;

@@ -1,8 +1,7 @@
 // The player screen in a new career: a click on a list row opens the player
 // it showed, the up and down buttons walk that list in the order it shows,
 // the views fill from the player and the editor writes back what changed.
-#include "league_world.h"
-#include "shell_fixture.h"
+#include "new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
@@ -24,18 +23,12 @@
 
 namespace {
 
-class PlayerScreenTest : public ShellTest {
+class PlayerScreenTest : public NewGameTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Start();
-        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        StartNewGame(0);
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
-        UpdateLeagueCombo(1);
-        UpdateTeamCombos();
+        NewGameTest::SetUp();
+        PickFirstLeague();
         ASSERT_NE(displayedTeam, nullptr);
         activeUserTeam = displayedTeam;
         activeUserTeam->usercontrolled = 1;
@@ -43,11 +36,6 @@ protected:
         ForgetPlayerNavigation();
         UpdateTeamPanels();
         shell::Show("pnlTeam");
-    }
-    void TearDown() override
-    {
-        world.reset();
-        ShellTest::TearDown();
     }
     static ifsoGUI_MCListBox *List(const char *name, int k = 0) { return shell::GadgetAs<ifsoGUI_MCListBox>(name, k); }
     static std::string Caption(const char *name, int k = 0)
@@ -80,7 +68,6 @@ protected:
         box->SetText(text);
         GUI.QueueEvent(ifsoGUI_Event{box, ifsoGUI_EVENT_CHANGE, 0, 0, 0});
     }
-    std::unique_ptr<LeagueWorld> world;
 };
 
 TEST_F(PlayerScreenTest, AClickOnAPlayerOpensHisPage)

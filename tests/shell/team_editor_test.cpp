@@ -1,8 +1,7 @@
 // The team screen's editor in a new career: what is typed in is bounded,
 // fields left alone stay as they were, new colours redraw the club's
 // pictures and picture files named after the club never leave their folder.
-#include "league_world.h"
-#include "shell_fixture.h"
+#include "new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "kit/kit.h"
@@ -17,27 +16,16 @@
 
 namespace {
 
-class TeamEditorTest : public ShellTest {
+class TeamEditorTest : public NewGameTest {
 protected:
     void SetUp() override
     {
-        ShellTest::SetUp();
-        Start();
-        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        StartNewGame(0);
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
-        UpdateLeagueCombo(1);
-        UpdateTeamCombos();
+        NewGameTest::SetUp();
+        PickFirstLeague();
         ASSERT_NE(displayedTeam, nullptr);
         club = displayedTeam;
         shell::Show("pnlTeam");
         shell::GadgetAs<ifsoGUI_Tabber>("tabTeam")->SetCurrentTab(8);
-    }
-    void TearDown() override
-    {
-        world.reset();
-        ShellTest::TearDown();
     }
     void Edit(const char *name, const std::string &text, int k = 0)
     {
@@ -48,7 +36,6 @@ protected:
         shell.MainLoopFrame();
     }
     static std::string Text(const char *name, int k = 0) { return shell::Gadget(name, k)->GetText(); }
-    std::unique_ptr<LeagueWorld> world;
     TTeam *club = nullptr;
 };
 

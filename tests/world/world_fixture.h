@@ -29,6 +29,7 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
+#include "world/records/world_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -51,14 +52,6 @@ struct ClassSet {
     static void MakeOneEach() { (T::New(), ...); }
 };
 
-// The classes a new world empties.
-using WorldSet = ClassSet<
-    TFirstName, TLastName, TLeague, TWeather, TArticle, TForecast, TStadium, TTeam,
-    TTeamHistory, TTrade, TCities, TTactic, TTacticModifier, TTacticInfo, TInjury,
-    TFixture, TPromotion, TPlayoff, TPlayer, TChild, TSeasonStats, TTeamGameStats,
-    TCareerStats, TCoach, TNews, TTransactionWindow, TTransactionLog, TPlayerLog,
-    TScoutingReport, TContract, TContractStructure, TDraftPick, TAwards, TGameStats,
-    TTeamHistoricalGameStats, TTeamCareerStats, TTribunal, TShortlist>;
-
-// The tables a new world leaves alone.
-using KeptSet = ClassSet<TState, TNickname, TMasterPlayoff, TMasterPromotion>;
+// The classes a new world empties, and the tables it leaves alone.
+using WorldSet = WorldClassList<ClassSet>;
+using KeptSet = KeptClassList<ClassSet>;
