@@ -9,6 +9,8 @@ find_package(JPEG REQUIRED)
 file(GLOB_RECURSE KALLENDRA_UI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/gfx/*.cpp ${CMAKE_SOURCE_DIR}/kit/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp
   ${CMAKE_SOURCE_DIR}/views/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+# The screen driver of the tests is not part of the game.
+list(FILTER KALLENDRA_UI_SOURCES EXCLUDE REGEX "/kit/testing/")
 add_library(kallendra_ui STATIC ${KALLENDRA_UI_SOURCES})
 target_link_libraries(kallendra_ui PUBLIC kallendra_game PkgConfig::SDL2 PkgConfig::PCRE2
   Freetype::Freetype PNG::PNG JPEG::JPEG)
@@ -82,8 +84,12 @@ endif()
 
 # One test program per UI room, like the game library's rooms.
 function(kallendra_ui_tests)
+  # What only the tests use: the driver that works screens as a user does.
+  file(GLOB_RECURSE support_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/kit/testing/*.cpp)
+  add_library(kallendra_test_support STATIC ${support_sources})
+  target_link_libraries(kallendra_test_support PUBLIC kallendra_ui)
   foreach(room gfx kit shell views)
-    kallendra_room_tests(${room} kallendra_ui)
+    kallendra_room_tests(${room} kallendra_test_support)
   endforeach()
   # The game itself in a real window: starts to the main menu and saves a
   # screenshot of it (its save location under the build folder).
@@ -95,16 +101,7 @@ function(kallendra_ui_tests)
     set_tests_properties(kallendra_window_smoke PROPERTIES TIMEOUT 120
       ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0;HOME=${CMAKE_BINARY_DIR}/tests/home;XDG_CONFIG_HOME=${CMAKE_BINARY_DIR}/tests/home/.config")
   endif()
-  # A test program that drives the real program in a real window; the shared
-  # main takes the folder its screenshots go to.
-  function(kallendra_window_program target src)
-    add_executable(${target} ${src} ${CMAKE_SOURCE_DIR}/tests/window/window_main.cpp)
-    target_link_libraries(${target} PRIVATE kallendra_ui GTest::gtest)
-    target_compile_definitions(${target} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(${target} kallendra_media)
-  endfunction()
-  # Runs such a program under a display (Xvfb when there is none), its
+  # Runs a program under a display (Xvfb when there is none), its
   # screenshots kept in `shots` of the build folder; more -D arguments follow.
   function(kallendra_window_run name target shots timeout)
     file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/tests/${shots})
@@ -115,74 +112,91 @@ function(kallendra_ui_tests)
       WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
     set_tests_properties(${name} PROPERTIES TIMEOUT ${timeout} ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   endfunction()
-  # A user's road into a career; the player screen (a player opened from a
-  # list and stepped through); trades, the draft room, the game's options,
-  # the contract page and the coach screen (a player dragged onto the board
-  # and a formation chosen, both seen in the next match).
-  foreach(name career_window player_page_window trade_draft_window game_options_window contract_window coach_window)
-    set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
-    if(EXISTS ${src})
-      kallendra_window_program(test_${name} ${src})
-      set(shots window_shots)
-      if(name STREQUAL "player_page_window")
-        set(shots player_page_shots)
-      endif()
-      kallendra_window_run(${name} test_${name} ${shots} 900)
+  # A test program that drives the real program in a real window, from
+  # tests/window/<name>_test.cpp and the shared main, which takes the folder
+  # its screenshots go to. It runs once with its screenshots in window_shots,
+  # unless its name below gives it a folder of its own (_SHOTS), a time limit
+  # (_TIMEOUT) or one run per screen size (_SCREENS).
+  function(kallendra_window_test src)
+    get_filename_component(stem ${src} NAME_WE)
+    string(REGEX REPLACE "_test$" "" name ${stem})
+    add_executable(test_${name} ${src} ${CMAKE_SOURCE_DIR}/tests/window/window_main.cpp)
+    target_link_libraries(test_${name} PRIVATE kallendra_test_support GTest::gtest)
+    target_compile_definitions(test_${name} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
+    set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    add_dependencies(test_${name} kallendra_media)
+    kallendra_test_pch(test_${name})
+    set(shots window_shots)
+    if(DEFINED KALLENDRA_WINDOW_${name}_SHOTS)
+      set(shots ${KALLENDRA_WINDOW_${name}_SHOTS})
+    endif()
+    set(timeout 900)
+    if(DEFINED KALLENDRA_WINDOW_${name}_TIMEOUT)
+      set(timeout ${KALLENDRA_WINDOW_${name}_TIMEOUT})
+    endif()
+    if(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
+      foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
+        kallendra_window_run(${name}_${screen} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
+      endforeach()
+    else()
+      kallendra_window_run(${name} test_${name} ${shots} ${timeout})
+    endif()
+  endfunction()
+  # The player screen keeps its steps apart; the window on small screens:
+  # its size, its place and the menu, and Escape typed on the keyboard.
+  set(KALLENDRA_WINDOW_player_page_window_SHOTS player_page_shots)
+  set(KALLENDRA_WINDOW_small_screen_TIMEOUT 300)
+  set(KALLENDRA_WINDOW_small_screen_SCREENS 1280x800 1366x768 1024x600)
+  # Every window test is found here: a test renamed or added runs without
+  # a change to this file; any other source in the folder must be one of
+  # those the tests share or the watched match below.
+  file(GLOB window_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/window/*.cpp)
+  foreach(src ${window_sources})
+    get_filename_component(file ${src} NAME)
+    if(file MATCHES "_test\\.cpp$")
+      kallendra_window_test(${src})
+    elseif(NOT file MATCHES "^(window_main|watch_first_match)\\.cpp$")
+      message(FATAL_ERROR "tests/window/${file} is neither a window test (*_test.cpp) nor a shared part")
     endif()
   endforeach()
-  # The window on small screens: its size, its place and the menu, and
-  # Escape typed on the keyboard.
-  set(small_screen ${CMAKE_SOURCE_DIR}/tests/window/small_screen_test.cpp)
-  if(EXISTS ${small_screen})
-    kallendra_window_program(test_small_screen ${small_screen})
-    foreach(screen 1280x800 1366x768 1024x600)
-      kallendra_window_run(small_screen_${screen} test_small_screen window_shots 300 -DSCREEN=${screen}x24)
-    endforeach()
-  endif()
   # A career's first match watched in a real window, with its screenshots.
   set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
-  if(EXISTS ${watch})
-    add_executable(test_watch_first_match ${watch})
-    target_link_libraries(test_watch_first_match PRIVATE kallendra_ui)
-    set_target_properties(test_watch_first_match PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_dependencies(test_watch_first_match kallendra_media)
-    add_test(NAME watch_first_match
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_watch_first_match> -DARGS=${KALLENDRA_BIN_DIR}
-              -DOUT=${CMAKE_BINARY_DIR}/tests/watch_first_match
-              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
-    set_tests_properties(watch_first_match PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
+  add_executable(test_watch_first_match ${watch})
+  target_link_libraries(test_watch_first_match PRIVATE kallendra_ui)
+  set_target_properties(test_watch_first_match PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_dependencies(test_watch_first_match kallendra_media)
+  add_test(NAME watch_first_match
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_watch_first_match> -DARGS=${KALLENDRA_BIN_DIR}
+            -DOUT=${CMAKE_BINARY_DIR}/tests/watch_first_match
+            -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
+  set_tests_properties(watch_first_match PROPERTIES TIMEOUT 600 ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   set(smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/window_smoke.cpp)
-  if(EXISTS ${smoke})
-    add_executable(test_gfx_window_smoke ${smoke})
-    target_link_libraries(test_gfx_window_smoke PRIVATE kallendra_ui)
-    target_compile_definitions(test_gfx_window_smoke PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    set_target_properties(test_gfx_window_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    # A real window: under Xvfb when there is no display.
-    add_test(NAME gfx_window_smoke
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_gfx_window_smoke>
-              -DOUT=${CMAKE_BINARY_DIR}/tests/window_smoke.png
-              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
-    # The system's D-Bus and GL driver libraries keep blocks for the life of
-    # the process (some after the driver is unloaded, so they cannot be
-    # named); our own code is leak-checked by the offscreen tests.
-    set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
+  add_executable(test_gfx_window_smoke ${smoke})
+  target_link_libraries(test_gfx_window_smoke PRIVATE kallendra_ui)
+  target_compile_definitions(test_gfx_window_smoke PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(test_gfx_window_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # A real window: under Xvfb when there is no display.
+  add_test(NAME gfx_window_smoke
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_gfx_window_smoke>
+            -DOUT=${CMAKE_BINARY_DIR}/tests/window_smoke.png
+            -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake)
+  # The system's D-Bus and GL driver libraries keep blocks for the life of
+  # the process (some after the driver is unloaded, so they cannot be
+  # named); our own code is leak-checked by the offscreen tests.
+  set_tests_properties(gfx_window_smoke PROPERTIES TIMEOUT 120
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
   # The league screen over a played season, in a real window: screenshots
   # of its ladder, finals bracket and records kept in the build folder.
   set(league_smoke ${CMAKE_SOURCE_DIR}/tests/gfx_smoke/league_screen_smoke.cpp)
-  if(EXISTS ${league_smoke})
-    add_executable(test_league_screen_smoke ${league_smoke})
-    target_link_libraries(test_league_screen_smoke PRIVATE kallendra_ui)
-    target_compile_definitions(test_league_screen_smoke PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
-    set_target_properties(test_league_screen_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME league_screen_smoke
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_league_screen_smoke>
-              -DOUT=${CMAKE_BINARY_DIR}/tests/league_
-              -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
-      WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
-    set_tests_properties(league_screen_smoke PROPERTIES TIMEOUT 600
-      ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
-  endif()
+  add_executable(test_league_screen_smoke ${league_smoke})
+  target_link_libraries(test_league_screen_smoke PRIVATE kallendra_ui)
+  target_compile_definitions(test_league_screen_smoke PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  set_target_properties(test_league_screen_smoke PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME league_screen_smoke
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:test_league_screen_smoke>
+            -DOUT=${CMAKE_BINARY_DIR}/tests/league_
+            -P ${CMAKE_SOURCE_DIR}/cmake/run_with_display.cmake
+    WORKING_DIRECTORY ${KALLENDRA_BIN_DIR})
+  set_tests_properties(league_screen_smoke PROPERTIES TIMEOUT 600
+    ENVIRONMENT "ASAN_OPTIONS=detect_leaks=0")
 endfunction()
