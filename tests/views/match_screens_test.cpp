@@ -1,6 +1,6 @@
 // The match preview, the live match screen and the box score on the real
 // shell, over a career of the tiny world.
-#include "match_screen_fixture.h"
+#include "tests/shell/match_screen_fixture.h"
 
 #include "common/frontend.h"
 #include "match/players/match_player.h"

@@ -1,7 +1,7 @@
 // Pictures of the match screens drawn offscreen over a career of the tiny
 // world: the preview, a moment of play and the box score. They are kept in
 // the temporary folder for a look, and checked for what must be seen.
-#include "match_screen_fixture.h"
+#include "tests/shell/match_screen_fixture.h"
 
 #include "gfx/image_io.h"
 #include "shell/gadgets/combobox.h"

@@ -1,8 +1,8 @@
 // The league screen on the real shell over a world played through a whole
 // season: every page opened through the gadgets, its rows against the world,
 // and the world left as it was but for the clubs' ladder positions.
-#include "shell_fixture.h"
-#include "league_world.h"
+#include "tests/shell/shell_fixture.h"
+#include "tests/shell/league_world.h"
 
 #include "kit/tabber.h"
 #include "kit/text_box.h"

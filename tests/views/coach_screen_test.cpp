@@ -2,7 +2,7 @@
 // layout, the selection board driven by dragging with the pointer, the
 // tactics and training pages, the user's messages and the list management
 // lists. What the user sets here is what the next match plays.
-#include "coach_screen_fixture.h"
+#include "tests/shell/coach_screen_fixture.h"
 
 #include "gfx/image_io.h"
 #include "match/players/match_player.h"

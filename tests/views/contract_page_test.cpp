@@ -1,7 +1,7 @@
 // The contract page in a new career: what the page tells of the player, the
 // salary rows and their steps, and an offer that reaches the world or is
 // refused with the league office's reason.
-#include "new_game_fixture.h"
+#include "tests/shell/new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "season/market/contract_rules.h"

@@ -1,7 +1,7 @@
 // The scouting reports under their filter boxes, the shortlist they feed,
 // the coach's options and the look of the staff and scouting pages, on the
 // real shell over a career at club 1 of the tiny world.
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "career/clear_all.h"
 #include "career/new_game.h"

@@ -2,7 +2,7 @@
 // A small world for the trade pages and the draft room on the real shell:
 // one league of three clubs (the user's the first), five players each, this
 // year's national picks, a draft pool, and the user's head coach.
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "gfx/image_io.h"
 #include "kit/kit.h"

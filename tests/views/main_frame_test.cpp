@@ -1,7 +1,7 @@
 // The main frame, screen switching, the simulate-until loop and the busy
 // gate on the real shell, with a stand-in world of one league and two clubs
 // and a stand-in daily advance (the season's own arrives separately).
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "common/frontend.h"
 #include "gfx/image_io.h"

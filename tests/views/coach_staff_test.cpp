@@ -1,7 +1,7 @@
 // The coach screen's staff, scouting and job paths on the real shell over a
 // career in the tiny world: every staff change goes through the hire-and-fire
 // confirmation, and every click acts on the row it was made on.
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "career/clear_all.h"
 #include "career/new_game.h"

@@ -2,7 +2,7 @@
 // rows act on the player they showed whatever the registry's order, the
 // selection buttons and saved line-ups, training, the inbox and zoned
 // signings.
-#include "coach_screen_fixture.h"
+#include "tests/shell/coach_screen_fixture.h"
 
 #include "gfx/interface_images.h"
 #include "shell/gadgets/mltextbox.h"

@@ -1,8 +1,8 @@
 // The team screen over a world played through a season: the pickers choose
 // the club, each page shows the world's rows, and a click on a row opens
 // what that row showed.
-#include "league_world.h"
-#include "shell_fixture.h"
+#include "tests/shell/league_world.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "gfx/image_io.h"
 #include "shell/gadgets/combobox.h"

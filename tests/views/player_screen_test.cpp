@@ -1,7 +1,7 @@
 // The player screen in a new career: a click on a list row opens the player
 // it showed, the up and down buttons walk that list in the order it shows,
 // the views fill from the player and the editor writes back what changed.
-#include "new_game_fixture.h"
+#include "tests/shell/new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"

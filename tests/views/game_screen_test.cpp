@@ -1,6 +1,6 @@
 // The game screen on the real shell: jobs, head coaches, the grounds and
 // their editor, the options and the exports.
-#include "shell_fixture.h"
+#include "tests/shell/shell_fixture.h"
 
 #include "career/export/players_export.h"
 #include "career/save/load_game.h"

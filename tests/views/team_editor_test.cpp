@@ -1,7 +1,7 @@
 // The team screen's editor in a new career: what is typed in is bounded,
 // fields left alone stay as they were, new colours redraw the club's
 // pictures and picture files named after the club never leave their folder.
-#include "new_game_fixture.h"
+#include "tests/shell/new_game_fixture.h"
 
 #include "gfx/image_io.h"
 #include "kit/kit.h"
