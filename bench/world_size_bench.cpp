@@ -6,6 +6,9 @@
 // new game before it is not counted).
 //
 //   world_size_bench [CASE...]   cases: free0 free10k free50k free100k clubs10k
+//   world_size_bench --write DIR [CASE...]
+//                                only writes the cases' scenario folders into DIR (to time
+//                                `kallendra-sim --data DIR --scenario CASE --seasons 1` from outside)
 #include "default_career.h"
 
 #include "season/calendar/headless_run.h"
@@ -88,12 +91,23 @@ std::string MakeScenario(const fs::path &root, const Case &c)
 int main(int argc, char **argv)
 {
     std::vector<Case> cases;
-    for (int i = 1; i < argc; ++i)
+    std::string writeTo;
+    int first = 1;
+    if (argc > 2 && std::string(argv[1]) == "--write") {
+        writeTo = argv[2];
+        first = 3;
+    }
+    for (int i = first; i < argc; ++i)
         for (const Case &c : kCases)
             if (std::string(argv[i]) == c.name)
                 cases.push_back(c);
     if (cases.empty())
         cases.assign(std::begin(kCases), std::end(kCases));
+    if (!writeTo.empty()) {
+        for (const Case &c : cases)
+            std::printf("%s\n", (fs::path(writeTo) / MakeScenario(writeTo, c)).c_str());
+        return 0;
+    }
 
     char pattern[] = "/tmp/kallendra_world_size_XXXXXX";
     if (!mkdtemp(pattern)) {

@@ -214,8 +214,7 @@ TEST_F(FileShapes, SavesOfEveryShape)
         if (*c.save == '\0') {
             ASSERT_TRUE(run.finished) << c.name;
             EXPECT_EQ(run.code, 0) << c.name << ": " << run.output;
-            EXPECT_EQ(run.output.substr(run.output.find("Date")), loaded.output.substr(loaded.output.find("Date")))
-                << c.name;
+            EXPECT_EQ(run.output, loaded.output) << c.name;
         } else {
             ExpectRefused(run, c, file.string(), c.save, loaded.peakMiB, bytes);
         }
