@@ -2,7 +2,7 @@
 // scenario's clubs table: each is refused with a message naming the file and
 // what is wrong, code 1, in bounded time and memory; a UTF-8 byte-order mark
 // is read past. The program runs as a child process, so that a crash, a hang
-// or its peak memory shows.
+// or its peak memory shows (the memory where GNU time is installed).
 #include "common/text.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +16,6 @@
 #include <vector>
 
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,43 +26,58 @@ namespace {
 const fs::path kFixtures = KALLENDRA_FIXTURES_DIR;
 constexpr auto kPatience = std::chrono::seconds(120);  // a hang, even under the sanitizers
 
-struct Run {
+struct SimRun {
     bool finished = false;
     int code = -1;  // the exit code; -1 for a signal
     std::string output;
     double peakMiB = 0;
 };
 
-Run RunSim(const std::vector<std::string> &args, const fs::path &outputFile)
+// The peak memory of the program itself is read by GNU time, which starts it
+// from a small process of its own: a child forked from this test would count
+// the test's own memory, copied at the fork, as its peak.
+constexpr const char *kTime = "/usr/bin/time";
+
+SimRun RunSim(const std::vector<std::string> &args, const fs::path &outputFile)
 {
-    Run run;
+    SimRun run;
+    const fs::path peakFile = outputFile.string() + ".peak";
+    fs::remove(peakFile);
+    const bool timed = access(kTime, X_OK) == 0;
     const pid_t child = fork();
     if (child == 0) {
+        setpgid(0, 0);  // the whole group is killed on a hang
         const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
-        std::vector<char *> argv{const_cast<char *>(KALLENDRA_SIM)};
-        for (const std::string &a : args)
-            argv.push_back(const_cast<char *>(a.c_str()));
+        std::vector<std::string> all;
+        if (timed)
+            all = {kTime, "-f", "%M", "-o", peakFile.string()};
+        all.push_back(KALLENDRA_SIM);
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &a : all)
+            argv.push_back(a.data());
         argv.push_back(nullptr);
-        execv(KALLENDRA_SIM, argv.data());
+        execv(argv[0], argv.data());
         _exit(127);
     }
     const auto until = std::chrono::steady_clock::now() + kPatience;
     int status = 0;
-    struct rusage usage {};
-    while (wait4(child, &status, WNOHANG, &usage) == 0) {
+    while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > until) {
-            kill(child, SIGKILL);
-            wait4(child, &status, 0, &usage);
+            kill(-child, SIGKILL);
+            waitpid(child, &status, 0);
             return run;  // not finished
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     run.finished = true;
     run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.peakMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;
     ReadWholeFile(outputFile.string(), run.output);
+    std::string peak;
+    if (timed && ReadWholeFile(peakFile.string(), peak))
+        run.peakMiB = StrToDouble(peak.substr(peak.find_last_of('\n', peak.size() - 2) + 1)) / 1024.0;
     return run;
 }
 
@@ -180,7 +194,7 @@ protected:
 
     // The bound of a refused run's peak: a good run's, plus the file read
     // twice over (its bytes and what is looked at in them).
-    static void ExpectRefused(const Run &run, const Case &c, const std::string &file, const char *why,
+    static void ExpectRefused(const SimRun &run, const Case &c, const std::string &file, const char *why,
                               double goodPeakMiB, size_t bytes)
     {
         ASSERT_TRUE(run.finished) << c.name << ": still running after the patience ran out";
@@ -201,16 +215,16 @@ TEST_F(FileShapes, SavesOfEveryShape)
     const std::vector<std::string> game{"--data", kFixtures.string(), "--scenario", "tiny", "--seed", "3", "--club", "1"};
     std::vector<std::string> args = game;
     args.insert(args.end(), {"--days", "30", "--save", good.string()});
-    const Run made = RunSim(args, folder_ / "made.txt");
+    const SimRun made = RunSim(args, folder_ / "made.txt");
     ASSERT_TRUE(made.finished && made.code == 0) << made.output;
     const std::string goodText = ReadAll(good);
-    const Run loaded = RunSim({"--data", kFixtures.string(), "--load", good.string()}, folder_ / "loaded.txt");
+    const SimRun loaded = RunSim({"--data", kFixtures.string(), "--load", good.string()}, folder_ / "loaded.txt");
     ASSERT_TRUE(loaded.finished && loaded.code == 0) << loaded.output;
 
     for (const Case &c : kCases) {
         const fs::path file = folder_ / (std::string(c.name) + ".sav");
         const size_t bytes = Make(file, c.shape, goodText, "GeneralInfo");
-        const Run run = RunSim({"--data", kFixtures.string(), "--load", file.string()}, folder_ / "out.txt");
+        const SimRun run = RunSim({"--data", kFixtures.string(), "--load", file.string()}, folder_ / "out.txt");
         if (*c.save == '\0') {
             ASSERT_TRUE(run.finished) << c.name;
             EXPECT_EQ(run.code, 0) << c.name << ": " << run.output;
@@ -229,12 +243,12 @@ TEST_F(FileShapes, ClubTablesOfEveryShape)
     const fs::path clubs = scenario / "Clubs.csv";
     const std::string goodText = ReadAll(clubs);
     const std::vector<std::string> args{"--data", folder_.string(), "--scenario", "tiny", "--seed", "3", "--unemployed"};
-    const Run good = RunSim(args, folder_ / "good.txt");
+    const SimRun good = RunSim(args, folder_ / "good.txt");
     ASSERT_TRUE(good.finished && good.code == 0) << good.output;
 
     for (const Case &c : kCases) {
         const size_t bytes = Make(clubs, c.shape, goodText, goodText.substr(0, goodText.find('\n')));
-        const Run run = RunSim(args, folder_ / "out.txt");
+        const SimRun run = RunSim(args, folder_ / "out.txt");
         if (*c.table == '\0') {
             ASSERT_TRUE(run.finished) << c.name;
             EXPECT_EQ(run.code, 0) << c.name << ": " << run.output;
