@@ -31,7 +31,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -47,8 +49,10 @@ void PrintHelp()
         "  --fictional         generate every player and coach\n"
         "  --fantasy-draft     the top leagues hold a fantasy draft on day 3\n"
         "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
-        "  --days D            advance the new game D days headless, then print the season summary\n"
-        "  --seasons S         advance it S full years (after --days)\n"
+        "  --seasons S         advance the game headless to day 1 of the year S years on,\n"
+        "                      then print the season summary\n"
+        "  --days D            advance it D days (after the --seasons years when both are given:\n"
+        "                      --seasons 2 --days 100 ends on day 101 of the second year on)\n"
         "  --threads N         play each day's matches on N threads (default 0: every core)\n"
         "  --load FILE         go on from a saved game instead of starting a new one\n"
         "                      (the generators go on from the saved states; --seed is ignored)\n"
@@ -139,7 +143,9 @@ int RunSeasons(long long days, long long seasons)
     ClearMatchCounters();
     HeadlessRun sim;
     const auto started = std::chrono::steady_clock::now();
-    bool ok = sim.AdvanceDays(days);
+    // The years first, each ending on day 1 of the next, then the days: days
+    // first would be swallowed by the year they fall in.
+    bool ok = true;
     // A line of the world's figures at the end of every year run.
     for (long long y = 0; ok && y < seasons; ++y) {
         const int year = currentYear;
@@ -147,6 +153,8 @@ int RunSeasons(long long days, long long seasons)
         std::printf("%s\n", FiguresLine(year, MeasureWorld()).c_str());
         std::fflush(stdout);
     }
+    if (ok)
+        ok = sim.AdvanceDays(days);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 
     std::printf("Date: %s %d (day %d)\n", GetFullDateString(currentYear, currentDay, 1).c_str(), currentYear,
@@ -165,9 +173,7 @@ int RunSeasons(long long days, long long seasons)
     }
     return 0;
 }
-}  // namespace
-
-int main(int argc, char **argv)
+int Run(int argc, char **argv)
 {
     RegisterGameBuiltinFiles();
     NewGameOptions options;
@@ -313,4 +319,19 @@ int main(int argc, char **argv)
     }
     std::fputs(WorldSummary().c_str(), stdout);
     return 0;
+}
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    // Whatever goes wrong ends the run with a message and code 1, never an
+    // abort: a world too big for the memory there is, a file that fails.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc &) {
+        std::fprintf(stderr, "kallendra-sim: out of memory\n");
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "kallendra-sim: %s\n", e.what());
+    }
+    return 1;
 }

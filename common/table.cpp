@@ -1,7 +1,11 @@
 #include "common/table.h"
 
 #include "common/builtin_files.h"
+#include "common/frontend.h"
 #include "common/text.h"
+#include "common/text_file.h"
+
+#include <algorithm>
 
 const std::string &TableRow::Text(size_t i) const
 {
@@ -13,10 +17,30 @@ int TableRow::Int(size_t i) const { return StrToInt(Text(i)); }
 
 double TableRow::Double(size_t i) const { return StrToDouble(Text(i)); }
 
+namespace {
+// Counted before anything is split: a line or a field costs tens of bytes
+// in memory however short it is in the file.
+std::string TooLarge(std::string_view content)
+{
+    const size_t lines = static_cast<size_t>(std::count(content.begin(), content.end(), '\n')) +
+                         static_cast<size_t>(std::count(content.begin(), content.end(), '\0'));
+    if (lines > kMaxTableLines)
+        return "it has " + std::to_string(lines) + " lines, more than any world the game can hold (at most " +
+               std::to_string(kMaxTableLines) + ")";
+    const size_t fields = lines + static_cast<size_t>(std::count(content.begin(), content.end(), '\t'));
+    if (fields > kMaxTableFields)
+        return "it has " + std::to_string(fields) + " fields, more than any world the game can hold (at most " +
+               std::to_string(kMaxTableFields) + ")";
+    return "";
+}
+}  // namespace
+
 Table ParseTable(const std::string &content, bool hasHeader)
 {
     Table table;
     table.opened = true;
+    if (table.problem = TooLarge(content); !table.problem.empty())
+        return table;
     bool headerPending = hasHeader;
     int number = 0;
     for (std::string &line : SplitLines(StripBom(content))) {
@@ -35,10 +59,38 @@ Table ParseTable(const std::string &content, bool hasHeader)
     return table;
 }
 
+namespace {
+[[noreturn]] void Refuse(const std::string &path, const std::string &why)
+{
+    const std::string text = "Could not load " + path + ": " + why + ".";
+    FE().FatalMessage(text);
+    // A frontend that came back must still not let the reader go on.
+    throw FatalLoadError(text);
+}
+}  // namespace
+
+bool ReadTableText(const std::string &path, std::string &content)
+{
+    std::string why;
+    const FileOpen outcome = ReadFileChecked(path, kMaxTableFileBytes, content, why);
+    if (outcome == FileOpen::kMissing)
+        return false;
+    if (outcome == FileOpen::kOpened)
+        why = TextShapeProblem(content);
+    if (!why.empty())
+        Refuse(path, why);
+    return true;
+}
+
 Table ReadTable(const std::string &path, bool hasHeader)
 {
     std::string content;
-    if (!ReadFileOrBuiltin(path, content))
+    if (IsBuiltinPath(path))
+        return ReadFileOrBuiltin(path, content) ? ParseTable(content, hasHeader) : Table{};
+    if (!ReadTableText(path, content))
         return Table{};
-    return ParseTable(content, hasHeader);
+    Table table = ParseTable(content, hasHeader);
+    if (!table.problem.empty())
+        Refuse(path, table.problem);
+    return table;
 }

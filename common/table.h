@@ -27,9 +27,22 @@ struct Table {
     std::string source;
     std::vector<std::string> header;
     std::vector<TableRow> rows;
+    // Why the text was not read as a table (too many lines or fields), or "".
+    std::string problem;
 };
 
+// The most lines and fields a table may have: more than any world the game
+// can play, and few enough that reading one stays within a few hundred MB.
+inline constexpr size_t kMaxTableLines = 1000000;
+inline constexpr size_t kMaxTableFields = 8000000;
+
 // Reads a table from disk or from a built-in file ("incbin::...").
-// A byte-order mark is skipped; empty lines are skipped.
+// A UTF-8 byte-order mark is skipped; empty lines are skipped. A missing file
+// gives a table not opened; a file that cannot be a table (a folder, a pipe,
+// too big, UTF-16, lines ended by CR alone, empty) ends the load with a
+// "Could not load <path>: ..." fatal message.
 Table ReadTable(const std::string &path, bool hasHeader = true);
+// The text of a table file on disk for a reader of its own: false when the
+// file is missing; a file that cannot be a table ends the load as above.
+bool ReadTableText(const std::string &path, std::string &content);
 Table ParseTable(const std::string &content, bool hasHeader = true);

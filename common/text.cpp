@@ -1,11 +1,11 @@
 #include "common/text.h"
 
+#include "common/text_file.h"
+
 #include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -194,30 +194,9 @@ std::string_view StripBom(std::string_view text)
 
 bool ReadWholeFile(const std::string &path, std::string &out)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    // One read into a buffer of the file's size (a save runs to hundreds of
-    // megabytes); a stream without a size is read piece by piece.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size >= 0 && in) {
-        std::string content(static_cast<size_t>(size), '\0');
-        in.read(content.data(), size);
-        content.resize(static_cast<size_t>(in.gcount()));
-        char extra[4096];
-        while (in.read(extra, sizeof extra) || in.gcount() > 0)
-            content.append(extra, static_cast<size_t>(in.gcount()));
-        out.swap(content);
-        return true;
-    }
-    in.clear();
-    in.seekg(0, std::ios::beg);
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    out = buffer.str();
-    return true;
+    // Never a folder, a pipe or a device, never more than a table can be.
+    std::string why;
+    return ReadFileChecked(path, kMaxTableFileBytes, out, why) == FileOpen::kOpened;
 }
 
 TextWriter::TextWriter(const std::string &path) : file_(std::fopen(path.c_str(), "wb"))

@@ -30,7 +30,8 @@ std::vector<std::string> SplitLines(std::string_view text);
 // Drops a UTF-8 byte-order mark at the start of a text.
 std::string_view StripBom(std::string_view text);
 
-// Reads a whole file; false when it cannot be opened.
+// Reads a whole ordinary file of at most a table's largest size; false when
+// it cannot be (text_file.h tells why).
 bool ReadWholeFile(const std::string &path, std::string &out);
 
 // Writes text lines ended CR LF. Errors are remembered, never thrown.

@@ -14,6 +14,7 @@
 #include "common/paths.h"
 #include "common/random.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "world/records/coach.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
@@ -31,6 +32,9 @@
 
 namespace {
 using save::Section;
+
+// Every line of a save holds a key, a block's tag or a closing, and its CR LF.
+constexpr size_t kMinSaveBytesPerLine = 4;
 
 // Every line in order: block openings make records, data lines go to the
 // open block's record (or the general block), closings end the block. A run
@@ -176,15 +180,24 @@ std::string WithoutSavEnding(const std::string &fileName)
 bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message)
 {
     save::FileBytes file;
-    if (!save::ReadFileBytes(folder.empty() ? fileName : JoinPath(folder, fileName), file))
-        return Refuse(fileName, "the file could not be opened.", message);
+    std::string why;
+    if (!save::ReadFileBytes(folder.empty() ? fileName : JoinPath(folder, fileName), file, &why))
+        return Refuse(fileName, why + ".", message);
     return LoadGameText(file.View(), fileName, message);
 }
 
 bool LoadGameText(std::string_view content, const std::string &fileName, std::string *message, bool readTables)
 {
+    // What the file is as text, before it is split: a line costs more in
+    // memory than its bytes in the file, and no save has lines this short.
+    if (const std::string shape = TextShapeProblem(content); !shape.empty())
+        return Refuse(fileName, shape + ".", message);
+    content = StripBom(content);
+    if (const size_t lines = save::CountSaveLines(content); lines > content.size() / kMinSaveBytesPerLine + 64)
+        return Refuse(fileName, "the file is not a saved game (" + std::to_string(lines) + " lines in " +
+                                    SizeText(content.size()) + ").", message);
     save::SaveLines split;
-    save::SplitSaveLines(StripBom(content), split);
+    save::SplitSaveLines(content, split);
     const std::vector<std::string_view> &lines = split.lines;
     const std::string problem = save::CheckSaveLines(lines);
     if (!problem.empty())

@@ -1,12 +1,12 @@
 #include "career/save/save_file_bytes.h"
 
 #include "career/save/chunk_jobs.h"
-#include "common/text.h"
+#include "common/text_file.h"
 
 #include <atomic>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace save {
@@ -34,18 +34,21 @@ long long ReadRange(int fd, char *into, size_t at, size_t size)
 }
 }  // namespace
 
-bool ReadFileBytes(const std::string &path, FileBytes &out)
+bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
 {
     out = {};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
+    if (file.outcome != FileOpen::kOpened) {
+        if (why)
+            *why = file.why;
         return false;
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size <= 0) {
-        ::close(fd);
-        return ReadWholeFile(path, out.fallback);
     }
-    const size_t size = static_cast<size_t>(info.st_size);
+    const int fd = file.fd;
+    const size_t size = static_cast<size_t>(file.size);
+    if (size == 0) {
+        ::close(fd);
+        return true;
+    }
     out.bytes.reset(new char[size]);
     long long got = -1;
     if (size >= kReadApartFrom) {
@@ -64,9 +67,12 @@ bool ReadFileBytes(const std::string &path, FileBytes &out)
     }
     if (got < 0)
         got = ReadRange(fd, out.bytes.get(), 0, size);  // what is there
+    const int error = errno;
     ::close(fd);
     if (got < 0) {
         out = {};
+        if (why)
+            *why = "the file cannot be read (" + std::string(std::strerror(error)) + ")";
         return false;
     }
     out.size = static_cast<size_t>(got);

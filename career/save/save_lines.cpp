@@ -21,21 +21,27 @@ const char *LineEnd(const char *p, const char *end)
     return stop;
 }
 
-// The lines of [from, to), each ended by an LF or a NUL, as views of their
-// bytes without the CR before the end; a line with a CR elsewhere is noted
-// in `dirty` (its view still holds the CRs).
-void SplitEndedLines(const char *from, const char *to, std::vector<std::string_view> &lines,
+// The lines of [from, to), each ended by an LF or a NUL, written from `into`
+// on as views of their bytes without the CR before the end; a line with a CR
+// elsewhere is noted in `dirty` (its view still holds the CRs).
+void SplitEndedLines(const char *from, const char *to, std::string_view *into, size_t first,
                      std::vector<size_t> &dirty)
 {
-    for (const char *p = from; p != to;) {
+    for (const char *p = from; p != to; ++into, ++first) {
         const char *stop = LineEnd(p, to);
         const size_t n = static_cast<size_t>(stop - p);
         const char *cr = static_cast<const char *>(std::memchr(p, '\r', n));
         if (cr && cr != stop - 1)
-            dirty.push_back(lines.size());
-        lines.emplace_back(p, cr == stop - 1 ? n - 1 : n);
+            dirty.push_back(first);
+        *into = std::string_view(p, cr == stop - 1 ? n - 1 : n);
         p = stop + 1;
     }
+}
+
+// The line ends (LF or NUL) in [from, to).
+size_t CountEnds(const char *from, const char *to)
+{
+    return static_cast<size_t>(std::count(from, to, '\n')) + static_cast<size_t>(std::count(from, to, '\0'));
 }
 
 std::string_view Cleaned(std::string_view raw, std::deque<std::string> &cleaned)
@@ -64,6 +70,13 @@ std::vector<const char *> PieceStarts(const char *begin, const char *tail, size_
 }
 }  // namespace
 
+size_t CountSaveLines(std::string_view text)
+{
+    const size_t ends = CountEnds(text.data(), text.data() + text.size());
+    const bool open = !text.empty() && text.back() != '\n' && text.back() != '\0';
+    return ends + (open ? 1 : 0);
+}
+
 void SplitSaveLines(std::string_view text, SaveLines &out)
 {
     out.lines.clear();
@@ -77,31 +90,28 @@ void SplitSaveLines(std::string_view text, SaveLines &out)
             break;
         }
 
+    // Counted first and written in place: the views are all the memory the
+    // lines take.
     const size_t pieces = text.size() < kSplitApartFrom ? 1 : static_cast<size_t>(ChunkThreads()) * 2;
     const std::vector<const char *> starts = PieceStarts(begin, tail, pieces);
-    std::vector<std::vector<std::string_view>> lines(pieces);
+    std::vector<size_t> offsets(pieces + 1, 0);
     std::vector<std::vector<size_t>> dirty(pieces);
-    const auto split = [&](size_t k) { SplitEndedLines(starts[k], starts[k + 1], lines[k], dirty[k]); };
     if (pieces == 1) {
-        size_t count = 1;
-        for (const char *c = begin; (c = static_cast<const char *>(std::memchr(c, '\n', static_cast<size_t>(end - c))));
-             ++c)
-            ++count;
-        out.lines.reserve(count);
-        SplitEndedLines(begin, tail, out.lines, dirty[0]);
+        offsets[1] = CountEnds(begin, tail);
     } else {
-        RunChunks(pieces, split);
-        size_t total = 1;
-        for (const auto &piece : lines)
-            total += piece.size();
-        out.lines.reserve(total);
-        for (size_t k = 0; k < pieces; ++k) {
-            const size_t offset = out.lines.size();
-            out.lines.insert(out.lines.end(), lines[k].begin(), lines[k].end());
-            for (size_t &d : dirty[k])
-                d += offset;
-        }
+        RunChunks(pieces, [&](size_t k) { offsets[k + 1] = CountEnds(starts[k], starts[k + 1]); });
+        for (size_t k = 0; k < pieces; ++k)
+            offsets[k + 1] += offsets[k];
     }
+    out.lines.reserve(offsets[pieces] + 1);
+    out.lines.resize(offsets[pieces]);
+    const auto split = [&](size_t k) {
+        SplitEndedLines(starts[k], starts[k + 1], out.lines.data() + offsets[k], offsets[k], dirty[k]);
+    };
+    if (pieces == 1)
+        split(0);
+    else
+        RunChunks(pieces, split);
     for (const auto &piece : dirty)
         for (const size_t d : piece)
             out.lines[d] = Cleaned(out.lines[d], out.cleaned);

@@ -15,6 +15,9 @@ struct SaveLines {
     std::deque<std::string> cleaned;  // the copies some views point into
 };
 
+// How many lines the text splits into, counted without splitting it.
+size_t CountSaveLines(std::string_view text);
+
 // The views point into `text`, which must outlive the result.
 void SplitSaveLines(std::string_view text, SaveLines &out);
 

@@ -60,7 +60,7 @@ int TFixture::LoadData(const std::string &leagueId, int year)
     const std::string path =
         ScenarioFilePath(loaddirectory, "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv");
     std::string content;
-    if (!ReadWholeFile(path, content))
+    if (!ReadTableText(path, content))
         return 0;
     const TableSourceScope source(
         ScenarioFileLabel(loaddirectory, "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv"));

@@ -212,7 +212,7 @@ void TTransactionWindow::LoadText(const std::string &content)
 void TTransactionWindow::LoadData()
 {
     std::string content;
-    if (!ReadWholeFile(ScenarioFilePath(loaddirectory, "Transactions.csv"), content))
+    if (!ReadTableText(ScenarioFilePath(loaddirectory, "Transactions.csv"), content))
         CouldNotLoad(ScenarioFileLabel(loaddirectory, "Transactions.csv"));
     const TableSourceScope source(ScenarioFileLabel(loaddirectory, "Transactions.csv"));
     LoadText(content);

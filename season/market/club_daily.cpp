@@ -2,6 +2,7 @@
 // every Sunday each club plans its training week.
 #include "season/market/club_daily.h"
 
+#include "world/records/club_player_lists.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -22,8 +23,7 @@ void TTeam::PerformDailyUpdates()
     // registry order, as a loaded game has them: the selection's sort of a
     // list keeps ties in the order it finds, so a game saved today and loaded
     // again picks the same sides as the one that never was.
-    for (TLeague *l : TLeague::list)
-        l->AddPlayersToTeam();
+    AddPlayersToEveryLeague();
     availableJobs.clear();
     // A fresh order every day, so no club is always first to the best coach.
     sortby = kShuffled;

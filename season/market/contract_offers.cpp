@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "common/text.h"
 #include "season/market/contract_rules.h"
+#include "season/market/offers_by_player.h"
 #include "season/market/market_lines.h"
 #include "world/records/coach.h"
 #include "world/records/contract.h"
@@ -49,11 +50,7 @@ TContract *TContract::CreateContract(TPlayer *player, TTeam *club, const std::st
 
 int TContract::CountFreeAgentOffers(const TPlayer *player)
 {
-    int n = 0;
-    for (const TContract *o : list)
-        if (o->player == player && IsFreeAgentOffer(o))
-            ++n;
-    return n;
+    return CountOffersOf(player, IsFreeAgentOffer);
 }
 
 void TPlayer::OfferFreeAgentContract(TTeam *club, int years)

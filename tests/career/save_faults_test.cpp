@@ -83,7 +83,7 @@ TEST_F(SaveFaults, EveryBrokenFileIsRefusedAndTheWorldIsUntouched)
     }
     std::string message;
     EXPECT_FALSE(LoadGame("missing.sav", folder_.string(), &message));
-    EXPECT_EQ(message, "Could not load missing.sav: the file could not be opened.");
+    EXPECT_EQ(message, "Could not load missing.sav: the file does not exist.");
     // Nothing of the world moved: it saves the same file as before.
     EXPECT_TRUE(SaveText("after.sav") == good);
 }

@@ -33,6 +33,22 @@ TEST_F(FreeAgencyTest, DelistedPlayersDrawInterestOnlyInRestrictedFreeAgency)
     EXPECT_EQ(TContract::list.Count(), 3u);
 }
 
+TEST_F(FreeAgencyTest, OfferCountsKeptWhileInterestIsDeclaredMatchARecount)
+{
+    league->freeagencyperiod = 1;
+    TPlayer *p = FreeAgent(60, 1);
+    TPlayer *other = FreeAgent(60, 1);
+    // Offers held before: a computer club's, and one the user made (not counted).
+    TContract::CreateContract(p, clubs[1], "100\t2\t1", 0);
+    TContract::CreateContract(p, clubs[2], "100\t2\t1", 1);
+    TContract::CreateContract(other, clubs[0], "100\t2\t1", 0);
+    league->DeclareInterestInPlayers(0);
+    ASSERT_FALSE(p->interestedteams.empty());
+    EXPECT_EQ(p->contractoffers, TContract::CountFreeAgentOffers(p));
+    EXPECT_EQ(other->contractoffers, TContract::CountFreeAgentOffers(other));
+    EXPECT_GE(p->contractoffers, 1);
+}
+
 TEST_F(FreeAgencyTest, CandidatesAreUnattachedAdultsOfTheLeague)
 {
     league->freeagencyperiod = 1;

@@ -5,6 +5,7 @@
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <vector>
 
 void TLeague::AddPlayersToTeam()
 {
@@ -18,6 +19,28 @@ void TLeague::AddPlayersToTeam()
             continue;
         p->team->playerlist.push_back(p);
         p->freeagencylevel = level;
+    }
+}
+
+void AddPlayersToEveryLeague()
+{
+    if (TTeam::list.Empty() || TPlayer::list.Empty())
+        return;
+    // The same lists, in the same order, as a walk per league gives.
+    std::vector<const TLeague *> leagues;
+    for (const TLeague *l : TLeague::list)
+        leagues.push_back(l);
+    const auto listed = [&leagues](const TLeague *l) {
+        return l && std::find(leagues.begin(), leagues.end(), l) != leagues.end();
+    };
+    for (TTeam *club : TTeam::list)
+        if (listed(club->league))
+            club->playerlist.clear();
+    for (TPlayer *p : TPlayer::list) {
+        if (!p->team || !listed(p->team->league))
+            continue;
+        p->team->playerlist.push_back(p);
+        p->freeagencylevel = p->team->league->level;
     }
 }
 

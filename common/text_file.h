@@ -1,0 +1,46 @@
+#pragma once
+// Reading a file from outside the program safely: whatever the name points
+// at (a folder, a pipe, a device, a file of gigabytes, text in another
+// encoding), the reader neither blocks, nor runs out of memory, nor reads it
+// as something else. A refusal says what is wrong in words that complete
+// "Could not load <file>: ...".
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// The largest table file read: more than any world the game can play (the
+// players' table of 100,000 players is about 13 MB).
+inline constexpr uint64_t kMaxTableFileBytes = uint64_t{64} << 20;
+// The largest save file read: a career of two centuries of seasons.
+inline constexpr uint64_t kMaxSaveFileBytes = uint64_t{1} << 30;
+
+enum class FileOpen {
+    kOpened,
+    kMissing,  // no such file (a table that may be left out)
+    kRefused,  // there is something, but not a file that can be read
+};
+
+// Opens `path` for reading without ever blocking (a pipe is not opened for
+// reading at all) and checks that it is an ordinary file of at most
+// `maxBytes`. kOpened gives the descriptor and the size; the other outcomes
+// give why (kMissing too, for a caller that must have the file).
+struct OpenedFile {
+    FileOpen outcome = FileOpen::kMissing;
+    int fd = -1;
+    uint64_t size = 0;
+    std::string why;
+};
+OpenedFile OpenFileToRead(const std::string &path, uint64_t maxBytes);
+
+// "" when the text reads as this game's text files (UTF-8 or 8-bit text,
+// lines ended LF or CR LF, a UTF-8 byte-order mark allowed at the start),
+// else what is wrong: empty (nothing but blanks and line ends), UTF-16 or
+// UTF-32, lines ended by CR alone.
+std::string TextShapeProblem(std::string_view text);
+
+// A size for messages: "5.0 GB", "12.3 MB", "800 bytes".
+std::string SizeText(uint64_t bytes);
+
+// Reads a whole file of at most `maxBytes`. kOpened with the bytes in `out`;
+// otherwise `why` tells what is wrong (a read error counts as refused).
+FileOpen ReadFileChecked(const std::string &path, uint64_t maxBytes, std::string &out, std::string &why);

@@ -1,0 +1,261 @@
+// Files of every shape given to kallendra-sim, as a save to load and as a
+// scenario's clubs table: each is refused with a message naming the file and
+// what is wrong, code 1, in bounded time and memory; a UTF-8 byte-order mark
+// is read past. The program runs as a child process, so that a crash, a hang
+// or its peak memory shows (the memory where GNU time is installed).
+#include "common/text.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+const fs::path kFixtures = KALLENDRA_FIXTURES_DIR;
+constexpr auto kPatience = std::chrono::seconds(120);  // a hang, even under the sanitizers
+
+struct SimRun {
+    bool finished = false;
+    int code = -1;  // the exit code; -1 for a signal
+    std::string output;
+    double peakMiB = 0;
+};
+
+// The peak memory of the program itself is read by GNU time, which starts it
+// from a small process of its own: a child forked from this test would count
+// the test's own memory, copied at the fork, as its peak.
+constexpr const char *kTime = "/usr/bin/time";
+
+SimRun RunSim(const std::vector<std::string> &args, const fs::path &outputFile)
+{
+    SimRun run;
+    const fs::path peakFile = outputFile.string() + ".peak";
+    fs::remove(peakFile);
+    const bool timed = access(kTime, X_OK) == 0;
+    const pid_t child = fork();
+    if (child == 0) {
+        setpgid(0, 0);  // the whole group is killed on a hang
+        const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(fd, 1);
+        dup2(fd, 2);
+        std::vector<std::string> all;
+        if (timed)
+            all = {kTime, "-f", "%M", "-o", peakFile.string()};
+        all.push_back(KALLENDRA_SIM);
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char *> argv;
+        for (std::string &a : all)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        execv(argv[0], argv.data());
+        _exit(127);
+    }
+    const auto until = std::chrono::steady_clock::now() + kPatience;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(-child, SIGKILL);
+            waitpid(child, &status, 0);
+            return run;  // not finished
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    run.finished = true;
+    run.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    ReadWholeFile(outputFile.string(), run.output);
+    std::string peak;
+    if (timed && ReadWholeFile(peakFile.string(), peak))
+        run.peakMiB = StrToDouble(peak.substr(peak.find_last_of('\n', peak.size() - 2) + 1)) / 1024.0;
+    return run;
+}
+
+void Write(const fs::path &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ReadAll(const fs::path &path)
+{
+    std::string text;
+    ReadWholeFile(path.string(), text);
+    return text;
+}
+
+std::string Utf16(const std::string &text, bool mark)
+{
+    std::string out = mark ? std::string("\xFF\xFE", 2) : std::string();
+    for (const char c : text) {
+        out.push_back(c);
+        out.push_back('\0');
+    }
+    return out;
+}
+
+std::string CrOnly(const std::string &text) { return ReplaceAll(ReplaceAll(text, "\r\n", "\n"), "\n", "\r"); }
+
+// What a case puts where the file is expected, made from the good file.
+enum class Shape { kFolder, kPipe, kEmpty, kBlank, kHuge, kDense, kCrOnly, kUtf16, kUtf16NoMark, kUtf8Mark };
+
+struct Case {
+    const char *name;
+    Shape shape;
+    const char *save;   // what the message says of a save ("" when it loads)
+    const char *table;  // and of a table
+};
+
+const Case kCases[] = {
+    {"folder", Shape::kFolder, "it is a folder, not a file", "it is a folder, not a file"},
+    {"pipe", Shape::kPipe, "it is a pipe, not a file", "it is a pipe, not a file"},
+    {"empty", Shape::kEmpty, "the file is empty", "the file is empty"},
+    {"blank", Shape::kBlank, "the file is empty", "the file is empty"},
+    {"huge", Shape::kHuge, "larger than any the game can hold", "larger than any the game can hold"},
+    {"newline_dense", Shape::kDense, "the file is not a saved game (", "more than any world the game can hold"},
+    {"cr_only", Shape::kCrOnly, "its lines end in a CR alone", "its lines end in a CR alone"},
+    {"utf16", Shape::kUtf16, "the file is in UTF-16", "the file is in UTF-16"},
+    {"utf16_without_mark", Shape::kUtf16NoMark, "the file is in UTF-16", "the file is in UTF-16"},
+    {"utf8_mark", Shape::kUtf8Mark, "", ""},
+};
+
+// Puts the shape at `path`; the bytes it holds in the file (for the memory
+// bound: a file refused by its size is never read).
+size_t Make(const fs::path &path, Shape shape, const std::string &good, const std::string &firstLine)
+{
+    fs::remove_all(path);
+    switch (shape) {
+    case Shape::kFolder:
+        fs::create_directories(path / "inside");
+        return 0;
+    case Shape::kPipe:
+        EXPECT_EQ(mkfifo(path.c_str(), 0644), 0);
+        return 0;
+    case Shape::kEmpty:
+        Write(path, "");
+        return 0;
+    case Shape::kBlank:
+        Write(path, std::string(size_t{16} << 20, '\n'));
+        return size_t{16} << 20;
+    case Shape::kHuge: {
+        // Sparse: 3 GB that take no disk.
+        Write(path, good);
+        fs::resize_file(path, uintmax_t{3} << 30);
+        return 0;
+    }
+    case Shape::kDense: {
+        std::string text = firstLine + "\r\n";
+        for (size_t i = 0; i < (size_t{8} << 20); ++i)
+            text += "x\n";
+        Write(path, text);
+        return text.size();
+    }
+    case Shape::kCrOnly:
+        Write(path, CrOnly(good));
+        return good.size();
+    case Shape::kUtf16:
+        Write(path, Utf16(good, true));
+        return 2 * good.size();
+    case Shape::kUtf16NoMark:
+        Write(path, Utf16(good, false));
+        return 2 * good.size();
+    case Shape::kUtf8Mark:
+        Write(path, "\xEF\xBB\xBF" + good);
+        return good.size();
+    }
+    return 0;
+}
+
+class FileShapes : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto *info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder_ = fs::temp_directory_path() /
+                  ("kallendra_shapes_" + std::string(info->name()) + "_" + std::to_string(getpid()));
+        fs::remove_all(folder_);
+        fs::create_directories(folder_);
+    }
+    void TearDown() override
+    {
+        std::error_code ec;
+        fs::remove_all(folder_, ec);
+    }
+
+    // The bound of a refused run's peak: a good run's, plus the file read
+    // twice over (its bytes and what is looked at in them).
+    static void ExpectRefused(const SimRun &run, const Case &c, const std::string &file, const char *why,
+                              double goodPeakMiB, size_t bytes)
+    {
+        ASSERT_TRUE(run.finished) << c.name << ": still running after the patience ran out";
+        EXPECT_EQ(run.code, 1) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find("Could not load "), std::string::npos) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find(file), std::string::npos) << c.name << ": " << run.output;
+        EXPECT_NE(run.output.find(why), std::string::npos) << c.name << ": " << run.output;
+        EXPECT_LE(run.peakMiB, goodPeakMiB + 2.0 * static_cast<double>(bytes) / (1 << 20) + 8)
+            << c.name << ": peak " << run.peakMiB << " MiB";
+    }
+
+    fs::path folder_;
+};
+
+TEST_F(FileShapes, SavesOfEveryShape)
+{
+    const fs::path good = folder_ / "good.sav";
+    const std::vector<std::string> game{"--data", kFixtures.string(), "--scenario", "tiny", "--seed", "3", "--club", "1"};
+    std::vector<std::string> args = game;
+    args.insert(args.end(), {"--days", "30", "--save", good.string()});
+    const SimRun made = RunSim(args, folder_ / "made.txt");
+    ASSERT_TRUE(made.finished && made.code == 0) << made.output;
+    const std::string goodText = ReadAll(good);
+    const SimRun loaded = RunSim({"--data", kFixtures.string(), "--load", good.string()}, folder_ / "loaded.txt");
+    ASSERT_TRUE(loaded.finished && loaded.code == 0) << loaded.output;
+
+    for (const Case &c : kCases) {
+        const fs::path file = folder_ / (std::string(c.name) + ".sav");
+        const size_t bytes = Make(file, c.shape, goodText, "GeneralInfo");
+        const SimRun run = RunSim({"--data", kFixtures.string(), "--load", file.string()}, folder_ / "out.txt");
+        if (*c.save == '\0') {
+            ASSERT_TRUE(run.finished) << c.name;
+            EXPECT_EQ(run.code, 0) << c.name << ": " << run.output;
+            EXPECT_EQ(run.output, loaded.output) << c.name;
+        } else {
+            ExpectRefused(run, c, file.string(), c.save, loaded.peakMiB, bytes);
+        }
+        fs::remove_all(file);
+    }
+}
+
+TEST_F(FileShapes, ClubTablesOfEveryShape)
+{
+    const fs::path scenario = folder_ / "tiny";
+    fs::copy(kFixtures / "tiny", scenario, fs::copy_options::recursive);
+    const fs::path clubs = scenario / "Clubs.csv";
+    const std::string goodText = ReadAll(clubs);
+    const std::vector<std::string> args{"--data", folder_.string(), "--scenario", "tiny", "--seed", "3", "--unemployed"};
+    const SimRun good = RunSim(args, folder_ / "good.txt");
+    ASSERT_TRUE(good.finished && good.code == 0) << good.output;
+
+    for (const Case &c : kCases) {
+        const size_t bytes = Make(clubs, c.shape, goodText, goodText.substr(0, goodText.find('\n')));
+        const SimRun run = RunSim(args, folder_ / "out.txt");
+        if (*c.table == '\0') {
+            ASSERT_TRUE(run.finished) << c.name;
+            EXPECT_EQ(run.code, 0) << c.name << ": " << run.output;
+            EXPECT_EQ(run.output, good.output) << c.name;
+        } else {
+            ExpectRefused(run, c, "tiny/Clubs.csv", c.table, good.peakMiB, bytes);
+        }
+    }
+}
+}  // namespace

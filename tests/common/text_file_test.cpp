@@ -1,0 +1,85 @@
+// What a text is before it is read as lines, and how a file is opened: each
+// shape the readers refuse, and the texts they must take as they are.
+#include "common/text_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+using namespace std::string_literals;
+
+struct ShapeCase {
+    const char *name;
+    std::string text;
+    const char *problem;  // what the message holds; "" when the text reads
+};
+
+const ShapeCase kShapes[] = {
+    {"plain", "id\tname\r\n1\tAlder\r\n", ""},
+    {"lf_only", "id\tname\n1\tAlder\n", ""},
+    {"utf8_mark", "\xEF\xBB\xBFid\tname\r\n", ""},
+    {"last_line_unended", "id\tname\r\n1\tAlder", ""},
+    {"one_cr_at_the_end", "id\tname\r", ""},
+    {"a_stray_cr", "id\tna\rme\r\n1\tAlder\r\n2\tBirch\r\n", ""},
+    {"nul_line_ends", "id\0name\0" "1\0Alder\0"s, ""},
+    {"empty", "", "the file is empty"},
+    {"mark_only", "\xEF\xBB\xBF", "the file is empty"},
+    {"blanks", " \t\r\n\r\n\n", "the file is empty"},
+    {"utf16le_mark", "\xFF\xFEi\0d\0"s, "UTF-16"},
+    {"utf16be_mark", "\xFE\xFF\0i\0d"s, "UTF-16"},
+    {"utf16le", "i\0d\0\t\0n\0a\0m\0e\0\r\0\n\0"s, "UTF-16"},
+    {"utf16be", "\0i\0d\0\t\0n\0a\0m\0e\0\r\0\n"s, "UTF-16"},
+    {"cr_only", "id\tname\r1\tAlder\r2\tBirch\r", "CR alone"},
+    {"mostly_cr", "id\tname\r1\tAlder\r2\tBirch\r\n", "CR alone"},
+};
+
+TEST(TextShape, EachShapeIsToldApart)
+{
+    for (const ShapeCase &c : kShapes) {
+        const std::string problem = TextShapeProblem(c.text);
+        if (*c.problem == '\0')
+            EXPECT_EQ(problem, "") << c.name;
+        else
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.name << ": " << problem;
+    }
+}
+
+class OpenFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = std::filesystem::temp_directory_path() / ("kallendra_open_" + std::to_string(getpid()));
+        std::filesystem::create_directories(folder_);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+    std::string Path(const char *name) const { return (folder_ / name).string(); }
+    std::filesystem::path folder_;
+};
+
+TEST_F(OpenFile, OnlyOrdinaryFilesWithinTheBoundAreRead)
+{
+    std::ofstream(Path("small.csv")) << "id\r\n1\r\n";
+    std::filesystem::create_directory(Path("folder.csv"));
+    ASSERT_EQ(mkfifo(Path("pipe.csv").c_str(), 0644), 0);
+    std::string text, why;
+    EXPECT_EQ(ReadFileChecked(Path("small.csv"), 100, text, why), FileOpen::kOpened);
+    EXPECT_EQ(text, "id\r\n1\r\n");
+    EXPECT_EQ(ReadFileChecked(Path("small.csv"), 4, text, why), FileOpen::kRefused);
+    EXPECT_NE(why.find("larger than any"), std::string::npos) << why;
+    EXPECT_EQ(ReadFileChecked(Path("missing.csv"), 100, text, why), FileOpen::kMissing);
+    EXPECT_EQ(ReadFileChecked(Path("folder.csv"), 100, text, why), FileOpen::kRefused);
+    EXPECT_EQ(why, "it is a folder, not a file");
+    // A pipe without a writer would block an ordinary open for ever.
+    EXPECT_EQ(ReadFileChecked(Path("pipe.csv"), 100, text, why), FileOpen::kRefused);
+    EXPECT_EQ(why, "it is a pipe, not a file");
+    EXPECT_EQ(ReadFileChecked("/dev/zero", 100, text, why), FileOpen::kRefused);
+    EXPECT_EQ(why, "it is a device, not a file");
+    EXPECT_TRUE(text.empty());
+}
+}  // namespace
