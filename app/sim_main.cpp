@@ -21,6 +21,7 @@
 #include "career/save/save_game.h"
 #include "career/world_summary.h"
 #include "career/world_figures.h"
+#include "career/league_figures.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -142,6 +143,9 @@ int RunSeasons(long long days, long long seasons)
     autoSave = 0;  // a headless run never saves on its own
     ClearMatchCounters();
     HeadlessRun sim;
+    // A career begun at a club goes on at one, as its player would want.
+    sim.keepCoaching = activeUserTeam != nullptr;
+    size_t movesShown = 0;
     const auto started = std::chrono::steady_clock::now();
     // The years first, each ending on day 1 of the next, then the days: days
     // first would be swallowed by the year they fall in.
@@ -150,7 +154,12 @@ int RunSeasons(long long days, long long seasons)
     for (long long y = 0; ok && y < seasons; ++y) {
         const int year = currentYear;
         ok = sim.AdvanceYears(1);
+        for (; movesShown < sim.coachMoves.size(); ++movesShown)
+            std::printf("%s\n", sim.coachMoves[movesShown].c_str());
         std::printf("%s\n", FiguresLine(year, MeasureWorld()).c_str());
+        for (const LeagueFigures &f : MeasureLeagues())
+            std::printf("%s\n", LeagueFiguresLine(year, f).c_str());
+        std::printf("%s\n", StaffPayLine(year, MeasureStaffPay()).c_str());
         std::fflush(stdout);
     }
     if (ok)

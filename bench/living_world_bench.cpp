@@ -1,19 +1,20 @@
-// Twenty seasons of the default world, headless: seconds per season, the
-// share of the time outside the match engine, and each year's figures of the
-// world's balance (players at clubs, the injured, clubs without a senior
-// coach, list sizes, ages, payrolls).
+// Twenty seasons of the default world, headless, in two careers (seed 7 with
+// the user's coach without a club; seed 4242 with him at club 10): seconds
+// per season, the share of the time outside the match engine, and each
+// year's figures of the world's balance (players at clubs, the injured,
+// staff posts, list sizes, ages, pay and skill league by league).
 #include <benchmark/benchmark.h>
-
-#include "default_career.h"
 
 #include "common/builtin_files.h"
 #include "common/random.h"
+#include "career/league_figures.h"
 #include "career/new_game.h"
 #include "career/world_figures.h"
 #include "season/calendar/headless_run.h"
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
+#include "world/records/team.h"
 
 #include <chrono>
 #include <cstdio>
@@ -21,6 +22,8 @@
 static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
 {
     constexpr int kSeasons = 20;
+    const auto seed = static_cast<uint32_t>(state.range(0));
+    const int club = static_cast<int>(state.range(1));
     RegisterGameBuiltinFiles();
     SetDataRoot(KALLENDRA_BENCH_DATA);
     double total = 0, inMatches = 0;
@@ -29,19 +32,36 @@ static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         NewGameOptions options;
-        options.startUnemployed = true;
-        BeginDefaultGame(options);
+        options.startUnemployed = club == 0;
+        options.clubId = club;
+        SeedRand(seed);
+        SeedCRand(1);
+        BeginNewGame(options);
+        autoSave = 0;
         ClearMatchCounters();
+        std::printf("seed %u, %s\n", seed, club ? ("club " + std::to_string(club)).c_str() : "no club");
         state.ResumeTiming();
         HeadlessRun run;
+        run.keepCoaching = club != 0;
+        size_t movesShown = 0;
         for (int y = 0; y < kSeasons; ++y) {
             const int year = currentYear;
             const auto t0 = std::chrono::steady_clock::now();
             run.AdvanceYears(1);
             total += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
             state.PauseTiming();
+            for (; movesShown < run.coachMoves.size(); ++movesShown)
+                std::printf("%s\n", run.coachMoves[movesShown].c_str());
             last = MeasureWorld();
             std::printf("%s\n", FiguresLine(year, last).c_str());
+            for (const LeagueFigures &f : MeasureLeagues())
+                std::printf("%s\n", LeagueFiguresLine(year, f).c_str());
+            std::printf("%s\n", StaffPayLine(year, MeasureStaffPay()).c_str());
+            // Whoever is paid below his league's minimum, or a coach paid
+            // outside his league's range, with what his history says.
+            for (const std::string &line : PayFaults(10))
+                std::printf("  %s\n", line.c_str());
+            std::printf("%d user's club: %s\n", year, activeUserTeam ? activeUserTeam->name.c_str() : "none");
             std::fflush(stdout);
             state.ResumeTiming();
         }
@@ -56,4 +76,4 @@ static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
     state.counters["injured"] = last.injuredAtClubs;
     state.counters["clubs_without_coach"] = last.clubsWithoutCoach;
 }
-BENCHMARK(BM_DefaultWorldTwentySeasons)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DefaultWorldTwentySeasons)->Args({7, 0})->Args({4242, 10})->Unit(benchmark::kSecond)->Iterations(1);

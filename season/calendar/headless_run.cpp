@@ -1,6 +1,9 @@
 #include "season/calendar/headless_run.h"
 
 #include "season/calendar/advance.h"
+#include "season/market/user_job.h"
+#include "world/records/coach.h"
+#include "world/records/dates.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -38,6 +41,8 @@ bool HeadlessRun::AdvanceOneDay()
         NoteGrandFinals();
         if (currentDay != day || currentYear != year) {
             ++days;
+            if (keepCoaching)
+                KeepUserCoaching();
             return true;
         }
         AnswerStop();
@@ -81,4 +86,26 @@ void HeadlessRun::NoteGrandFinals()
                 r.runnersUp = o->name;
         grandFinals.push_back(r);
     }
+}
+
+void HeadlessRun::KeepUserCoaching()
+{
+    TCoach *coach = yourCoach;
+    if (!coach || coach->human != 1)
+        return;
+    if (coach->team) {
+        postLost = false;
+        return;
+    }
+    if (!postLost) {
+        postLost = true;
+        coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) +
+                             ": the user's coach has lost his post");
+    }
+    const TTeam *taken = TakeFirstOpenPost(*coach);
+    if (!taken)
+        return;
+    coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) +
+                         ": the user's coach takes the senior coaching post at " + taken->name);
+    postLost = false;
 }

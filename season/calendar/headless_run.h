@@ -7,6 +7,11 @@
 // preview opens, every line-up the user must confirm is confirmed, a draft
 // at a human pick is finished by the computer, each human club's turn is
 // taken). kallendra-sim, the long tests and the benches drive it.
+//
+// A run told to keep the user coaching answers the loss of his post as a
+// player who wants to go on would: when his club lets him go (contract not
+// renewed, fired), he takes the first open senior-coaching post of another
+// club (TakeFirstOpenPost), and the move is noted.
 
 struct GrandFinalResult {
     int leagueId = 0;
@@ -19,6 +24,8 @@ struct HeadlessRun {
     long long days = 0;
     long long calls = 0;  // AdvanceDay calls, stops included
     std::vector<GrandFinalResult> grandFinals;
+    bool keepCoaching = false;
+    std::vector<std::string> coachMoves;  // one line per post the user's coach lost or took
 
     // One day: AdvanceDay until the date moves. false when the advance would
     // not move on (a stop the policy cannot answer).
@@ -29,4 +36,6 @@ struct HeadlessRun {
 
 private:
     void NoteGrandFinals();
+    void KeepUserCoaching();
+    bool postLost = false;
 };

@@ -1,6 +1,7 @@
 // The clubs' daily routine: staff vacancies are advertised and filled, and
 // every Sunday each club plans its training week.
 #include "season/market/club_daily.h"
+#include "season/market/staff_posts.h"
 
 #include "world/records/club_player_lists.h"
 #include "world/records/dates.h"
@@ -47,7 +48,12 @@ void TTeam::PerformDailyUpdates()
                 --club->listmanagerhireperiod;
         }
     }
-    if (GetWeekday(currentYear, currentDay) == Sunday)
+    const int today = GetWeekday(currentYear, currentDay);
+    // Once a week the computer clubs fill the specialist and scouting posts
+    // their staff left.
+    if (today == Monday)
+        FillStaffPosts();
+    if (today == Sunday)
         for (TTeam *club : list)
             club->SetTrainingSchedule();
 }

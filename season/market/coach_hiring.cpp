@@ -112,7 +112,12 @@ void TCoach::Hire(TTeam *club, int postRole)
     security = 40;
     employedas = postRole;
     contract = Rand(2, 4);
-    salary = club->league ? club->league->coachsalaryavg : 0;
+    // A senior coach is paid as the league pays its senior coaches; at the
+    // staff average a club's new head coach would earn a fraction of what
+    // every head coach placed at the start of the game earns.
+    salary = !club->league ? 0
+             : postRole == kSeniorCoach ? club->league->headcoachsalaryavg
+                                        : club->league->coachsalaryavg;
     if (postRole > kListManager)
         contract = Rand(1, 2);
     if (postRole == kSeniorCoach) {
@@ -170,7 +175,10 @@ void TLeague::ResetCoachingContracts()
             continue;
         if (--c->contract > 0)
             continue;
-        if (c->role > kListManager) {
+        // A specialist or scout is judged by his post: generated staff keep
+        // role 0, and judging them as head coaches (security against the
+        // club's patience) let every one of them go at his first expiry.
+        if (c->role > kListManager || c->employedas > kListManager) {
             if (Rand(0, 2) > 1)
                 c->Fire(0);
             else

@@ -12,7 +12,10 @@
 namespace {
 enum { kSenior = 0, kRookie = 1, kRetired = 3, kReSigned = 7 };
 constexpr int kByPotentialAscending = 25;
-constexpr int kOldestToPlay = 38;
+// Skill barely falls after a player's peak, so few players ever fade below
+// their club's needs; without an age at which everyone stops, top lists fill
+// with players in their late thirties.
+constexpr int kOldestToPlay = 34;
 
 int NeedsMin(const TTeam &club, int position)
 {

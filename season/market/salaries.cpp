@@ -224,7 +224,11 @@ void TLeague::RankSalaries()
             continue;
         ++count;
         if (j <= 7 && count > step * j) {
-            adjustedsalaryrank[j] = p->salary;
+            // What is paid at a place of the ladder sets the next offers
+            // there, and the players at a place are often on cheap contracts
+            // signed before they improved: without a floor the ladder sinks
+            // season after season until the league pays everyone its minimum.
+            adjustedsalaryrank[j] = std::max(p->salary, salaryrank[j]);
             ++j;
         }
     }

@@ -4,6 +4,7 @@
 
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
+#include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/team.h"
 
@@ -28,4 +29,18 @@ bool TakeHeadCoachJob(TCoach &coach, TTeam &club)
     const auto article = TArticle::GetArticle("NEWS_COACH_HIRED", nullptr, &club, nullptr, nullptr, nullptr, &coach);
     TNews::CreateNews(article[0], article[1], club.leagueid, club.id, -1, coach.id, 1);
     return true;
+}
+
+TTeam *TakeFirstOpenPost(TCoach &coach)
+{
+    if (coach.team)
+        return nullptr;
+    TTeam *best = nullptr;
+    for (TTeam *t : TTeam::list) {
+        if (t->headcoach || !t->league || t->id == coach.avoidteam)
+            continue;
+        if (!best || t->league->level < best->league->level)
+            best = t;
+    }
+    return best && TakeHeadCoachJob(coach, *best) ? best : nullptr;
 }

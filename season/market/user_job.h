@@ -9,3 +9,9 @@ class TTeam;
 // a pop-up. False, with nothing changed, when the club already has a head
 // coach or plays in no league, or the coach already has a club.
 bool TakeHeadCoachJob(TCoach &coach, TTeam &club);
+
+// The way a headless career keeps the user coaching: a clubless human coach
+// takes the first open senior-coaching post (a club in a league without a
+// head coach), top level first, never at the club that let him go. The club
+// taken, or none when no post is open.
+TTeam *TakeFirstOpenPost(TCoach &coach);

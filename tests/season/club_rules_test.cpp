@@ -91,8 +91,8 @@ TEST_F(ClubRulesTest, RetirementsAtTheContractReset)
         int status;  // after
     };
     const Case cases[] = {
-        {39, 27, 90, -1, 3},  // too old whatever the skill
-        {38, 27, 90, -1, 0},  // not fading, not too old
+        {35, 27, 90, -1, 3},  // too old whatever the skill
+        {34, 27, 90, -1, 0},  // not fading, not too old
         {34, 27, 50, 1, 3},   // fading: most draws retire
         {34, 27, 50, 2, 6},   // fading, draw 2: semi-retires
         {34, 27, 50, 0, 0},   // fading, draw 0: stays

@@ -1,6 +1,7 @@
 #include "world/records/transaction_log.h"
 #include "world/records/news.h"
 #include "season_world.h"
+#include "season/market/staff_posts.h"
 #include "world/records/game_state.h"
 
 #include <algorithm>
@@ -38,7 +39,7 @@ TEST_F(CoachHiringTest, EarlierOfTwoEqualCandidatesIsHired)
     EXPECT_EQ(club->headcoach, first);
     EXPECT_EQ(first->employedas, 1);
     EXPECT_EQ(first->security, 40);
-    EXPECT_EQ(first->salary, league->coachsalaryavg);
+    EXPECT_EQ(first->salary, league->headcoachsalaryavg);
     EXPECT_GE(first->contract, 2);
     EXPECT_LE(first->contract, 4);
     EXPECT_EQ(second->team, nullptr);
@@ -152,22 +153,70 @@ TEST_F(CoachHiringTest, SeniorCoachRenewalTurnsOnTwiceThePatience)
 
 TEST_F(CoachHiringTest, AssistantsAreRenewedForTwoYearsAboutTwoTimesInThree)
 {
-    int renewed = 0;
-    constexpr int kTrials = 600;
-    for (int i = 0; i < kTrials; ++i) {
-        TCoach *c = Coach(club, 4);
-        c->role = 4;
-        c->contract = 1;
-        league->ResetCoachingContracts();
-        if (c->team) {
-            ++renewed;
-            EXPECT_EQ(c->contract, 2);
+    // Generated staff keep role 0: their post, not the head coach's test of
+    // security, decides.
+    struct Case {
+        int post, role;
+    };
+    for (const Case k : {Case{4, 4}, Case{4, 0}, Case{8, 0}, Case{2, 5}}) {
+        int renewed = 0;
+        constexpr int kTrials = 600;
+        for (int i = 0; i < kTrials; ++i) {
+            TCoach *c = Coach(club, k.post);
+            c->role = k.role;
+            c->contract = 1;
+            c->security = 0;
+            league->ResetCoachingContracts();
+            if (c->team) {
+                ++renewed;
+                EXPECT_EQ(c->contract, 2);
+            }
+            c->Fire(0);
+            c->Destroy();
         }
-        c->Fire(0);
-        c->Destroy();
+        EXPECT_GT(renewed, kTrials * 55 / 100) << k.post << " " << k.role;
+        EXPECT_LT(renewed, kTrials * 78 / 100) << k.post << " " << k.role;
     }
-    EXPECT_GT(renewed, kTrials * 55 / 100);
-    EXPECT_LT(renewed, kTrials * 78 / 100);
+}
+
+TEST_F(CoachHiringTest, ComputerClubsRefillTheirSpecialistAndScoutingPosts)
+{
+    league->level = 1;
+    TTeam *human = Club(21, league, "Herons");
+    human->usercontrolled = 1;
+    // Staff already there: a defence coach and two scouts.
+    Coach(club, 3);
+    Coach(club, 8);
+    Coach(club, 8);
+    // The pool: two defence coaches, a midfield coach who will not return to
+    // the club that let him go, a scout and a senior-coach candidate.
+    TCoach *defence = Candidate(3, 0, 50);
+    Candidate(3, 0, 40);
+    TCoach *shunned = Candidate(4, 5, 90);
+    shunned->avoidteam = club->id;
+    TCoach *midfield = Candidate(4, 0, 30);
+    TCoach *scout = Candidate(8, 1, 60);
+    TCoach *senior = Candidate(1, 9, 99);
+    TCoach *eye = Candidate(1, 0, 10);  // a senior-coach candidate with a scout's specialty
+    eye->specialty = 8;
+    TCoach *retired = Candidate(5, 9, 99);
+    retired->retired = 1;
+    FillStaffPosts();
+    EXPECT_EQ(eye->team, club);
+    EXPECT_EQ(eye->employedas, 8);
+    EXPECT_EQ(retired->team, nullptr);
+    EXPECT_EQ(defence->team, nullptr);  // the post is filled already
+    EXPECT_EQ(shunned->team, nullptr);
+    EXPECT_EQ(midfield->team, club);
+    EXPECT_EQ(midfield->employedas, 4);
+    EXPECT_EQ(midfield->salary, league->coachsalaryavg);
+    EXPECT_EQ(scout->team, club);
+    EXPECT_EQ(scout->employedas, 8);
+    EXPECT_EQ(senior->team, nullptr);
+    EXPECT_EQ(StaffPostsWanted(*club, 8), 6);
+    EXPECT_EQ(StaffPostsWanted(*club, 2), 0);
+    for (const TCoach *c : TCoach::list)
+        EXPECT_NE(c->team, human) << "a human club hires its own staff";
 }
 
 TEST_F(CoachHiringTest, HumanCoachRenewedWithAPopUpOrLetGoIntoThePool)

@@ -215,4 +215,32 @@ TEST_F(DraftTest, ADrafteesOpenOffersAreWithdrawnAndTheHumanBidderIsTold)
     EXPECT_EQ(static_cast<int>(TNews::list.Snapshot().size()), newsBefore + 1) << "the human bidder hears of it";
 }
 
+TEST_F(DraftTest, ADrafteeFromAFeederClubLeavesItsExtensionAndPayBehind)
+{
+    TLeague *l = MakeLeague(2, 30, 0);
+    TLeague *feeder = League(9, "Feeder", 2);
+    feeder->salaryrank = {25, 20, 15, 12, 10, 7, 5, 2};
+    TTeam *old = Club(90, feeder);
+    TPlayer *p = Player(old, 2, 70);
+    p->salary = 19;
+    p->contract = 1;
+    p->contractextension = 3;
+    p->salaryextension = 21;
+    TContractStructure *schedule = TContractStructure::New();
+    schedule->player = p;
+    schedule->salary = {19, 21, 21, 21};
+    p->contractstructure = schedule;
+    l->CreateDraftPicks();
+
+    p->DraftPlayer(TTeam::FindById(1), TDraftPick::list.Front());
+    EXPECT_EQ(p->salary, 200);
+    EXPECT_EQ(p->contractextension, 0);
+    EXPECT_EQ(p->contractstructure, nullptr);
+    EXPECT_EQ(TContractStructure::list.Count(), 0u);
+    // The next contract reset keeps the draft's pay.
+    l->ResetContracts();
+    EXPECT_EQ(p->salary, 200);
+    EXPECT_EQ(p->contract, 1);
+}
+
 }  // namespace

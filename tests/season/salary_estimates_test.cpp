@@ -172,8 +172,11 @@ TEST_F(SalaryTest, LadderOfPaidSalariesAndPayroll)
         p->salary = 100 + i;
         p->contract = i % 3;
     }
+    // The ladder takes what is paid at each place, never less than the
+    // league's own figure there (the top place here).
+    league->salaryrank = {120, 100, 100, 100, 100, 100, 100, 100};
     league->RankSalaries();
-    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{114, 113, 112, 111, 110, 109, 108, 107}));
+    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 113, 112, 111, 110, 109, 108, 107}));
     EXPECT_EQ(TPlayer::playersort, 2);
 
     ResetToProgramStart();

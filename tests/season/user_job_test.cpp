@@ -62,3 +62,28 @@ TEST_F(UserJobTest, APostThatIsNotVacantChangesNothing)
     EXPECT_EQ(other->headcoach, nullptr);
 }
 }  // namespace
+
+namespace {
+TEST_F(UserJobTest, AHeadlessCareerTakesTheFirstOpenPostTopLevelFirst)
+{
+    TLeague *top = League(1);
+    top->level = 1;
+    league->level = 2;
+    TTeam *coached = Club(21, top, "Ibises");
+    Coach(coached, 1);
+    TTeam *letGo = Club(22, top, "Jabirus");
+    TTeam *topOpen = Club(23, top, "Kites");
+    me->avoidteam = letGo->id;
+    // Gannets (level 2) come first in the registry; Jabirus let him go.
+    EXPECT_EQ(TakeFirstOpenPost(*me), topOpen);
+    EXPECT_EQ(topOpen->headcoach, me);
+    EXPECT_EQ(activeUserTeam, topOpen);
+    EXPECT_EQ(TakeFirstOpenPost(*me), nullptr);  // he has a club now
+
+    TCoach *other = Coach(nullptr, 0);
+    other->avoidteam = club->id;
+    Coach(letGo, 1);
+    EXPECT_EQ(TakeFirstOpenPost(*other), nullptr);  // only the club that let him go is open
+    EXPECT_EQ(club->headcoach, nullptr);
+}
+}  // namespace

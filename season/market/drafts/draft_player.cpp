@@ -94,6 +94,15 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
     zoneteamid = -1;
     contract = 2;
     LapseOffers(this);
+    // The draftee's contract is the draft's: an extension agreed with his
+    // old club and its salary schedule would otherwise set his pay at the
+    // next contract reset (a feeder league's pay in the top league).
+    contractextension = 0;
+    salaryextension = 0;
+    if (contractstructure) {
+        contractstructure->Destroy();
+        contractstructure = nullptr;
+    }
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
     salary = bands[7];
