@@ -130,6 +130,14 @@ function(kallendra_ui_tests)
       kallendra_window_run(${name} test_${name} ${shots} 900)
     endif()
   endforeach()
+  # The editors, the contract page's salary and the header, ladder and inbox
+  # at the default size and on a 1024x768 display.
+  set(editor_window ${CMAKE_SOURCE_DIR}/tests/window/editor_window_test.cpp)
+  if(EXISTS ${editor_window})
+    kallendra_window_program(test_editor_window ${editor_window})
+    kallendra_window_run(editor_window test_editor_window editor_shots 900)
+    kallendra_window_run(editor_window_1024x768 test_editor_window editor_shots_1024x768 900 -DSCREEN=1024x768x24)
+  endif()
   # The window on small screens: its size, its place and the menu, and
   # Escape typed on the keyboard.
   set(small_screen ${CMAKE_SOURCE_DIR}/tests/window/small_screen_test.cpp)

@@ -27,7 +27,7 @@ const ListSpec kLists[] = {
     {"mclLeagueOverviewDisposers", 0, kClear | kNoBars, "Player:240|Player:40:c|Player:40:c"},
     {"mclLeagueNews", 0, kTable | kNoHBar, "Date:170:40-180|Headline:450:40-600"},
     {"mclLadder", 0, kTable | kRowHeaders,
-     "Team:160:30-200|Games:50:c|Wins:50:c|Losses:50:c|Draws:50:c|GF:50:c|GA:50:c|Pts:50:c|Pct:50:c|Form:60:c"},
+     "Team:260:30-320|Games:50:c|Wins:50:c|Losses:50:c|Draws:50:c|GF:50:c|GA:50:c|Pts:50:c|Pct:50:c|Form:60:c"},
     {"mclLeagueFixture", 0, kTable,
      "Date:140:40-400|Game Type:160:40-400|Round:40:40-50|Stadium:160:40-400|Home Team:160:40-400|Score:80:40-400|"
      "Away Team:160|Score:80"},
@@ -226,7 +226,8 @@ void BuildEditorPanel()
         rows.push_back(Row(Kind::Label, Nth("lblEditorOffseasonArray", i), "pnlEditorOffseason", 6, y, 220, 24,
                            e.caption, kWhiteText | kNoBackground | kRight));
         const bool startDay = i == 7;
-        const int w = e.kind == Kind::CheckBox ? 24 : (startDay ? 50 : 180);
+        // The combo boxes are wide enough for their longest item ("Make up game (if odd # of teams)").
+        const int w = e.kind == Kind::CheckBox ? 24 : startDay ? 50 : e.kind == Kind::Combo ? 300 : 180;
         rows.push_back(Row(e.kind, e.name, "pnlEditorOffseason", 232, y, w, 24, "",
                            e.kind == Kind::TextBox ? uint32_t{kGreyBox} : uint32_t{0}));
         if (startDay)
