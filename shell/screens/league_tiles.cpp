@@ -217,18 +217,26 @@ const EditorRow kEditorRows[] = {
     {"Enable Midseason Draft:", Kind::CheckBox, "chkEditorLeagueEnableMidseasonDraft"},
 };
 
+// The first of the five check boxes in kEditorRows.
+constexpr int kFirstCheckRow = 20;
+
 void BuildEditorPanel()
 {
     std::vector<GadgetRow> rows;
     int i = 0;
     for (const EditorRow &e : kEditorRows) {
-        const int y = 8 + 25 * i;
-        rows.push_back(Row(Kind::Label, Nth("lblEditorOffseasonArray", i), "pnlEditorOffseason", 6, y, 220, 24,
-                           e.caption, kWhiteText | kNoBackground | kRight));
+        // The check boxes make a second column: in one, the last rows fall
+        // below a 768-line interface.
+        const bool check = e.kind == Kind::CheckBox;
+        const int row = check ? i - kFirstCheckRow : i;
+        const int y = 8 + 25 * row;
+        const int left = check ? 545 : 6;
+        rows.push_back(Row(Kind::Label, Nth("lblEditorOffseasonArray", i), "pnlEditorOffseason", left, y,
+                           check ? 190 : 220, 24, e.caption, kWhiteText | kNoBackground | kRight));
         const bool startDay = i == 7;
         // The combo boxes are wide enough for their longest item ("Make up game (if odd # of teams)").
-        const int w = e.kind == Kind::CheckBox ? 24 : startDay ? 50 : e.kind == Kind::Combo ? 300 : 180;
-        rows.push_back(Row(e.kind, e.name, "pnlEditorOffseason", 232, y, w, 24, "",
+        const int w = check ? 24 : startDay ? 50 : e.kind == Kind::Combo ? 300 : 180;
+        rows.push_back(Row(e.kind, e.name, "pnlEditorOffseason", check ? 741 : 232, y, w, 24, "",
                            e.kind == Kind::TextBox ? uint32_t{kGreyBox} : uint32_t{0}));
         if (startDay)
             rows.push_back(Row(Kind::TextBox, "txtEditorLeagueRounds", "pnlEditorOffseason", 286, y, 126, 24, "",

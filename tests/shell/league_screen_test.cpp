@@ -11,6 +11,7 @@
 #include "shell/panels.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
+#include "views/list_fill.h"
 #include "views/view_updaters.h"
 #include "career/new_game.h"
 #include "career/save/load_game.h"
@@ -615,15 +616,23 @@ TEST_F(LeagueScreenTest, TopPerformerYearsRoundsAndTheGameExplorerFollowTheArchi
 
 namespace {
 
-TEST(LeagueTexts, PercentagesAndAveragesAreCutNotRounded)
+// Percentages are rounded as the season reports print them; averages are
+// cut to two decimals in every list, from whole numbers (no float that ends
+// a hundredth low).
+TEST(LeagueTexts, PercentagesAreRoundedAndAveragesCutToTwoDecimals)
 {
     EXPECT_EQ(PercentageText(112.54321), "112.5");
-    EXPECT_EQ(PercentageText(99.99), "99.9");
+    EXPECT_EQ(PercentageText(147.09), "147.1");
+    EXPECT_EQ(PercentageText(99.99), "100.0");
     EXPECT_EQ(PercentageText(0), "0.0");
     EXPECT_EQ(AverageText(469, 20), "23.45");
     EXPECT_EQ(AverageText(476, 50), "9.52");
+    EXPECT_EQ(AverageText(26, 3), "8.66");
+    EXPECT_EQ(AverageText(23, 10), "2.30");
+    EXPECT_EQ(AverageText(27, 3), "9.00");
     EXPECT_EQ(AverageText(0, 0), "0.00");
     EXPECT_EQ(AverageText(12, 0), "0.00");
+    EXPECT_EQ(views::DisposalAverageText(20, 17, 3), "12.33");
 }
 
 }  // namespace
