@@ -145,6 +145,7 @@ function(kallendra_ui_tests)
   # The player screen keeps its steps apart; the window on small screens:
   # its size, its place and the menu, and Escape typed on the keyboard.
   set(KALLENDRA_WINDOW_player_page_window_SHOTS player_page_shots)
+  set(KALLENDRA_WINDOW_editor_window_SHOTS editor_shots)
   set(KALLENDRA_WINDOW_small_screen_TIMEOUT 300)
   set(KALLENDRA_WINDOW_small_screen_SCREENS 1280x800 1366x768 1024x600)
   # Every window test is found here: a test renamed or added runs without
@@ -159,6 +160,8 @@ function(kallendra_ui_tests)
       message(FATAL_ERROR "tests/window/${file} is neither a window test (*_test.cpp) nor a shared part")
     endif()
   endforeach()
+  # The editors also run on a 1024x768 display, with screenshots of their own.
+  kallendra_window_run(editor_window_1024x768 test_editor_window editor_shots_1024x768 900 -DSCREEN=1024x768x24)
   # A career's first match watched in a real window, with its screenshots.
   set(watch ${CMAKE_SOURCE_DIR}/tests/window/watch_first_match.cpp)
   add_executable(test_watch_first_match ${watch})

@@ -142,6 +142,7 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
 
     BuildLayout(kBackground);
     BuildAllScreens();
+    platform::SetMessageBoxFallback(&ShowGameMessageBox);
 
     if (ifsoGUI_Base *background = Gadget("btnBackgroundImage")) {
         background->SendToBack();
@@ -184,6 +185,7 @@ void Shell::ShutDown()
     renderer_.reset();
     platform::SteamShutdown();
     platform::SetMessageBoxHeadless(true);
+    platform::SetMessageBoxFallback(nullptr);
     if (current == this)
         current = nullptr;
 }

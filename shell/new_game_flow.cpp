@@ -3,6 +3,7 @@
 #include "career/new_game.h"
 #include "common/frontend.h"
 #include "kit/kit.h"
+#include "shell/gadgets/mltextbox.h"
 #include "season/calendar/pending_steps.h"
 #include "shell/app.h"
 #include "shell/busy.h"
@@ -71,6 +72,8 @@ void ShowInputProblem(std::string_view box, std::string_view label, const std::s
     }
     if (auto *l = GadgetAs<ifsoGUI_Label>(label))
         l->SetCaption(reason);
+    else if (auto *m = GadgetAs<ifsoGUI_MLTextBox>(label))
+        m->SetValue(reason);
 }
 
 void FillNewGameClubs()

@@ -77,9 +77,7 @@ std::string YearSalary(const TPlayer *p, int year)
 {
     if (year >= p->contract + p->contractextension)
         return "";
-    if (p->contractstructure)
-        return FormatMoney(year < 20 ? p->contractstructure->salary[static_cast<size_t>(year)] : 0);
-    return FormatMoney(p->salary);
+    return FormatMoney(views::ContractYearSalary(*p, year));
 }
 
 std::string PendingOffer(const TPlayer *p)

@@ -9,6 +9,7 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
+#include "views/editor_input.h"
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -31,6 +32,8 @@ ifsoGUI_MCListBox *EmptiedList(const char *name)
         list->RemoveAllRows();
     return list;
 }
+
+constexpr const char *kStadiumMessage = "lblEditorStadiumMessage";
 
 ifsoGUI_TextBox *EditorBox(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorStadiumName", k); }
 
@@ -125,6 +128,7 @@ void ShowStadiumEditor()
     for (int k = 0; k < 4; ++k)
         if (ifsoGUI_TextBox *box = EditorBox(k))
             box->SetText(values[k]);
+    ShowEditorMessage(kStadiumMessage, "");
 }
 
 void ApplyStadiumEditor()
@@ -132,13 +136,37 @@ void ApplyStadiumEditor()
     TStadium *s = EditedStadium();
     if (!s)
         return;
-    auto number = [](int k) { return EditorBox(k) ? StrToInt(EditorBox(k)->GetText()) : 0; };
-    if (ifsoGUI_TextBox *box = EditorBox(0))
-        s->name = box->GetText();
-    s->height = std::clamp(number(1), 135, 200);
-    s->width = std::clamp(number(2), 100, 160);
-    s->capacity = std::clamp(number(3), 100, 150000);
+    // What a match can be played on and a ground can hold.
+    static const FieldRange kRanges[] = {{"Height", 135, 200}, {"Width", 100, 160}, {"Capacity", 100, 150000}};
+    int *values[] = {&s->height, &s->width, &s->capacity};
+    std::string refused;
+    const auto refuse = [&](int k, const std::string &why, const std::string &kept) {
+        refused += (refused.empty() ? "" : "\n") + why;
+        EditorBox(k)->SetText(kept);
+    };
+    if (ifsoGUI_TextBox *box = EditorBox(0)) {
+        if (Trim(box->GetText()).empty())
+            refuse(0, EmptyNameMessage("Name"), s->name);
+        else
+            s->name = box->GetText();
+    }
+    for (int k = 1; k <= 3; ++k) {
+        ifsoGUI_TextBox *box = EditorBox(k);
+        int &value = *values[k - 1];
+        // A ground kept as its table gave it is not refused for a change elsewhere.
+        if (!box || box->GetText() == std::to_string(value))
+            continue;
+        long long n = 0;
+        if (const std::string why = ReadFieldNumber(box->GetText(), kRanges[k - 1], n); why.empty())
+            value = static_cast<int>(n);
+        else
+            refuse(k, why, std::to_string(value));
+    }
+    ShowEditorMessage(kStadiumMessage, refused);
     UpdateStadiumList();
+    // Refused text leaves the editor open, saying why.
+    if (!refused.empty())
+        shell::Show("pnlStadiumEdit");
 }
 
 namespace {

@@ -1,12 +1,15 @@
 // The league editor (page "Editor"): names and award titles at any time;
 // rounds, byes, dates, salaries, interchanges, percentage and finals in the
-// offseason. Numbers typed in are kept within what the season and the money
-// texts can carry.
+// offseason. A number outside what the season and the money texts can carry,
+// letters or an empty name are refused: the league keeps its value, the box
+// shows it again and the page says why.
 #include "common/text.h"
 #include "kit/check_box.h"
 #include "kit/text_box.h"
+#include "views/editor_input.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
+#include "world/newgame/table_fields.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
 #include "world/records/game_state.h"
@@ -26,11 +29,26 @@ enum Box {
 // The text boxes named txtEditorLeagueName: the name, then the award titles.
 enum NameBox { kName, kTalvenor, kRisingStar, kQuorrin };
 
-// Beyond these a season cannot be laid out (the fixture generator walks
-// every round) and money stops fitting a salary figure.
-constexpr int kMaxRounds = 60;
-constexpr int kMaxPreseasonRounds = 10;
-constexpr long long kMaxMoney = 2'000'000;  // thousands of dollars
+constexpr const char *kMessageBox = "lblEditorLeagueMessage";
+
+// What each box takes. Rounds as the league tables hold them (a round a
+// week); beyond ten preseason rounds a season cannot be laid out; money in
+// thousands of dollars up to what a salary figure carries.
+const FieldRange kRoundsRange{"Rounds (League Games)", 1, kMaxRounds};
+const FieldRange kPreseasonRange{"Preseason Rounds", 0, 10};
+const FieldRange kStartRange{"Starting Date (Day of Year)", 1, 365};
+const FieldRange kCapRange{"Salary Cap (in thousands)", 0, kMaxMoney};
+const FieldRange kFloorRange{"Salary Floor (in thousands)", 0, kMaxMoney};
+const FieldRange kTierRanges[] = {
+    {"Superstar Salary (in thousands)", 0, kMaxMoney},
+    {"Great Player Salary (in thousands)", 0, kMaxMoney},
+    {"Good Player Salary (in thousands)", 0, kMaxMoney},
+    {"Average Salary (in thousands)", 0, kMaxMoney},
+    {"Minimum Salary (in thousands)", 0, kMaxMoney},
+};
+const FieldRange kHeadCoachRange{"Head Coach Average Salary (in thousands)", 1, 65534};
+const FieldRange kStaffRange{"Staff Average Salary (in thousands)", 1, 65534};
+const FieldRange kInterchangesRange{"Interchanges", 0, 10000};
 
 ifsoGUI_TextBox *Box(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueRounds", k); }
 ifsoGUI_TextBox *NameBox(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueName", k); }
@@ -40,8 +58,57 @@ void Put(ifsoGUI_TextBox *box, const std::string &text)
     if (box) box->SetText(text);
 }
 std::string Text(ifsoGUI_TextBox *box) { return box ? box->GetText() : std::string(); }
-long long Number(int k) { return StrToInt64(Text(Box(k))); }
-int Clamped(long long v, long long lo, long long hi) { return static_cast<int>(std::clamp(v, lo, hi)); }
+
+// The refusals of one apply, shown together on the page.
+struct Refusals {
+    std::string text;
+    bool typed = false;  // any box whose text differs from the league's value
+    void Add(const std::string &why)
+    {
+        if (!why.empty()) text += (text.empty() ? "" : "\n") + why;
+    }
+    // An apply with nothing typed (a combo box chosen) leaves what the page says.
+    void Show() const
+    {
+        if (typed) ShowEditorMessage(kMessageBox, text);
+    }
+};
+
+// Box k read within its range into `value`; refused, the box shows `value`
+// (the league's own) again and the refusal is kept.
+void ReadBox(int k, const FieldRange &range, int &value, Refusals &refusals)
+{
+    const std::string text = Text(Box(k));
+    if (text == std::to_string(value)) return;
+    refusals.typed = true;
+    long long n = 0;
+    const std::string why = ReadFieldNumber(text, range, n);
+    if (why.empty()) {
+        value = static_cast<int>(n);
+        return;
+    }
+    refusals.Add(why);
+    Put(Box(k), std::to_string(value));
+}
+
+// A name box: any text but none.
+void ReadName(ifsoGUI_TextBox *box, const char *caption, std::string &value, Refusals &refusals)
+{
+    if (!box || box->GetText() == value) return;
+    refusals.typed = true;
+    if (Trim(box->GetText()).empty()) {
+        refusals.Add(EmptyNameMessage(caption));
+        box->SetText(value);
+        return;
+    }
+    value = box->GetText();
+}
+
+int &FilledFor()
+{
+    static int id = 0;
+    return id;
+}
 
 constexpr std::array<int, 5> kTierEntries = {0, 2, 4, 6, 7};
 
@@ -71,6 +138,9 @@ void UpdateLeagueEditorPanel()
 {
     const TLeague *l = displayedLeague;
     if (!l) return;
+    // A refusal stays on the page through a refresh, but not onto another league.
+    if (FilledFor() != l->id) ShowEditorMessage(kMessageBox, "");
+    FilledFor() = l->id;
     shell::Hide("pnlEditorOffseason");
     if (l->seasonstatus == 4) shell::Show("pnlEditorOffseason");
     Put(NameBox(kName), l->name);
@@ -107,41 +177,54 @@ void ApplyLeagueEditor()
 {
     TLeague *l = displayedLeague;
     if (!l) return;
-    l->name = Text(NameBox(kName));
-    l->abbr = Text(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueAbbr"));
+    Refusals refusals;
+    ReadName(NameBox(kName), "League Name", l->name, refusals);
+    ReadName(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueAbbr"), "Abbreviation", l->abbr, refusals);
     l->strTalvenor = Text(NameBox(kTalvenor));
     l->strRisingStar = Text(NameBox(kRisingStar));
     l->strQuorrin = Text(NameBox(kQuorrin));
     // The season's structure is on screen, and read back, only in the offseason.
-    if (l->seasonstatus != 4) return;
+    if (l->seasonstatus != 4) {
+        refusals.Show();
+        return;
+    }
 
-    if (const long long games = Number(kRounds); games > 0) l->games = Clamped(games, 1, kMaxRounds);
-    if (const long long preseason = Number(kPreseason); preseason >= 0)
-        l->preseasongames = Clamped(preseason, 0, kMaxPreseasonRounds);
+    ReadBox(kRounds, kRoundsRange, l->games, refusals);
+    ReadBox(kPreseason, kPreseasonRange, l->preseasongames, refusals);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye1Type"); c && c->SelectedIndex >= 0) l->byetype[0] = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye2Type"); c && c->SelectedIndex >= 0) l->byetype[1] = c->GetSelectedData();
+    // Checked against the rounds just taken; a bye kept beyond fewer rounds is dropped.
     for (int i = 0; i < 2; ++i) {
-        const long long bye = Number(i == 0 ? kBye1 : kBye2);
-        l->bye[static_cast<size_t>(i)] = bye >= 0 && bye <= l->games ? static_cast<int>(bye) : 0;
+        int &bye = l->bye[static_cast<size_t>(i)];
+        const FieldRange range{i == 0 ? "Bye Round 1" : "Bye Round 2", 0, l->games};
+        ReadBox(i == 0 ? kBye1 : kBye2, range, bye, refusals);
+        if (bye < 0 || bye > l->games) {
+            bye = 0;
+            Put(Box(i == 0 ? kBye1 : kBye2), "0");
+        }
     }
     if (ifsoGUI_Combobox *c = Combo("cmbEditorQuarterLength"); c && c->SelectedIndex >= 0) l->quarterlength = c->GetSelectedData();
-    if (const long long start = Number(kStartDay); start >= 1 && start <= 365) {
-        l->startweek = static_cast<int>(start);
-        Put(Box(kStartDate), GetDateString(currentYear, l->startweek));
-    }
-    l->salarycap = Clamped(Number(kCap), 0, kMaxMoney);
-    l->salaryfloor = Clamped(Number(kFloor), 0, kMaxMoney);
+    ReadBox(kStartDay, kStartRange, l->startweek, refusals);
+    Put(Box(kStartDate), GetDateString(currentYear, l->startweek));
+    ReadBox(kCap, kCapRange, l->salarycap, refusals);
+    ReadBox(kFloor, kFloorRange, l->salaryfloor, refusals);
     std::array<int, 5> tiers{};
-    for (size_t i = 0; i < tiers.size(); ++i) tiers[i] = Clamped(Number(kTier0 + static_cast<int>(i)), 0, kMaxMoney);
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        tiers[i] = l->salaryrank[static_cast<size_t>(kTierEntries[i])];
+        ReadBox(kTier0 + static_cast<int>(i), kTierRanges[i], tiers[i], refusals);
+    }
     std::sort(tiers.begin(), tiers.end(), std::greater<>());
-    for (size_t i = 0; i < tiers.size(); ++i) l->salaryrank[static_cast<size_t>(kTierEntries[i])] = tiers[i];
+    for (size_t i = 0; i < tiers.size(); ++i) {
+        l->salaryrank[static_cast<size_t>(kTierEntries[i])] = tiers[i];
+        Put(Box(kTier0 + static_cast<int>(i)), std::to_string(tiers[i]));  // in the order kept
+    }
     auto &s = l->salaryrank;
     s[1] = s[2] + (s[0] - s[2]) / 2;
     s[3] = s[4] + (s[2] - s[4]) / 2;
     s[5] = s[6] + (s[4] - s[6]) / 2;
-    if (const long long head = Number(kHeadCoach); head >= 1 && head <= 65534) l->headcoachsalaryavg = static_cast<int>(head);
-    if (const long long staff = Number(kStaff); staff >= 1 && staff <= 65534) l->coachsalaryavg = static_cast<int>(staff);
-    l->interchanges = Clamped(Number(kInterchanges), 0, 10000);
+    ReadBox(kHeadCoach, kHeadCoachRange, l->headcoachsalaryavg, refusals);
+    ReadBox(kStaff, kStaffRange, l->coachsalaryavg, refusals);
+    ReadBox(kInterchanges, kInterchangesRange, l->interchanges, refusals);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage"); c && c->SelectedIndex >= 0) l->percentagetype = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorFinalsType"); c && c->SelectedIndex >= 0) {
         const int type = c->GetSelectedData();
@@ -150,4 +233,5 @@ void ApplyLeagueEditor()
             l->UpdateFinalsType();
         }
     }
+    refusals.Show();
 }

@@ -10,6 +10,7 @@
 #include "shell/gadgets/mcl_appender.h"
 #include "shell/list_rows.h"
 #include "views/league_updaters.h"
+#include "views/list_fill.h"
 #include "views/league_view_support.h"
 #include "world/records/career_stats.h"
 #include "world/records/game_state.h"
@@ -27,13 +28,7 @@
 
 using namespace league_view;
 
-std::string AverageText(int disposals, int games)
-{
-    const double average = games > 0 ? static_cast<double>(disposals) / games : 0.0;
-    std::string text = FixedText(average);
-    text.resize(std::min(text.size(), average > 10 ? size_t{5} : size_t{4}));
-    return text;
-}
+std::string AverageText(int disposals, int games) { return views::DisposalAverageText(disposals, 0, games); }
 
 namespace {
 std::string Position(const TPlayer *p)

@@ -14,8 +14,8 @@ class TFixture;
 constexpr int kFinalsRound = -100;
 constexpr int kCurrentRound = -99;
 
-// Ladder. Numbers are written with six decimals and then cut: 112.5 for
-// 112.54321, 23.45 and 9.52 as averages, 0.00 for none.
+// Ladder. FixedText writes six decimals; a percentage has one, rounded
+// (112.5 for 112.54321, 147.1 for 147.09).
 std::string FixedText(double value);
 std::string PercentageText(double pctage);
 // Fixtures, finals bracket, rounds and tiles.

@@ -1,8 +1,9 @@
 #include "views/list_fill.h"
 
-#include "career/export/almanac_html.h"
 #include "common/lookup_tables.h"
 #include "shell/layout.h"
+#include "world/records/contract.h"
+#include "world/records/player.h"
 
 namespace views {
 
@@ -40,7 +41,20 @@ void AddHeadingRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cell
 
 std::string DisposalAverageText(int kicks, int handballs, int games)
 {
-    return almanac::DisposalAverage(kicks, handballs, games);
+    // Whole hundredths, so every list cuts the same average the same way.
+    const long long disposals = static_cast<long long>(kicks) + handballs;
+    const long long hundredths = games > 0 && disposals > 0 ? disposals * 100 / games : 0;
+    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
+    return std::to_string(hundredths / 100) + "." + cents;
+}
+
+int ContractYearSalary(const TPlayer &p, int year)
+{
+    const TContractStructure *structure = p.contractstructure;
+    if (year <= 0 || !structure || year >= static_cast<int>(structure->salary.size()))
+        return p.salary;
+    const int amount = structure->salary[static_cast<size_t>(year)];
+    return amount > 0 ? amount : p.salary;
 }
 
 std::string PositionsText(int position, int position2)

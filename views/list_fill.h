@@ -7,6 +7,8 @@
 
 #include "shell/gadgets/mclistbox.h"
 
+class TPlayer;
+
 namespace views {
 
 // The emptied list of the name (its k-th gadget, or the one inside `panel`
@@ -18,9 +20,14 @@ void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);
 void AddHeadingRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);
 void SetRowColour(ifsoGUI_MCListBox *list, int red, int green, int blue);  // the last row's
 
-// (kicks + handballs) / games in single precision with nine significant
-// digits, cut to 5 characters above 10, else 4; 0 with no games.
+// (kicks + handballs) / games cut to two decimals: "9.52", "23.45", "0.00"
+// with no games. Every list of disposal averages writes them so.
 std::string DisposalAverageText(int kicks, int handballs, int games);
+// The salary of a player's contract `year` years from now, in thousands.
+// This year's is the salary he is paid, as every list shows it; a later year
+// his contract's structure leaves unknown (0 or less) keeps that salary, as
+// the turn of the contract year does.
+int ContractYearSalary(const TPlayer &p, int year);
 // The player's two positions, "HB" or "HB C".
 std::string PositionsText(int position, int position2);
 

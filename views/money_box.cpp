@@ -19,6 +19,16 @@ pcre2_code *Digit()
     }();
     return code;
 }
+
+// Typed text quoted in a message, cut when long.
+std::string Shown(std::string_view text)
+{
+    constexpr size_t kLongest = 32;
+    if (text.size() <= kLongest) return std::string(text);
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return std::string(text.substr(0, cut)) + "...";
+}
 }  // namespace
 
 bool ExtractNumber(std::string_view text, long long &dollars)
@@ -46,9 +56,25 @@ bool ExtractNumber(std::string_view text, long long &dollars)
 
 bool ReadSalaryBox(std::string_view text, int &thousands, std::string &message)
 {
+    bool digits = false;
+    for (char c : text) {
+        if (c >= '0' && c <= '9') {
+            digits = true;
+            continue;
+        }
+        if (c == ' ' || c == '\t' || c == '$' || c == ',') continue;
+        // Read digit by digit, "-151000" would be an offer of $151,000.
+        message = c == '-' ? "\"" + Shown(text) + "\" has a minus sign: a salary cannot be negative."
+                           : "\"" + Shown(text) + "\" is not an amount of money: type whole dollars, such as $250,000.";
+        return false;
+    }
+    if (!digits) {
+        message = "The salary box is empty: type whole dollars, such as $250,000.";
+        return false;
+    }
     long long dollars = 0;
     if (!ExtractNumber(text, dollars)) {
-        message = "\"" + std::string(text) + "\" is more than a salary can be (at most " +
+        message = "\"" + Shown(text) + "\" is more than a salary can be (at most " +
                   FormatMoney(kMaxSalaryThousands) + ").";
         return false;
     }

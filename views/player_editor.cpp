@@ -2,67 +2,76 @@
 // remembers what each field showed; the apply writes back only the fields
 // whose text the user changed, so a field left alone never alters the player
 // (an unknown salary, a height of 0 or a state with odd text stay as they were).
+// A number outside what the world keeps for its field, letters, an empty
+// name or a salary that is no amount of money are refused: the player keeps
+// his value, the box shows it again and the page says what was refused.
 #include <string>
 
 #include "common/money.h"
-#include "common/random.h"
 #include "common/text.h"
 #include "kit/kit.h"
-#include "platform/sdl/message_box.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
+#include "views/editor_input.h"
 #include "views/money_box.h"
 #include "views/player_page.h"
 #include "views/view_updaters.h"
+#include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
 #include "world/records/player.h"
 
 namespace {
 
 constexpr const char *kShown = "shown";
+constexpr const char *kMessageBox = "lblEditorPlayerMessage";
 
-enum class Rule { Text, Number, Guernsey, Height, Weight, Salary };
+enum class Rule { Text, Name, Number, Salary };
 
-// A text box of the editor and the player field behind it.
+// A text box of the editor, the player field behind it and what the field
+// takes: numbers within [lo, hi], the bounds the scenario tables hold a
+// player to (attributes 0 to 100 and so on).
 struct Field {
     const char *name;
     int k;
+    const char *caption;
     Rule rule;
     std::string TPlayer::*text = nullptr;
     int TPlayer::*number = nullptr;
+    int lo = 0;
+    int hi = 0;
 };
 const Field kFields[] = {
-    {"txtEditorPlayerFirstName", 0, Rule::Text, &TPlayer::firstname},
-    {"txtEditorPlayerLastName", 0, Rule::Text, &TPlayer::lastname},
-    {"txtEditorPlayerJumperNumber", 0, Rule::Guernsey, nullptr, &TPlayer::jumpernumber},
-    {"txtEditorPlayerAge", 0, Rule::Number, nullptr, &TPlayer::age},
-    {"txtEditorPlayerState", 0, Rule::Text, &TPlayer::state},
-    {"txtEditorPlayerHeight", 0, Rule::Height, nullptr, &TPlayer::height},
-    {"txtEditorPlayerWeight", 0, Rule::Weight, nullptr, &TPlayer::weight},
-    {"txtEditorPlayerInjury", 0, Rule::Number, nullptr, &TPlayer::injury},
-    {"txtEditorPlayerInjuryType", 0, Rule::Text, &TPlayer::injurytype},
-    {"txtEditorPlayerContract", 0, Rule::Number, nullptr, &TPlayer::contract},
-    {"txtEditorPlayerSalary", 0, Rule::Salary, nullptr, &TPlayer::salary},
-    {"txtEditorPlayer", 0, Rule::Number, nullptr, &TPlayer::kickaccuracy},
-    {"txtEditorPlayer", 1, Rule::Number, nullptr, &TPlayer::setshotaccuracy},
-    {"txtEditorPlayer", 2, Rule::Number, nullptr, &TPlayer::kickdistance},
-    {"txtEditorPlayer", 3, Rule::Number, nullptr, &TPlayer::handball},
-    {"txtEditorPlayer", 4, Rule::Number, nullptr, &TPlayer::stamina},
-    {"txtEditorPlayer", 5, Rule::Number, nullptr, &TPlayer::marking},
-    {"txtEditorPlayer", 6, Rule::Number, nullptr, &TPlayer::speed},
-    {"txtEditorPlayer", 7, Rule::Number, nullptr, &TPlayer::crumbing},
-    {"txtEditorPlayer", 8, Rule::Number, nullptr, &TPlayer::tackling},
-    {"txtEditorPlayer", 9, Rule::Number, nullptr, &TPlayer::tackling_avoidance},
-    {"txtEditorPlayer", 10, Rule::Number, nullptr, &TPlayer::spoiling},
-    {"txtEditorPlayer", 11, Rule::Number, nullptr, &TPlayer::fouling},
-    {"txtEditorPlayer", 12, Rule::Number, nullptr, &TPlayer::getfoul},
-    {"txtEditorPlayer", 13, Rule::Number, nullptr, &TPlayer::hitouts},
-    {"txtEditorPlayer", 14, Rule::Number, nullptr, &TPlayer::jumping},
-    {"txtEditorPlayer", 15, Rule::Number, nullptr, &TPlayer::acceleration},
-    {"txtEditorPlayer", 16, Rule::Number, nullptr, &TPlayer::fitness},
-    {"txtEditorPlayer", 17, Rule::Number, nullptr, &TPlayer::leadership},
-    {"txtEditorPlayer", 18, Rule::Number, nullptr, &TPlayer::discipline},
-    {"txtEditorPlayer", 19, Rule::Number, nullptr, &TPlayer::workethic},
+    {"txtEditorPlayerFirstName", 0, "First Name", Rule::Name, &TPlayer::firstname},
+    {"txtEditorPlayerLastName", 0, "Last Name", Rule::Name, &TPlayer::lastname},
+    {"txtEditorPlayerJumperNumber", 0, "Guernsey #", Rule::Number, nullptr, &TPlayer::jumpernumber, 0, 99},
+    {"txtEditorPlayerAge", 0, "Age", Rule::Number, nullptr, &TPlayer::age, 14, kMaxAge},
+    {"txtEditorPlayerState", 0, "State", Rule::Text, &TPlayer::state},
+    {"txtEditorPlayerHeight", 0, "Height (in cm)", Rule::Number, nullptr, &TPlayer::height, 150, 230},
+    {"txtEditorPlayerWeight", 0, "Weight (in kg)", Rule::Number, nullptr, &TPlayer::weight, 60, 120},
+    {"txtEditorPlayerInjury", 0, "Injury Length", Rule::Number, nullptr, &TPlayer::injury, 0, 365},
+    {"txtEditorPlayerInjuryType", 0, "Injury Type", Rule::Text, &TPlayer::injurytype},
+    {"txtEditorPlayerContract", 0, "Contract Years", Rule::Number, nullptr, &TPlayer::contract, 0, 20},
+    {"txtEditorPlayerSalary", 0, "Salary This Year", Rule::Salary, nullptr, &TPlayer::salary},
+    {"txtEditorPlayer", 0, "Kick Accuracy", Rule::Number, nullptr, &TPlayer::kickaccuracy, 0, 100},
+    {"txtEditorPlayer", 1, "Set Shot Accuracy", Rule::Number, nullptr, &TPlayer::setshotaccuracy, 0, 100},
+    {"txtEditorPlayer", 2, "Kick Distance", Rule::Number, nullptr, &TPlayer::kickdistance, 0, 100},
+    {"txtEditorPlayer", 3, "Handballing", Rule::Number, nullptr, &TPlayer::handball, 0, 100},
+    {"txtEditorPlayer", 4, "Stamina", Rule::Number, nullptr, &TPlayer::stamina, 0, 100},
+    {"txtEditorPlayer", 5, "Marking", Rule::Number, nullptr, &TPlayer::marking, 0, 100},
+    {"txtEditorPlayer", 6, "Speed", Rule::Number, nullptr, &TPlayer::speed, 0, 100},
+    {"txtEditorPlayer", 7, "Loose Ball Gets", Rule::Number, nullptr, &TPlayer::crumbing, 0, 100},
+    {"txtEditorPlayer", 8, "Tackling", Rule::Number, nullptr, &TPlayer::tackling, 0, 100},
+    {"txtEditorPlayer", 9, "Evade Tackles", Rule::Number, nullptr, &TPlayer::tackling_avoidance, 0, 100},
+    {"txtEditorPlayer", 10, "Spoiling", Rule::Number, nullptr, &TPlayer::spoiling, 0, 100},
+    {"txtEditorPlayer", 11, "Fouling", Rule::Number, nullptr, &TPlayer::fouling, 0, 100},
+    {"txtEditorPlayer", 12, "Draw Foul Ability", Rule::Number, nullptr, &TPlayer::getfoul, 0, 100},
+    {"txtEditorPlayer", 13, "Hitouts", Rule::Number, nullptr, &TPlayer::hitouts, 0, 100},
+    {"txtEditorPlayer", 14, "Jumping", Rule::Number, nullptr, &TPlayer::jumping, 0, 100},
+    {"txtEditorPlayer", 15, "Acceleration", Rule::Number, nullptr, &TPlayer::acceleration, 0, 100},
+    {"txtEditorPlayer", 16, "Fitness", Rule::Number, nullptr, &TPlayer::fitness, 0, 100},
+    {"txtEditorPlayer", 17, "Leadership", Rule::Number, nullptr, &TPlayer::leadership, 0, 100},
+    {"txtEditorPlayer", 18, "Discipline", Rule::Number, nullptr, &TPlayer::discipline, 0, 100},
+    {"txtEditorPlayer", 19, "Work Ethic", Rule::Number, nullptr, &TPlayer::workethic, 0, 20},
 };
 
 struct PositionBox {
@@ -89,53 +98,29 @@ std::string FieldText(const TPlayer &p, const Field &f)
     return std::to_string(p.*f.number);
 }
 
-// A guernsey is positive and at most two digits: 123 keeps 12.
-int Guernsey(int n)
+// Writes one changed field: "" when taken, else why it was refused (the
+// player keeps his value).
+std::string Write(TPlayer &p, const Field &f, const std::string &text)
 {
-    long long v = n < 0 ? -static_cast<long long>(n) : n;
-    while (v > 99) v /= 10;
-    return static_cast<int>(v);
-}
-
-int Height(int cm)
-{
-    if (cm > 230) cm = 230;
-    if (cm <= 0) cm = Rand(169, 199);
-    return cm < 150 ? 150 : cm;
-}
-
-int Weight(int kg)
-{
-    if (kg > 120) kg = 120;
-    if (kg <= 0) kg = Rand(67, 110);
-    return kg < 60 ? 60 : kg;
-}
-
-// Writes one changed field; false (with the player untouched) when refused.
-bool Write(TPlayer &p, const Field &f, const std::string &text)
-{
-    if (f.text) {
-        p.*f.text = text;
-        return true;
-    }
-    const int n = StrToInt(text);
     switch (f.rule) {
-    case Rule::Guernsey: p.*f.number = Guernsey(n); return true;
-    case Rule::Height: p.*f.number = Height(n); return true;
-    case Rule::Weight: p.*f.number = Weight(n); return true;
+    case Rule::Text: p.*f.text = text; return {};
+    case Rule::Name:
+        if (Trim(text).empty()) return EmptyNameMessage(f.caption);
+        p.*f.text = text;
+        return {};
     case Rule::Salary: {
         int thousands = 0;
         std::string message;
-        if (!ReadSalaryBox(text, thousands, message)) {
-            platform::ShowMessageBox("Kallendra 2020", message + " The salary was left as it was.",
-                                     platform::MessageKind::Warning);
-            return false;
-        }
+        if (!ReadSalaryBox(text, thousands, message)) return std::string(f.caption) + ": " + message + " The salary was left as it was.";
         p.*f.number = thousands;
-        return true;
+        return {};
     }
-    default: p.*f.number = n; return true;
+    case Rule::Number: break;
     }
+    long long n = 0;
+    std::string refused = ReadFieldNumber(text, FieldRange{f.caption, f.lo, f.hi}, n);
+    if (refused.empty()) p.*f.number = static_cast<int>(n);
+    return refused;
 }
 
 }  // namespace
@@ -144,6 +129,9 @@ void FillPlayerEditor()
 {
     TPlayer *p = activePlayer;
     if (!p) return;
+    // A refusal stays on the page through the refresh that follows it, but
+    // not onto another player.
+    if (FilledFor() != p->id) ShowEditorMessage(kMessageBox, "");
     FilledFor() = p->id;
     for (const Field &f : kFields)
         if (auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k)) {
@@ -165,11 +153,26 @@ void ApplyPlayerEditor()
 {
     TPlayer *p = activePlayer;
     if (!p || p->id != FilledFor()) return;
+    std::string refused;
+    bool typed = false;
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
         if (!box || box->GetText() == box->GetProperty(kShown)) continue;
-        if (Write(*p, f, box->GetText())) box->SetProperty(kShown, box->GetText());
+        typed = true;
+        const std::string why = Write(*p, f, box->GetText());
+        if (why.empty()) {
+            box->SetProperty(kShown, box->GetText());
+            continue;
+        }
+        // The box shows the value kept again; the page says why.
+        refused += (refused.empty() ? "" : "\n") + why;
+        const std::string kept = FieldText(*p, f);
+        box->SetText(kept);
+        box->SetProperty(kShown, kept);
     }
+    // An apply with nothing typed (a position chosen, a second event of the
+    // same change) leaves what the page says.
+    if (typed) ShowEditorMessage(kMessageBox, refused);
     for (const PositionBox &b : kPositionBoxes) {
         auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(b.name);
         if (!combo || combo->SelectedIndex < 0) continue;

@@ -1,7 +1,8 @@
 // The team editor: the fill copies the displayed club into the fields and
 // remembers what each showed; the apply writes back only what the user
-// changed. Colours take six hexadecimal digits or keep the old colour, and
-// new colours redraw the club's jumper and logo.
+// changed. Colours take six hexadecimal digits, numbers their range, names
+// any text but none; what is refused keeps the club's value, shown again in
+// its box, and the page says why. New colours redraw the jumper and logo.
 #include <string>
 
 #include "common/text.h"
@@ -9,8 +10,10 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "views/club_images.h"
+#include "views/editor_input.h"
 #include "views/team_editor.h"
 #include "views/view_updaters.h"
+#include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
@@ -19,32 +22,42 @@ namespace {
 
 constexpr const char *kShown = "shown";
 
-enum class Rule { Text, Colour, Rating, Count };
+constexpr const char *kMessageBox = "lblEditorTeamMessage";
 
+enum class Rule { Text, Name, Colour, Number };
+
+// A text box, the club field behind it and what it takes: ratings 0 to 10,
+// the games at a second ground up to a round a week, supporters up to the
+// count the club tables hold.
 struct Field {
     const char *name;
     int k;
+    const char *caption;
     Rule rule;
     std::string TTeam::*text = nullptr;
     int TTeam::*number = nullptr;
+    int lo = 0;
+    int hi = 0;
 };
 const Field kFields[] = {
-    {"txtEditorTeamName", 0, Rule::Text, &TTeam::name},
-    {"txtEditorTeamName", 1, Rule::Text, &TTeam::nickname},
-    {"txtEditorTeamName", 2, Rule::Text, &TTeam::shortname},
-    {"txtEditorTeamAbbr", 0, Rule::Text, &TTeam::abbr},
-    {"txtEditorTeamState", 0, Rule::Text, &TTeam::state},
-    {"txtEditorTeamColor1", 0, Rule::Colour, &TTeam::bgcolor},
-    {"txtEditorTeamColor2", 0, Rule::Colour, &TTeam::fgcolor},
-    {"txtEditorTeamClash", 0, Rule::Text, &TTeam::clash},
-    {"txtEditorTeamPrestige", 0, Rule::Rating, nullptr, &TTeam::prestige},
-    {"txtEditorTeamPrestige", 1, Rule::Rating, nullptr, &TTeam::finances},
-    {"txtEditorTeamPrestige", 2, Rule::Rating, nullptr, &TTeam::facilities},
-    {"txtEditorTeamPrestige", 3, Rule::Count, nullptr, &TTeam::secondarygamesayear},
-    {"txtEditorMembers", 0, Rule::Count, nullptr, &TTeam::members},
-    {"txtEditorReserveMembers", 0, Rule::Count, nullptr, &TTeam::reservemembers},
-    {"txtEditorTeamBestFairest", 0, Rule::Text, &TTeam::strBestAndFairest},
-    {"txtEditorTeamLogoText", 0, Rule::Text, &TTeam::logoText},
+    {"txtEditorTeamName", 0, "Team Name", Rule::Name, &TTeam::name},
+    {"txtEditorTeamName", 1, "Nickname", Rule::Name, &TTeam::nickname},
+    {"txtEditorTeamName", 2, "Shortened Name", Rule::Name, &TTeam::shortname},
+    {"txtEditorTeamAbbr", 0, "Abbreviation", Rule::Name, &TTeam::abbr},
+    {"txtEditorTeamState", 0, "State", Rule::Text, &TTeam::state},
+    {"txtEditorTeamColor1", 0, "Colour 1 (RGB)", Rule::Colour, &TTeam::bgcolor},
+    {"txtEditorTeamColor2", 0, "Colour 2 (RGB)", Rule::Colour, &TTeam::fgcolor},
+    {"txtEditorTeamClash", 0, "Home Colour", Rule::Text, &TTeam::clash},
+    {"txtEditorTeamPrestige", 0, "Prestige", Rule::Number, nullptr, &TTeam::prestige, 0, 10},
+    {"txtEditorTeamPrestige", 1, "Finances", Rule::Number, nullptr, &TTeam::finances, 0, 10},
+    {"txtEditorTeamPrestige", 2, "Facilities", Rule::Number, nullptr, &TTeam::facilities, 0, 10},
+    {"txtEditorTeamPrestige", 3, "Games/year at secondary", Rule::Number, nullptr, &TTeam::secondarygamesayear, 0,
+     kMaxRounds},
+    {"txtEditorMembers", 0, "Members", Rule::Number, nullptr, &TTeam::members, 0, kMaxCount},
+    {"txtEditorReserveMembers", 0, "Non-Member Supporters", Rule::Number, nullptr, &TTeam::reservemembers, 0,
+     kMaxCount},
+    {"txtEditorTeamBestFairest", 0, "Best and Fairest Award", Rule::Text, &TTeam::strBestAndFairest},
+    {"txtEditorTeamLogoText", 0, "Logo Text", Rule::Text, &TTeam::logoText},
 };
 
 int &FilledFor()
@@ -66,25 +79,30 @@ void Remember(ifsoGUI_Combobox *combo, int data)
     if (combo) combo->SetProperty(kShown, std::to_string(data));
 }
 
-// Writes one changed field; false when the text is refused (the club keeps
-// its value).
-bool Write(TTeam &t, const Field &f, const std::string &text, bool &coloursChanged)
+std::string FieldText(const TTeam &t, const Field &f) { return f.text ? t.*f.text : std::to_string(t.*f.number); }
+
+// Writes one changed field: "" when taken, else why it was refused (the club
+// keeps its value).
+std::string Write(TTeam &t, const Field &f, const std::string &text, bool &coloursChanged)
 {
-    if (f.rule == Rule::Text) {
+    switch (f.rule) {
+    case Rule::Text: t.*f.text = text; return {};
+    case Rule::Name:
+        if (Trim(text).empty()) return EmptyNameMessage(f.caption);
         t.*f.text = text;
-        return true;
-    }
-    if (f.rule == Rule::Colour) {
-        if (!IsClubColourText(text)) return false;
+        return {};
+    case Rule::Colour:
+        if (!IsClubColourText(text)) return RefusalMessage(f.caption, text, "type six hexadecimal digits, RRGGBB, such as 1E90FF");
         // Pure black is the shading of the jumper templates: kept just off it.
         t.*f.text = text == "000000" ? "010101" : text;
         coloursChanged = true;
-        return true;
+        return {};
+    case Rule::Number: break;
     }
-    const int n = StrToInt(text);
-    if (n < 0 || (f.rule == Rule::Rating && n > 10)) return false;
-    t.*f.number = n;
-    return true;
+    long long n = 0;
+    std::string refused = ReadFieldNumber(text, FieldRange{f.caption, f.lo, f.hi}, n);
+    if (refused.empty()) t.*f.number = static_cast<int>(n);
+    return refused;
 }
 
 void FillButton(const TTeam &t)
@@ -143,10 +161,12 @@ void UpdateTeamEditor()
 {
     const TTeam *t = displayedTeam;
     if (!t) return;
+    // A refusal stays on the page through a refresh, but not onto another club.
+    if (FilledFor() != t->id) ShowEditorMessage(kMessageBox, "");
     FilledFor() = t->id;
     for (const Field &f : kFields)
         if (auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k)) {
-            const std::string text = f.text ? t->*f.text : std::to_string(t->*f.number);
+            const std::string text = FieldText(*t, f);
             box->SetText(text);
             box->SetProperty(kShown, text);
         }
@@ -160,11 +180,26 @@ void ApplyTeamEditor()
     TTeam *t = displayedTeam;
     if (!t || t->id != FilledFor()) return;
     bool coloursChanged = false;
+    std::string refused;
+    bool typed = false;
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
         if (!box || box->GetText() == box->GetProperty(kShown)) continue;
-        if (Write(*t, f, box->GetText(), coloursChanged)) box->SetProperty(kShown, box->GetText());
+        typed = true;
+        const std::string why = Write(*t, f, box->GetText(), coloursChanged);
+        if (why.empty()) {
+            box->SetProperty(kShown, box->GetText());
+            continue;
+        }
+        // The box shows the value kept again; the page says why.
+        refused += (refused.empty() ? "" : "\n") + why;
+        const std::string kept = FieldText(*t, f);
+        box->SetText(kept);
+        box->SetProperty(kShown, kept);
     }
+    // An apply with nothing typed (a position chosen, a second event of the
+    // same change) leaves what the page says.
+    if (typed) ShowEditorMessage(kMessageBox, refused);
     ifsoGUI_Combobox *ground = Combo("cmbEditorStadium"), *second = Combo("cmbEditorSecondaryStadium");
     if (Changed(ground)) {
         if (TStadium *s = TStadium::FindById(ground->GetSelectedData())) t->SetStadium(s);

@@ -16,6 +16,7 @@
 #include "shell/layout.h"
 #include "shell/list_rows.h"
 #include "views/club_images.h"
+#include "views/league_updaters.h"
 #include "views/list_fill.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"
@@ -53,15 +54,6 @@ std::string Trim(const std::string &text)
 
 ifsoGUI_Combobox *Combo(const char *name) { return shell::GadgetAs<ifsoGUI_Combobox>(name); }
 
-// "105.2" for 105.2631: one decimal, cut rather than rounded.
-std::string PercentText(double pctage)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, "%.6f", pctage);
-    std::string s = text;
-    const size_t dot = s.find('.');
-    return dot == std::string::npos ? s : s.substr(0, dot + 2);
-}
 
 bool HexColour(const std::string &text, int &r, int &g, int &b)
 {
@@ -230,7 +222,7 @@ void UpdateTeamHistory()
         AddRow(history, {std::to_string(h->season), h->name, h->leagueabbr, std::to_string(h->rank),
                          std::to_string(h->wins + h->draws + h->losses), std::to_string(h->wins),
                          std::to_string(h->losses), std::to_string(h->draws), std::to_string(h->goals),
-                         std::to_string(h->against), std::to_string(h->points), PercentText(h->pctage), h->finals});
+                         std::to_string(h->against), std::to_string(h->points), PercentageText(h->pctage), h->finals});
     }
 }
 

@@ -8,9 +8,11 @@ namespace platform {
 
 namespace {
 bool g_headless = true;
-}
+MessageBoxFallback g_fallback = nullptr;
+}  // namespace
 
 void SetMessageBoxHeadless(bool headless) { g_headless = headless; }
+void SetMessageBoxFallback(MessageBoxFallback fallback) { g_fallback = fallback; }
 bool MessageBoxHeadless() { return g_headless; }
 
 void ShowMessageBox(const std::string &title, const std::string &text, MessageKind kind)
@@ -22,6 +24,10 @@ void ShowMessageBox(const std::string &title, const std::string &text, MessageKi
         SDL_Window *parent = SDL_GL_GetCurrentWindow();
         if (SDL_ShowSimpleMessageBox(flags, title.c_str(), text.c_str(), parent) == 0)
             return;
+        // The player must see it even so: in the game's own dialog (and,
+        // as without a display, on the standard error stream).
+        if (g_fallback)
+            g_fallback(title, text, kind);
     }
     // No display (or a test): the message must still be seen, and must not wait.
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

@@ -10,6 +10,12 @@ enum class MessageKind { Information, Warning, Error };
 // blocks a test.
 void ShowMessageBox(const std::string &title, const std::string &text, MessageKind kind = MessageKind::Information);
 
+// Where a message goes when the system box cannot open (no dialog helper on
+// the display): the game's own dialog, which must not wait for the player.
+// True when it was shown.
+using MessageBoxFallback = bool (*)(const std::string &title, const std::string &text, MessageKind kind);
+void SetMessageBoxFallback(MessageBoxFallback fallback);
+
 // Headless: never open a box. On by default until a window exists; tests keep
 // it on.
 void SetMessageBoxHeadless(bool headless);

@@ -87,7 +87,7 @@ const GadgetRow kRows[] = {
 };
 
 const ListSpec kLists[] = {
-    {"mclUserNews", 0, kTable | kNoHBar, "Date:170:40-160|Headline:450"},
+    {"mclUserNews", 0, kTable | kNoHBar, "Date:185:40-220|Headline:415"},
     {"mclPlayerSelection", 0, kHeaders,
      "#:32:c|Name:180|Pos:50:c|Age:32:c|Skill:50:c|Hgt:40:c|Wgt:40:c|Fatigue:50:c|Fitness:50:c|Role:100|Morale:100"},
     {"mclTacticIndividual", 0, kTable, "#:40:c|Name:160|Pos:80:c"},

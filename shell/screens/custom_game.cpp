@@ -2,6 +2,7 @@
 // before the coach panel.
 #include "career/custom_game.h"
 #include "kit/kit.h"
+#include "shell/gadgets/mltextbox.h"
 #include "shell/busy.h"
 #include "shell/game_name.h"
 #include "shell/gadgets/combobox.h"
@@ -39,8 +40,8 @@ const GadgetRow kRows[] = {
     {Kind::Combo,    "cmbEditorCustomLeagueFinalsType", "pnlCustomGame", 385,         185,         200,  24,  "",                       0, nullptr, nullptr, nullptr, nullptr, 24},
     {Kind::Label,    "lblEditorArray8",                 "pnlCustomGame", 280,         210,         100,  24,  "Gender:",                kNoBackground},
     {Kind::Combo,    "cmbEditorCustomLeagueGender",     "pnlCustomGame", 385,         210,         200,  24,  "",                       0, nullptr, nullptr, nullptr, nullptr, 24},
-    // Why Continue or Delete refused.
-    {Kind::Label,    "lblCustomGameProblem",            "pnlCustomGame", 280,         250,         310,  24,  "",                       kNoBackground},
+    // Why Continue or Delete refused, on as many lines as it takes.
+    {Kind::MLText,   "lblCustomGameProblem",            "pnlCustomGame", 280,         240,         310,  130, "",                       kReadOnly | kWordWrap | kNoBorder},
     {Kind::Button,   "btnNewGameBack",                  "pnlCustomGame", 410,         380,         80,   24,  "Back"},
     {Kind::Button,   "btnCustomGameContinue",           "pnlCustomGame", 500,         380,         90,   24,  "Continue"},
 };
@@ -69,8 +70,8 @@ std::string SelectedCountry()
 
 void SetProblem(const std::string &text)
 {
-    if (auto *label = GadgetAs<ifsoGUI_Label>("lblCustomGameProblem"))
-        label->SetCaption(text);
+    if (auto *box = GadgetAs<ifsoGUI_MLTextBox>("lblCustomGameProblem"))
+        box->SetValue(text);
 }
 
 // Selects the item numbered `data`; a number with no item leaves the choice.

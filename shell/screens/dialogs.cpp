@@ -1,8 +1,11 @@
-// The small dialogs: the hire-and-fire confirmation, the load progress and
-// the trophy after a premiership.
+// The small dialogs: the hire-and-fire confirmation, the load progress, the
+// trophy after a premiership, and the game's own message box for when the
+// system's cannot open.
 #include "gfx/interface_fonts.h"
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
+#include "platform/sdl/message_box.h"
+#include "shell/gadgets/mltextbox.h"
 #include "shell/screens/screen.h"
 
 namespace shell {
@@ -24,15 +27,41 @@ const GadgetRow kRows[] = {
     {Kind::Label,       "lblTrophyTeamName",        "pnlTrophy",  10,          10,          W(-44),  48,      "lblTrophyTeamName",         kCentre | kNoBackground | kWhiteText, nullptr, nullptr, nullptr, &fontExpressway36},
     {Kind::Label,       "lblTrophyCompetitionName", "pnlTrophy",  10,          50,          W(-44),  48,      "lblTrophyCompetitionName",  kCentre | kNoBackground | kWhiteText, nullptr, nullptr, nullptr, &fontExpressway36},
     {Kind::Button,      "btnTrophyClose",           "pnlTrophy",  10,          H(-222),     W(-44),  24,      "OK!"},
+
+    {Kind::Panel,       "pnlMessageBox",            nullptr,      HalfW(-260), HalfH(-130), 520,     260,     "",                          kHidden},
+    {Kind::Label,       "lblMessageBoxTitle",       "pnlMessageBox", 10,       10,          500,     24,      "",                          kNoBackground},
+    {Kind::MLText,      "lblMessageBoxText",        "pnlMessageBox", 10,       40,          500,     170,     "",                          kReadOnly | kWordWrap | kNoBorder},
+    {Kind::Button,      "btnMessageBoxOK",          "pnlMessageBox", 210,      220,         100,     30,      "OK"},
 };
 
 const Handler kHandlers[] = {
+    {"btnMessageBoxOK", ActionKind::Other, [](const ifsoGUI_Event &e) {
+         if (e.id == ifsoGUI_EVENT_CLICK) {
+             Hide("pnlMessageBox");
+             if (auto *text = GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText")) text->SetValue("");
+         }
+         return Flow::Next;
+     }},
     {"btnTrophyClose", ActionKind::Other, [](const ifsoGUI_Event &e) {
          if (e.id == ifsoGUI_EVENT_CLICK) Hide("pnlTrophy");
          return Flow::Next;
      }},
 };
 }  // namespace
+
+bool ShowGameMessageBox(const std::string &title, const std::string &text, platform::MessageKind)
+{
+    ifsoGUI_Base *panel = Gadget("pnlMessageBox");
+    auto *body = GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText");
+    if (!panel || !body) return false;
+    // Messages that come before the player closes the box are kept, newest last.
+    const std::string before = panel->IsShown() ? body->GetValue() : std::string();
+    body->SetValue(before.empty() ? text : before + "\n\n" + text);
+    if (auto *caption = GadgetAs<ifsoGUI_Label>("lblMessageBoxTitle")) caption->SetCaption(title);
+    Show("pnlMessageBox");
+    panel->BringToFront();
+    return true;
+}
 
 const ScreenDef &DialogsScreen()
 {

@@ -48,7 +48,7 @@ const GadgetRow kRows[] = {
     {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   60,      0,       "Capacity"},
     {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   40,      0,       "Edit"},
     {Kind::Button,   "btnAddStadium",          "pageGameStadiums", W(-154), 10,  100,     24,      "Add Stadium"},
-    {Kind::Panel,    "pnlStadiumEdit",         "pageGameStadiums", 570,     40,  W(-634), 120,     "",                         kHidden},
+    {Kind::Panel,    "pnlStadiumEdit",         "pageGameStadiums", 570,     40,  W(-634), 220,     "",                         kHidden},
     {Kind::Label,    "lblEditorStadiumArray0", "pnlStadiumEdit",   10,      10,  90,      20,      "Name:",                    kNoBackground},
     {Kind::Label,    "lblEditorStadiumArray1", "pnlStadiumEdit",   10,      35,  90,      20,      "Height:",                  kNoBackground},
     {Kind::Label,    "lblEditorStadiumArray2", "pnlStadiumEdit",   10,      60,  90,      20,      "Width:",                   kNoBackground},
@@ -57,6 +57,7 @@ const GadgetRow kRows[] = {
     {Kind::TextBox,  "txtEditorStadiumName",   "pnlStadiumEdit",   100,     35,  200,     20,      "",                         kGreyBox},
     {Kind::TextBox,  "txtEditorStadiumName",   "pnlStadiumEdit",   100,     60,  200,     20,      "",                         kGreyBox},
     {Kind::TextBox,  "txtEditorStadiumName",   "pnlStadiumEdit",   100,     85,  200,     20,      "",                         kGreyBox},
+    {Kind::MLText,   "lblEditorStadiumMessage", "pnlStadiumEdit",  10,      115, W(-654), 95,      "",                         kReadOnly | kWordWrap | kDisabled | kNoBorder},
 
     {Kind::Label,    "lblOptionsArray0",       "pageGameOptions",  10,      10,  190,     20,      "Autosave every:",          kNoBackground},
     {Kind::Label,    "lblOptionsArray1",       "pageGameOptions",  10,      35,  190,     20,      "Injury Frequency:",        kNoBackground},

@@ -116,7 +116,8 @@ const GadgetRow kRows[] = {
     {Kind::TextBox,     "txtEditorLeagueName",         "pgLeagueEditor",     215,  85,      200,     24,      "",                    kGreyBox},
     {Kind::TextBox,     "txtEditorLeagueName",         "pgLeagueEditor",     215,  110,     200,     24,      "",                    kGreyBox},
     {Kind::Button,      "btnLeagueExpansion",          "pgLeagueEditor",     15,   150,     400,     30,      "Add Team"},
-    {Kind::Panel,       "pnlEditorOffseason",          "pgLeagueEditor",     440,  4,       420,     H(-258), "",                    kHidden},
+    {Kind::MLText,      "lblEditorLeagueMessage",      "pgLeagueEditor",     15,   190,     400,     160,     "",                    kReadOnly | kWordWrap | kDisabled | kNoBorder},
+    {Kind::Panel,       "pnlEditorOffseason",          "pgLeagueEditor",     440,  4,       775,     H(-258), "",                    kHidden},
 
     // Placed like pnlLeague, built hidden and only ever hidden again.
     {Kind::Panel,       "pnlLeagueEditor",             nullptr,              10,   180,     W(-24),  H(-188), "",                    kTinted | kAlpha08 | kHidden},

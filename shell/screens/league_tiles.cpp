@@ -27,7 +27,7 @@ const ListSpec kLists[] = {
     {"mclLeagueOverviewDisposers", 0, kClear | kNoBars, "Player:240|Player:40:c|Player:40:c"},
     {"mclLeagueNews", 0, kTable | kNoHBar, "Date:170:40-180|Headline:450:40-600"},
     {"mclLadder", 0, kTable | kRowHeaders,
-     "Team:160:30-200|Games:50:c|Wins:50:c|Losses:50:c|Draws:50:c|GF:50:c|GA:50:c|Pts:50:c|Pct:50:c|Form:60:c"},
+     "Team:260:30-320|Games:50:c|Wins:50:c|Losses:50:c|Draws:50:c|GF:50:c|GA:50:c|Pts:50:c|Pct:50:c|Form:60:c"},
     {"mclLeagueFixture", 0, kTable,
      "Date:140:40-400|Game Type:160:40-400|Round:40:40-50|Stadium:160:40-400|Home Team:160:40-400|Score:80:40-400|"
      "Away Team:160|Score:80"},
@@ -217,17 +217,26 @@ const EditorRow kEditorRows[] = {
     {"Enable Midseason Draft:", Kind::CheckBox, "chkEditorLeagueEnableMidseasonDraft"},
 };
 
+// The first of the five check boxes in kEditorRows.
+constexpr int kFirstCheckRow = 20;
+
 void BuildEditorPanel()
 {
     std::vector<GadgetRow> rows;
     int i = 0;
     for (const EditorRow &e : kEditorRows) {
-        const int y = 8 + 25 * i;
-        rows.push_back(Row(Kind::Label, Nth("lblEditorOffseasonArray", i), "pnlEditorOffseason", 6, y, 220, 24,
-                           e.caption, kWhiteText | kNoBackground | kRight));
+        // The check boxes make a second column: in one, the last rows fall
+        // below a 768-line interface.
+        const bool check = e.kind == Kind::CheckBox;
+        const int row = check ? i - kFirstCheckRow : i;
+        const int y = 8 + 25 * row;
+        const int left = check ? 545 : 6;
+        rows.push_back(Row(Kind::Label, Nth("lblEditorOffseasonArray", i), "pnlEditorOffseason", left, y,
+                           check ? 190 : 220, 24, e.caption, kWhiteText | kNoBackground | kRight));
         const bool startDay = i == 7;
-        const int w = e.kind == Kind::CheckBox ? 24 : (startDay ? 50 : 180);
-        rows.push_back(Row(e.kind, e.name, "pnlEditorOffseason", 232, y, w, 24, "",
+        // The combo boxes are wide enough for their longest item ("Make up game (if odd # of teams)").
+        const int w = check ? 24 : startDay ? 50 : e.kind == Kind::Combo ? 300 : 180;
+        rows.push_back(Row(e.kind, e.name, "pnlEditorOffseason", check ? 741 : 232, y, w, 24, "",
                            e.kind == Kind::TextBox ? uint32_t{kGreyBox} : uint32_t{0}));
         if (startDay)
             rows.push_back(Row(Kind::TextBox, "txtEditorLeagueRounds", "pnlEditorOffseason", 286, y, 126, 24, "",

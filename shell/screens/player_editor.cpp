@@ -83,6 +83,9 @@ void Build()
     }
     rows.push_back(MadeRow(Kind::Button, "btnEditorScoutingReport", kPage, 680, 10, 200, 24,
                            "Generate New Scouting Report", kHidden));
+    // Why typed text was refused.
+    rows.push_back(MadeRow(Kind::MLText, "lblEditorPlayerMessage", kPage, 680, 40, 300, 140, "",
+                           kReadOnly | kWordWrap | kDisabled | kNoBorder));
     BuildLayout(rows);
     FillCombos(kPositions);
 }

@@ -1,8 +1,10 @@
 #pragma once
 #include "shell/dispatch.h"
+#include "platform/sdl/message_box.h"
 #include "shell/layout.h"
 
 #include <span>
+#include <string>
 
 // One screen: its layout table, the handlers of its names, and what it does
 // once built (fill fixed lists, send pictures to the back).
@@ -38,6 +40,9 @@ const ScreenDef &CoachScreen();
 const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
 const ScreenDef &UnemployedCoachScreen();
 const ScreenDef &DialogsScreen();
+// The game's own message box (a panel over every screen, closed with "OK"):
+// where messages go when the system's box cannot open.
+bool ShowGameMessageBox(const std::string &title, const std::string &text, platform::MessageKind kind);
 
 // Builds every screen once and registers its handlers.
 void BuildAllScreens();

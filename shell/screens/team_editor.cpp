@@ -84,6 +84,9 @@ void Build()
     rows.push_back(style);
     rows.push_back(MadeRow(Kind::Button, "btnEditorRegenLogo", kPage, 620, 60, 200, 24, "Update Logo"));
     rows.push_back(MadeRow(Kind::Button, "btnEditorRegenJumper", kPage, 620, 85, 200, 24, "Update Jumper"));
+    // Why typed text was refused.
+    rows.push_back(MadeRow(Kind::MLText, "lblEditorTeamMessage", kPage, 420, 120, 400, 120, "",
+                           kReadOnly | kWordWrap | kDisabled | kNoBorder));
     BuildLayout(rows);
     for (ifsoGUI_Base *swatch : GadgetsNamed("lblEditorTeamColor3"))
         if (auto *label = dynamic_cast<ifsoGUI_Label *>(swatch)) label->SetShowBorder(1);
@@ -101,20 +104,12 @@ Flow Apply(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
-// A colour that is not six hexadecimal digits is refused: the box shows the
-// colour the club kept.
+// A colour refused by the editor is shown again as the club kept it; the
+// swatches follow what was taken.
 Flow ApplyColour(const ifsoGUI_Event &e)
 {
     if (e.id != ifsoGUI_EVENT_CHANGE) return Flow::Next;
     ApplyTeamEditor();
-    if (TTeam *t = displayedTeam) {
-        auto *box = dynamic_cast<ifsoGUI_TextBox *>(e.gadget);
-        const std::string &kept = e.gadget && e.gadget->Name == "txtEditorTeamColor1" ? t->bgcolor : t->fgcolor;
-        if (box && box->GetText() != kept && !IsClubColourText(box->GetText())) {
-            box->SetText(kept);
-            box->SetProperty("shown", kept);
-        }
-    }
     UpdateTeamColours();
     return Flow::Next;
 }

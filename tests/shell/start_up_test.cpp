@@ -5,6 +5,7 @@
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/scenarios.h"
+#include "shell/screens/screen.h"
 #include "world/records/game_state.h"
 
 #include <unistd.h>
@@ -257,4 +258,27 @@ TEST_F(ShellTest, LayoutRowsMakeTabPagesAndListColumns)
     ASSERT_EQ(list->Columns.size(), 2u);
     EXPECT_EQ(list->Columns[0]->Label, "Name");
     EXPECT_EQ(list->Columns[1]->CType, MCLColumnCore::kCheckBox);
+}
+
+// Where the system's message box cannot open, the game's own shows the
+// message over every screen; messages that come before "OK" are all kept.
+TEST_F(ShellTest, TheGamesOwnMessageBoxShowsWhatTheSystemsCannot)
+{
+    Start();
+    EXPECT_FALSE(Shown("pnlMessageBox"));
+    ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", "The first message.", platform::MessageKind::Warning));
+    ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", "The second message.", platform::MessageKind::Error));
+    EXPECT_TRUE(Shown("pnlMessageBox"));
+    const std::string both = shell::Gadget("lblMessageBoxText")->GetText();
+    EXPECT_LT(both.find("The first message."), both.find("The second message.")) << both;
+    EXPECT_NE(both.find("The second message."), std::string::npos) << both;
+    EXPECT_EQ(shell::Gadget("lblMessageBoxTitle")->GetText(), "Kallendra 2020");
+    EXPECT_EQ(GUI.TopLevel().back()->Name, "pnlMessageBox") << "drawn over every screen";
+    std::filesystem::create_directories("screenshots");
+    shell.RunFrames(2);
+    EXPECT_TRUE(gfx::SavePng("screenshots/game_message_box.png", shell.Renderer().ReadPixels()));
+    ASSERT_TRUE(ClickAndRun("btnMessageBoxOK"));
+    EXPECT_FALSE(Shown("pnlMessageBox"));
+    ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", "A new message.", platform::MessageKind::Information));
+    EXPECT_EQ(shell::Gadget("lblMessageBoxText")->GetText(), "A new message.");
 }

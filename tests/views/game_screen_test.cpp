@@ -123,7 +123,7 @@ TEST_F(GameScreenTest, ListsSeniorCoachesWithClubsAndVacanciesByName)
     EXPECT_EQ(TTeam::list.Front()->name, "Zebras");
 }
 
-TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichClampsWhatIsTyped)
+TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichRefusesWhatNoGroundHolds)
 {
     shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(2);
     EXPECT_EQ(Column("mclStadiums", 1), (std::vector<std::string>{"160x130", "160x130"}));
@@ -134,19 +134,49 @@ TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichClampsWhatIsTyped)
     ClickCell("mclStadiums", 4, 1);
     ASSERT_TRUE(Shown("pnlStadiumEdit"));
     auto box = [](int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorStadiumName", k); };
+    const auto apply = [&](int k, const char *text) {
+        box(k)->SetText(text);
+        GUI.QueueEvent(ifsoGUI_Event{box(k), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
+        shell.MainLoopFrame();
+    };
+    const auto said = [] { return shell::Gadget("lblEditorStadiumMessage")->GetText(); };
     EXPECT_EQ(box(0)->GetText(), "Ground 1");
     EXPECT_EQ(box(3)->GetText(), "20000");
-    box(0)->SetText("New Oval");
-    box(1)->SetText("300");
-    box(2)->SetText("50");
-    box(3)->SetText("abc");
-    GUI.QueueEvent(ifsoGUI_Event{box(3), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
-    shell.MainLoopFrame();
     const TStadium *s = TStadium::list.FindById(11);
+    // Each case: the box, the text, and a piece of the message.
+    struct Case {
+        int k;
+        const char *typed;
+        const char *says;
+    };
+    const Case refused[] = {
+        {0, "", "Name: a name cannot be empty"},
+        {1, "300", "Height: \"300\" was not taken; type a whole number from 135 to 200"},
+        {1, "-5", "Height"},
+        {2, "-5", "Width: \"-5\" was not taken; type a whole number from 100 to 160"},
+        {2, "0", "Width"},
+        {3, "abc", "Capacity: \"abc\" was not taken; type a whole number from 100 to 150,000"},
+        {3, "", "Capacity: An empty box"},
+        {3, "99999999999999999", "Capacity"},
+    };
+    for (const Case &c : refused) {
+        apply(c.k, c.typed);
+        EXPECT_EQ(s->name, "Ground 1") << c.typed;
+        EXPECT_EQ(s->height, 160) << c.typed;
+        EXPECT_EQ(s->width, 130) << c.typed;
+        EXPECT_EQ(s->capacity, 20000) << c.typed;
+        EXPECT_TRUE(Shown("pnlStadiumEdit")) << c.typed << ": the editor stays open to say why";
+        EXPECT_NE(said().find(c.says), std::string::npos) << c.typed << ": " << said();
+        EXPECT_EQ(box(c.k)->GetText(), (std::vector<std::string>{"Ground 1", "160", "130", "20000"}[c.k]));
+    }
+    box(0)->SetText("New Oval");
+    box(1)->SetText("200");
+    box(2)->SetText("100");
+    apply(3, "95000");
     EXPECT_EQ(s->name, "New Oval");
     EXPECT_EQ(s->height, 200);
     EXPECT_EQ(s->width, 100);
-    EXPECT_EQ(s->capacity, 100);
+    EXPECT_EQ(s->capacity, 95000);
     EXPECT_FALSE(Shown("pnlStadiumEdit")) << "refilling the list hides the editor";
     EXPECT_EQ(Column("mclStadiums", 0)[1], "New Oval");
 

@@ -11,6 +11,7 @@
 #include "shell/panels.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
+#include "views/list_fill.h"
 #include "views/view_updaters.h"
 #include "career/new_game.h"
 #include "career/save/load_game.h"
@@ -389,7 +390,7 @@ TEST_F(LeagueScreenTest, RoundArrowsStepThroughPreseasonRoundsAndFinals)
     EXPECT_EQ(RoundRightOf(kFinalsRound, &league), 1);
 }
 
-TEST_F(LeagueScreenTest, TheEditorKeepsTypedNumbersWithinBounds)
+TEST_F(LeagueScreenTest, TheEditorRefusesNumbersBeyondWhatTheSeasonHoldsWithAMessage)
 {
     StartNewGame(0);
     ShowMainFrame(1);
@@ -403,33 +404,69 @@ TEST_F(LeagueScreenTest, TheEditorKeepsTypedNumbersWithinBounds)
         ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueRounds", k), text)) << k;
         shell.MainLoopFrame();
     };
+    const auto said = [] { return shell::Gadget("lblEditorLeagueMessage")->GetText(); };
+    const auto box = [](int k) { return shell::Gadget("txtEditorLeagueRounds", k)->GetText(); };
     TLeague *l = displayedLeague;
     const int games = l->games;
-    type(0, "0");
+    // Refused: the league and the box keep the value, the page names the field and its range.
+    struct Refused {
+        int k;
+        const char *typed;
+        int TLeague::*field;
+        const char *says;
+    };
+    const Refused refused[] = {
+        {0, "0", &TLeague::games, "Rounds (League Games): \"0\" was not taken; type a whole number from 1 to 52"},
+        {0, "abc", &TLeague::games, "Rounds (League Games)"},
+        {0, "", &TLeague::games, "Rounds (League Games): An empty box"},
+        {0, "99999999", &TLeague::games, "from 1 to 52"},
+        {1, "2147483647999", &TLeague::preseasongames, "Preseason Rounds"},
+        {1, "-1", &TLeague::preseasongames, "from 0 to 10"},
+        {4, "366", &TLeague::startweek, "Starting Date (Day of Year)"},
+        {4, "0", &TLeague::startweek, "from 1 to 365"},
+        {6, "99999999999999", &TLeague::salarycap, "Salary Cap (in thousands)"},
+        {6, "abc", &TLeague::salarycap, "Salary Cap"},
+        {6, "-5", &TLeague::salarycap, "from 0 to 1,000,000"},
+        {7, "-5", &TLeague::salaryfloor, "Salary Floor"},
+        {13, "0", &TLeague::headcoachsalaryavg, "Head Coach Average Salary"},
+        {14, "65535", &TLeague::coachsalaryavg, "Staff Average Salary"},
+        {15, "20000", &TLeague::interchanges, "Interchanges"},
+        {15, "-3", &TLeague::interchanges, "from 0 to 10,000"},
+    };
+    for (const Refused &c : refused) {
+        const int before = l->*c.field;
+        type(c.k, c.typed);
+        EXPECT_EQ(l->*c.field, before) << c.k << " " << c.typed;
+        EXPECT_EQ(box(c.k), std::to_string(before)) << c.k << " " << c.typed;
+        EXPECT_NE(said().find(c.says), std::string::npos) << c.typed << ": " << said();
+    }
     EXPECT_EQ(l->games, games);
-    type(0, "abc");
-    EXPECT_EQ(l->games, games);
-    type(0, "99999999");
-    EXPECT_EQ(l->games, 60);
-    type(1, "2147483647999");
-    EXPECT_EQ(l->preseasongames, 10);
-    type(2, "61");
+    type(2, std::to_string(games + 1));
     EXPECT_EQ(l->bye[0], 0);
-    type(6, "99999999999999");
-    EXPECT_EQ(l->salarycap, 2'000'000);
-    type(6, "-5");
-    EXPECT_EQ(l->salarycap, 0);
-    const int start = l->startweek;
-    type(4, "366");
-    EXPECT_EQ(l->startweek, start);
-    type(15, "20000");
-    EXPECT_EQ(l->interchanges, 10000);
-    type(15, "-3");
+    EXPECT_NE(said().find("Bye Round 1"), std::string::npos);
+    // Taken: the message goes.
+    type(0, "22");
+    EXPECT_EQ(l->games, 22);
+    EXPECT_EQ(said(), "");
+    type(15, "0");
     EXPECT_EQ(l->interchanges, 0);
+    type(6, "12000");
+    EXPECT_EQ(l->salarycap, 12000);
+    // Five tiers in the wrong order, read together: stored, and shown, sorted.
     const char *tiers[] = {"100", "500", "50", "300", "200"};
-    for (int i = 0; i < 5; ++i) type(8 + i, tiers[i]);
+    for (int i = 0; i < 4; ++i) shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueRounds", 8 + i)->SetText(tiers[i]);
+    type(12, tiers[4]);
     EXPECT_EQ(l->salaryrank, (std::array<int, 8>{500, 400, 300, 250, 200, 150, 100, 50}));
+    EXPECT_EQ(box(8), "500") << "the tier boxes show the tiers as sorted";
+    EXPECT_EQ(box(12), "50");
+    type(9, "lots");
+    EXPECT_EQ(l->salaryrank, (std::array<int, 8>{500, 400, 300, 250, 200, 150, 100, 50}));
+    EXPECT_NE(said().find("Great Player Salary"), std::string::npos);
 
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), ""));
+    shell.MainLoopFrame();
+    EXPECT_FALSE(l->name.empty());
+    EXPECT_NE(said().find("League Name: a name cannot be empty"), std::string::npos);
     ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Renamed League"));
     shell.MainLoopFrame();
     EXPECT_EQ(l->name, "Renamed League");
@@ -579,15 +616,23 @@ TEST_F(LeagueScreenTest, TopPerformerYearsRoundsAndTheGameExplorerFollowTheArchi
 
 namespace {
 
-TEST(LeagueTexts, PercentagesAndAveragesAreCutNotRounded)
+// Percentages are rounded as the season reports print them; averages are
+// cut to two decimals in every list, from whole numbers (no float that ends
+// a hundredth low).
+TEST(LeagueTexts, PercentagesAreRoundedAndAveragesCutToTwoDecimals)
 {
     EXPECT_EQ(PercentageText(112.54321), "112.5");
-    EXPECT_EQ(PercentageText(99.99), "99.9");
+    EXPECT_EQ(PercentageText(147.09), "147.1");
+    EXPECT_EQ(PercentageText(99.99), "100.0");
     EXPECT_EQ(PercentageText(0), "0.0");
     EXPECT_EQ(AverageText(469, 20), "23.45");
     EXPECT_EQ(AverageText(476, 50), "9.52");
+    EXPECT_EQ(AverageText(26, 3), "8.66");
+    EXPECT_EQ(AverageText(23, 10), "2.30");
+    EXPECT_EQ(AverageText(27, 3), "9.00");
     EXPECT_EQ(AverageText(0, 0), "0.00");
     EXPECT_EQ(AverageText(12, 0), "0.00");
+    EXPECT_EQ(views::DisposalAverageText(20, 17, 3), "12.33");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the views fill from the player and the editor writes back what changed.
 #include "tests/shell/new_game_fixture.h"
 
+#include "common/money.h"
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
@@ -218,36 +219,94 @@ TEST_F(PlayerScreenTest, AScoutingReportIsListedWithItsPeak)
 
 // ---- the player editor
 
-TEST_F(PlayerScreenTest, TheEditorBoundsWhatIsTypedIn)
+// Each case: what is typed, what the player holds before and after, and a
+// piece of the message the page shows ("" when the text is taken).
+TEST_F(PlayerScreenTest, TheEditorTakesNumbersWithinTheirRangeAndRefusesTheRestWithAMessage)
 {
     struct Case {
         const char *box;
+        int k;
         const char *typed;
         int TPlayer::*field;
-        int expected;
+        int before;
+        int after;
+        const char *says;
     };
+    const char *kAge = "Age: \"abc\" was not taken; type a whole number from 14 to 60. The old value was kept.";
     const Case cases[] = {
-        {"txtEditorPlayerJumperNumber", "-7", &TPlayer::jumpernumber, 7},
-        {"txtEditorPlayerJumperNumber", "250", &TPlayer::jumpernumber, 25},
-        {"txtEditorPlayerHeight", "140", &TPlayer::height, 150},
-        {"txtEditorPlayerHeight", "231", &TPlayer::height, 230},
-        {"txtEditorPlayerWeight", "12 kg", &TPlayer::weight, 60},
-        {"txtEditorPlayerSalary", "$1,250,000", &TPlayer::salary, 1250},
-        {"txtEditorPlayerSalary", "999", &TPlayer::salary, 0},
-        {"txtEditorPlayerAge", "31", &TPlayer::age, 31},
+        {"txtEditorPlayerAge", 0, "abc", &TPlayer::age, 25, 25, kAge},
+        {"txtEditorPlayerAge", 0, "-5", &TPlayer::age, 25, 25, "from 14 to 60"},
+        {"txtEditorPlayerAge", 0, "0", &TPlayer::age, 25, 25, "from 14 to 60"},
+        {"txtEditorPlayerAge", 0, "99999999999999999999", &TPlayer::age, 25, 25, "Age: \"999999"},
+        {"txtEditorPlayerAge", 0, "", &TPlayer::age, 25, 25, "Age: An empty box was not taken"},
+        {"txtEditorPlayerAge", 0, "2.5", &TPlayer::age, 25, 25, "Age"},
+        {"txtEditorPlayerAge", 0, " 31 ", &TPlayer::age, 25, 31, ""},
+        {"txtEditorPlayer", 0, "-50", &TPlayer::kickaccuracy, 50, 50, "Kick Accuracy"},
+        {"txtEditorPlayer", 5, "99999", &TPlayer::marking, 50, 50,
+         "Marking: \"99999\" was not taken; type a whole number from 0 to 100"},
+        {"txtEditorPlayer", 5, "0", &TPlayer::marking, 50, 0, ""},
+        {"txtEditorPlayer", 5, "100", &TPlayer::marking, 50, 100, ""},
+        {"txtEditorPlayer", 5, "ten", &TPlayer::marking, 50, 50, "Marking"},
+        {"txtEditorPlayer", 19, "21", &TPlayer::workethic, 5, 5, "Work Ethic"},
+        {"txtEditorPlayerContract", 0, "-3", &TPlayer::contract, 2, 2, "Contract Years"},
+        {"txtEditorPlayerContract", 0, "0", &TPlayer::contract, 2, 0, ""},
+        {"txtEditorPlayerContract", 0, "21", &TPlayer::contract, 2, 2, "from 0 to 20"},
+        {"txtEditorPlayerSalary", 0, "abc", &TPlayer::salary, 400, 400, "is not an amount of money"},
+        {"txtEditorPlayerSalary", 0, "-500000", &TPlayer::salary, 400, 400, "a salary cannot be negative"},
+        {"txtEditorPlayerSalary", 0, "-$500,000", &TPlayer::salary, 400, 400, "a salary cannot be negative"},
+        {"txtEditorPlayerSalary", 0, "", &TPlayer::salary, 400, 400, "The salary box is empty"},
+        {"txtEditorPlayerSalary", 0, "$0", &TPlayer::salary, 400, 0, ""},
+        {"txtEditorPlayerSalary", 0, "$1,250,000", &TPlayer::salary, 400, 1250, ""},
+        {"txtEditorPlayerSalary", 0, "999", &TPlayer::salary, 400, 0, ""},
+        {"txtEditorPlayerSalary", 0, "$99,999,999,999,999,999,999", &TPlayer::salary, 400, 400,
+         "more than a salary can be"},
+        {"txtEditorPlayerJumperNumber", 0, "-7", &TPlayer::jumpernumber, 5, 5, "Guernsey #"},
+        {"txtEditorPlayerJumperNumber", 0, "250", &TPlayer::jumpernumber, 5, 5, "from 0 to 99"},
+        {"txtEditorPlayerJumperNumber", 0, "42", &TPlayer::jumpernumber, 5, 42, ""},
+        {"txtEditorPlayerHeight", 0, "140", &TPlayer::height, 180, 180, "Height (in cm)"},
+        {"txtEditorPlayerHeight", 0, "", &TPlayer::height, 180, 180, "from 150 to 230"},
+        {"txtEditorPlayerHeight", 0, "230", &TPlayer::height, 180, 230, ""},
+        {"txtEditorPlayerWeight", 0, "12 kg", &TPlayer::weight, 80, 80, "Weight (in kg)"},
+        {"txtEditorPlayerWeight", 0, "60", &TPlayer::weight, 80, 60, ""},
+        {"txtEditorPlayerInjury", 0, "-1", &TPlayer::injury, 0, 0, "Injury Length"},
     };
     TPlayer *p = *TPlayer::list.begin();
     for (const Case &c : cases) {
+        p->*c.field = c.before;
         shell::OpenPlayerPage(p->id);
-        Edit(c.box, c.typed);
+        Edit(c.box, c.typed, c.k);
         shell.MainLoopFrame();
-        EXPECT_EQ(p->*c.field, c.expected) << c.box << " " << c.typed;
+        const std::string label = std::string(c.box) + "[" + std::to_string(c.k) + "] \"" + c.typed + "\"";
+        EXPECT_EQ(p->*c.field, c.after) << label;
+        const std::string said = Caption("lblEditorPlayerMessage");
+        if (*c.says)
+            EXPECT_NE(said.find(c.says), std::string::npos) << label << ": " << said;
+        else
+            EXPECT_EQ(said, "") << label;
+        // The box shows what the player holds, refused or not.
+        const std::string held = c.field == &TPlayer::salary ? FormatMoney(p->salary) : std::to_string(p->*c.field);
+        EXPECT_EQ(Caption(c.box, c.k), held) << label;
     }
+}
+
+TEST_F(PlayerScreenTest, TheEditorRefusesAnEmptyNameAndForgetsTheMessageOnAnotherPlayer)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    const std::string last = p->lastname;
     shell::OpenPlayerPage(p->id);
-    Edit("txtEditorPlayerHeight", "");
+    Edit("txtEditorPlayerLastName", "  ");
     shell.MainLoopFrame();
-    EXPECT_GE(p->height, 169);
-    EXPECT_LE(p->height, 199);
+    EXPECT_EQ(p->lastname, last);
+    EXPECT_EQ(Caption("txtEditorPlayerLastName"), last);
+    EXPECT_NE(Caption("lblEditorPlayerMessage").find("Last Name: a name cannot be empty"), std::string::npos);
+    // Two refusals at once are both named.
+    Edit("txtEditorPlayerAge", "x");
+    Edit("txtEditorPlayer", "x", 3);
+    shell.MainLoopFrame();
+    EXPECT_NE(Caption("lblEditorPlayerMessage").find("Age"), std::string::npos);
+    EXPECT_NE(Caption("lblEditorPlayerMessage").find("Handballing"), std::string::npos);
+    shell::OpenPlayerPage(TPlayer::list.Snapshot()[1]->id);
+    EXPECT_EQ(Caption("lblEditorPlayerMessage"), "");
 }
 
 TEST_F(PlayerScreenTest, TheEditorChangesOnlyTheFieldsTheUserChanged)
@@ -281,21 +340,6 @@ TEST_F(PlayerScreenTest, TheEditorChangesOnlyTheFieldsTheUserChanged)
     EXPECT_NE(other->lastname, "Stale");
 }
 
-TEST_F(PlayerScreenTest, ASalaryBeyondMoneyIsRefusedWithAMessage)
-{
-    TPlayer *p = *TPlayer::list.begin();
-    p->salary = 400;
-    shell::OpenPlayerPage(p->id);
-    ::testing::internal::CaptureStderr();
-    Edit("txtEditorPlayerSalary", "$99,999,999,999,999,999,999");
-    shell.MainLoopFrame();
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(p->salary, 400);
-    EXPECT_NE(said.find("more than a salary can be"), std::string::npos) << said;
-    EXPECT_NE(said.find("The salary was left as it was."), std::string::npos) << said;
-    EXPECT_EQ(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorPlayerSalary")->GetText(), "$400,000");
-}
-
 TEST(MoneyBox, DigitsAreReadAsDollarsWithinTheSalaryBound)
 {
     struct Case {
@@ -312,6 +356,33 @@ TEST(MoneyBox, DigitsAreReadAsDollarsWithinTheSalaryBound)
         long long dollars = -5;
         EXPECT_EQ(ExtractNumber(c.text, dollars), c.fits) << c.text;
         EXPECT_EQ(dollars, c.dollars) << c.text;
+    }
+}
+
+TEST(MoneyBox, OnlyWholeDollarsAreASalary)
+{
+    struct Case {
+        const char *text;
+        bool taken;
+        int thousands;
+    };
+    const Case cases[] = {
+        {"$1,234,567", true, 1234}, {" 250000 ", true, 250}, {"$0", true, 0}, {"999", true, 0},
+        {"-151000", false, 0},      {"-$151,000", false, 0}, {"$15-1000", false, 0}, {"abc", false, 0},
+        {"1a2b3", false, 0},        {"1.5", false, 0},      {"", false, 0},          {" $ ", false, 0},
+        {"$1,000,000,000", true, 1000000}, {"$1,000,000,001", false, 0},
+    };
+    for (const Case &c : cases) {
+        int thousands = -7;
+        std::string message;
+        EXPECT_EQ(ReadSalaryBox(c.text, thousands, message), c.taken) << c.text;
+        if (c.taken) {
+            EXPECT_EQ(thousands, c.thousands) << c.text;
+            EXPECT_EQ(message, "") << c.text;
+        } else {
+            EXPECT_EQ(thousands, -7) << c.text << ": a refusal leaves the amount alone";
+            EXPECT_FALSE(message.empty()) << c.text;
+        }
     }
 }
 

@@ -39,33 +39,67 @@ protected:
     TTeam *club = nullptr;
 };
 
-TEST_F(TeamEditorTest, RatingsAndCountsOutsideTheirRangeAreIgnored)
+// Each case: the box typed into, what the club holds before and after, and a
+// piece of the message the page shows ("" when the text is taken).
+TEST_F(TeamEditorTest, NumbersOutsideTheirRangeAreRefusedWithAMessage)
 {
     struct Case {
+        const char *box;
         int k;
         const char *typed;
         int TTeam::*field;
         int before;
-        int expected;
+        int after;
+        const char *says;
     };
     const Case cases[] = {
-        {0, "11", &TTeam::prestige, 6, 6},     {0, "-1", &TTeam::prestige, 6, 6},
-        {0, "10", &TTeam::prestige, 6, 10},    {0, "none", &TTeam::prestige, 6, 0},
-        {1, "7", &TTeam::finances, 6, 7},      {2, "99", &TTeam::facilities, 6, 6},
-        {3, "4", &TTeam::secondarygamesayear, 0, 4}, {3, "-4", &TTeam::secondarygamesayear, 2, 2},
+        {"txtEditorTeamPrestige", 0, "11", &TTeam::prestige, 6, 6,
+         "Prestige: \"11\" was not taken; type a whole number from 0 to 10. The old value was kept."},
+        {"txtEditorTeamPrestige", 0, "-1", &TTeam::prestige, 6, 6, "Prestige"},
+        {"txtEditorTeamPrestige", 0, "abc", &TTeam::prestige, 6, 6, "Prestige: \"abc\""},
+        {"txtEditorTeamPrestige", 0, "", &TTeam::prestige, 6, 6, "Prestige: An empty box"},
+        {"txtEditorTeamPrestige", 0, "0", &TTeam::prestige, 6, 0, ""},
+        {"txtEditorTeamPrestige", 0, "10", &TTeam::prestige, 6, 10, ""},
+        {"txtEditorTeamPrestige", 1, "-5", &TTeam::finances, 6, 6, "Finances"},
+        {"txtEditorTeamPrestige", 1, "7", &TTeam::finances, 6, 7, ""},
+        {"txtEditorTeamPrestige", 2, "99", &TTeam::facilities, 6, 6, "Facilities"},
+        {"txtEditorTeamPrestige", 3, "4", &TTeam::secondarygamesayear, 0, 4, ""},
+        {"txtEditorTeamPrestige", 3, "-4", &TTeam::secondarygamesayear, 2, 2, "Games/year at secondary"},
+        {"txtEditorTeamPrestige", 3, "53", &TTeam::secondarygamesayear, 2, 2, "from 0 to 52"},
+        {"txtEditorMembers", 0, "99999999999", &TTeam::members, 30, 30, "Members: \"99999999999\" was not taken; type a whole number from 0 to 1,000,000"},
+        {"txtEditorMembers", 0, "-3", &TTeam::members, 30, 30, "Members"},
+        {"txtEditorMembers", 0, "0", &TTeam::members, 30, 0, ""},
+        {"txtEditorMembers", 0, "45", &TTeam::members, 30, 45, ""},
+        {"txtEditorReserveMembers", 0, "many", &TTeam::reservemembers, 30, 30, "Non-Member Supporters"},
     };
     for (const Case &c : cases) {
         club->*c.field = c.before;
         UpdateTeamEditor();
-        Edit("txtEditorTeamPrestige", c.typed, c.k);
-        EXPECT_EQ(club->*c.field, c.expected) << c.k << " " << c.typed;
+        Edit(c.box, c.typed, c.k);
+        const std::string label = std::string(c.box) + "[" + std::to_string(c.k) + "] \"" + c.typed + "\"";
+        EXPECT_EQ(club->*c.field, c.after) << label;
+        const std::string said = Text("lblEditorTeamMessage");
+        if (*c.says)
+            EXPECT_NE(said.find(c.says), std::string::npos) << label << ": " << said;
+        else
+            EXPECT_EQ(said, "") << label;
+        EXPECT_EQ(Text(c.box, c.k), std::to_string(club->*c.field)) << label << ": the box shows what the club holds";
     }
-    club->members = 30;
+}
+
+TEST_F(TeamEditorTest, NamesCannotBeEmpty)
+{
+    const std::string name = club->name, abbr = club->abbr;
     UpdateTeamEditor();
-    Edit("txtEditorMembers", "-3");
-    EXPECT_EQ(club->members, 30);
-    Edit("txtEditorMembers", "45");
-    EXPECT_EQ(club->members, 45);
+    Edit("txtEditorTeamName", "");
+    EXPECT_EQ(club->name, name);
+    EXPECT_EQ(Text("txtEditorTeamName"), name);
+    EXPECT_NE(Text("lblEditorTeamMessage").find("Team Name: a name cannot be empty"), std::string::npos);
+    Edit("txtEditorTeamAbbr", " ");
+    EXPECT_EQ(club->abbr, abbr);
+    Edit("txtEditorTeamState", "");  // a club may have no state
+    EXPECT_EQ(club->state, "");
+    EXPECT_EQ(Text("lblEditorTeamMessage"), "");
 }
 
 TEST_F(TeamEditorTest, ColoursTakeSixHexDigitsOrKeepTheOldColour)
@@ -76,6 +110,7 @@ TEST_F(TeamEditorTest, ColoursTakeSixHexDigitsOrKeepTheOldColour)
         Edit("txtEditorTeamColor1", bad);
         EXPECT_EQ(club->bgcolor, "000080") << bad;
         EXPECT_EQ(Text("txtEditorTeamColor1"), "000080") << "the box shows the colour kept";
+        EXPECT_NE(Text("lblEditorTeamMessage").find("Colour 1 (RGB)"), std::string::npos) << bad;
     }
     Edit("txtEditorTeamColor1", "000000");
     EXPECT_EQ(club->bgcolor, "010101");

@@ -1,0 +1,206 @@
+// The editors in a real window (under Xvfb when there is no display), in a
+// running career: the user types letters, negatives, zeros, huge numbers and
+// empty boxes into the player, team, league and ground editors and into a
+// salary of the contract page. What no field can hold is refused on the page
+// and the world keeps its values; each step leaves a screenshot, and so do
+// the main frame, the ladder and the inbox.
+#include "window_steps.h"
+
+#include "shell/gadgets/mltextbox.h"
+#include "shell/list_rows.h"
+#include "world/records/contract.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class EditorWindowTest : public CareerWindowSteps {
+protected:
+    void SetUp() override
+    {
+        CareerWindowSteps::SetUp();
+        if (HasFatalFailure()) return;
+        StartCareer("Window Editors");
+    }
+    // Types into the k-th box of the name and leaves it, as a click elsewhere does.
+    void TypeInto(std::string_view name, int k, const std::string &text)
+    {
+        ASSERT_TRUE(driver->Type(shell::Gadget(name, k), text)) << name << "[" << k << "] " << text;
+        app.MainLoopFrame();
+    }
+    static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
+    // The first player of the user's club, opened from the team screen's list.
+    TPlayer *OpenFirstPlayer()
+    {
+        Click("btnTeam");
+        SwitchTo("tabTeam", "Players");
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+        if (!list || list->NumRows == 0) return nullptr;
+        ClickCell(list, 1, 0);
+        return Shown("pnlPlayer") ? activePlayer : nullptr;
+    }
+};
+
+TEST_F(EditorWindowTest, ThePlayerEditorRefusesWhatAPlayerCannotHold)
+{
+    TPlayer *p = OpenFirstPlayer();
+    ASSERT_NE(p, nullptr);
+    SwitchTo("tabPlayer", "Editor");
+    const int age = p->age, marking = p->marking, accuracy = p->kickaccuracy, contract = p->contract;
+    const int salary = p->salary;
+    TypeInto("txtEditorPlayerAge", 0, "abc");
+    EXPECT_EQ(p->age, age);
+    EXPECT_EQ(Text("txtEditorPlayerAge"), std::to_string(age));
+    EXPECT_TRUE(Says("lblEditorPlayerMessage", "Age: \"abc\" was not taken")) << Text("lblEditorPlayerMessage");
+    Shot("player_age_letters");
+    TypeInto("txtEditorPlayer", 0, "-50");
+    EXPECT_EQ(p->kickaccuracy, accuracy);
+    TypeInto("txtEditorPlayer", 5, "99999");
+    EXPECT_EQ(p->marking, marking);
+    EXPECT_TRUE(Says("lblEditorPlayerMessage", "from 0 to 100")) << Text("lblEditorPlayerMessage");
+    TypeInto("txtEditorPlayerContract", 0, "-3");
+    EXPECT_EQ(p->contract, contract);
+    TypeInto("txtEditorPlayerSalary", 0, "abc");
+    EXPECT_EQ(p->salary, salary);
+    TypeInto("txtEditorPlayerSalary", 0, "-500000");
+    EXPECT_EQ(p->salary, salary);
+    EXPECT_TRUE(Says("lblEditorPlayerMessage", "cannot be negative")) << Text("lblEditorPlayerMessage");
+    Shot("player_salary_negative");
+    TypeInto("txtEditorPlayerLastName", 0, "");
+    EXPECT_FALSE(p->lastname.empty());
+    TypeInto("txtEditorPlayer", 5, "0");
+    EXPECT_EQ(p->marking, 0);
+    TypeInto("txtEditorPlayerAge", 0, "30");
+    EXPECT_EQ(p->age, 30);
+    EXPECT_EQ(Text("lblEditorPlayerMessage"), "");
+    Shot("player_taken");
+}
+
+TEST_F(EditorWindowTest, TheTeamEditorRefusesWhatAClubCannotHold)
+{
+    Click("btnTeam");
+    SwitchTo("tabTeam", "Editor");
+    TTeam *club = displayedTeam;
+    ASSERT_NE(club, nullptr);
+    const int prestige = club->prestige, finances = club->finances, members = club->members;
+    const std::string colour = club->bgcolor, name = club->name;
+    TypeInto("txtEditorTeamPrestige", 0, "abc");
+    EXPECT_EQ(club->prestige, prestige);
+    TypeInto("txtEditorTeamPrestige", 1, "-5");
+    EXPECT_EQ(club->finances, finances);
+    EXPECT_EQ(Text("txtEditorTeamPrestige", 1), std::to_string(finances));
+    TypeInto("txtEditorMembers", 0, "99999999999");
+    EXPECT_EQ(club->members, members);
+    EXPECT_TRUE(Says("lblEditorTeamMessage", "Members")) << Text("lblEditorTeamMessage");
+    Shot("team_members_huge");
+    TypeInto("txtEditorTeamColor1", 0, "zzz");
+    EXPECT_EQ(club->bgcolor, colour);
+    EXPECT_EQ(Text("txtEditorTeamColor1"), colour);
+    EXPECT_TRUE(Says("lblEditorTeamMessage", "Colour 1 (RGB)")) << Text("lblEditorTeamMessage");
+    TypeInto("txtEditorTeamName", 0, "");
+    EXPECT_EQ(club->name, name);
+    Shot("team_refused");
+    TypeInto("txtEditorTeamPrestige", 0, "0");
+    EXPECT_EQ(club->prestige, 0);
+    EXPECT_EQ(Text("lblEditorTeamMessage"), "");
+}
+
+TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsRefuseWhatNoSeasonOrGroundHolds)
+{
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    TLeague *league = displayedLeague;
+    ASSERT_NE(league, nullptr);
+    league->seasonstatus = 4;  // the season's structure is edited in the offseason
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    ASSERT_TRUE(Shown("pnlEditorOffseason"));
+    const int cap = league->salarycap, games = league->games;
+    TypeInto("txtEditorLeagueRounds", 6, "abc");
+    EXPECT_EQ(league->salarycap, cap);
+    TypeInto("txtEditorLeagueRounds", 0, "-5");
+    EXPECT_EQ(league->games, games);
+    EXPECT_EQ(Text("txtEditorLeagueRounds", 0), std::to_string(games));
+    EXPECT_TRUE(Says("lblEditorLeagueMessage", "Rounds (League Games)")) << Text("lblEditorLeagueMessage");
+    Shot("league_refused");
+
+    Click("btnGame");
+    SwitchTo("tabGame", "Stadiums");
+    auto *grounds = shell::GadgetAs<ifsoGUI_MCListBox>("mclStadiums", shell::IndexIn("mclStadiums", "tabGame"));
+    ASSERT_NE(grounds, nullptr);
+    ClickCell(grounds, 4, 0);
+    ASSERT_TRUE(Shown("pnlStadiumEdit"));
+    const TStadium *ground = TStadium::list.Front();
+    const int capacity = ground->capacity, width = ground->width;
+    TypeInto("txtEditorStadiumName", 3, "abc");
+    EXPECT_EQ(ground->capacity, capacity);
+    TypeInto("txtEditorStadiumName", 2, "-5");
+    EXPECT_EQ(ground->width, width);
+    TypeInto("txtEditorStadiumName", 0, "");
+    EXPECT_FALSE(ground->name.empty());
+    EXPECT_TRUE(Shown("pnlStadiumEdit"));
+    EXPECT_TRUE(Says("lblEditorStadiumMessage", "Name")) << Text("lblEditorStadiumMessage");
+    Shot("ground_refused");
+}
+
+TEST_F(EditorWindowTest, AMinusSignOnTheContractPageMakesNoOffer)
+{
+    // A player of the user's club in the last year of his contract who is
+    // willing to talk: his page asks for an offer.
+    const TPlayer *p = nullptr;
+    for (int tried = 0; !p; ++tried) {
+        Click("btnTeam");
+        SwitchTo("tabTeam", "Players");
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+        ASSERT_NE(list, nullptr);
+        int row = -1, seen = 0;
+        for (int r = 0; r < list->NumRows && row < 0; ++r) {
+            const TPlayer *candidate = TPlayer::FindById(shell::RowId(list, r));
+            if (candidate && candidate->team == activeUserTeam && candidate->contract == 1 &&
+                candidate->contractextension == 0 && seen++ == tried)
+                row = r;
+        }
+        ASSERT_GE(row, 0) << "no player of the club is willing to talk";
+        ClickCell(list, 1, row);
+        SwitchTo("tabPlayer", "Offer Contract");
+        if (shell::Gadget("txtContractYear", 0)->IsShown()) p = activePlayer;
+    }
+    TypeInto("txtContractYear", 0, "-151000");
+    EXPECT_TRUE(Says("lblContractCurrentOffer", "cannot be negative")) << Text("lblContractCurrentOffer");
+    Click("btnOfferActualContract");
+    for (const TContract *c : TContract::list) EXPECT_FALSE(c->player == p && c->team == activeUserTeam);
+    Shot("contract_negative");
+}
+
+// Not an editor: the main frame's header, the ladder and the inbox, kept as
+// screenshots at the size this run's display gives.
+TEST_F(EditorWindowTest, TheHeaderLadderAndInboxAsShown)
+{
+    Shot("main_frame");
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Ladder");
+    Shot("ladder");
+    SwitchTo("tabLeague", "History");
+    Shot("history");
+    Click("btnCoach");
+    SwitchTo("tabCoach", "Messages");
+    Shot("inbox");
+}
+
+// The custom game's refusal of a name, on the lines it takes.
+TEST_F(CareerWindowSteps, TheCustomGameSaysWhyANameIsRefused)
+{
+    Click("btnNewCustomGame");
+    Type("txtEditorCustomGameName", "bad/name");
+    Click("btnCustomGameContinue");
+    EXPECT_FALSE(Text("lblCustomGameProblem").empty());
+    Shot("custom_game_problem");
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "views/editor_input.h"
+
+#include "kit/kit.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/layout.h"
+
+namespace {
+// Beyond this many digits no field can hold the number, and reading more
+// could overflow.
+constexpr size_t kMostDigits = 15;
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Typed text quoted in a message: long text is cut, so a page keeps room.
+std::string Quoted(std::string_view text)
+{
+    constexpr size_t kLongest = 24;
+    if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
+    size_t cut = kLongest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
+    return "\"" + std::string(text.substr(0, cut)) + "...\"";
+}
+}  // namespace
+
+bool ParseWholeNumber(std::string_view text, long long &value)
+{
+    size_t at = 0, end = text.size();
+    while (at < end && IsBlank(text[at])) ++at;
+    while (end > at && IsBlank(text[end - 1])) --end;
+    bool negative = false;
+    if (at < end && (text[at] == '-' || text[at] == '+')) negative = text[at++] == '-';
+    if (at == end || end - at > kMostDigits) return false;
+    long long n = 0;
+    for (size_t i = at; i < end; ++i) {
+        if (text[i] < '0' || text[i] > '9') return false;
+        n = n * 10 + (text[i] - '0');
+    }
+    value = negative ? -n : n;
+    return true;
+}
+
+std::string GroupedNumber(long long n)
+{
+    const bool negative = n < 0;
+    std::string digits = std::to_string(negative ? -n : n);
+    for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<size_t>(i), ",");
+    return negative ? "-" + digits : digits;
+}
+
+std::string RefusalMessage(std::string_view field, std::string_view text, std::string_view rule)
+{
+    const std::string typed = text.find_first_not_of(" \t") == std::string_view::npos ? "An empty box" : Quoted(text);
+    return std::string(field) + ": " + typed + " was not taken; " + std::string(rule) + ". The old value was kept.";
+}
+
+std::string RangeMessage(std::string_view text, const FieldRange &range)
+{
+    return RefusalMessage(range.field, text,
+                          "type a whole number from " + GroupedNumber(range.lo) + " to " + GroupedNumber(range.hi));
+}
+
+std::string EmptyNameMessage(std::string_view field)
+{
+    return std::string(field) + ": a name cannot be empty. The old name was kept.";
+}
+
+std::string ReadFieldNumber(std::string_view text, const FieldRange &range, long long &value)
+{
+    long long n = 0;
+    if (!ParseWholeNumber(text, n) || n < range.lo || n > range.hi) return RangeMessage(text, range);
+    value = n;
+    return std::string();
+}
+
+void ShowEditorMessage(const char *box, const std::string &message)
+{
+    if (auto *text = shell::GadgetAs<ifsoGUI_MLTextBox>(box)) text->SetValue(message);
+}

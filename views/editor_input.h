@@ -1,0 +1,36 @@
+#pragma once
+// What a player types into an editor's boxes: a number is taken only when
+// the whole text is one and it lies within what the world keeps for that
+// field; anything else is refused with a message naming the field and its
+// range, and the field keeps its value.
+#include <string>
+#include <string_view>
+
+struct FieldRange {
+    const char *field;  // as the page captions it, without the colon
+    long long lo;
+    long long hi;
+};
+
+// The whole text as a whole number: blanks around it and one sign allowed,
+// nothing else. False for empty text, letters, a fraction, or more digits
+// than any field holds.
+bool ParseWholeNumber(std::string_view text, long long &value);
+
+// The text read for the field: "" when taken (`value` set), otherwise the
+// message to show ("Age: "abc" is not a whole number from 14 to 60. ...").
+std::string ReadFieldNumber(std::string_view text, const FieldRange &range, long long &value);
+
+// The message for text refused by a field's range.
+std::string RangeMessage(std::string_view text, const FieldRange &range);
+// The message for a name field left empty.
+std::string EmptyNameMessage(std::string_view field);
+// The message for any other refusal: the field, the typed text and why.
+std::string RefusalMessage(std::string_view field, std::string_view text, std::string_view rule);
+
+// 1000000 -> "1,000,000"; negatives keep their sign.
+std::string GroupedNumber(long long n);
+
+// Shows the message on the page's message box (a read-only multi-line
+// text of that name), or clears it with "".
+void ShowEditorMessage(const char *box, const std::string &message);
