@@ -1,5 +1,7 @@
 #include "career/clear_all.h"
 
+#include "career/save/save_game.h"
+
 #include "common/load_warnings.h"
 
 #include "match/engine/engine.h"
@@ -58,6 +60,8 @@ using KeptTables = WorldClasses<TState, TNickname, TMasterPlayoff, TMasterPromot
 
 void ClearAllData()
 {
+    // A new world is no longer the file it was loaded from.
+    ForgetLoadedFile();
     World::ClearItems();
     // Nothing may point into the old world once its memory is gone:
     // neither the program-wide links nor the last match's players.
