@@ -121,8 +121,10 @@ TEST_F(NewCareerTest, ANewCareerUnderTheNameOfASaveAsksFirst)
     std::string kept;
     ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Old Career.sav", kept));
     EXPECT_EQ(kept, "the first career");
-    // Back, the old name, pressed twice: the player chose to replace it.
+    // Back to the menu, New Career again, the old name pressed twice: the
+    // player chose to replace it.
     ASSERT_TRUE(ClickShown("btnNewGameBack"));
+    ASSERT_TRUE(ClickAndRun("btnNewGame"));
     ASSERT_TRUE(Shown("pnlInitGame"));
     TypeInto("txtNewGameName", "Old Career");
     ASSERT_TRUE(ClickAndRun("btnInitGameContinue"));
