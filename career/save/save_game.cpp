@@ -234,7 +234,12 @@ bool SaveGame(const std::string &name, std::string *message)
         return Fail("The game has no name, so it cannot be saved.", message);
     if (saveByDate == 0 && !Loaded().path.empty() && name == Loaded().name)
         path = Loaded().path;
-    ClearLeftovers(std::filesystem::path(path).parent_path().string());
+    // Only the game's own Save folder is swept; a file loaded from elsewhere
+    // clears just its own pieces (SaveGameTo).
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (std::filesystem::equivalent(folder, std::filesystem::path(savelocation + "Save"), ec))
+        ClearLeftovers(folder.string());
     return SaveGameTo(path, saveByDate == 0, message);
 }
 

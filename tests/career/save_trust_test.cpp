@@ -381,3 +381,13 @@ TEST_F(SaveTrust, AFileInTheKeyedLayoutWithoutEndOrCheckLineLoads)
     EXPECT_EQ(again.find("\r\nvalues\t"), std::string::npos);
     EXPECT_NE(save::FindCheckLine(again).at, std::string::npos);
 }
+
+TEST_F(SaveTrust, AFailedSaveSaysWhy)
+{
+    NewTinyGame();
+    std::string message;
+    EXPECT_FALSE(SaveGameTo(savelocation + "Save/" + std::string(300, 'n') + ".sav", false, &message));
+    EXPECT_NE(message.find("too long"), std::string::npos) << message;
+    EXPECT_FALSE(SaveGameTo(savelocation + "Gone/x.sav", false, &message));
+    EXPECT_NE(message.find("does not exist"), std::string::npos) << message;
+}
