@@ -1,5 +1,7 @@
 #include "career/clear_all.h"
 
+#include "career/save/save_game.h"
+
 #include "common/load_warnings.h"
 
 #include "match/engine/engine.h"
@@ -51,6 +53,8 @@ using KeptTables = KeptClassList<WorldClasses>;
 
 void ClearAllData()
 {
+    // A new world is no longer the file it was loaded from.
+    ForgetLoadedFile();
     World::ClearItems();
     // Nothing may point into the old world once its memory is gone:
     // neither the program-wide links nor the last match's players.

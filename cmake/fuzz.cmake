@@ -14,12 +14,17 @@ endif()
 set(KALLENDRA_FUZZ_CORPUS ${CMAKE_SOURCE_DIR}/tests/fuzz/corpus)
 set(KALLENDRA_FUZZ_SECONDS 600 CACHE STRING "Seconds of each long fuzz run")
 
-# Coverage for the fuzzer comes from instrumenting the libraries as well.
-target_compile_options(kallendra_game PRIVATE -fsanitize=fuzzer-no-link,address)
-# Whatever links the instrumented library needs the address sanitizer's runtime.
-target_link_options(kallendra_game INTERFACE -fsanitize=address)
+# Coverage for the fuzzer comes from instrumenting the libraries as well; the
+# undefined-behaviour sanitizer stops at signed overflow and the like, which a
+# hostile value read from a file may cause only days later.
+set(KALLENDRA_FUZZ_SANITIZERS address,undefined)
+target_compile_options(kallendra_game PRIVATE -fsanitize=fuzzer-no-link,${KALLENDRA_FUZZ_SANITIZERS}
+                       -fno-sanitize-recover=undefined)
+# Whatever links the instrumented library needs the sanitizers' runtimes.
+target_link_options(kallendra_game INTERFACE -fsanitize=${KALLENDRA_FUZZ_SANITIZERS})
 if(TARGET kallendra_ui)
-  target_compile_options(kallendra_ui PRIVATE -fsanitize=fuzzer-no-link,address)
+  target_compile_options(kallendra_ui PRIVATE -fsanitize=fuzzer-no-link,${KALLENDRA_FUZZ_SANITIZERS}
+                         -fno-sanitize-recover=undefined)
 endif()
 
 enable_testing()
@@ -36,8 +41,8 @@ foreach(src ${KALLENDRA_FUZZ_SOURCES})
     set(libs kallendra_ui)
   endif()
   add_executable(${name} ${src})
-  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,address)
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer,address)
+  target_compile_options(${name} PRIVATE -fsanitize=fuzzer,${KALLENDRA_FUZZ_SANITIZERS} -fno-sanitize-recover=undefined)
+  target_link_options(${name} PRIVATE -fsanitize=fuzzer,${KALLENDRA_FUZZ_SANITIZERS})
   target_link_libraries(${name} PRIVATE ${libs})
   target_compile_definitions(${name} PRIVATE KALLENDRA_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)

@@ -1,8 +1,25 @@
 #include "shell/game_name.h"
 
 #include "common/paths.h"
+#include "world/newgame/table_fields.h"
+#include "world/records/game_state.h"
 
 namespace shell {
+
+namespace {
+// The name the player was last asked about, with the file it named.
+std::string &AskedAbout()
+{
+    static std::string asked;
+    return asked;
+}
+
+// The save a game of this name writes, time stamps aside.
+std::string PlainSavePath(const std::string &name)
+{
+    return savelocation + "Save/" + SafeFileName(name) + ".sav";
+}
+}  // namespace
 
 std::string CleanGameName(const std::string &typed)
 {
@@ -21,7 +38,25 @@ std::string GameNameProblem(const std::string &typed)
         return "A game name cannot be only dots.";
     if (SafeFileName(name) != name)
         return "A game name cannot hold / \\ : or control characters.";
+    if (Utf8Length(name) > static_cast<size_t>(kMaxGameNameLength))
+        return "A game name can be at most " + std::to_string(kMaxGameNameLength) + " characters long.";
     return {};
 }
+
+std::string ReplaceSaveQuestion(const std::string &name)
+{
+    const std::string path = PlainSavePath(name);
+    if (!FileExists(path)) {
+        AskedAbout().clear();
+        return {};
+    }
+    if (AskedAbout() == path)
+        return {};
+    AskedAbout() = path;
+    return "A saved game named \"" + name +
+           "\" exists and would be replaced. Press again to replace it, or choose another name.";
+}
+
+void ForgetReplaceQuestion() { AskedAbout().clear(); }
 
 }  // namespace shell

@@ -1,6 +1,7 @@
 // The player block: one per player of the registry, no heading line.
 #include "career/save/pending_links.h"
 #include "career/save/sections.h"
+#include "world/records/career_stats.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
@@ -102,6 +103,24 @@ constexpr Field<R> InterestedTeams()
     return {"interestedteams",
             [](SaveOut &o, const char *k, const R &r) { o.Raw(k, JoinIds(r.interestedteams)); },
             [](R &r, std::string_view &v) { Pending().interestedTeams[&r] = PopIdList(v); }};
+}
+
+// The league of the career record the player's link points at (the one the
+// game last added a match to, which retirement news reads), -1 for none.
+// Only in the current layout: the older ones (and their files) go without
+// it, and on a values line the clubs list before it takes the rest.
+constexpr Field<R> CareerLink()
+{
+    return {"careerstatsleague",
+            [](SaveOut &o, const char *k, const R &r) {
+                if (!o.OnOneLine() && o.Version() >= kCheckedLayout)
+                    o.Int(k, r.careerstats ? r.careerstats->league : -1);
+            },
+            [](R &r, std::string_view &v) {
+                const int league = PopInt(v);
+                if (league != 0)
+                    Pending().careerLeague[&r] = league;
+            }};
 }
 
 constexpr Field<R> kPlayer[] = {
@@ -206,6 +225,7 @@ constexpr Field<R> kPlayer[] = {
     F::Int<&R::unselectedsince>("unselectedsince"),
     // A list of any length: the last row, so that it ends the values line.
     InterestedTeams(),
+    CareerLink(),
 };
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "career/save/check_save.h"
 
 #include "career/save/general_block.h"
+#include "career/save/save_check.h"
 #include "career/save/sections.h"
 #include "common/text.h"
 
@@ -53,15 +54,18 @@ std::string CheckSaveLines(const std::vector<std::string_view> &lines)
     if (lines[i] != "GeneralInfo")
         return "the file is not a saved game.";
     bool generalClosed = false;
+    int version = 0;  // 0: no version line, a file written by another program
     for (++i; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (line == "EndGeneralInfo") {
             generalClosed = true;
             break;
         }
-        if (line.starts_with("saveversion\t") && StrToInt(line.substr(12)) > kSaveVersion)
-            return "it was saved by a newer version of the game.";
+        if (line.starts_with("saveversion\t"))
+            version = StrToInt(line.substr(12));
     }
+    if (version > kSaveVersion)
+        return "it was saved by a newer version of the game.";
     if (!generalClosed)
         return "the file ends before its general block is complete.";
 
@@ -81,11 +85,22 @@ std::string CheckSaveLines(const std::vector<std::string_view> &lines)
     }
     if (open)
         return "the file ends inside a " + std::string(open->tag) + " block.";
+    // A file of another program ends after its last block; one of this game
+    // carries the end line, so a copy cut between blocks is seen.
     if (i == lines.size())
-        return "the file ends before the save is complete.";
-    for (++i; i < lines.size(); ++i)
-        if (!lines[i].empty())
-            return "the file goes on after the end of the save.";
+        return version == 0 ? "" : "the file ends before the save is complete.";
+    bool checked = false;
+    for (++i; i < lines.size(); ++i) {
+        if (lines[i].empty())
+            continue;
+        if (!checked && lines[i].starts_with(kCheckKey) && lines[i].substr(kCheckKey.size()).starts_with("\t")) {
+            checked = true;
+            continue;
+        }
+        return "the file goes on after the end of the save.";
+    }
+    if (version >= kCheckedLayout && !checked)
+        return "the file has lost its check line, so a change to it cannot be ruled out.";
     return "";
 }
 

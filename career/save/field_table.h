@@ -80,7 +80,7 @@ void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields,
                 bool oneLine = false)
 {
     out.Open(tag);
-    oneLine = oneLine && out.Version() > kKeyedLayout;
+    oneLine = oneLine && out.Version() == kCompactLayout;
     if (oneLine)
         out.BeginValues();
     for (const Field<T> &f : fields)

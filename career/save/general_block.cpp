@@ -114,6 +114,39 @@ void WriteGeneralBlock(SaveOut &out)
     out.Line("EndGeneralInfo");
 }
 
+namespace {
+// Every number the block may set, in one order.
+std::vector<int *> GeneralNumbers()
+{
+    std::vector<int *> numbers;
+    for (const IntValue &v : kGame)
+        numbers.push_back(v.value);
+    for (const IntValue &v : kCodes)
+        numbers.push_back(v.value);
+    for (const char *key :
+         {"TDraftPick::activedrafttype", "TDraftPick::activedraftleague", "TDraftPick::activedraftpick"})
+        numbers.push_back(FindInt(key));
+    return numbers;
+}
+}  // namespace
+
+GeneralValues KeepGeneralValues()
+{
+    GeneralValues kept{gamename, loaddirectory, {}};
+    for (const int *n : GeneralNumbers())
+        kept.numbers.push_back(*n);
+    return kept;
+}
+
+void PutBackGeneralValues(const GeneralValues &kept)
+{
+    gamename = kept.gamename;
+    loaddirectory = kept.loaddirectory;
+    const std::vector<int *> numbers = GeneralNumbers();
+    for (size_t i = 0; i < numbers.size() && i < kept.numbers.size(); ++i)
+        *numbers[i] = kept.numbers[i];
+}
+
 void ApplyGeneralLine(std::string_view key, std::string_view value)
 {
     if (key == "gamename") {

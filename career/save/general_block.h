@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace save {
 
@@ -21,5 +22,14 @@ struct SavedGenerators {
     unsigned crandState = 0;
 };
 SavedGenerators &ReadGenerators();
+
+// Every value the block sets, kept before a file is read so that a refused
+// file leaves them as they were.
+struct GeneralValues {
+    std::string gamename, loaddirectory;
+    std::vector<int> numbers;
+};
+GeneralValues KeepGeneralValues();
+void PutBackGeneralValues(const GeneralValues &kept);
 
 }  // namespace save

@@ -2,11 +2,14 @@
 
 #include "career/clear_all.h"
 #include "career/save/check_save.h"
+#include "career/save/check_world.h"
+#include "career/save/load_faults.h"
 #include "career/save/general_block.h"
 #include "career/save/pending_links.h"
 #include "career/save/read_apart.h"
 #include "career/save/relink.h"
 #include "career/save/save_file_bytes.h"
+#include "career/save/save_check.h"
 #include "career/save/save_lines.h"
 #include "career/save/save_game.h"
 #include "career/save/sections.h"
@@ -28,6 +31,7 @@
 #include "world/records/team.h"
 #include "world/records/weather.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -59,6 +63,7 @@ void ReadLines(const std::vector<std::string_view> &lines)
                 open = nullptr;
             } else if (open && open->create) {
                 record = open->create();
+                save::NoteRecordLine(record, i + 1);
             }
             continue;
         } else if (save::ClosesBlock(line, *open)) {
@@ -68,10 +73,13 @@ void ReadLines(const std::vector<std::string_view> &lines)
         }
         if (general) {
             const size_t tab = line.find('\t');
+            save::badNumber = false;
             save::ApplyGeneralLine(line.substr(0, tab),
                                    tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
+            if (save::badNumber)
+                save::NoteBadValue("GeneralInfo", line.substr(0, tab), i);
         } else if (record) {
-            save::ApplyDataLine(*open, record, line);
+            save::ApplyDataLine(*open, record, line, i);
         }
     }
 }
@@ -159,9 +167,10 @@ void ChooseShownWorld()
     }
 }
 
+// "Could not load <file>: why", or "Could not load <file>, line N: what".
 bool Refuse(const std::string &fileName, const std::string &why, std::string *message)
 {
-    const std::string text = "Could not load " + fileName + ": " + why;
+    const std::string text = "Could not load " + fileName + (why.starts_with("line ") ? ", " : ": ") + why;
     FE().Message(text);
     if (message)
         *message = text;
@@ -175,59 +184,44 @@ std::string WithoutSavEnding(const std::string &fileName)
         name.resize(name.size() - 4);
     return name;
 }
-}  // namespace
 
-bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message)
+// Empties the world and reads the lines into it: "" when the world read can
+// run, else what is wrong with it ("line N: ..."). The reading state is put
+// back whatever happens.
+std::string ReadWorld(const std::vector<std::string_view> &lines, const std::string &fileName, bool readTables,
+                      bool check)
 {
-    save::FileBytes file;
-    std::string why;
-    if (!save::ReadFileBytes(folder.empty() ? fileName : JoinPath(folder, fileName), file, &why))
-        return Refuse(fileName, why + ".", message);
-    return LoadGameText(file.View(), fileName, message);
-}
-
-bool LoadGameText(std::string_view content, const std::string &fileName, std::string *message, bool readTables)
-{
-    // What the file is as text, before it is split: a line costs more in
-    // memory than its bytes in the file, and no save has lines this short.
-    if (const std::string shape = TextShapeProblem(content); !shape.empty())
-        return Refuse(fileName, shape + ".", message);
-    content = StripBom(content);
-    if (const size_t lines = save::CountSaveLines(content); lines > content.size() / kMinSaveBytesPerLine + 64)
-        return Refuse(fileName, "the file is not a saved game (" + std::to_string(lines) + " lines in " +
-                                    SizeText(content.size()) + ").", message);
-    save::SaveLines split;
-    save::SplitSaveLines(content, split);
-    const std::vector<std::string_view> &lines = split.lines;
-    const std::string problem = save::CheckSaveLines(lines);
-    if (!problem.empty())
-        return Refuse(fileName, problem, message);
-
-    // The file is whole: from here on it replaces the world. A table that
-    // cannot be read ends the game; the reading state is put back all the same.
     struct ReadingState {
         ~ReadingState()
         {
             TNews::loadFlag = 0;
             save::Pending() = {};
+            save::ClearLoadFaults();
         }
     } readingState;
     ClearAllData();
     save::Pending() = {};
     save::ReadGenerators() = {};
+    save::ClearLoadFaults();
     TPlayer::maxid = 0;
     TCoach::maxid = 0;
     gamename = WithoutSavEnding(fileName);
     FE().PumpLoadProgress(4, "Loading data from file, please be patient...");
     TNews::loadFlag = 1;
     ReadLines(lines);
+    if (check && save::HasLoadFault())
+        return save::FirstLoadFault();
 
     FE().PumpLoadProgress(50, "Loading persistent data (names, weather)");
     if (readTables)
         ReadWorldTables();
     Relink();
-    save::Pending() = {};
+    return check ? save::CheckLoadedWorld(lines) : "";
+}
 
+// The load's last steps on a world that was read whole and can run.
+void ShowLoadedWorld()
+{
     FE().PumpLoadProgress(98, "Setting up screens");
     ChooseShownWorld();
     TNews::loadFlag = 0;
@@ -246,5 +240,82 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
     if (save::ReadGenerators().haveCRand)
         SeedCRand(save::ReadGenerators().crandState);
     InstallAutosave();
+}
+
+// Reads lines already checked by CheckSaveLines; false, with the fault, when
+// the world they hold cannot run (the world is then emptied).
+bool ReadAndShow(const std::vector<std::string_view> &lines, const std::string &fileName, bool readTables,
+                 bool check, std::string &fault)
+{
+    fault = ReadWorld(lines, fileName, readTables, check);
+    if (!fault.empty()) {
+        ClearAllData();
+        return false;
+    }
+    ShowLoadedWorld();
     return true;
+}
+
+// The check line, when the file has one, against the bytes before it.
+std::string CheckBytes(std::string_view content)
+{
+    const save::CheckLine check = save::FindCheckLine(content);
+    if (check.at == std::string_view::npos || save::HashHex(content.substr(0, check.at)) == check.hex)
+        return "";
+    return "the file was changed or damaged after the game saved it (its check line does not match its contents).";
+}
+}  // namespace
+
+bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message)
+{
+    save::FileBytes file;
+    const std::string path = folder.empty() ? fileName : JoinPath(folder, fileName);
+    std::string why;
+    if (!save::ReadFileBytes(path, file, &why))
+        return Refuse(fileName, why + ".", message);
+    if (!LoadGameText(file.View(), fileName, message))
+        return false;
+    RememberLoadedFile(std::filesystem::absolute(path).lexically_normal().string(), gamename);
+    return true;
+}
+
+bool LoadGameText(std::string_view content, const std::string &fileName, std::string *message, bool readTables)
+{
+    // What the file is as text, before it is split: a line costs more in
+    // memory than its bytes in the file, and no save has lines this short.
+    if (const std::string shape = TextShapeProblem(content); !shape.empty())
+        return Refuse(fileName, shape + ".", message);
+    content = StripBom(content);
+    if (const size_t lines = save::CountSaveLines(content); lines > content.size() / kMinSaveBytesPerLine + 64)
+        return Refuse(fileName, "the file is not a saved game (" + std::to_string(lines) + " lines in " +
+                                    SizeText(content.size()) + ").", message);
+    save::SaveLines split;
+    save::SplitSaveLines(content, split);
+    const std::vector<std::string_view> &lines = split.lines;
+    std::string problem = save::CheckSaveLines(lines);
+    if (problem.empty())
+        problem = CheckBytes(content);
+    if (!problem.empty())
+        return Refuse(fileName, problem, message);
+
+    // The running game is kept aside as a save's text: a file whose values
+    // the world cannot hold is found only once it is read, and the game
+    // then goes on from here as if nothing had been loaded.
+    const bool running = TLeague::list.Count() > 0 || TTeam::list.Count() > 0;
+    const std::string kept = running ? SaveGameText() : "";
+    const std::string keptName = gamename, keptPath = LoadedFilePath();
+    const save::GeneralValues keptValues = save::KeepGeneralValues();
+    std::string fault;
+    if (ReadAndShow(lines, fileName, readTables, true, fault))
+        return true;
+    save::PutBackGeneralValues(keptValues);
+    if (running) {
+        save::SaveLines keptLines;
+        save::SplitSaveLines(kept, keptLines);
+        std::string unused;
+        ReadAndShow(keptLines.lines, keptName + ".sav", readTables, false, unused);
+        if (!keptPath.empty())
+            RememberLoadedFile(keptPath, gamename);
+    }
+    return Refuse(fileName, fault, message);
 }

@@ -13,6 +13,8 @@ namespace save {
 struct PendingLinks {
     std::unordered_map<TPlayer *, std::vector<int>> interestedTeams;  // club ids
     std::unordered_map<TFixture *, std::vector<int>> fixtureScouts;   // coach ids
+    // The league of the career record each player's link points at (-1: none).
+    std::unordered_map<TPlayer *, int> careerLeague;
 };
 
 // The links of the save being read (emptied when a load starts and ends).

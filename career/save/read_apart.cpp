@@ -1,6 +1,7 @@
 #include "career/save/read_apart.h"
 
 #include "career/save/check_save.h"
+#include "career/save/load_faults.h"
 
 #include <algorithm>
 #include <string_view>
@@ -20,12 +21,22 @@ struct Block {
 };
 }  // namespace
 
-void ApplyDataLine(const Section &section, void *record, std::string_view line)
+void ApplyDataLine(const Section &section, void *record, std::string_view line, size_t index)
 {
     const size_t tab = line.find('\t');
     const std::string_view key = line.substr(0, tab);
     const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    badNumber = false;
     section.apply(record, key, value);
+    if (badNumber)
+        NoteBadValue(section.tag, key, index);
+}
+
+void NoteBadValue(std::string_view block, std::string_view key, size_t index)
+{
+    badNumber = false;
+    NoteLoadFault(index + 1, "the " + std::string(block) + " value \"" + std::string(key.substr(0, 40)) +
+                                 "\" is not a number the game can hold.");
 }
 
 bool ReadsBlocksApart(const Section &section)
@@ -46,13 +57,15 @@ size_t ReadBlocksApart(const std::vector<std::string_view> &lines, size_t first,
     }
 
     std::vector<void *> records(blocks.size());
-    for (size_t b = 0; b < blocks.size(); ++b)
+    for (size_t b = 0; b < blocks.size(); ++b) {
         records[b] = section.create();
+        NoteRecordLine(records[b], blocks[b].from);
+    }
     const auto readChunk = [&](size_t k) {
         const size_t end = std::min(blocks.size(), (k + 1) * kRecordsPerChunk);
         for (size_t b = k * kRecordsPerChunk; b < end; ++b)
             for (size_t l = blocks[b].from; l < blocks[b].to; ++l)
-                ApplyDataLine(section, records[b], lines[l]);
+                ApplyDataLine(section, records[b], lines[l], l);
     };
     const size_t chunks = (blocks.size() + kRecordsPerChunk - 1) / kRecordsPerChunk;
     if (chunks < 2)

@@ -11,8 +11,11 @@
 
 namespace save {
 
-// A data line of a block: its key and value go to the record.
-void ApplyDataLine(const Section &section, void *record, std::string_view line);
+// A data line of a block (lines[index]): its key and value go to the record;
+// a value that is no number the game can hold is noted as the load's fault.
+void ApplyDataLine(const Section &section, void *record, std::string_view line, size_t index);
+// Notes that lines[index] of a block held such a value.
+void NoteBadValue(std::string_view block, std::string_view key, size_t index);
 
 // True for the sections read in chunks (their readers change only the record).
 bool ReadsBlocksApart(const Section &section);

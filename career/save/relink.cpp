@@ -128,6 +128,19 @@ void AssociateCareerStats()
 {
     LinkCareer<TTeamCareerStats>(&TPlayer::teamcareerstats);
     LinkCareer<TCareerStats>(&TPlayer::careerstats);
+    // A file that names the league of each player's record points the link
+    // where the running game had it: the first record of that player and league.
+    auto &wanted = Pending().careerLeague;
+    for (auto &[player, league] : wanted)
+        if (league < 0)
+            player->careerstats = nullptr;
+    for (TCareerStats *r : TCareerStats::list) {
+        const auto it = r->player ? wanted.find(r->player) : wanted.end();
+        if (it != wanted.end() && it->second == r->league) {
+            r->player->careerstats = r;
+            wanted.erase(it);
+        }
+    }
 }
 
 void AssociateScoutingReports()

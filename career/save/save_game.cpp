@@ -1,7 +1,11 @@
 #include "career/save/save_game.h"
 
+#include "career/save/check_save.h"
 #include "career/save/general_block.h"
+#include "career/save/save_check.h"
+#include "career/save/save_file_bytes.h"
 #include "career/save/save_io.h"
+#include "career/save/save_lines.h"
 #include "career/save/sections.h"
 #include "common/frontend.h"
 #include "common/paths.h"
@@ -10,15 +14,43 @@
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
 
 namespace {
-std::string CannotWrite()
+// The file the running game was loaded from and the game's name then: the
+// game saves back there while its name is the same.
+struct LoadedFile {
+    std::string path, name;
+};
+LoadedFile &Loaded()
 {
-    return "The game could not write a save file to the " + savelocation +
-           "Save folder. Check to make sure it exists and that you have permissions to write to this folder.";
+    static LoadedFile loaded;
+    return loaded;
+}
+
+std::string SaveFolderText() { return savelocation + "Save folder"; }
+
+// What went wrong, in the player's words, from the system's error number.
+std::string CannotWrite(int error)
+{
+    switch (error) {
+    case ENAMETOOLONG:
+        return "The game could not write its save file: the file name is too long for the " + SaveFolderText() +
+               ". Choose a shorter game name.";
+    case ENOSPC:
+    case EDQUOT:
+        return "The game could not write its save file: the disk holding the " + SaveFolderText() +
+               " is full. The last save was kept.";
+    case ENOENT:
+    case ENOTDIR:
+        return "The game could not write a save file: the " + SaveFolderText() + " does not exist.";
+    default:
+        return "The game could not write a save file to the " + SaveFolderText() +
+               ". Check to make sure it exists and that you have permissions to write to this folder.";
+    }
 }
 
 bool Fail(const std::string &text, std::string *message)
@@ -48,10 +80,28 @@ std::string BackupPath(const std::string &path)
     return path + ".bak";
 }
 
+// Whether the file is a whole save as this game wrote it: its check line
+// holds, or (a file of an earlier build, without one) its lines are a whole
+// save. Only such a file may become the backup.
+bool IsGoodSave(const std::string &path)
+{
+    save::FileBytes file;
+    if (!save::ReadFileBytes(path, file))
+        return false;
+    const std::string_view text = file.View();
+    const save::CheckLine check = save::FindCheckLine(text);
+    if (check.at != std::string_view::npos)
+        return save::HashHex(text.substr(0, check.at)) == check.hex;
+    save::SaveLines split;
+    save::SplitSaveLines(StripBom(text), split);
+    return save::CheckSaveLines(split.lines).empty();
+}
+
 // The file about to be replaced becomes the backup without a copy: a second
 // name for it (a hard link) is renamed to the backup's name, and the new file
 // then takes the first name. Where the folder cannot hold links, it is copied.
-void KeepBackup(const std::string &path)
+// False, with the reason, when neither works: the save must not go on.
+bool KeepBackup(const std::string &path, std::string &why)
 {
     const std::string backup = BackupPath(path), link = backup + ".tmp";
     std::error_code ec;
@@ -60,29 +110,57 @@ void KeepBackup(const std::string &path)
     if (!ec) {
         std::filesystem::rename(link, backup, ec);
         if (!ec)
-            return;
+            return true;
         std::filesystem::remove(link, ec);
     }
-    std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec);
+    ec.clear();
+    if (std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec) && !ec)
+        return true;
+    why = ec ? ec.message() : "it could not be copied";
+    return false;
 }
 
-void WriteSections(save::SaveOut &out)
+bool EndsWith(const std::string &text, std::string_view ending)
+{
+    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
+}
+
+// The pieces of a save that a kill left in the folder: a file being written
+// (".sav.tmp") and a backup's second name (".bak.tmp").
+void ClearLeftovers(const std::string &folder)
+{
+    std::error_code ec;
+    std::filesystem::directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        std::error_code kind;
+        if ((EndsWith(name, ".sav.tmp") || EndsWith(name, ".bak.tmp")) && it->is_regular_file(kind))
+            std::filesystem::remove(it->path(), kind);
+    }
+}
+
+void WriteSections(save::SaveOut &out, bool showProgress)
 {
     save::WriteGeneralBlock(out);
-    FE().PumpSkillProgress(4);
+    if (showProgress)
+        FE().PumpSkillProgress(4);
     for (const save::Section &section : save::Sections()) {
         if (section.heading)
             out.Line(section.heading);
         section.write(out, section.tag);
+        if (!showProgress)
+            continue;
         if (section.progress > 0)
             FE().PumpSkillProgress(section.progress);
         if (section.progress == 44)  // the grounds close the first half
             FE().PumpSkillProgress(48);
     }
-    // The last line: a file without it was cut short.
+    // The last line of the save proper: a file without it was cut short.
     out.Line("EndSaveGame");
     out.Flush();
 }
+
+std::string CheckLineFor(const std::string &hex) { return std::string(save::kCheckKey) + "\t" + hex + "\r\n"; }
 }  // namespace
 
 std::string SaveFilePath(const std::string &name)
@@ -101,36 +179,75 @@ bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message)
 bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message)
 {
     const std::string temp = path + ".tmp";
+    std::error_code ec;
+    std::filesystem::remove(BackupPath(path) + ".tmp", ec);
     bool written = false;
+    int error = 0;
     {
+        errno = 0;
         TextWriter writer(temp);
         if (!writer.IsOpen())
-            return Fail(CannotWrite(), message);
+            return Fail(CannotWrite(errno), message);
         save::SaveOut out(writer, version);
-        WriteSections(out);
+        WriteSections(out, true);
+        if (version >= save::kCheckedLayout)
+            writer.Write(CheckLineFor(out.Hash().Hex()));
+        errno = 0;
         written = writer.Sync() && writer.Close();
+        error = errno;
     }
-    std::error_code ec;
     if (!written) {
         std::filesystem::remove(temp, ec);
-        return Fail(CannotWrite() + " The disk may be full; the last save was kept.", message);
+        return Fail(CannotWrite(error ? error : ENOSPC), message);
     }
-    if (keepBackup && FileExists(path))
-        KeepBackup(path);
+    // The backup is the last good save: a damaged file never replaces it.
+    if (keepBackup && FileExists(path) && IsGoodSave(path)) {
+        std::string why;
+        if (!KeepBackup(path, why)) {
+            std::filesystem::remove(temp, ec);
+            return Fail("The game could not keep a copy of the last save as " + BackupPath(path) + " (" + why +
+                            "), so nothing was saved: the last save is as it was.",
+                        message);
+        }
+    }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        error = errno;
         std::filesystem::remove(temp, ec);
-        return Fail(CannotWrite(), message);
+        return Fail(CannotWrite(error), message);
     }
     return true;
 }
 
+std::string SaveGameText()
+{
+    save::SaveOut out(save::kSaveVersion);
+    WriteSections(out, false);
+    std::string text = std::move(out.Text());
+    text += CheckLineFor(save::HashHex(text));
+    return text;
+}
+
 bool SaveGame(const std::string &name, std::string *message)
 {
-    const std::string path = SaveFilePath(name);
+    std::string path = SaveFilePath(name);
     if (path.empty())
         return Fail("The game has no name, so it cannot be saved.", message);
+    if (saveByDate == 0 && !Loaded().path.empty() && name == Loaded().name)
+        path = Loaded().path;
+    // Only the game's own Save folder is swept; a file loaded from elsewhere
+    // clears just its own pieces (SaveGameTo).
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    std::error_code ec;
+    if (std::filesystem::equivalent(folder, std::filesystem::path(savelocation + "Save"), ec))
+        ClearLeftovers(folder.string());
     return SaveGameTo(path, saveByDate == 0, message);
 }
+
+void RememberLoadedFile(const std::string &path, const std::string &name) { Loaded() = {path, name}; }
+
+void ForgetLoadedFile() { Loaded() = {}; }
+
+std::string LoadedFilePath() { return Loaded().path; }
 
 void InstallAutosave()
 {

@@ -5,13 +5,26 @@
 // (made safe for a file name) + ".sav", with the date stamp when time-stamped
 // saves are on. The file is written beside the target first and renamed over
 // it once complete and on the disk; the file it replaces is kept as ".bak"
-// (not with time-stamped saves). A failure is shown and returned in *message;
-// the old save and the world stay as they were.
+// (not with time-stamped saves) when it is itself a whole save; a backup that
+// cannot be made stops the save. Pieces a killed save left in the folder are
+// cleared first. A failure is shown and returned in *message; the old save
+// and the world stay as they were.
 bool SaveGame(const std::string &name, std::string *message = nullptr);
 
 // The same to a path of the caller's choosing (kallendra-sim, tests); the
 // replaced file is kept beside it as ".bak".
 bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message = nullptr);
+
+// The running game as the text of a save file (the world kept aside while
+// another file is read, to be put back should that file be refused).
+std::string SaveGameText();
+
+// The file a game was loaded from and its name then: SaveGame writes there
+// while the game keeps that name (with time-stamped saves off), whatever file
+// its name would give. A new game forgets it.
+void RememberLoadedFile(const std::string &path, const std::string &name);
+void ForgetLoadedFile();
+std::string LoadedFilePath();
 
 // The same in the layout of `version` (an older one this program still
 // reads, for the reader's tests).

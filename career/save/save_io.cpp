@@ -1,6 +1,9 @@
 #include "career/save/save_io.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 
 namespace save {
@@ -80,6 +83,7 @@ void SaveOut::Append(std::string_view lines)
 void SaveOut::Write(std::string_view text)
 {
     writer_->Write(text);
+    hash_.Add(text);
     // The disk starts on each few megabytes while the rest is made: the
     // sync at the end then waits only for the last of them.
     unsynced_ += text.size();
@@ -187,10 +191,63 @@ std::string_view PopView(std::string_view &value)
     return field;
 }
 
-int PopIntSlow(std::string_view &value) { return StrToInt(PopView(value)); }
+namespace {
+// A field without its blanks (some writers put one before the TAB).
+std::string_view Trimmed(std::string_view field)
+{
+    while (!field.empty() && field.front() == ' ')
+        field.remove_prefix(1);
+    while (!field.empty() && field.back() == ' ')
+        field.remove_suffix(1);
+    return field;
+}
+}  // namespace
+
+// An empty field is 0 (a short values line); anything but an optional sign
+// and digits is no number.
+int PopIntSlow(std::string_view &value)
+{
+    std::string_view field = Trimmed(PopView(value));
+    if (field.empty())
+        return 0;
+    const bool negative = field.front() == '-';
+    if (field.front() == '-' || field.front() == '+')
+        field.remove_prefix(1);
+    long long number = 0;
+    bool digits = !field.empty();
+    for (char c : field) {
+        if (c < '0' || c > '9') {
+            digits = false;
+            break;
+        }
+        number = std::min(number * 10 + (c - '0'), kMaxSavedNumber + 1);
+    }
+    if (!digits) {
+        badNumber = true;
+        return 0;
+    }
+    if (number > kMaxSavedNumber) {
+        badNumber = true;
+        number = kMaxSavedNumber;
+    }
+    return static_cast<int>(negative ? -number : number);
+}
 
 std::string PopText(std::string_view &value) { return std::string(PopView(value)); }
 
-double PopDouble(std::string_view &value) { return StrToDouble(PopView(value)); }
+double PopDouble(std::string_view &value)
+{
+    const std::string_view field = Trimmed(PopView(value));
+    if (field.empty())
+        return 0.0;
+    const std::string copy(field);
+    char *end = nullptr;
+    const double number = std::strtod(copy.c_str(), &end);
+    if (end != copy.c_str() + copy.size() || !(std::fabs(number) <= 1e15)) {
+        badNumber = true;
+        return 0.0;
+    }
+    return number;
+}
 
 }  // namespace save

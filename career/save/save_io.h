@@ -4,10 +4,10 @@
 // are TAB-separated. Lines end CR LF. Texts are written with every TAB, CR
 // and LF turned into a blank, so no text can shift the fields after it or
 // split a line (a news body's line breaks are written as "|" by its block).
+#include "career/save/save_check.h"
 #include "common/text.h"
 
 #include <array>
-#include <climits>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,12 +15,16 @@
 namespace save {
 
 // The layouts this program writes: version 1 has a line for each value (a
-// key, a TAB and the value); from version 2 on, each block of the sections
-// that hold the most records carries all its values on one "values" line,
-// in the order of its table. A reader takes both; a file of a higher version
-// is refused.
+// key, a TAB and the value); in version 2 each block of the sections that
+// hold the most records carries all its values on one "values" line, in the
+// order of its table. Version 3, written now, has a line for each value again (the layout other
+// readers of these files know) and the check line (save_check.h) as its last
+// line; a file of version 3 or later without it is refused. A reader takes
+// all three; a file of a higher version is refused.
 constexpr int kKeyedLayout = 1;
-constexpr int kSaveVersion = 2;
+constexpr int kCompactLayout = 2;
+constexpr int kCheckedLayout = 3;
+constexpr int kSaveVersion = kCheckedLayout;
 constexpr std::string_view kValuesKey = "values";
 
 // How an array is laid out after its key: each element preceded by a TAB,
@@ -51,6 +55,8 @@ public:
     std::string &Text() { return pending_; }
     // Hands the lines gathered so far to the writer (they go in big pieces).
     void Flush();
+    // The hash of every byte handed to the writer so far.
+    const SaveHash &Hash() const { return hash_; }
     void Open(std::string_view tag);
     void Close(std::string_view tag);
     void Int(const char *key, long long value);
@@ -78,11 +84,20 @@ private:
     int version_;
     size_t unsynced_ = 0;  // bytes written since the disk last started on them
     bool onOneLine_ = false;
+    SaveHash hash_;
     std::string pending_;  // whole lines, then the line being written
 };
 
 // A text as it may stand in a field: TAB, CR and LF become blanks.
 std::string CleanText(std::string_view text);
+
+// The largest number a saved field may hold either way (money, counters and
+// ids stay far below it): beyond it the simulation's sums could overflow.
+constexpr long long kMaxSavedNumber = 1000000000;
+
+// Set on the reading thread when a number field held something that is no
+// number, or one beyond kMaxSavedNumber; the reader refuses the file for it.
+inline thread_local bool badNumber = false;
 
 // Takes the fields of a data line's value one by one, left to right (the
 // value is left after the TAB that ends the field, or empty).
@@ -103,9 +118,11 @@ inline int PopInt(std::string_view &value)
         number = number * 10 + (*p++ - '0');
     if (p != digits && (p == end || *p == '\t')) {
         value.remove_prefix(static_cast<size_t>(p - begin) + (p != end));
-        if (negative)
-            number = -number;
-        return number > INT_MAX ? INT_MAX : number < INT_MIN ? INT_MIN : static_cast<int>(number);
+        if (number > kMaxSavedNumber) {
+            badNumber = true;
+            number = kMaxSavedNumber;
+        }
+        return static_cast<int>(negative ? -number : number);
     }
     return PopIntSlow(value);
 }

@@ -60,6 +60,8 @@ void FillFixedChoices()
     }
     if (ifsoGUI_Base *label = Gadget("lblCustomGameProblem"))
         label->SetTextColor(255, 140, 140);
+    if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtEditorCustomGameName"))
+        name->SetMaxLength(kMaxGameNameLength);
 }
 
 std::string SelectedCountry()
@@ -143,6 +145,7 @@ void OpenCustomGame()
             finals->AddItem(start.finalsTypes[i].second, start.finalsTypes[i].first, {}, i == 0 ? 1 : 0);
     }
     SetProblem({});
+    ForgetReplaceQuestion();
     UpdateCustomLeagueList();
     Hide("btnMainImage");
     Show("pnlCustomGame");
@@ -188,8 +191,9 @@ const Handler kHandlers[] = {
          const ifsoGUI_Base *box = Gadget("txtEditorCustomGameName");
          const std::string typed = box ? box->GetText() : std::string();
          const std::string problem = GameNameProblem(typed);
-         ShowInputProblem("txtEditorCustomGameName", "lblCustomGameProblem", problem);
-         if (!problem.empty()) return Flow::Next;
+         const std::string question = problem.empty() ? ReplaceSaveQuestion(CleanGameName(typed)) : std::string();
+         ShowInputProblem("txtEditorCustomGameName", "lblCustomGameProblem", problem.empty() ? question : problem);
+         if (!problem.empty() || !question.empty()) return Flow::Next;
          NewGameOptions options;
          options.scenario.clear();
          options.gameName = CleanGameName(typed);

@@ -2,6 +2,7 @@
 // credits strip at the bottom.
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
+#include "shell/game_name.h"
 #include "shell/panels.h"
 #include "shell/program_end.h"
 #include "shell/scenarios.h"
@@ -56,6 +57,7 @@ const Handler kHandlers[] = {
          Hide("pnlCopyright");
          Hide("btnMainImage");
          ListScenarios();
+         ForgetReplaceQuestion();
          Show("pnlInitGame");
          return Flow::Next;
      }},

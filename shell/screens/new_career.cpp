@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "shell/busy.h"
 #include "shell/game_entry.h"
+#include "shell/game_name.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/panels.h"
 #include "shell/scenarios.h"
@@ -73,6 +74,8 @@ void FillNewCoachChoices()
         const int year = 1950 - 1 + CRand() % 60;
         for (int y = 2020; y >= 1920; --y) years->AddItem(std::to_string(y), y, {}, y == year);
     }
+    if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtNewGameName"))
+        name->SetMaxLength(kMaxGameNameLength);
     for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
         if (ifsoGUI_Base *label = Gadget(problem))
             label->SetTextColor(255, 140, 140);
@@ -86,7 +89,9 @@ Flow BackToMenu(const ifsoGUI_Event &e)
 {
     if (e.id == ifsoGUI_EVENT_CLICK) {
         gamename.clear();
-        for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
+        if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtNewGameName"))
+        name->SetMaxLength(kMaxGameNameLength);
+    for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
             if (auto *label = GadgetAs<ifsoGUI_Label>(problem))
                 label->SetCaption({});
         ShowMainMenu();

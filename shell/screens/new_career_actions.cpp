@@ -50,6 +50,10 @@ Flow InitGameNext(const ifsoGUI_Event &e)
         ShowInputProblem("txtNewGameName", "lblNewGameProblem", problem);
         return Flow::Next;
     }
+    if (const std::string question = ReplaceSaveQuestion(CleanGameName(typed)); !question.empty()) {
+        ShowInputProblem("txtNewGameName", "lblNewGameProblem", question);
+        return Flow::Next;
+    }
     ShowInputProblem("txtNewGameName", "lblNewGameProblem", {});
     std::string problem;
     const std::string scenario = ChosenScenario(&problem);

@@ -2,6 +2,7 @@
 // and a save never destroys the last good one.
 #include "tests/career/save_world.h"
 
+#include "career/save/save_io.h"
 #include "world/records/player.h"
 
 #include <vector>
@@ -41,7 +42,11 @@ const BrokenFile kBroken[] = {
      "the file ends before the save is complete."},
     {"block_not_closed", [](const std::string &g) { return ReplaceFirst(g, "EndPlayer\r\n", ""); },
      "a Player block does not close."},
-    {"newer_version", [](const std::string &g) { return ReplaceFirst(g, "saveversion\t2", "saveversion\t3"); },
+    {"newer_version",
+     [](const std::string &g) {
+         return ReplaceFirst(g, "saveversion\t" + std::to_string(save::kSaveVersion),
+                             "saveversion\t" + std::to_string(save::kSaveVersion + 1));
+     },
      "it was saved by a newer version of the game."},
     {"junk_after_the_end", [](const std::string &g) { return g + "NewPlayer\r\nid\t5\r\n"; },
      "the file goes on after the end of the save."},

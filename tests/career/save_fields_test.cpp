@@ -138,14 +138,9 @@ TEST_F(SaveFields, LinksThatFoundNothingKeepTheirIdsInTheFile)
     g->playerid = 99999;  // a player no longer in the world
     TPlayerLog *log = TPlayerLog::New();
     log->playerid = 88888;
-    TTransactionWindow *w = TTransactionWindow::list.Front();
-    ASSERT_NE(w, nullptr);
-    w->league = nullptr;
-    w->leagueid = 77;
     const std::string text = SaveText("ids.sav");
-    EXPECT_NE(text.find("NewGameStats\r\nvalues\t99999\t"), std::string::npos);
-    EXPECT_NE(text.find("NewPlayerLog\r\nvalues\t88888\t"), std::string::npos);
-    EXPECT_NE(text.find("NewTransactionWindow\r\nleagueid\t77\r\n"), std::string::npos);
+    EXPECT_NE(text.find("NewGameStats\r\nplayerid\t99999\r\n"), std::string::npos);
+    EXPECT_NE(text.find("NewPlayerLog\r\nplayerid\t88888\r\n"), std::string::npos);
     Load(Path("ids.sav"));
     EXPECT_EQ(TGameStats::list.Back()->player, nullptr);
     EXPECT_EQ(TGameStats::list.Back()->playerid, 99999);

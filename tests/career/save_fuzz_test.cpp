@@ -43,14 +43,23 @@ std::string JoinBlocks(const Blocks &blocks)
     return out;
 }
 
-// At most two blocks of each kind.
+// At most two blocks of each kind, but every league, club and ground (the
+// reader refuses links to clubs that are not there), without the check line
+// and in the version of an earlier build (the check would refuse any change).
 std::string CutDown(const std::string &text)
 {
     Blocks kept;
     std::map<std::string, int> seen;
-    for (const auto &block : SplitBlocks(text))
-        if (++seen[block.front()] <= 2)
+    for (auto &block : SplitBlocks(text)) {
+        const std::string &first = block.front();
+        if (first.rfind("SaveCheck\t", 0) == 0)
+            continue;
+        for (std::string &line : block)
+            if (line.rfind("saveversion\t", 0) == 0)
+                line = "saveversion\t1";
+        if (++seen[first] <= 2 || first == "NewTeam" || first == "NewLeague" || first == "NewStadium")
             kept.push_back(block);
+    }
     return JoinBlocks(kept);
 }
 

@@ -33,7 +33,7 @@ protected:
     void ExpectBothLayoutsLoadTheSameWorld()
     {
         const std::string keyed = SaveTextIn(save::kKeyedLayout, "keyed.sav");
-        const std::string compact = SaveTextIn(save::kSaveVersion, "compact.sav");
+        const std::string compact = SaveTextIn(save::kCompactLayout, "compact.sav");
         EXPECT_EQ(CountLines(keyed, "values\t"), 0u);
         EXPECT_GT(CountLines(compact, "values\t"), 0u);
         EXPECT_EQ(CountLines(keyed, "saveversion\t1"), 1u);
@@ -43,7 +43,7 @@ protected:
         EXPECT_LT(compact.size() * 2, keyed.size());
 
         Load(Path("keyed.sav"));
-        const std::string fromKeyed = SaveTextIn(save::kSaveVersion, "from_keyed.sav");
+        const std::string fromKeyed = SaveTextIn(save::kCompactLayout, "from_keyed.sav");
         EXPECT_TRUE(fromKeyed == compact) << FirstDifference(fromKeyed, compact);
 
         Load(Path("compact.sav"));
@@ -71,15 +71,16 @@ TEST_F(SaveLayout, AnOlderLayoutFileLoadsToTheSameWorldAsACompactOne)
     EXPECT_TRUE(playedFromKeyed == playedFromCompact) << FirstDifference(playedFromKeyed, playedFromCompact);
 }
 
+// (A field that is no number, at the end as anywhere, refuses the file.)
 TEST_F(SaveLayout, AValuesLineCutShortOrRunningOnStillLoads)
 {
     NewTinyGame();
     Advance(60);
-    const std::string text = SaveText("whole.sav");
+    const std::string text = SaveTextIn(save::kCompactLayout, "whole.sav");
     std::vector<std::string> lines = SplitLines(text);
     const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("values\t", 0) == 0; });
     ASSERT_NE(first, lines.end());
-    for (const std::string &changed : {std::string("values"), first->substr(0, first->size() / 2), *first + "\t7\t8\tx"}) {
+    for (const std::string &changed : {std::string("values"), first->substr(0, first->size() / 2), *first + "\t7\t8"}) {
         *first = changed;
         std::string joined;
         for (const std::string &l : lines)

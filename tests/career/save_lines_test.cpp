@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -94,7 +95,9 @@ TEST(SaveLines, ABigFileIsReadWhole)
 }
 
 // The fields of a value read one by one as the plain field splitter and
-// StrToInt read them, whatever the field holds.
+// StrToInt read them, where the field is a number a save may hold; anything
+// else (text, a number too big for the world) is flagged for the reader to
+// refuse.
 TEST(SaveLines, FieldsReadAsTheFieldSplitterReadsThem)
 {
     const std::string cases[] = {
@@ -114,7 +117,19 @@ TEST(SaveLines, FieldsReadAsTheFieldSplitterReadsThem)
         while (!plain.empty() && fields < 20) {
             ++fields;
             const std::string field = PopField(plain);
-            EXPECT_EQ(save::PopInt(view), StrToInt(field)) << "field " << fields << " of '" << value << "'";
+            save::badNumber = false;
+            const int read = save::PopInt(view);
+            const std::string trimmed = Trim(field);
+            const bool number = trimmed.empty() || (trimmed.find_first_not_of("+-0123456789") == std::string::npos &&
+                                                     trimmed.find_first_of("0123456789") != std::string::npos &&
+                                                     (trimmed.find_last_of("+-") == std::string::npos ||
+                                                      trimmed.find_last_of("+-") == 0) &&
+                                                     trimmed.size() < 12 &&
+                                                     std::llabs(std::stoll(trimmed)) <= save::kMaxSavedNumber);
+            EXPECT_EQ(save::badNumber, !number) << "field " << fields << " of '" << value << "'";
+            if (number) {
+                EXPECT_EQ(read, StrToInt(field)) << "field " << fields << " of '" << value << "'";
+            }
             EXPECT_EQ(save::PopText(texts), field);
         }
         EXPECT_TRUE(view.empty()) << value;

@@ -1,7 +1,8 @@
 #pragma once
 // One fuzz input through the save reader: the bytes are a save file's text.
 // The reader checks it, and a file it takes is built into a world, linked,
-// and saved again. Shared by the libFuzzer target and the seeded short run
+// saved again and played on a few days, so that a value the reader let
+// through and the simulation cannot take is found too. Shared by the libFuzzer target and the seeded short run
 // kept in ctest.
 #include <cstddef>
 #include <cstdint>
@@ -13,6 +14,7 @@
 #include "career/clear_all.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
+#include "season/calendar/headless_run.h"
 
 namespace fuzzing {
 
@@ -31,8 +33,11 @@ inline void FeedSaveReader(const uint8_t *data, size_t size)
     const std::string text(reinterpret_cast<const char *>(data), size);
     std::string message;
     // The tables that belong to no game are not read: the run has no data folder.
-    if (LoadGameText(text, "fuzz.sav", &message, false))
+    if (LoadGameText(text, "fuzz.sav", &message, false)) {
         SaveGameTo(SaveAgainPath(), false, &message);
+        HeadlessRun run;
+        run.AdvanceDays(3);
+    }
     ResetToProgramStart();
 }
 

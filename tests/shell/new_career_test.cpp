@@ -3,6 +3,7 @@
 // every step, the coach panel's choices and the main frame they open.
 #include "shell_fixture.h"
 
+#include "common/text.h"
 #include "kit/kit.h"
 #include "shell/game_name.h"
 #include "world/newgame/data_folder.h"
@@ -86,6 +87,50 @@ TEST(GameName, OnlyASafeFileNameAsTypedIsTaken)
         EXPECT_EQ(problem.empty(), c.taken) << '"' << c.typed << "\" " << problem;
     }
     EXPECT_EQ(shell::CleanGameName("  Spaced  "), "Spaced");
+}
+
+TEST(GameName, ANameLongerThanAFileNameCanHoldIsRefusedWhereItIsTyped)
+{
+    const std::string longest(shell::kMaxGameNameLength, 'x');
+    EXPECT_EQ(shell::GameNameProblem(longest), "");
+    EXPECT_NE(shell::GameNameProblem(longest + "x"), "");
+    EXPECT_NE(shell::GameNameProblem(std::string(300, 'y')), "");
+    // Characters, not bytes: fifty two-byte letters still fit.
+    std::string wide;
+    for (int i = 0; i < shell::kMaxGameNameLength; ++i) wide += "\xc3\xa9";
+    EXPECT_EQ(shell::GameNameProblem(wide), "");
+}
+
+TEST_F(NewCareerTest, ANewCareerUnderTheNameOfASaveAsksFirst)
+{
+    fs::create_directories(savelocation + "Save");
+    {
+        TextWriter w(savelocation + "Save/Old Career.sav");
+        w.Write("the first career");
+    }
+    ASSERT_TRUE(ClickAndRun("btnNewGame"));
+    TypeInto("txtNewGameName", "Old Career");
+    ASSERT_TRUE(ClickAndRun("btnInitGameContinue"));
+    EXPECT_TRUE(Shown("pnlInitGame"));
+    EXPECT_FALSE(Shown("pnlNewGame"));
+    EXPECT_NE(Text("lblNewGameProblem").find("Old Career"), std::string::npos);
+    // Another name goes on at once; the file is untouched.
+    TypeInto("txtNewGameName", "New Career");
+    ASSERT_TRUE(ClickAndRun("btnInitGameContinue"));
+    EXPECT_TRUE(Shown("pnlNewGame"));
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Old Career.sav", kept));
+    EXPECT_EQ(kept, "the first career");
+    // Back to the menu, New Career again, the old name pressed twice: the
+    // player chose to replace it.
+    ASSERT_TRUE(ClickShown("btnNewGameBack"));
+    ASSERT_TRUE(ClickAndRun("btnNewGame"));
+    ASSERT_TRUE(Shown("pnlInitGame"));
+    TypeInto("txtNewGameName", "Old Career");
+    ASSERT_TRUE(ClickAndRun("btnInitGameContinue"));
+    EXPECT_FALSE(Shown("pnlNewGame"));
+    ASSERT_TRUE(ClickAndRun("btnInitGameContinue"));
+    EXPECT_TRUE(Shown("pnlNewGame"));
 }
 
 TEST_F(NewCareerTest, AnEmptyOrUnsafeNameIsRefusedWithAVisibleReason)
@@ -282,7 +327,16 @@ TEST_F(CustomGameTest, TwoLeaguesContinueToTheCoachPanelAndAnUnsafeNameIsRefused
     EXPECT_TRUE(Shown("pnlCustomGame"));
     EXPECT_FALSE(Text("lblCustomGameProblem").empty());
 
+    // A save of that name: the player is asked before it can be replaced.
+    fs::create_directories(savelocation + "Save");
+    {
+        TextWriter w(savelocation + "Save/My World.sav");
+        w.Write("the first world");
+    }
     TypeInto("txtEditorCustomGameName", "My World");
+    ASSERT_TRUE(ClickAndRun("btnCustomGameContinue"));
+    EXPECT_TRUE(Shown("pnlCustomGame"));
+    EXPECT_NE(Text("lblCustomGameProblem").find("My World"), std::string::npos);
     ASSERT_TRUE(ClickAndRun("btnCustomGameContinue"));
     ASSERT_TRUE(Shown("pnlNewGame"));
     EXPECT_EQ(gamename, "My World");

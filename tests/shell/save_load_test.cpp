@@ -88,3 +88,25 @@ TEST_F(SaveLoadShellTest, AJunkFileIsRefusedAndTheMenuStays)
     EXPECT_EQ(TPlayer::list.Count(), players);
     EXPECT_TRUE(gamename.empty());
 }
+
+TEST_F(SaveLoadShellTest, ADamagedSaveIsRefusedAndTheMenuStays)
+{
+    ASSERT_TRUE(ClickAndRun("btnMainSave"));
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(SaveFolder() + "Window Career.sav", text));
+    // One day changed by hand: the check over the bytes no longer holds.
+    const size_t day = text.find("\r\nday\t");
+    ASSERT_NE(day, std::string::npos);
+    text.replace(day + 6, text.find('\r', day + 6) - day - 6, "9999");
+    {
+        TextWriter damaged(SaveFolder() + "damaged.sav");
+        damaged.Write(text);
+    }
+    ASSERT_TRUE(ClickAndRun("btnMainExit"));
+    const size_t players = TPlayer::list.Count();
+    PickSave("damaged.sav");
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+    EXPECT_FALSE(Shown("pnlMain"));
+    EXPECT_TRUE(gamename.empty());
+    EXPECT_EQ(TPlayer::list.Count(), players);
+}
