@@ -60,14 +60,18 @@ Table ParseTable(const std::string &content, bool hasHeader)
 }
 
 namespace {
+std::string (*fileLabel)(const std::string &) = nullptr;
+
 [[noreturn]] void Refuse(const std::string &path, const std::string &why)
 {
-    const std::string text = "Could not load " + path + ": " + why + ".";
+    const std::string text = "Could not load " + (fileLabel ? fileLabel(path) : path) + ": " + why + ".";
     FE().FatalMessage(text);
     // A frontend that came back must still not let the reader go on.
     throw FatalLoadError(text);
 }
 }  // namespace
+
+void SetTableFileLabel(std::string (*label)(const std::string &path)) { fileLabel = label; }
 
 bool ReadTableText(const std::string &path, std::string &content)
 {

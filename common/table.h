@@ -42,6 +42,10 @@ inline constexpr size_t kMaxTableFields = 8000000;
 // too big, UTF-16, lines ended by CR alone, empty) ends the load with a
 // "Could not load <path>: ..." fatal message.
 Table ReadTable(const std::string &path, bool hasHeader = true);
+// How messages name a table's file: the data folder sets the name the
+// player knows ("GameMedia/Data/..."); the path itself until then.
+void SetTableFileLabel(std::string (*label)(const std::string &path));
+
 // The text of a table file on disk for a reader of its own: false when the
 // file is missing; a file that cannot be a table ends the load as above.
 bool ReadTableText(const std::string &path, std::string &content);

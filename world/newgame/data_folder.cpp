@@ -2,6 +2,7 @@
 
 #include "common/frontend.h"
 #include "common/paths.h"
+#include "common/table.h"
 
 namespace {
 std::string &Root()
@@ -21,6 +22,23 @@ std::string &ScenarioRootOverride()
     static std::string root;
     return root;
 }
+
+// A path under the scenario or the data root, named as the player knows it.
+std::string LabelOfPath(const std::string &path)
+{
+    for (const std::string *root : {&ScenarioRoot(), &DataRoot()}) {
+        std::string prefix = *root;
+        while (!prefix.empty() && prefix.back() == '/')
+            prefix.pop_back();
+        prefix += '/';
+        if (path.size() > prefix.size() && path.compare(0, prefix.size(), prefix) == 0)
+            return "GameMedia/Data/" + path.substr(prefix.size());
+    }
+    return path;
+}
+
+// The table reader names refused files by their label from the start.
+const bool labelSet = (SetTableFileLabel(LabelOfPath), true);
 }  // namespace
 
 const std::string &DataRoot() { return Root(); }
