@@ -119,15 +119,22 @@ function(kallendra_ui_tests)
   # list and stepped through); trades, the draft room, the game's options,
   # the contract page and the coach screen (a player dragged onto the board
   # and a formation chosen, both seen in the next match).
-  foreach(name career_window player_page_window trade_draft_window game_options_window contract_window coach_window)
+  # A whole season of the default world, every screen checked on the way
+  # (its screenshots in season_shots).
+  foreach(name career_window player_page_window trade_draft_window game_options_window contract_window coach_window
+               season_window)
     set(src ${CMAKE_SOURCE_DIR}/tests/window/${name}_test.cpp)
     if(EXISTS ${src})
       kallendra_window_program(test_${name} ${src})
       set(shots window_shots)
+      set(timeout 900)
       if(name STREQUAL "player_page_window")
         set(shots player_page_shots)
+      elseif(name STREQUAL "season_window")
+        set(shots season_shots)
+        set(timeout 3000)
       endif()
-      kallendra_window_run(${name} test_${name} ${shots} 900)
+      kallendra_window_run(${name} test_${name} ${shots} ${timeout})
     endif()
   endforeach()
   # The window on small screens: its size, its place and the menu, and

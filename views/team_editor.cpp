@@ -9,6 +9,8 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "views/club_images.h"
+#include "views/header_label.h"
+#include "views/league_updaters.h"
 #include "views/team_editor.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
@@ -159,20 +161,25 @@ void ApplyTeamEditor()
 {
     TTeam *t = displayedTeam;
     if (!t || t->id != FilledFor()) return;
-    bool coloursChanged = false;
+    bool coloursChanged = false, written = false;
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
         if (!box || box->GetText() == box->GetProperty(kShown)) continue;
-        if (Write(*t, f, box->GetText(), coloursChanged)) box->SetProperty(kShown, box->GetText());
+        if (Write(*t, f, box->GetText(), coloursChanged)) {
+            box->SetProperty(kShown, box->GetText());
+            written = true;
+        }
     }
     ifsoGUI_Combobox *ground = Combo("cmbEditorStadium"), *second = Combo("cmbEditorSecondaryStadium");
     if (Changed(ground)) {
         if (TStadium *s = TStadium::FindById(ground->GetSelectedData())) t->SetStadium(s);
         Remember(ground, ground->GetSelectedData());
+        written = true;
     }
     if (Changed(second)) {
         t->SetSecondaryStadium(TStadium::FindById(second->GetSelectedData()));
         Remember(second, second->GetSelectedData());
+        written = true;
     }
     int *rivals[2] = {&t->rivalry, &t->rivalry2};
     const char *names[2] = {"cmbEditorRival1", "cmbEditorRival2"};
@@ -182,6 +189,11 @@ void ApplyTeamEditor()
             Remember(box, box->GetSelectedData());
         }
     if (coloursChanged) RedrawClubPictures(t, SelectedLogoStyle());
+    if (!written) return;
+    // The pages that show what was just written follow at once.
+    UpdateTeamInfo();
+    UpdateLeagueFinances();
+    if (t == activeUserTeam) UpdateYourTeamInfo();
 }
 
 std::string SelectedLogoStyle()
