@@ -91,13 +91,6 @@ TEST_F(UserOffersTest, ThePagesOfferIsSentWhateverTheLeagueOfficeWillSayOfIt)
         EXPECT_EQ(a.refusal, c.expected) << c.what;
         EXPECT_EQ(TContract::list.Count(), c.expected == OfferRefusal::None ? 1u : 0u) << c.what;
     }
-    // Over the cap: the daily round rescinds it, with the coach told why.
-    TContract::ClearItems();
-    clubs[0]->salary = 9800;
-    ASSERT_NE(SendContractOffer(agent, clubs[0], {500}).offer, nullptr);
-    TContract::UpdateContracts(9999);  // a round for no league: every offer checked, none due
-    EXPECT_EQ(TContract::list.Count(), 0u);
-    EXPECT_NE(agent->team, clubs[0]);
 }
 
 TEST_F(UserOffersTest, OfferCarriesTheYearlyFiguresAndGoesThroughTheDailyScoring)

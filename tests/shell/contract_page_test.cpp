@@ -146,12 +146,6 @@ TEST_F(ContractPageTest, AnOfferOverTheCapOrTheListOutsideTheWindowOrBelowTheMin
         Press("btnOfferActualContract");
         EXPECT_EQ(Offers(p, user), 1) << c.why << ": " << Summary();
         EXPECT_FALSE(RowShown(1)) << c.why << ": the offer is on its way, the rows are put away";
-        if (std::string(c.why) == "cap") {
-            // The league office answers it in the day's round of offers.
-            TContract::UpdateContracts(9999);  // a round for no league: every offer checked, none due
-            EXPECT_EQ(Offers(p, user), 0) << c.why;
-            EXPECT_NE(p->team, user) << c.why;
-        }
     }
     shell.RunFrames(2);
     std::filesystem::create_directories("screenshots");

@@ -148,9 +148,11 @@ protected:
                                     if (!left) GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
                                     return shell::Flow::EndPass;
                                 }});
-        ClickMiddle("btnPreviewContinue");
+        // The probe waits in the queue ahead of the press, so it is there
+        // while the match runs its frames inside PLAY!'s action.
         GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
-        app.MainLoopFrame();
+        ClickMiddle("btnPreviewContinue");
+        for (int frame = 0; frame < 5 && currentFixture; ++frame) app.MainLoopFrame();
         EXPECT_TRUE(left) << "the match was left at the siren";
     }
 
