@@ -133,27 +133,28 @@ protected:
         ifsoGUI_Base *probe = ifsoGUI_Label::Create(0, 0, 1, 1, "tstSeasonProbe");
         probe->SetVisible(0);
         GUI.AddChild(probe);
-        bool left = false;
-        shell::RegisterHandler({"tstSeasonProbe", shell::ActionKind::MatchControl, [&](const ifsoGUI_Event &) {
+        left_ = false;
+        shell::RegisterHandler({"tstSeasonProbe", shell::ActionKind::MatchControl, [this, probe](const ifsoGUI_Event &) {
                                     const TEngine *g = TEngine::game;
+                                    if (left_) return shell::Flow::Next;
                                     if (Shown("btnMatchExit") && TEngine::gamepaused == 1) {
                                         GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnMatchExit"),
                                                                      ifsoGUI_EVENT_CLICK, 0, 0, 0});
-                                        left = true;
+                                        left_ = true;
                                         return shell::Flow::EndPass;
                                     }
                                     if (g && (TEngine::gamespeed != 0 || TEngine::gamepaused == 1))
                                         GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnMatch100x"),
                                                                      ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
-                                    if (!left) GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
+                                    GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
                                     return shell::Flow::EndPass;
                                 }});
-        // The probe waits in the queue ahead of the press, so it is there
-        // while the match runs its frames inside PLAY!'s action.
+        // PLAY! first, then the probe behind it: the match runs its frames
+        // inside PLAY!'s action, and the probe sees each of them.
+        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnPreviewContinue"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
         GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
-        ClickMiddle("btnPreviewContinue");
-        for (int frame = 0; frame < 5 && currentFixture; ++frame) app.MainLoopFrame();
-        EXPECT_TRUE(left) << "the match was left at the siren";
+        app.MainLoopFrame();
+        EXPECT_TRUE(left_) << "the match was left at the siren";
     }
 
     // Coach -> Options: the user's matches are simulated from now on.
@@ -169,6 +170,8 @@ protected:
         app.MainLoopFrame();
         ASSERT_EQ(activeUserTeam->headcoach->simulategames, 1);
     }
+
+    bool left_ = false;
 
     void OpenLeaguePage(std::string_view page, std::string_view sub = {}, std::string_view subTabber = {})
     {
