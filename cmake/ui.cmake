@@ -146,6 +146,9 @@ function(kallendra_ui_tests)
   # its size, its place and the menu, and Escape typed on the keyboard.
   set(KALLENDRA_WINDOW_player_page_window_SHOTS player_page_shots)
   set(KALLENDRA_WINDOW_editor_window_SHOTS editor_shots)
+  # A whole season of the default world, every screen checked on the way.
+  set(KALLENDRA_WINDOW_season_window_SHOTS season_shots)
+  set(KALLENDRA_WINDOW_season_window_TIMEOUT 3000)
   set(KALLENDRA_WINDOW_small_screen_TIMEOUT 300)
   set(KALLENDRA_WINDOW_small_screen_SCREENS 1280x800 1366x768 1024x600)
   # Every window test is found here: a test renamed or added runs without

@@ -100,9 +100,31 @@ void ShellFrontend::UpdateYourTeamLabel() { ::UpdateYourTeamLabel(); }
 void ShellFrontend::UpdateLadder() { ::UpdateLadder(); }
 void ShellFrontend::UpdateScoreboard() { ::UpdateScoreboard(); }
 void ShellFrontend::UpdateLeagueScores(int round) { ::UpdateLeagueScores(round); }
+
+// A league game is about to be played with "Show Match Scores" on: the
+// league's Matches page at that round, so the advance never leaves the
+// screen empty. The heavy pages wait for the refresh after the day.
+void ShellFrontend::ShowLeagueScores(int round)
+{
+    shell::HideAllPanels();
+    shell::HighlightMenu(shell::Menu::League);
+    ::UpdateLeagueScores(round);
+    if (auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabLeague"))
+        for (int i = 0; i < tabs->GetTabCount(); ++i)
+            if (tabs->GetTabCaption(i) == "Matches" && tabs->GetCurrentTab() != i)
+                tabs->SetCurrentTab(i);
+    shell::Show("pnlLeague");
+}
 void ShellFrontend::UpdateLeaguePanels() { ::UpdateLeaguePanels(); }
 void ShellFrontend::UpdateNewsPanel() { ::UpdateNewsPanel(); }
-void ShellFrontend::ShowDraftPanel(bool show) { shell::SetShown("pnlDraft", show); }
+void ShellFrontend::ShowDraftPanel(bool show)
+{
+    const bool wasShown = shell::IsShownNamed("pnlDraft");
+    shell::SetShown("pnlDraft", show);
+    // The user's draft has ended: never an empty screen in its place.
+    if (!show && wasShown && !shell::AnyMainPanelShown())
+        shell::ShowHomeScreen();
+}
 void ShellFrontend::UpdateDraftList(int draftType, int leagueId) { ::UpdateDraftList(draftType, leagueId); }
 void ShellFrontend::UpdateDraftPickLabels(int draftType, TLeague *league) { ::UpdateDraftPickLabels(draftType, league); }
 void ShellFrontend::SetDraftLabel(const std::string &name, const std::string &text)
@@ -121,7 +143,11 @@ void ShellFrontend::ShowPlayerToDraft()
     ::UpdateDraftPickLabels(TDraftPick::activedrafttype, TDraftPick::activedraftleague);
 }
 
-void ShellFrontend::RefreshAfterLoad() { shell::RefreshAllPanels(); }
+void ShellFrontend::RefreshAfterLoad()
+{
+    shell::RefreshPickersAndHeader();
+    shell::RefreshAllPanels();
+}
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 
 void ShellFrontend::PumpFrameNoVsync() { shell_.PumpFrameNoVsync(); }

@@ -37,6 +37,7 @@ public:
     void UpdateLadder() override;
     void UpdateScoreboard() override;
     void UpdateLeagueScores(int round) override;
+    void ShowLeagueScores(int round) override;
     void UpdateLeaguePanels() override;
     void UpdateNewsPanel() override;
     void ShowDraftPanel(bool show) override;

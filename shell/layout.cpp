@@ -99,6 +99,24 @@ bool BuildPart(const GadgetRow &r)
     list->AddColumn(r.caption, r.w.Resolve(guiWidth, guiHeight), type, "", -1);
     return true;
 }
+bool Overlap(const ifsoGUI_Base *a, const ifsoGUI_Base *b)
+{
+    return a->x < b->x + b->w && b->x < a->x + a->w && a->y < b->y + b->h && b->y < a->y + a->h;
+}
+
+// A label laid over a button of its panel (a score written on Continue)
+// never takes the click meant for the button under it.
+void LetClicksThrough(ifsoGUI_Base *label)
+{
+    if (!label->Parent)
+        return;
+    for (const ifsoGUI_Base *sibling : label->Parent->Children)
+        if (sibling != label && (dynamic_cast<const ifsoGUI_Button *>(sibling) || dynamic_cast<const ifsoGUI_ImageButton *>(sibling)) &&
+            Overlap(label, sibling)) {
+            label->SetTransparent(1);
+            return;
+        }
+}
 }  // namespace
 
 int Dim::Resolve(int guiW, int guiH) const
@@ -140,6 +158,7 @@ void BuildLayout(std::span<const GadgetRow> rows)
         if (r.flags & kSendToBack) g->SendToBack();
         if (r.flags & kHidden) g->SetVisible(0);
         Index()[r.name].push_back(g);
+        if (r.kind == Kind::Label) LetClicksThrough(g);
     }
 }
 

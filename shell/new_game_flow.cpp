@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/busy.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "shell/panels.h"
 #include "shell/simulate.h"
@@ -107,9 +108,26 @@ void UpdateNewGameLeagues()
     FillNewGameClubs();
 }
 
+// Nothing of the game left before shows in the new one: no news item open,
+// and pickers that remember no league or club of the old world (the new
+// world reuses its ids).
+void ForgetTheShownGame()
+{
+    for (const char *panel : {"pnlUserNewsRight", "pnlLeagueNewsRight"}) Hide(panel);
+    for (const char *label : {"lblUserNewsHeadline", "lblUserNewsDate", "lblLeagueNewsHeadline"})
+        if (auto *l = GadgetAs<ifsoGUI_Label>(label)) l->SetCaption({});
+    for (const char *body : {"lblUserNewsBody", "lblLeagueNewsBody"})
+        if (auto *box = GadgetAs<ifsoGUI_MLTextBox>(body)) box->SetValue({});
+    for (const char *picker : {"cmbLeague", "cmbTeams", "cmbYourActiveTeam"})
+        if (auto *combo = GadgetAs<ifsoGUI_Combobox>(picker)) combo->RemoveAll();
+    displayedTeam = nullptr;
+    displayedLeague = nullptr;
+}
+
 void BuildWorldAndAskForCoach(int custom, const NewGameOptions &options)
 {
     BusyScope busy;  // the progress frame dispatches; nothing else may start meanwhile
+    ForgetTheShownGame();
     gamename = options.gameName;
     ShowProgress(custom ? "Creating your custom world..." : "Creating the world of " + options.scenario + "...");
     StartNewGame(custom, options);

@@ -9,6 +9,7 @@
 #include "shell/screens/coach_unemployed.h"
 #include "shell/shell_state.h"
 #include "shell/simulate.h"
+#include "views/header_label.h"
 #include "views/player_navigation.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
@@ -81,6 +82,28 @@ void HideAllPanels()
     Hide("pnlTrophy");
     for (const MenuButton &b : kMenuButtons) SetMenuImage(b, false);
     PlaceUserNews();
+}
+
+bool AnyMainPanelShown()
+{
+    for (std::string_view name : kMainPanels)
+        for (const ifsoGUI_Base *g : GadgetsNamed(name))
+            if (g->Visible)
+                return true;
+    return false;
+}
+
+void ShowHomeScreen()
+{
+    HideAllPanels();
+    Show("pnlMain");
+    RefreshCoachPanels();
+    if (activeUserTeam) {
+        HighlightMenu(Menu::Coach);
+        Show("pnlCoach");
+    } else {
+        Show("pnlCoachUnemployed");
+    }
 }
 
 void HighlightMenu(Menu menu)
@@ -190,6 +213,24 @@ void SelectYourLeagueAndTeam()
     }
     if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbTeams"))
         combo->SetSelectedData(activeUserTeam->id);
+}
+
+void RefreshPickersAndHeader()
+{
+    // Refilling the club picker moves the displayed club to the first one
+    // listed: the club the load chose is put back.
+    TTeam *shownClub = displayedTeam;
+    UpdateLeagueCombo(displayedLeague ? displayedLeague->id : -1);
+    UpdateTeamCombos();
+    if (shownClub && TTeam::list.Contains(shownClub)) {
+        displayedTeam = shownClub;
+        if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbTeams"))
+            combo->SetSelectedData(shownClub->id);
+    }
+    if (activeUserTeam)
+        if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam"))
+            combo->SetSelectedData(activeUserTeam->id);
+    UpdateYourTeamLabel();
 }
 
 void OnLeagueSelected()

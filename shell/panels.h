@@ -17,9 +17,18 @@ ifsoGUI_Base *MatchPreviewPanel();
 // The menu button shows its selected picture (the others keep theirs).
 void HighlightMenu(Menu menu);
 void ShowCoachScreen();
+// Whether any screen (not the main frame) is shown.
+bool AnyMainPanelShown();
+// The coach screen as its menu button opens it (the unemployed coach's
+// screen without a club): where the game goes when a screen it showed ends.
+void ShowHomeScreen();
 void RememberActivePanel();
 void ShowLastScreen();
 void SelectYourLeagueAndTeam();
+// After a game is loaded: the league and club pickers refilled for the
+// league and club the load chose to show, and the header for the club (or
+// the coach without one), before every view is refreshed.
+void RefreshPickersAndHeader();
 void OnLeagueSelected();
 void OnTeamSelected();
 void ShowTrophyPanel();

@@ -26,16 +26,27 @@ void RunOperationFrame()
 
 int Tomorrow(int day, int year) { return day >= DaysInYear(year) ? 1 : day + 1; }
 
+int NextMonthTarget(int day, int year)
+{
+    // In December the next month end worth the name is January's, in the
+    // next year (the calendar's own gives 31 December, a day or none away).
+    const int endOfNovember = DaysInYear(year) - 31;
+    return day > endOfNovember ? 31 : DayOfNextMonth(day, year);
+}
+
 std::vector<SimulateItem> SimulateUntilItems(int day, int year, const TLeague *league)
 {
     std::vector<SimulateItem> items;
     items.push_back({"Tomorrow", Tomorrow(day, year)});
-    items.push_back({"Next Event", 365});
+    // Day 365 is today on 30 December of a leap year and on the last day of
+    // any other year: the day before it then lets the advance run on to the
+    // next event rather than stop before it starts.
+    items.push_back({"Next Event", day == 365 ? 364 : 365});
     int monday = day - GetWeekday(year, day) + 8;
     if (monday > DaysInYear(year))
         monday -= DaysInYear(year);
     items.push_back({"Next Monday", monday});
-    items.push_back({"Next Month", DayOfNextMonth(day, year)});
+    items.push_back({"Next Month", NextMonthTarget(day, year)});
     if (league) {
         const std::string &abbr = league->abbr;
         if (league->startweek > 0)

@@ -15,6 +15,8 @@ struct SimulateItem {
 std::vector<SimulateItem> SimulateUntilItems(int day, int year, const TLeague *league);
 // "Tomorrow": the next day, 1 after the year's last day.
 int Tomorrow(int day, int year);
+// "Next Month": the next month end; from December that of January.
+int NextMonthTarget(int day, int year);
 
 void UpdateSimulateUntil();
 void StartSimulation(int targetDay);

@@ -88,8 +88,8 @@ std::string PendingOffer(const TPlayer *p)
 
 }  // namespace
 
-// The zoned players page's notice. The trade pages hold hidden labels of
-// that name too, which nothing shows.
+// The zoned players page's notice. The trade pages hold labels of
+// that name too: the trade views show those.
 static void ShowZonedNotice(bool shown)
 {
     const ifsoGUI_Base *trades = shell::Gadget("tabCoachTrades");

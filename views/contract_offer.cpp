@@ -51,6 +51,6 @@ std::string OfferShownContract()
             return "Year " + std::to_string(i) + ": " + message + " No offer was made.";
         yearly.push_back(thousands);
     }
-    const OfferAnswer answer = OfferContract(p, club, yearly);
+    const OfferAnswer answer = SendContractOffer(p, club, yearly);
     return answer.refusal == OfferRefusal::None ? std::string() : answer.reason;
 }

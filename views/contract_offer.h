@@ -17,5 +17,6 @@ void UpdateContractCurrentOffer(int years);
 void StepSalaryRow(int row, int change);
 // Offers the active player the contract the shown rows make, for the user's
 // club. "" when the offer was made; otherwise why it was not (a salary box
-// beyond money, or what the league office refused: cap, list, window).
+// beyond money, or no club). The league office's own checks (cap, list,
+// window, minimum) answer the offer in the daily round, with their news.
 std::string OfferShownContract();

@@ -58,6 +58,19 @@ const char *SecurityText(int security)
     return "Very Insecure";
 }
 
+namespace {
+// An empty jobs list says so, on the game screen and on the unemployed
+// coach's page of jobs.
+void ShowVacancies(size_t count)
+{
+    shell::SetShown("lblNoVacancies", count == 0);
+    if (auto *label = shell::GadgetAs<ifsoGUI_Label>("lblUnemployedJobs"))
+        label->SetCaption(count == 0 ? std::string("No vacancies at present")
+                                     : std::to_string(count) + (count == 1 ? " club is" : " clubs are") +
+                                           " looking for a head coach: apply on the Game screen's Jobs page.");
+}
+}  // namespace
+
 void UpdateCoachesAndJobs()
 {
     if (auto *coaches = EmptiedList("mclAllCoaches"))
@@ -80,6 +93,7 @@ void UpdateCoachesAndJobs()
     for (const TTeam *club : clubs)
         if (!club->headcoach && club->league)
             AddJobRow(jobs, club, ids);
+    ShowVacancies(ids.size());
     shell::SetRowIds(jobs, std::move(ids));
 }
 
@@ -92,6 +106,7 @@ void UpdateAvailableJobs()
     for (const TTeam *club : TTeam::list)
         if (club->league)
             AddJobRow(jobs, club, ids);
+    ShowVacancies(ids.size());
     shell::SetRowIds(jobs, std::move(ids));
 }
 

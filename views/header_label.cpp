@@ -4,6 +4,7 @@
 #include "kit/label.h"
 #include "shell/layout.h"
 #include "views/club_images.h"
+#include "views/league_view_support.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/team.h"
@@ -35,7 +36,14 @@ std::string YourTeamInfoText(const TTeam *team, const TCoach *coach)
     return text;
 }
 
-void UpdateYourTeamInfo() { SetHeader(YourTeamInfoText(activeUserTeam, yourCoach)); }
+void UpdateYourTeamInfo()
+{
+    // The place is worked out now from the ladder's own order: the ladder
+    // may show another league, or not have been drawn since the last game.
+    if (activeUserTeam)
+        league_view::SetLadderPlaces(activeUserTeam->leagueid);
+    SetHeader(YourTeamInfoText(activeUserTeam, yourCoach));
+}
 
 void UpdateYourTeamLabel()
 {

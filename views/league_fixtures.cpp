@@ -102,8 +102,9 @@ void UpdateLeagueFixtures()
         // the 32 captions (a broken finals table) is drawn at the nearest column.
         const int column = std::clamp(round, 1, shell::kFinalsTiles - 1);
         PlaceTile(placed, f, column, step);
-        if (step == 0)
-            ShowRoundCaption(round, column, f);
+        // Every final of the round names its caption: the round's last final
+        // gives the text shown.
+        ShowRoundCaption(round, column, f);
         ++placed;
     }
     shell::SetRowIds(list, rows);

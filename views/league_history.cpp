@@ -3,6 +3,7 @@
 #include "common/lookup_tables.h"
 #include "match/stats/archive_index.h"
 #include "shell/list_rows.h"
+#include "views/draft_views.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
 #include "world/records/awards.h"
@@ -13,6 +14,9 @@
 #include "world/records/team_history.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <map>
 #include <cstddef>
 
 using namespace league_view;
@@ -49,6 +53,9 @@ void UpdateHistoryYears()
             if (c) c->AddItem(std::to_string(h->year), h->year, {}, added == 0 ? 1 : 0);
         ++added;
     }
+    // The draft history follows its year box at once, not only when a box
+    // is changed by hand.
+    UpdateDraftHistory();
     if (added > 0) {
         UpdateLeagueHistory();
         return;
@@ -112,10 +119,40 @@ void UpdateLeagueRecords()
         list->AddRowWithData({std::string(recordTitles[slot]), displayedLeague->recordText[slot]}, -1);
 }
 
+namespace {
+bool AwardOfLeague(const TAwards &a, const TLeague &league)
+{
+    if (a.league == league.id) return true;
+    // Games saved before the league's awards carried their league: the
+    // award's text begins with the league's abbreviation.
+    const std::string prefix = league.abbr + " ";
+    return a.league == 0 && a.awardtype >= 4 && a.awardtype <= 6 && !league.abbr.empty() &&
+           a.award.compare(0, prefix.size(), prefix) == 0;
+}
+}  // namespace
+
 void UpdateLeagueAwards()
 {
-    // Awards made during play carry no league, so this list stays empty.
-    if (ifsoGUI_MCListBox *list = List("mclLeagueAwards", 0)) list->RemoveAllRows();
+    ifsoGUI_MCListBox *list = List("mclLeagueAwards", 0);
+    if (!list) return;
+    list->RemoveAllRows();
+    if (!displayedLeague) return;
+    // Season by season, newest first: the winners of the medal, the best
+    // young player, the goalkicking and the grand final's best on ground,
+    // each with his club at the time (winners level are listed together).
+    constexpr int kColumnTypes[] = {4, 5, 6, 8};
+    std::map<int, std::array<std::string, 4>, std::greater<>> seasons;
+    for (const TAwards *a : TAwards::list) {
+        if (!AwardOfLeague(*a, *displayedLeague)) continue;
+        for (size_t c = 0; c < std::size(kColumnTypes); ++c) {
+            if (a->awardtype != kColumnTypes[c]) continue;
+            std::string &cell = seasons[a->season][c];
+            if (!cell.empty()) cell += ", ";
+            cell += a->playername + (a->team.empty() ? std::string() : " (" + a->team + ")");
+        }
+    }
+    for (const auto &[season, cells] : seasons)
+        list->AddRowWithData({std::to_string(season), cells[0], cells[1], cells[2], cells[3]}, -1);
 }
 
 void UpdateGameExplorer()

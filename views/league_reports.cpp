@@ -1,6 +1,7 @@
 // The salary table, the transaction log and, on the "Reports" page, the
 // tribunal charges, the clubs' strength rankings and the league's drafts and
 // transaction windows.
+#include "common/lookup_tables.h"
 #include "common/money.h"
 #include "common/ordinal.h"
 #include "season/market/transaction_log_index.h"
@@ -12,6 +13,7 @@
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 #include "world/records/transaction_log.h"
 #include "world/records/transaction_window.h"
@@ -26,6 +28,17 @@ using namespace league_view;
 namespace {
 std::string Ordinal(int n) { return std::to_string(n) + GetOrdinalSuffix(n); }
 }  // namespace
+
+std::string_view TribunalOutlook(const TTribunal &charge)
+{
+    int grade = charge.randomint;
+    if (charge.conduct == 1 || charge.conduct == 2)
+        grade = charge.impact + (charge.area == 2 ? 1 : 0) + (charge.conduct == 2 ? 1 : 0);
+    if (grade == 2) return "Possible Suspension";
+    if (grade < 3) return "Probable Fine";
+    if (grade <= 5) return "Probable Suspension";
+    return "Certain Suspension";
+}
 
 void UpdateLeagueFinances()
 {
@@ -65,8 +78,21 @@ void UpdateTribunalList()
     ifsoGUI_MCListBox *list = List("mclLeagueTribunalList");
     if (!list) return;
     list->RemoveAllRows();
-    // The charges the match lays carry no player or charge text yet: the
-    // list shows none until they do.
+    std::vector<int> ids;
+    for (const TTribunal *charge : TTribunal::list) {
+        const TPlayer *p = charge->player && TPlayer::list.Contains(charge->player) ? charge->player : nullptr;
+        if (!p) continue;
+        const size_t position = static_cast<size_t>(p->position);
+        list->AddRowWithData({std::to_string(p->jumpernumber), FullName(p->firstname, p->lastname),
+                              p->team ? p->team->abbr : std::string(),
+                              position < positionAbbreviations.size() ? std::string(positionAbbreviations[position])
+                                                                      : std::string(),
+                              std::to_string(p->age), std::to_string(p->skill), charge->txt,
+                              std::string(TribunalOutlook(*charge))},
+                             -1);
+        ids.push_back(p->id);
+    }
+    shell::SetRowIds(list, ids);
 }
 
 void UpdateLeagueRankings()

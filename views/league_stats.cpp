@@ -167,7 +167,8 @@ void UpdateTopPerformerYears()
     std::set<int> years;
     ForArchivedGames([&](const TTeamHistoricalGameStats *g) { years.insert(g->year); });
     for (int year : years) combo->AddItem(std::to_string(year), year);
-    combo->SetSelected(0);
+    // The latest season is the one a player looks for first.
+    combo->SetSelected(years.empty() ? 0 : static_cast<int>(years.size()) - 1);
 }
 
 void UpdateTopPerformerRounds()

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The league screen's views: each refills its page of pnlLeague from the
@@ -8,6 +9,7 @@
 
 class TLeague;
 class TFixture;
+class TTribunal;
 
 // displayedRound (shell_state.h), the round the "Matches" page shows: r > 0 home-and-away round r, -w
 // preseason week w, -100 the finals, -99 "work out the current round".
@@ -42,6 +44,8 @@ void UpdateGameExplorer();
 void UpdateLeagueFinances();
 void UpdateLeagueTransactions();
 void UpdateTribunalList();
+// The tribunal list's outlook of a charge ("Probable Fine" ...).
+std::string_view TribunalOutlook(const TTribunal &charge);
 void UpdateLeagueRankings();
 void UpdateTransactionDates();
 // Editor.

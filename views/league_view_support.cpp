@@ -28,12 +28,26 @@ std::vector<TTeam *> ClubsInLadderOrder(int leagueId)
     for (TTeam *t : TTeam::list)
         if (t->leagueid == leagueId)
             clubs.push_back(t);
-    // The ladder comparison (sort code 0) asked the way the registry's sort asks it.
+    // The ladder comparison (sort code 0) asked the way the registry's sort
+    // asks it; clubs level on points, percentage and points for then go by
+    // name, so the order never follows the registry's latest sort and every
+    // view of the ladder (the header's place too) gives one answer.
     const int code = TTeam::sortby;
     TTeam::sortby = 0;
-    StableMergeSort(clubs, [](const TTeam *later, const TTeam *earlier) { return -earlier->Compare(later); });
+    StableMergeSort(clubs, [](const TTeam *later, const TTeam *earlier) {
+        if (const int c = -earlier->Compare(later)) return c;
+        if (const int c = later->name.compare(earlier->name)) return c;
+        return later->id < earlier->id ? -1 : (later->id > earlier->id ? 1 : 0);
+    });
     TTeam::sortby = code;
     return clubs;
+}
+
+void SetLadderPlaces(int leagueId)
+{
+    int place = 0;
+    for (TTeam *t : ClubsInLadderOrder(leagueId))
+        t->leaguepos = ++place;
 }
 
 std::string FullName(const std::string &first, const std::string &last) { return first + " " + last; }

@@ -22,6 +22,8 @@ void SetLogo(ifsoGUI_Base *button, const TTeam *team);
 // The clubs of a league in ladder order. A copy: drawing a view leaves the
 // registry's order (which the simulation walks) as it was.
 std::vector<TTeam *> ClubsInLadderOrder(int leagueId);
+// Each club's ladder place (`leaguepos`) in that order.
+void SetLadderPlaces(int leagueId);
 // A player's name as the lists write it.
 std::string FullName(const std::string &first, const std::string &last);
 

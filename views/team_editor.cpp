@@ -11,6 +11,8 @@
 #include "shell/layout.h"
 #include "views/club_images.h"
 #include "views/editor_input.h"
+#include "views/header_label.h"
+#include "views/league_updaters.h"
 #include "views/team_editor.h"
 #include "views/view_updaters.h"
 #include "world/newgame/table_fields.h"
@@ -179,7 +181,7 @@ void ApplyTeamEditor()
 {
     TTeam *t = displayedTeam;
     if (!t || t->id != FilledFor()) return;
-    bool coloursChanged = false;
+    bool coloursChanged = false, written = false;
     std::string refused;
     bool typed = false;
     for (const Field &f : kFields) {
@@ -189,6 +191,7 @@ void ApplyTeamEditor()
         const std::string why = Write(*t, f, box->GetText(), coloursChanged);
         if (why.empty()) {
             box->SetProperty(kShown, box->GetText());
+            written = true;
             continue;
         }
         // The box shows the value kept again; the page says why.
@@ -204,10 +207,12 @@ void ApplyTeamEditor()
     if (Changed(ground)) {
         if (TStadium *s = TStadium::FindById(ground->GetSelectedData())) t->SetStadium(s);
         Remember(ground, ground->GetSelectedData());
+        written = true;
     }
     if (Changed(second)) {
         t->SetSecondaryStadium(TStadium::FindById(second->GetSelectedData()));
         Remember(second, second->GetSelectedData());
+        written = true;
     }
     int *rivals[2] = {&t->rivalry, &t->rivalry2};
     const char *names[2] = {"cmbEditorRival1", "cmbEditorRival2"};
@@ -217,6 +222,11 @@ void ApplyTeamEditor()
             Remember(box, box->GetSelectedData());
         }
     if (coloursChanged) RedrawClubPictures(t, SelectedLogoStyle());
+    if (!written) return;
+    // The pages that show what was just written follow at once.
+    UpdateTeamInfo();
+    UpdateLeagueFinances();
+    if (t == activeUserTeam) UpdateYourTeamInfo();
 }
 
 std::string SelectedLogoStyle()

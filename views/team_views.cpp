@@ -17,6 +17,7 @@
 #include "shell/list_rows.h"
 #include "views/club_images.h"
 #include "views/league_updaters.h"
+#include "views/league_view_support.h"
 #include "views/list_fill.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"
@@ -131,6 +132,9 @@ void UpdateTeamCombos()
             displayedTeam = t;
         first = false;
     }
+    // The commissioner's club box shows the club under control whenever it
+    // is listed.
+    if (yours && activeUserTeam && yours->SelectedIndex >= 0) yours->SetSelectedData(activeUserTeam->id);
     RefreshTeamScreen();
 }
 
@@ -143,6 +147,7 @@ void UpdateTeamInfo()
         return;
     const TLeague *l = t->league;
     if (l) {
+        league_view::SetLadderPlaces(l->id);  // the ladder's own order, as of now
         AddRow(info, {"League:", l->name});
         AddRow(info, {"Position:", std::to_string(t->leaguepos) + "/" + std::to_string(l->teams)});
     }

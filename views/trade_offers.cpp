@@ -49,14 +49,29 @@ void SetAnalysis(const std::string &text)
     if (auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>("lblTradeAnalysis"))
         box->SetValue(text);
 }
+
+// The trade pages' notice that the window is closed: on the page to build
+// a trade whenever it is closed, on the offers page while it lists none.
+void ShowTradeWindowNotice(bool open, bool offersListed)
+{
+    const ifsoGUI_Base *build = shell::Gadget("pgInitiateTrade");
+    const ifsoGUI_Base *offers = shell::Gadget("pgTradeOffers");
+    for (ifsoGUI_Base *label : shell::GadgetsNamed("lblCoachTeamZoned")) {
+        if (build && label->IsPartOf(build)) label->SetVisible(open ? 0 : 1);
+        if (offers && label->IsPartOf(offers)) label->SetVisible(!open && !offersListed ? 1 : 0);
+    }
+}
 }  // namespace
 
 void UpdateTradeOffers()
 {
     shell::Hide("pnlInitiateTrade");
-    if (!activeUserTeam)
+    if (!activeUserTeam) {
+        ShowTradeWindowNotice(true, false);
         return;
-    if (activeUserTeam->league && activeUserTeam->league->tradeperiod == 1)
+    }
+    const bool open = activeUserTeam->league && activeUserTeam->league->tradeperiod == 1;
+    if (open)
         shell::Show("pnlInitiateTrade");
     ifsoGUI_MCListBox *list = views::EmptyList("mclTradeOffers");
     if (!list)
@@ -67,6 +82,7 @@ void UpdateTradeOffers()
                              SideText(t->player2, t->pick2, t->pick4), "Accept", "Reject"});
         rows.push_back(t);
     }
+    ShowTradeWindowNotice(open, !rows.empty());
     shell::SetRowObjects(list, std::move(rows));
 }
 

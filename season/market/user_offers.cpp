@@ -68,11 +68,10 @@ OfferAnswer CheckContractOffer(const TPlayer *player, const TTeam *club, const s
     return {};
 }
 
-OfferAnswer OfferContract(TPlayer *player, TTeam *club, const std::vector<int> &yearly)
+namespace {
+OfferAnswer MakeOffer(TPlayer *player, TTeam *club, const std::vector<int> &yearly)
 {
-    OfferAnswer answer = CheckContractOffer(player, club, yearly);
-    if (answer.refusal != OfferRefusal::None)
-        return answer;
+    OfferAnswer answer;
     const int weight = club->league->freeagencyperiod > 0 ? Rand(2, 4) : Rand(4, 17);
     std::string text = std::to_string(Average(yearly)) + "\t" + std::to_string(yearly.size()) + "\t" +
                        std::to_string(weight);
@@ -80,4 +79,20 @@ OfferAnswer OfferContract(TPlayer *player, TTeam *club, const std::vector<int> &
         text += "\t" + std::to_string(v);
     answer.offer = TContract::CreateContract(player, club, text, 1);
     return answer;
+}
+}  // namespace
+
+OfferAnswer OfferContract(TPlayer *player, TTeam *club, const std::vector<int> &yearly)
+{
+    const OfferAnswer answer = CheckContractOffer(player, club, yearly);
+    return answer.refusal != OfferRefusal::None ? answer : MakeOffer(player, club, yearly);
+}
+
+OfferAnswer SendContractOffer(TPlayer *player, TTeam *club, const std::vector<int> &yearly)
+{
+    if (!player || !club || !club->league)
+        return Refuse(OfferRefusal::NoClub, "The club has no league to register the contract with.");
+    if (yearly.empty() || static_cast<int>(yearly.size()) > kMaxYears)
+        return Refuse(OfferRefusal::BadTerms, "A contract runs for 1 to 9 years.");
+    return MakeOffer(player, club, yearly);
 }

@@ -30,3 +30,7 @@ OfferAnswer CheckContractOffer(const TPlayer *player, const TTeam *club, const s
 // Checks and, when nothing refuses it, makes the offer (one salary a year,
 // the first for next season or for the signing year of a free agent).
 OfferAnswer OfferContract(TPlayer *player, TTeam *club, const std::vector<int> &yearlySalaries);
+// The contract page's offer: made whatever the league office will say of
+// it, since the daily round of offers answers it (declined, with its news);
+// refused only without a club in a league or without 1 to 9 years.
+OfferAnswer SendContractOffer(TPlayer *player, TTeam *club, const std::vector<int> &yearlySalaries);

@@ -23,6 +23,7 @@ const GadgetRow kRows[] = {
     {Kind::TabPage,     "pgScoutingReports",        "tabScoutingList",       0,          0,          0,          0,          "Scouting Reports"},
     {Kind::TabPage,     "pgShortlist",              "tabScoutingList",       0,          0,          0,          0,          "Shortlist"},
     {Kind::TabPage,     "pgPlayerSearch",           "tabScoutingList",       0,          0,          0,          0,          "Player Search"},
+    {Kind::Label,       "lblPlayerSearch",          "pgPlayerSearch",        10,         10,         W(-84),     24,         "No player search here: every player is on the League screen's Players page, and your scouts' findings under Scouting Reports.", kCaption},
     {Kind::MCList,      "mclCoachScouts",           "pgScouts",              10,         10,         870,        H(-308),    "",                           kList},
     {Kind::Column,      "mclCoachScouts",           "mclCoachScouts",        0,          0,          200,        0,          "Name"},
     {Kind::Column,      "mclCoachScouts",           "mclCoachScouts",        0,          0,          40,         0,          "Age"},

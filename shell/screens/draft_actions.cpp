@@ -2,6 +2,7 @@
 #include "kit/kit.h"
 #include "shell/drag_and_drop.h"
 #include "shell/layout.h"
+#include "shell/panels.h"
 #include "shell/player_drag.h"
 #include "shell/screens/trade_draft_actions.h"
 #include "views/draft_views.h"
@@ -79,7 +80,10 @@ Action GoOnButton(int mode)
     return [mode](const ifsoGUI_Event &e) {
         if (!Clicked(e)) return Flow::Next;
         GoOn(mode);
-        if (mode == kToTheEnd) Hide("pnlDraft");
+        if (mode == kToTheEnd && IsShownNamed("pnlDraft")) {
+            Hide("pnlDraft");
+            if (!AnyMainPanelShown()) ShowHomeScreen();
+        }
         return Flow::Next;
     };
 }

@@ -95,7 +95,9 @@ const Handler kHandlers[] = {
              AdvanceOneDay();  // plays the previewed fixture, watched
          }
          currentFixture = nullptr;
-         UpdateDateLabel();
+         // The watched result (stored once the engine returned) and the rest
+         // of the day's games show at once, not after the next day.
+         RefreshAllPanels();
          return Flow::Next;
      }},
 };

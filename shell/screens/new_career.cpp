@@ -130,10 +130,14 @@ const Handler kHandlers[] = {
          const bool loaded = LoadSavedGame(selector->GetPath() + selector->GetFileName());
          Hide("pnlLoadGame");
          // A refused file left the world as it was: back to where the user came from.
-         if (!loaded && gamename.empty())
+         if (!loaded && gamename.empty()) {
              ShowMainMenu();
-         else
+         } else {
              Show("pnlMain");
+             // A loaded game opens on the coach's screen unless it showed
+             // one of its own (a draft under way).
+             if (!AnyMainPanelShown()) ShowHomeScreen();
+         }
          return Flow::Next;
      }},
 };

@@ -67,7 +67,7 @@ TEST_F(AwardsTest, JointLeadingGoalscorersBothWinWithHistoryAndNews)
     EXPECT_EQ(won[0]->team, "Harbour");
     EXPECT_EQ(won[0]->value, 60);
     EXPECT_EQ(won[0]->season, 2020);
-    EXPECT_EQ(won[0]->league, 0);
+    EXPECT_EQ(won[0]->league, league->id);  // the league screen lists it under its league
     EXPECT_EQ(won[0]->week, 0);
     EXPECT_EQ(won[0]->award, "NL Leading Goalscorer Award");
     EXPECT_EQ(won[1]->playerid, b->id);

@@ -2,6 +2,7 @@
 // daily countdown, carrying a trade out and the close of the period.
 #include "season_world.h"
 
+#include "world/records/coach.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/news.h"
@@ -154,6 +155,30 @@ TEST_F(TradeTest, AHomesickPlayerAsksToGoHomeAndIsOfferedOnlyThere)
     league->ClearTradeStatus();
     EXPECT_EQ(p->tradestatus, 2);
     EXPECT_EQ(p->morale, -90);
+}
+
+// A proposal to the human club is news once, however often the computer
+// club makes it while the first is still waiting.
+TEST_F(TradeTest, TheHumanCoachHearsOfEachDistinctProposalOnce)
+{
+    b->usercontrolled = 1;
+    TCoach *coach = TCoach::New();
+    coach->id = 77;
+    b->SetHeadCoach(coach);
+    Listed(a, 70)->tradestatus = 1;
+    Listed(a, 66)->tradestatus = 1;
+    Listed(b, 69)->tradestatus = 1;
+    const auto proposals = [&] {
+        int n = 0;
+        for (const TNews *item : TNews::list) n += item->news.find("propose trade for") != std::string::npos ? 1 : 0;
+        return n;
+    };
+    league->CreateTrades();
+    const size_t distinct = TTrade::list.Count();
+    ASSERT_EQ(distinct, 2u);
+    EXPECT_EQ(proposals(), 2);
+    league->CreateTrades();  // the same window opened again the same day
+    EXPECT_EQ(proposals(), 2);
 }
 
 TEST_F(TradeTest, AcceptingAProposalWithdrawsTheOthersForThePlayerAndChecksAgain)

@@ -59,6 +59,40 @@ TEST_F(UserOffersTest, EachCheckRefusesWithItsOwnReason)
     }
 }
 
+TEST_F(UserOffersTest, ThePagesOfferIsSentWhateverTheLeagueOfficeWillSayOfIt)
+{
+    TPlayer *agent = Market(nullptr, 60);
+    TPlayer *elsewhere = Market(clubs[1], 60);
+    struct Case {
+        const char *what;
+        std::function<void()> arrange;
+        TPlayer *player;
+        TTeam *club;
+        std::vector<int> yearly;
+        OfferRefusal expected;
+    };
+    const std::vector<Case> cases = {
+        {"other club", [] {}, elsewhere, clubs[0], {500}, OfferRefusal::None},
+        {"below minimum", [] {}, agent, clubs[0], {500, 50}, OfferRefusal::None},
+        {"window", [this] { league->freeagencyperiod = 0; }, agent, clubs[0], {500}, OfferRefusal::None},
+        {"cap", [this] { clubs[0]->salary = 9800; }, agent, clubs[0], {500}, OfferRefusal::None},
+        {"list", [this] { clubs[0]->players = 40; }, agent, clubs[0], {500}, OfferRefusal::None},
+        {"no years", [] {}, agent, clubs[0], {}, OfferRefusal::BadTerms},
+        {"ten years", [] {}, agent, clubs[0], std::vector<int>(10, 500), OfferRefusal::BadTerms},
+        {"no club", [] {}, agent, nullptr, {500}, OfferRefusal::NoClub},
+    };
+    for (const Case &c : cases) {
+        league->freeagencyperiod = 1;
+        clubs[0]->salary = 0;
+        clubs[0]->players = 3;
+        TContract::ClearItems();
+        c.arrange();
+        const OfferAnswer a = SendContractOffer(c.player, c.club, c.yearly);
+        EXPECT_EQ(a.refusal, c.expected) << c.what;
+        EXPECT_EQ(TContract::list.Count(), c.expected == OfferRefusal::None ? 1u : 0u) << c.what;
+    }
+}
+
 TEST_F(UserOffersTest, OfferCarriesTheYearlyFiguresAndGoesThroughTheDailyScoring)
 {
     TPlayer *agent = Market(nullptr, 60);

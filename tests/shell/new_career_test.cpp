@@ -260,6 +260,42 @@ TEST_F(NewCareerTest, AnUnemployedStartShowsTheUnemployedCoach)
     EXPECT_EQ(Text("lblYourTeamInfo", 0), "Unemployed");
 }
 
+// A new career after another game shows nothing of it: no news item left
+// open, and the pickers show the new world's league and clubs, not the
+// club of the same id the old game showed.
+TEST_F(NewCareerTest, ANewCareerShowsNothingOfTheGameBefore)
+{
+    ToCoachPanel("First");
+    TypeInto("txtNewGameFirstName", "Casey");
+    TypeInto("txtNewGameLastName", "Jones");
+    ifsoGUI_Combobox *clubs = Combo("cmbNewGameTeam");
+    ASSERT_NE(clubs, nullptr);
+    size_t last = 0;
+    for (size_t i = 1; i < clubs->Items.size(); ++i)
+        if (clubs->Items[i].Name > clubs->Items[last].Name) last = i;
+    clubs->SetSelected(static_cast<int>(last));
+    ASSERT_TRUE(ClickAndRun("btnNewGameContinue"));
+    ASSERT_NE(activeUserTeam, nullptr);
+    const int oldClub = activeUserTeam->id;
+    ASSERT_EQ(Combo("cmbTeams")->GetSelectedData(), oldClub);
+    shell::Show("pnlUserNewsRight");
+    shell::GadgetAs<ifsoGUI_Label>("lblUserNewsHeadline")->SetCaption("An item of the first game");
+    ASSERT_TRUE(ClickAndRun("btnMainExit"));
+
+    ToCoachPanel("Second");
+    TypeInto("txtNewGameFirstName", "Casey");
+    TypeInto("txtNewGameLastName", "Jones");
+    ASSERT_TRUE(driver->Tick(shell::Gadget("chkStartUnemployed")));
+    shell.MainLoopFrame();
+    ASSERT_TRUE(ClickAndRun("btnNewGameContinue"));
+    EXPECT_EQ(activeUserTeam, nullptr);
+    EXPECT_FALSE(Shown("pnlUserNewsRight"));
+    EXPECT_EQ(Text("lblUserNewsHeadline"), "");
+    EXPECT_NE(Combo("cmbTeams")->GetSelectedData(), oldClub);
+    ASSERT_NE(displayedTeam, nullptr);
+    EXPECT_NE(displayedTeam->id, oldClub);
+}
+
 class CustomGameTest : public NewCareerTest {
 protected:
     int ListRows() const

@@ -68,6 +68,18 @@ TEST_F(SaveLoadShellTest, SaveAndExitThenLoadGameShowsTheClubAgain)
     ASSERT_NE(activeUserTeam, nullptr);
     EXPECT_EQ(activeUserTeam->id, 2);
     EXPECT_EQ(currentDay, day);
+    // The frame is the loaded game's: its pickers, its header, a screen.
+    const auto *leagues = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague");
+    const auto *clubs = shell::GadgetAs<ifsoGUI_Combobox>("cmbTeams");
+    ASSERT_TRUE(leagues && clubs);
+    EXPECT_FALSE(leagues->Items.empty());
+    EXPECT_FALSE(clubs->Items.empty());
+    EXPECT_EQ(clubs->GetSelectedData(), displayedTeam->id);
+    const std::string header = shell::Gadget("lblYourTeamInfo", 0)->GetText();
+    EXPECT_NE(header.find(activeUserTeam->name), std::string::npos) << header;
+    EXPECT_NE(header.find(" | 0-0 | "), std::string::npos) << header;
+    EXPECT_TRUE(shell::AnyMainPanelShown()) << "a screen under the frame";
+    EXPECT_TRUE(Shown("pnlCoach"));
     // Continue works on the loaded game.
     QueueClick("btnContinue");
     shell.MainLoopFrame();

@@ -68,6 +68,29 @@ TEST(SimulateUntil, FixedChoicesWithoutALeague)
     EXPECT_EQ(Items(334, 2021)[3].second, 365);
 }
 
+TEST(SimulateUntil, NextEventAndNextMonthAlwaysAimPastToday)
+{
+    // Every choice but "Next Year" moves the calendar from any day of any year.
+    struct Case {
+        int day, year;
+        int nextEvent, nextMonth;
+    };
+    const Case cases[] = {
+        {365, 2020, 364, 31},  // 30 December of a leap year
+        {365, 2021, 364, 31},  // 31 December
+        {366, 2020, 365, 31},  // 31 December of a leap year
+        {336, 2020, 365, 31},  // 1 December
+        {335, 2020, 365, 366}, // 30 November: December's end
+        {100, 2021, 365, 120},
+    };
+    for (const Case &c : cases) {
+        const auto items = Items(c.day, c.year);
+        EXPECT_EQ(items[1], (std::pair<std::string, int>{"Next Event", c.nextEvent})) << c.day << "/" << c.year;
+        EXPECT_EQ(items[3], (std::pair<std::string, int>{"Next Month", c.nextMonth})) << c.day << "/" << c.year;
+        for (size_t i = 0; i + 1 < items.size(); ++i) EXPECT_NE(items[i].second, c.day) << items[i].first;
+    }
+}
+
 TEST(SimulateUntil, LeagueChoicesFollowItsCalendar)
 {
     TLeague league;

@@ -1,6 +1,6 @@
 // The contract page in a new career: what the page tells of the player, the
-// salary rows and their steps, and an offer that reaches the world or is
-// refused with the league office's reason.
+// salary rows and their steps, and an offer that reaches the world, there to
+// be answered by the league office's daily round.
 #include "tests/shell/new_game_fixture.h"
 
 #include "gfx/image_io.h"
@@ -110,32 +110,33 @@ TEST_F(ContractPageTest, AFreeAgentsOfferIsMadeAndAppearsInTheWorld)
     EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_offer_made.png", shell.Renderer().ReadPixels()));
 }
 
-TEST_F(ContractPageTest, AnOfferIsRefusedWithTheReasonWhenTheCapTheListOrTheWindowForbidsIt)
+TEST_F(ContractPageTest, AnOfferOverTheCapOrTheListOutsideTheWindowOrBelowTheMinimumIsSentForTheDailyRoundToAnswer)
 {
     struct Case {
         const char *why;
         void (*forbid)(TLeague &, TTeam &);
-        const char *reason;
+        const char *salary;
     };
     const Case cases[] = {
-        {"cap", [](TLeague &l, TTeam &t) { t.salary = l.salarycap; }, "salary cap"},
-        {"list", [](TLeague &l, TTeam &) { l.playersonteam = 1; }, "list is full"},
-        {"window", [](TLeague &l, TTeam &) { l.freeagencyperiod = 0; l.restrictedfreeagency = 0; }, "Free agency is closed"},
+        {"cap", [](TLeague &l, TTeam &t) { t.salary = l.salarycap; }, "$400,000"},
+        {"list", [](TLeague &l, TTeam &) { l.playersonteam = 1; }, "$400,000"},
+        {"window", [](TLeague &l, TTeam &) { l.freeagencyperiod = 0; l.restrictedfreeagency = 0; }, "$400,000"},
+        {"minimum", [](TLeague &, TTeam &) {}, "$1,000"},
     };
     for (const Case &c : cases) {
+        TContract::ClearItems();
         TPlayer *p = FreeAgent();
         OpenContractPage(p);
         c.forbid(*league, *user);
-        Box(1)->SetText("$400,000");
-        Box(2)->SetText("$400,000");
+        Box(1)->SetText(c.salary);
+        Box(2)->SetText(c.salary);
         Press("btnOfferActualContract");
-        EXPECT_EQ(Offers(p, user), 0) << c.why;
-        EXPECT_NE(Summary().find(c.reason), std::string::npos) << c.why << ": " << Summary();
-        EXPECT_TRUE(RowShown(1)) << "the rows stay to be changed";
+        EXPECT_EQ(Offers(p, user), 1) << c.why << ": " << Summary();
+        EXPECT_FALSE(RowShown(1)) << c.why << ": the offer is on its way, the rows are put away";
     }
     shell.RunFrames(2);
     std::filesystem::create_directories("screenshots");
-    EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_refused.png", shell.Renderer().ReadPixels()));
+    EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_sent.png", shell.Renderer().ReadPixels()));
 }
 
 TEST_F(ContractPageTest, ASalaryBeyondMoneyIsNeverOffered)

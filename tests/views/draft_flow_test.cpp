@@ -2,6 +2,7 @@
 // puts a pool player up and drafts him, and the draft goes on to its end.
 #include "trade_draft_world.h"
 
+#include "shell/panels.h"
 #include "views/draft_views.h"
 #include "world/records/draft_pick.h"
 
@@ -85,6 +86,7 @@ TEST_F(DraftFlowTest, TheDraftStopsAtTheUsersPickTheUserPicksAndItGoesOn)
     ASSERT_TRUE(ClickAndRun("btnFinishDraft"));
     EXPECT_EQ(TDraftPick::continuegame, 0);
     EXPECT_FALSE(Shown("pnlDraft"));
+    EXPECT_TRUE(Shown("pnlCoach")) << "the coach's screen in place of the room, never a bare frame";
     for (TDraftPick *p : TDraftPick::list) {
         if (p->draft == 1 && p->year == currentYear) {
             EXPECT_EQ(p->drafted, 1) << p->pick;
@@ -94,6 +96,22 @@ TEST_F(DraftFlowTest, TheDraftStopsAtTheUsersPickTheUserPicksAndItGoesOn)
     int zebras = 0;
     for (const TPlayer *p : TPlayer::list) zebras += p->team == Club(1) ? 1 : 0;
     EXPECT_EQ(zebras, 7);
+}
+
+TEST_F(DraftFlowTest, ADraftEndingUnderDraftUntilHumanCoachPickLeavesAScreen)
+{
+    ASSERT_EQ(league->ConductDraft(1), 1);
+    for (int press = 0; press < 20 && Shown("pnlDraft"); ++press) {
+        if (Shown("btnDraftPass")) {
+            QueueClick("btnDraftPass", ifsoGUI_EVENT_MOUSE_DOWN);
+            shell.MainLoopFrame();
+        }
+        ASSERT_TRUE(ClickAndRun("btnContinueDraftNextHuman"));
+    }
+    EXPECT_FALSE(Shown("pnlDraft"));
+    EXPECT_EQ(TDraftPick::continuegame, 0);
+    EXPECT_TRUE(shell::AnyMainPanelShown());
+    EXPECT_TRUE(Shown("pnlCoach"));
 }
 
 TEST_F(DraftFlowTest, APlayerNoLongerInThePoolIsNotDraftedAndTheUserIsTold)

@@ -123,6 +123,21 @@ TEST_F(GameScreenTest, ListsSeniorCoachesWithClubsAndVacanciesByName)
     EXPECT_EQ(TTeam::list.Front()->name, "Zebras");
 }
 
+// Without a vacancy the jobs pages say so rather than show a bare list.
+TEST_F(GameScreenTest, NoVacancyIsSaidOnBothJobsPages)
+{
+    UpdateCoachesAndJobs();
+    EXPECT_FALSE(shell::Gadget("lblNoVacancies")->Visible);
+    EXPECT_EQ(shell::Gadget("lblUnemployedJobs")->GetText(),
+              "1 club is looking for a head coach: apply on the Game screen's Jobs page.");
+    TCoach *c = TCoach::New();
+    Club(2)->SetHeadCoach(c);
+    UpdateCoachesAndJobs();
+    EXPECT_EQ(Column("mclAvailableJobs", 0), std::vector<std::string>{});
+    EXPECT_TRUE(shell::Gadget("lblNoVacancies")->Visible);
+    EXPECT_EQ(shell::Gadget("lblUnemployedJobs")->GetText(), "No vacancies at present");
+}
+
 TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichRefusesWhatNoGroundHolds)
 {
     shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(2);

@@ -18,6 +18,7 @@
 #include "career/save/save_game.h"
 #include "world/records/transaction_log.h"
 #include "world/records/career_stats.h"
+#include "world/records/draft_pick.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "world/records/news.h"
@@ -26,6 +27,7 @@
 #include "world/records/team.h"
 #include "world/records/team_historical_game_stats.h"
 #include "world/records/team_history.h"
+#include "world/records/tribunal.h"
 
 #include <algorithm>
 #include <array>
@@ -162,8 +164,122 @@ TEST_F(LeagueScreenTest, EveryPageShowsTheSeasonPlayed)
     EXPECT_EQ(List("mclLeagueRatings")->NumRows, static_cast<int>(ladder.size()));
     EXPECT_GT(List("mclLeagueFinances")->NumRows, 1);
 
+    // History: each season's awards with winner and club; the draft
+    // history follows its boxes from the first refresh.
+    ifsoGUI_MCListBox *awards = List("mclLeagueAwards", 0);
+    ASSERT_EQ(awards->NumRows, 1);
+    EXPECT_EQ(awards->GetCellValueString(0, 0), "2020");
+    // The leading goalkicker and the grand final's best on ground, each with
+    // his club (the small world's medal votes may leave the others empty).
+    for (int c = 3; c <= 4; ++c)
+        EXPECT_NE(awards->GetCellValueString(c, 0).find(" ("), std::string::npos)
+            << c << ": " << awards->GetCellValueString(c, 0);
+
     // Drawing changed nothing but the ladder positions.
     EXPECT_EQ(WorldDigest(), before);
+}
+
+// The tribunal page lists every charge waiting for its league's tribunal,
+// with the player, his club and the outlook of the charge.
+TEST_F(LeagueScreenTest, TheTribunalListsTheChargesWaitingWithTheirOutlook)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    std::vector<TPlayer *> players;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team && players.size() < 3) players.push_back(p);
+    ASSERT_EQ(players.size(), 3u);
+    struct Charge {
+        int conduct, impact, area, randomint;
+        const char *outlook;
+    };
+    const Charge charges[] = {{1, 1, 2, 0, "Possible Suspension"},
+                              {2, 2, 2, 0, "Probable Suspension"},
+                              {0, 0, 1, -1, "Probable Fine"}};
+    for (size_t i = 0; i < 3; ++i) {
+        TTribunal *t = TTribunal::New();
+        t->player = players[i];
+        t->playerid = players[i]->id;
+        t->conduct = charges[i].conduct;
+        t->impact = charges[i].impact;
+        t->area = charges[i].area;
+        t->randomint = charges[i].randomint;
+        t->txt = "striking the body";
+        t->league = 1;
+    }
+    TTribunal *gone = TTribunal::New();  // a charge whose player is no more
+    gone->txt = "striking the head";
+    UpdateTribunalList();
+    ifsoGUI_MCListBox *list = List("mclLeagueTribunalList");
+    ASSERT_EQ(list->NumRows, 3);
+    for (int r = 0; r < 3; ++r) {
+        const TPlayer *p = players[static_cast<size_t>(r)];
+        EXPECT_EQ(list->GetCellValueString(1, r), p->firstname + " " + p->lastname);
+        EXPECT_EQ(list->GetCellValueString(2, r), p->team->abbr);
+        EXPECT_EQ(list->GetCellValueString(6, r), "striking the body");
+        EXPECT_EQ(list->GetCellValueString(7, r), charges[r].outlook);
+    }
+    TTribunal certain;
+    certain.conduct = 0;
+    certain.randomint = 6;
+    EXPECT_EQ(TribunalOutlook(certain), "Certain Suspension");
+}
+
+// A finals round whose games carry different names is captioned by its
+// last game, as a bracket is read from its end.
+TEST_F(LeagueScreenTest, AFinalsRoundIsCaptionedByItsLastGame)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    std::vector<TTeam *> clubs;
+    for (TTeam *t : TTeam::list)
+        if (t->leagueid == 1) clubs.push_back(t);
+    ASSERT_GE(clubs.size(), 2u);
+    int id = 9000;
+    for (const char *name : {"First Qualifying Final", "Second Elimination Final"}) {
+        TPlayoff *p = TPlayoff::New();
+        p->id = ++id;
+        p->league = 1;
+        p->name = name;
+        TFixture *f = TFixture::New();
+        f->league = 1;
+        f->playoff = id;
+        f->Round = "1";
+        f->hometeam = clubs[0];
+        f->awayteam = clubs[1];
+    }
+    UpdateLeagueFixtures();
+    EXPECT_EQ(shell::Gadget("lblFinalsRound1")->GetText(), "Second Elimination Final");
+}
+
+// The draft history shows the year and kind its boxes hold as soon as the
+// league's pages are refreshed, before either box is touched.
+TEST_F(LeagueScreenTest, TheDraftHistoryIsFilledOnTheFirstRefresh)
+{
+    ASSERT_TRUE(world->PlaySeason());
+    ShowMainFrame(1);
+    UpdateLeaguePanels();
+    const int year = shell::GadgetAs<ifsoGUI_Combobox>("cmbDraftHistoryYear")->GetSelectedData();
+    ASSERT_GT(year, 0);
+    // Two picks of that year taken by clubs, as a draft leaves them.
+    int made = 0;
+    for (TPlayer *pl : TPlayer::list) {
+        if (!pl->team || pl->team->league != displayedLeague || made == 2) continue;
+        TDraftPick *p = TDraftPick::New();
+        p->league = displayedLeague;
+        p->leagueid = displayedLeague->id;
+        p->team = pl->team;
+        p->player = pl;
+        p->draft = 1;
+        p->year = year;
+        p->Round = 1;
+        p->pick = ++made;
+        p->drafted = 1;
+    }
+    ASSERT_EQ(made, 2);
+    UpdateLeaguePanels();
+    const int k = shell::IndexIn("mclDraftHistory", "pnlLeague");
+    EXPECT_EQ(List("mclDraftHistory", k)->NumRows, 2);
 }
 
 // The statistics year box follows the seasons that have records: a record
@@ -577,6 +693,7 @@ TEST_F(LeagueScreenTest, TopPerformerYearsRoundsAndTheGameExplorerFollowTheArchi
     // each, by character codes from the highest.
     UpdateTopPerformerYears();
     EXPECT_EQ(names(years), (std::vector<std::string>{"2020=2020", "2021=2021"}));
+    EXPECT_EQ(years->GetSelectedData(), 2021) << "the page opens on the latest season";
     years->SetSelectedData(2021);
     UpdateTopPerformerRounds();
     EXPECT_EQ(names(rounds), (std::vector<std::string>{"Round 9=9", "Round 10=10", "Round 1=1"}));

@@ -12,7 +12,10 @@
 #include "shell/panels.h"
 #include "shell/simulate.h"
 #include "views/header_label.h"
+#include "views/league_updaters.h"
+#include "views/view_updaters.h"
 #include "world/records/coach.h"
+#include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
@@ -83,7 +86,7 @@ bool SelectedImage(std::string_view button, const gfx::ImagePtr &image)
 
 TEST_F(MainFrameTest, HeaderDateAndBanner)
 {
-    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 0 pts");
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 1st | 0 pts");
     EXPECT_TRUE(SelectedImage("btnLogoImage", imgDefaultBanner));
     shell::UpdateDateLabel();
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Saturday, 10 April, 2021");
@@ -273,7 +276,7 @@ TEST_F(MainFrameTest, ActiveClubPickerChangesTheActiveClub)
     Choose("cmbYourActiveTeam", away->id);
     shell.MainLoopFrame();
     EXPECT_EQ(activeUserTeam, away);
-    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), " | Southport | 0-0 | 0 pts");
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), " | Southport | 0-0 | 2nd | 0 pts");
     combo->AddItem("Gone", 99, {});
     Choose("cmbYourActiveTeam", 99);
     shell.MainLoopFrame();
@@ -396,4 +399,121 @@ TEST_F(MainFrameTest, TheSeasonsAdvanceRunsTheLoop)
     EXPECT_EQ(currentYear, 2021);
     EXPECT_FALSE(Shown("btnPauseSimulation"));
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Tuesday, 13 April, 2021");
+}
+
+// A league game played with "Show Match Scores" on leaves the league's
+// Matches page on screen, never the bare frame.
+TEST_F(MainFrameTest, AGamePlayedWithScoresShownLeavesTheLeaguesMatchesOnScreen)
+{
+    displayedLeague = league;
+    ASSERT_TRUE(ClickAndRun("btnCoach"));
+    onDay = [](int) {
+        // What playing a fixture of the user's league asks of the screens.
+        FE().HideAllPanels();
+        FE().ShowLeagueScores(3);
+    };
+    QueueClick("btnContinue");
+    shell.MainLoopFrame();
+    EXPECT_EQ(daysPlayed, 1);
+    EXPECT_TRUE(Shown("pnlLeague"));
+    EXPECT_TRUE(SelectedImage("btnLeague", imgMenuLeagueSelected));
+    const auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabLeague");
+    ASSERT_NE(tabs, nullptr);
+    EXPECT_EQ(tabs->GetTabCaption(tabs->GetCurrentTab()), "Matches");
+    EXPECT_TRUE(shell::AnyMainPanelShown());
+}
+
+// Continue answers a press anywhere on its face above the simulate-until
+// box that overlaps its foot, the score written over it included.
+TEST_F(MainFrameTest, ContinueAnswersAPressAnywhereOnItsFace)
+{
+    FE().SetGameScoreLabels("Northside 10 - 9 Southport");
+    ifsoGUI_Base *button = shell::Gadget("btnContinue");
+    ASSERT_NE(button, nullptr);
+    int ax, ay;
+    button->AbsoluteRect(ax, ay);
+    int pressed = 0;
+    for (int fy : {10, 40, 60, 80, 105})
+        for (int fx : {20, 70, 120}) {
+            const int before = daysPlayed;
+            ASSERT_TRUE(driver->ClickAt(ax + button->w * fx / 140, ay + button->h * fy / 140));
+            shell.MainLoopFrame();
+            pressed += daysPlayed > before ? 1 : 0;
+            EXPECT_GT(daysPlayed, before) << "a press at " << fx << "," << fy;
+        }
+    EXPECT_EQ(pressed, 15);
+}
+
+// On 30 December of a leap year Next Event moves the calendar on.
+TEST_F(MainFrameTest, NextEventOnThirtyDecemberOfALeapYearMovesOn)
+{
+    currentYear = 2020;
+    currentDay = 365;
+    shell::UpdateSimulateUntil();
+    auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
+    until->SetSelected(1);
+    ASSERT_EQ(until->GetSelectedName(), "Next Event");
+    onDay = [](int day) {
+        if (day == 2) simtodate = currentDay + 1;  // an event that needs the user, the next day
+    };
+    QueueClick("btnContinue");
+    shell.MainLoopFrame();
+    EXPECT_EQ(daysPlayed, 2);
+}
+
+// After a watched match the league's pages show its result at once, not
+// after the next day.
+TEST_F(MainFrameTest, AWatchedResultShowsOnTheLeaguesPagesAtOnce)
+{
+    displayedLeague = league;
+    TFixture *f = TFixture::New();
+    f->league = league->id;
+    f->hometeam = home;
+    f->awayteam = away;
+    f->round_bye = 1;
+    f->week = currentDay;
+    f->year = currentYear;
+    UpdateLeaguePanels();
+    currentFixture = f;
+    onDay = [f](int) {
+        f->finished = 1;
+        f->homescore = 87;
+        f->awayscore = 54;
+    };
+    FE().ShowMatchPreview();
+    ASSERT_TRUE(ClickAndRun("btnPreviewContinue"));
+    EXPECT_EQ(currentFixture, nullptr);
+    EXPECT_EQ(displayedRound, 1);
+    ASSERT_TRUE(shell::Gadget("lblLeagueMatchHomeScore0")->Visible);
+    EXPECT_EQ(shell::Gadget("lblLeagueMatchHomeScore0")->GetText(), "87");
+    EXPECT_EQ(shell::Gadget("lblLeagueMatchAwayScore0")->GetText(), "54");
+}
+
+// The header's ladder place is the ladder's own, worked out when the header
+// is written: never a place left from an earlier day, and clubs level on
+// everything keep their places whatever order the registry was last sorted in.
+TEST_F(MainFrameTest, TheHeadersPlaceIsTheLaddersPlace)
+{
+    TTeam *third = TTeam::New();
+    third->id = 12;
+    third->name = "Eastbay";
+    third->SetLeague(league);
+    home->leaguepos = 7;  // stale
+    UpdateYourTeamInfo();
+    // 0-0 all round: by name, Eastbay, Northside, Southport.
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 2nd | 0 pts");
+    TTeam::sortby = 2;  // the registry shuffled by another view's sort
+    for (int i = 0; i < 5; ++i) {
+        TTeam::SortList();
+        UpdateYourTeamInfo();
+        EXPECT_EQ(home->leaguepos, 2);
+        displayedLeague = league;
+        UpdateLadder();
+        EXPECT_EQ(home->leaguepos, 2);
+    }
+    TTeam::sortby = 0;
+    home->wins = 1;
+    home->UpdatePoints();
+    UpdateYourTeamInfo();
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 1-0 | 1st | 4 pts");
 }

@@ -6,6 +6,7 @@
 #include "gfx/image_io.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
 #include "shell/panels.h"
 #include "views/club_images.h"
 #include "views/view_updaters.h"
@@ -172,6 +173,44 @@ TEST_F(TeamEditorTest, TheEditorChangesOnlyTheFieldsTheUserChanged)
     GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("txtEditorTeamAbbr"), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
     shell.MainLoopFrame();
     EXPECT_NE(other->abbr, "XXX");
+}
+
+// What the editor writes shows at once on the pages that show it: the
+// club's information, the league's finances and the header.
+TEST_F(TeamEditorTest, AnEditShowsAtOnceOnTheInformationAndFinancesPages)
+{
+    activeUserTeam = club;
+    displayedLeague = club->league;
+    UpdateTeamPanels();
+    UpdateLeaguePanels();
+    UpdateTeamEditor();
+    Edit("txtEditorMembers", "77");
+    Edit("txtEditorTeamPrestige", "9", 1);  // finances
+    Edit("txtEditorTeamName", "Renamed");
+    const auto cells = [](const char *list, int k, int column) {
+        std::string all;
+        const auto *l = shell::GadgetAs<ifsoGUI_MCListBox>(list, k);
+        for (int r = 0; l && r < l->NumRows; ++r) all += l->GetCellValueString(column, r) + "|";
+        return all;
+    };
+    EXPECT_NE(cells("mclTeamInfo", 0, 1).find("77,000"), std::string::npos) << cells("mclTeamInfo", 0, 1);
+    const std::string finances = cells("mclLeagueFinances", 0, 0) + cells("mclLeagueFinances", 0, 4);
+    EXPECT_NE(finances.find("Renamed"), std::string::npos) << finances;
+    EXPECT_NE(finances.find("77,000"), std::string::npos) << finances;
+    EXPECT_NE(Text("lblYourTeamInfo", 0).find("Renamed"), std::string::npos) << Text("lblYourTeamInfo", 0);
+}
+
+// The commissioner's club box shows the club under control, not the club
+// the other picker displays.
+TEST_F(TeamEditorTest, TheActiveClubBoxShowsTheClubUnderControl)
+{
+    TTeam *other = nullptr;
+    for (TTeam *t : TTeam::list)
+        if (t != club && t->league == club->league) other = t;
+    ASSERT_NE(other, nullptr);
+    activeUserTeam = other;
+    UpdateTeamCombos();
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam")->GetSelectedData(), other->id);
 }
 
 TEST_F(TeamEditorTest, TheDisbandButtonMarksAndUnmarks)

@@ -30,6 +30,31 @@ TEST_F(TradeDraftTest, TradePagesStartWithTheBoardHiddenAndTheFirstText)
     }
 }
 
+// With the window closed both trade pages say so; open, the board is up
+// and the notice gone.
+TEST_F(TradeDraftTest, TheTradePagesSayWhenTheWindowIsClosed)
+{
+    const auto notice = [](const char *page) {
+        const ifsoGUI_Base *owner = shell::Gadget(page);
+        for (const ifsoGUI_Base *label : shell::GadgetsNamed("lblCoachTeamZoned"))
+            if (label->IsPartOf(owner)) return label->Visible == 1;
+        return false;
+    };
+    activeUserTeam->league->tradeperiod = 0;
+    UpdateTradeOffers();
+    EXPECT_TRUE(notice("pgInitiateTrade"));
+    EXPECT_TRUE(notice("pgTradeOffers"));
+    EXPECT_FALSE(shell::Gadget("pnlInitiateTrade")->Visible);
+    activeUserTeam->league->tradeperiod = 1;
+    UpdateTradeOffers();
+    EXPECT_FALSE(notice("pgInitiateTrade"));
+    EXPECT_FALSE(notice("pgTradeOffers"));
+    EXPECT_TRUE(shell::Gadget("pnlInitiateTrade")->Visible);
+    // The coach screen's player search page says where players are found.
+    EXPECT_FALSE(shell::Gadget("lblPlayerSearch")->GetText().empty());
+    EXPECT_TRUE(shell::Gadget("lblPlayerSearch")->Visible);
+}
+
 // The middle column is W - 1060 wide: on a narrow interface it keeps a
 // readable width and the other club's side moves out of its way.
 struct WidthCase {

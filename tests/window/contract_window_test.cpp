@@ -1,7 +1,7 @@
 // The contract page in a real window (under Xvfb when there is no display),
 // in a running career: the user opens a player's contract page from a list,
 // types an offer and makes it; the offer reaches the world, or the page says
-// why the league office refused it. Each step leaves a screenshot in the
+// why it was refused (a salary beyond money) or that it went to the player. Each step leaves a screenshot in the
 // folder given as the last argument.
 #include "window_steps.h"
 
@@ -87,7 +87,7 @@ TEST_F(ContractWindowTest, AnOfferTypedOnThePageReachesTheWorld)
     Shot("offer_made");
 }
 
-TEST_F(ContractWindowTest, AnOfferOverTheCapIsRefusedWithTheReason)
+TEST_F(ContractWindowTest, AnOfferOverTheCapIsSentForTheDailyRoundAndASalaryBeyondMoneyIsRefused)
 {
     StartCareer("Window Contract Refused");
     TTeam *user = activeUserTeam;
@@ -97,19 +97,20 @@ TEST_F(ContractWindowTest, AnOfferOverTheCapIsRefusedWithTheReason)
     ASSERT_NE(p, nullptr);
     Pick("cmbContractYears", "2 Years");
     TypeSalary(1, "$100,000");
-    TypeSalary(2, "$120,000");
-    Click("btnOfferActualContract");
-    EXPECT_EQ(Offers(p, user), 0);
-    EXPECT_EQ(Summary(), "The offer would take next season's payroll over the salary cap.");
-    EXPECT_TRUE(Shown("txtContractYear")) << "the rows stay to be changed";
-    Shot("offer_refused");
-    // A salary beyond money is refused too, before the league office sees it.
+    // A salary beyond money is refused before the league office sees it.
     TypeSalary(2, "$99,999,999,999,999");
     Click("btnOfferActualContract");
     EXPECT_EQ(Offers(p, user), 0);
     EXPECT_EQ(Summary(), "Year 2: \"$99,999,999,999,999\" is more than a salary can be (at most $1,000,000,000). "
                          "No offer was made.");
+    EXPECT_TRUE(Shown("txtContractYear")) << "the rows stay to be changed";
     Shot("salary_beyond_money");
+    // Over the cap the offer goes to the player; the daily round answers it.
+    TypeSalary(2, "$120,000");
+    Click("btnOfferActualContract");
+    EXPECT_EQ(Offers(p, user), 1) << Summary();
+    EXPECT_FALSE(Shown("txtContractYear")) << "the rows are put away once the offer is made";
+    Shot("offer_over_the_cap_sent");
 }
 
 }  // namespace
