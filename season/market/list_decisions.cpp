@@ -77,11 +77,12 @@ void TLeague::DelistExcessPlayers()
     for (TTeam *club : TTeam::list) {
         if (club->league != this || club->usercontrolled != 0 || club->playerlist.empty())
             continue;
-        // The club's own players, least valuable first. A reserves side's list
-        // also holds its parent's players, who are not its to delist.
+        // The club's list in its own order (Delist takes players off it). A
+        // reserves side's list also holds its parent's players, who are not
+        // its to delist.
         std::vector<TPlayer *> own;
-        for (TPlayer *p : TPlayer::list)
-            if (p->team == club)
+        for (TPlayer *p : club->playerlist)
+            if (p && p->team == club)
                 own.push_back(p);
         const int floor = club->parentclub > 0 ? playersonteam - 26 : playersonteam - 6;
         for (TPlayer *p : own) {

@@ -145,6 +145,23 @@ TEST_F(ClubRulesTest, SurplusPlayersDelistedDownToTheFloor)
     EXPECT_EQ(below[4]->team, club);
 }
 
+TEST_F(ClubRulesTest, DelistingWalksTheClubsListInItsOrder)
+{
+    // Floor 4 and 4 players: one delisting. The club's list holds the better
+    // of its two below-needs players first, so he is the one to go.
+    club->needsmin.fill(60);
+    TPlayer *better = Player(club, 3, 58);
+    TPlayer *worse = Player(club, 3, 45);
+    Player(club, 3, 70);
+    Player(club, 3, 72);
+    club->players = 4;
+    ASSERT_EQ(club->playerlist.front(), better);
+    league->DelistExcessPlayers();
+    EXPECT_EQ(better->team, nullptr);
+    EXPECT_EQ(worse->team, club);
+    EXPECT_EQ(club->players, 3);
+}
+
 TEST_F(ClubRulesTest, VacantPostsAreFilledAfterTheirWaits)
 {
     TCoach *senior = Coach(nullptr, 0, "Senior");
