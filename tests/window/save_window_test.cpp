@@ -1,0 +1,152 @@
+// The player's saves in the real window (under Xvfb when there is no
+// display): a new career under the name of a save asks before replacing it,
+// and a damaged save picked on the load screen is refused with a message
+// while the menu stays. Each step leaves a screenshot in the folder given as
+// the last argument.
+#include "window_steps.h"
+
+#include "kit/file_selector.h"
+#include "kit/list_box.h"
+#include "platform/sdl/message_box.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/layout.h"
+#include "world/records/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SaveWindowTest : public CareerWindowSteps {
+protected:
+    static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
+    static fs::path SavePath(const std::string &file) { return fs::path(savelocation) / "Save" / file; }
+    static std::string Bytes(const fs::path &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // The game's name typed and the small scenario chosen, then Next.
+    void NameTheGame(const std::string &name)
+    {
+        Type("txtNewGameName", name);
+        auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
+        ASSERT_NE(scenario, nullptr);
+        for (size_t i = 0; i < scenario->Items.size(); ++i)
+            if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
+        Click("btnInitGameContinue");
+    }
+    // On the load screen: a click on the file's row, then Open.
+    void OpenOnLoadScreen(const std::string &file)
+    {
+        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
+        ASSERT_NE(selector, nullptr);
+        ASSERT_TRUE(Shown("fileLoadGame"));
+        const auto &files = selector->Files();
+        const auto found = std::find(files.begin(), files.end(), file);
+        ASSERT_NE(found, files.end()) << file << " is not listed";
+        const int row = static_cast<int>(found - files.begin());
+        ifsoGUI_ListBox *list = selector->List;
+        ASSERT_LT(row - list->TopItem, list->VisibleRows) << "the row is below the list";
+        int ax, ay;
+        list->AbsoluteRect(ax, ay);
+        ASSERT_TRUE(driver->ClickAt(ax + list->BorderLeft + 10,
+                                    ay + list->BorderTop + (row - list->TopItem) * list->ItemHeight + list->ItemHeight / 2));
+        app.MainLoopFrame();
+        ASSERT_EQ(list->GetSelected(), row) << file;
+        Shot("load_screen");
+        ASSERT_TRUE(driver->Click(selector->OpenButton));
+        app.MainLoopFrame();
+    }
+};
+
+TEST_F(SaveWindowTest, ANewCareerUnderTheNameOfASaveAsksBeforeReplacingIt)
+{
+    StartCareer("Window Save");
+    if (HasFatalFailure()) return;
+    Click("btnMainExit");  // saves, then the menu
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+    const fs::path save = SavePath("Window Save.sav");
+    const std::string saved = Bytes(save);
+    ASSERT_FALSE(saved.empty()) << save;
+
+    Click("btnNewGame");
+    NameTheGame("Window Save");
+    EXPECT_TRUE(Shown("pnlInitGame"));
+    EXPECT_FALSE(Shown("pnlNewGame"));
+    EXPECT_TRUE(Says("lblNewGameProblem", "\"Window Save\" exists and would be replaced")) << Text("lblNewGameProblem");
+    Shot("asked");
+    EXPECT_EQ(Bytes(save), saved);
+
+    // Back is a no: the next try asks again.
+    Click("btnInitGameBack");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+    Click("btnNewGame");
+    NameTheGame("Window Save");
+    EXPECT_FALSE(Shown("pnlNewGame"));
+    EXPECT_TRUE(Says("lblNewGameProblem", "exists and would be replaced")) << Text("lblNewGameProblem");
+    EXPECT_EQ(Bytes(save), saved);
+
+    // Pressed again: yes, the new career goes on under that name.
+    Click("btnInitGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    Shot("replacing");
+    Type("txtNewGameFirstName", "Casey");
+    Type("txtNewGameLastName", "Jones");
+    Click("btnNewGameContinue");
+    ASSERT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(gamename, "Window Save");
+    Shot("new_career");
+}
+
+TEST_F(SaveWindowTest, ADamagedSaveIsRefusedWithAMessageAndTheMenuStays)
+{
+    StartCareer("Window Load");
+    if (HasFatalFailure()) return;
+    Click("btnMainExit");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+    std::string bytes = Bytes(SavePath("Window Load.sav"));
+    ASSERT_FALSE(bytes.empty());
+    // One digit in the middle of the file changed, as a bad disk would.
+    size_t at = bytes.size() / 2;
+    while (at < bytes.size() && (bytes[at] < '0' || bytes[at] > '9')) ++at;
+    ASSERT_LT(at, bytes.size());
+    bytes[at] = bytes[at] == '7' ? '3' : '7';
+    {
+        std::ofstream out(SavePath("Damaged Career.sav"), std::ios::binary);
+        out << bytes;
+    }
+
+    // The system's message box would wait for a click nobody makes here: the
+    // message goes to the standard error stream, where it is read.
+    platform::SetMessageBoxHeadless(true);
+    Click("btnLoadGame");
+    testing::internal::CaptureStderr();
+    OpenOnLoadScreen("Damaged Career.sav");
+    const std::string said = testing::internal::GetCapturedStderr();
+    if (HasFatalFailure()) return;
+    EXPECT_NE(said.find("Could not load"), std::string::npos) << said;
+    EXPECT_NE(said.find("Damaged Career.sav"), std::string::npos) << said;
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+    EXPECT_FALSE(Shown("pnlMain"));
+    EXPECT_TRUE(gamename.empty());
+    Shot("refused");
+
+    // The good save beside it still loads from the same screen.
+    Click("btnLoadGame");
+    OpenOnLoadScreen("Window Load.sav");
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(gamename, "Window Load");
+    Shot("good_save_loaded");
+}
+
+}  // namespace
