@@ -7,6 +7,7 @@
 #include "shell/game_entry.h"
 #include "shell/game_name.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/new_game_flow.h"
 #include "shell/panels.h"
 #include "shell/scenarios.h"
 #include "shell/screens/screen.h"
@@ -26,7 +27,8 @@ const GadgetRow kRows[] = {
     {Kind::Combo,        "cmbNewGameScenario",  "pnlInitGame", 135,         40,          250,    24,  "",                            0, nullptr, nullptr, nullptr, nullptr, 31},
     {Kind::CheckBox,     "chkFictionalPlayers", "pnlInitGame", 10,          70,          380,    24,  "Use Fictional Players"},
     // Why Next refused the name or the scenario.
-    {Kind::Label,        "lblNewGameProblem",   "pnlInitGame", 10,          110,         380,    24,  "",                            kNoBackground},
+    // Wrapped: the question about a save of the same name takes lines.
+    {Kind::MLText,       "lblNewGameProblem",   "pnlInitGame", 10,          110,         380,    140, "",                            kReadOnly | kWordWrap | kNoBorder},
     {Kind::Button,       "btnInitGameBack",     "pnlInitGame", 10,          262,         80,     24,  "Back"},
     {Kind::Button,       "btnInitGameContinue", "pnlInitGame", 306,         262,         80,     24,  "Next"},
 
@@ -89,11 +91,8 @@ Flow BackToMenu(const ifsoGUI_Event &e)
 {
     if (e.id == ifsoGUI_EVENT_CLICK) {
         gamename.clear();
-        if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtNewGameName"))
-        name->SetMaxLength(kMaxGameNameLength);
-    for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
-            if (auto *label = GadgetAs<ifsoGUI_Label>(problem))
-                label->SetCaption({});
+        ShowInputProblem("txtNewGameName", "lblNewGameProblem", {});
+        ShowInputProblem("txtNewGameFirstName", "lblNewCoachProblem", {});
         ShowMainMenu();
     }
     return Flow::Next;
