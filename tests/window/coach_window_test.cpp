@@ -54,49 +54,9 @@ protected:
             ContinueUntilReached([] { return currentFixture && Shown("pnlGame"); }, "the preview of the club's match"));
         ASSERT_TRUE(currentFixture->hometeam == club || currentFixture->awayteam == club);
     }
-    // PLAY! on the preview; every frame of the match `look` sees it, then the
-    // quarter is played at once and the match left after the final siren.
-    void PlayWatching(const std::function<void()> &look)
-    {
-        auto *probe = ifsoGUI_Label::Create(0, 0, 1, 1, "tstCoachWatcher");
-        probe->SetVisible(0);
-        GUI.AddChild(probe);
-        shell::RegisterHandler({"tstCoachWatcher", shell::ActionKind::MatchControl, [this, probe, look](const ifsoGUI_Event &) {
-            look();
-            if (Shown("btnMatchExit") && TEngine::gamepaused == 1) {
-                GUI.QueueEvent({shell::Gadget("btnMatchExit"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
-                left = true;
-                return shell::Flow::EndPass;
-            }
-            if (TEngine::game && TEngine::game->quartertime > 0 && !Shown("btnMatchExit")) {
-                if (!playShot && TEngine::game->quarter == 2) {
-                    app.Renderer().SaveScreenshot(ShotPath("playing"));
-                    playShot = true;
-                }
-                if (TEngine::gamespeed != 0 || TEngine::gamepaused == 1)
-                    GUI.QueueEvent({shell::Gadget("btnMatch100x"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
-            }
-            GUI.QueueEvent({probe, 0, 0, 0, 0});
-            return shell::Flow::EndPass;
-        }});
-        int px, py;
-        ASSERT_TRUE(driver->PointOn(shell::Gadget("btnPreviewContinue"), px, py));
-        ASSERT_TRUE(driver->ClickAt(px, py));  // the frame after dispatches it
-        GUI.QueueEvent({probe, 0, 0, 0, 0});
-        for (int frame = 0; frame < 10 && !left; ++frame) app.MainLoopFrame();
-        EXPECT_TRUE(left) << "the match was not left";
-    }
-    std::string ShotPath(const std::string &step)
-    {
-        return (std::filesystem::path(ShotFolder()) /
-                (std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(++shots) + "_" + step + ".png"))
-            .string();
-    }
     TPlayer *Unselected() const { return FitPlayerOutsideTheSide(club); }
 
     TTeam *club = nullptr;
-    bool left = false, playShot = false;
 };
 
 TEST_F(CoachWindowTest, APlayerDraggedFromTheListOntoAPositionPlaysTheNextMatchThere)

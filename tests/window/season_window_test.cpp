@@ -1,7 +1,8 @@
 // A whole season of the default world in the real window, played as a user
 // plays it: a new career, Continue (pressed in the middle of the button)
 // through the season with the default options, the first match watched and
-// left at the siren, the finals, the drafts completed, then a save, the
+// left at the siren, the finals, the drafts of the season and of the
+// offseason completed in their room, then a save, the
 // menu and a load. After every step a screen must be shown and its main list
 // or tiles must hold the rows the world has for them; each page checked is
 // kept as a screenshot.
@@ -27,14 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
-
-// Watching the first match from this test does not yet reach the live
-// screen's frames (the watcher is never dispatched): until it does, the
-// club's matches are simulated from the first preview on.
-constexpr bool kWatchTheFirstMatch = false;
 
 class SeasonWindowTest : public CareerWindowSteps {
 protected:
@@ -131,37 +128,6 @@ protected:
         Shot(step);
     }
 
-    // The first watched match: PLAY!, the fastest speed, and Leave Game as
-    // soon as it is offered. A probe gadget sees every frame the match runs.
-    void WatchAndLeave()
-    {
-        ifsoGUI_Base *probe = ifsoGUI_Label::Create(0, 0, 1, 1, "tstSeasonProbe");
-        probe->SetVisible(0);
-        GUI.AddChild(probe);
-        left_ = false;
-        shell::RegisterHandler({"tstSeasonProbe", shell::ActionKind::MatchControl, [this, probe](const ifsoGUI_Event &) {
-                                    const TEngine *g = TEngine::game;
-                                    if (left_) return shell::Flow::Next;
-                                    if (Shown("btnMatchExit") && TEngine::gamepaused == 1) {
-                                        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnMatchExit"),
-                                                                     ifsoGUI_EVENT_CLICK, 0, 0, 0});
-                                        left_ = true;
-                                        return shell::Flow::EndPass;
-                                    }
-                                    if (g && (TEngine::gamespeed != 0 || TEngine::gamepaused == 1))
-                                        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnMatch100x"),
-                                                                     ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
-                                    GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
-                                    return shell::Flow::EndPass;
-                                }});
-        // PLAY! first, then the probe behind it: the match runs its frames
-        // inside PLAY!'s action, and the probe sees each of them.
-        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnPreviewContinue"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
-        GUI.QueueEvent(ifsoGUI_Event{probe, 0, 0, 0, 0});
-        app.MainLoopFrame();
-        EXPECT_TRUE(left_) << "the match was left at the siren";
-    }
-
     // Coach -> Options: the user's matches are simulated from now on.
     void SimulateTheClubsMatches()
     {
@@ -175,8 +141,6 @@ protected:
         app.MainLoopFrame();
         ASSERT_EQ(activeUserTeam->headcoach->simulategames, 1);
     }
-
-    bool left_ = false;
 
     void OpenLeaguePage(std::string_view page, std::string_view sub = {}, std::string_view subTabber = {})
     {
@@ -210,15 +174,21 @@ TEST_F(SeasonWindowTest, AWholeSeasonOfTheDefaultWorldNeverLeavesAScreenBlankOrS
     ASSERT_EQ(activeUserTeam->headcoach->showmatchscores, 1) << "scores are shown by default";
     CheckScreen("new_career");
 
-    bool watched = false, sawScores = false, sawDraftEnd = false;
+    bool watched = false, sawScores = false, sawDraftEnd = false, sawNationalDraft = false;
     int step = 0;
-    // Through the season, its finals and the drafts that follow.
+    // Through the season, its finals and the offseason's drafts (the last
+    // one the league holds, when it holds any).
     const int startYear = currentYear;
-    for (; step < 400 && !(sawDraftEnd && league->seasonstatus == 4) && currentYear == startYear; ++step) {
+    const int lastDraftDay = std::max(league->draftday, league->rookiedraftday);
+    const auto draftsOver = [&] {
+        if (league->seasonstatus != 4 || !sawDraftEnd) return false;
+        return lastDraftDay < 0 || (currentDay > lastDraftDay && !Shown("pnlDraft"));
+    };
+    for (; step < 700 && !draftsOver() && currentYear == startYear; ++step) {
         if (currentFixture && shell::IsShownNamed("pnlGame", 0)) {
             CheckScreen("preview");
-            if (!watched && kWatchTheFirstMatch) {
-                WatchAndLeave();
+            if (!watched) {
+                PlayWatching();
                 watched = true;
                 CheckScreen("after_the_watched_match");
                 // The match just watched has its score on the league's pages.
@@ -237,6 +207,7 @@ TEST_F(SeasonWindowTest, AWholeSeasonOfTheDefaultWorldNeverLeavesAScreenBlankOrS
             continue;
         }
         if (Shown("pnlDraft")) {
+            if (league->seasonstatus == 4 && currentDay >= league->draftday) sawNationalDraft = true;
             CheckScreen("draft_" + std::to_string(step));
             Click("btnFinishDraft");
             if (!Shown("pnlDraft")) sawDraftEnd = true;
@@ -258,9 +229,13 @@ TEST_F(SeasonWindowTest, AWholeSeasonOfTheDefaultWorldNeverLeavesAScreenBlankOrS
         CheckScreen("day_" + std::to_string(currentDay) + "_" + std::to_string(step));
         if (::testing::Test::HasFatalFailure()) return;
     }
-    EXPECT_EQ(watched, kWatchTheFirstMatch);
+    EXPECT_TRUE(watched) << "the first match was watched";
     EXPECT_TRUE(sawScores) << "a game day showed the league's scores";
     EXPECT_TRUE(sawDraftEnd) << "a draft was completed from its room";
+    if (league->draftday >= 0) {
+        EXPECT_TRUE(sawNationalDraft) << "the offseason's draft was held in its room";
+    }
+    EXPECT_TRUE(draftsOver()) << "the season's drafts were over by day " << currentDay;
 
     // The pages of a season played.
     OpenLeaguePage("Ladder");

@@ -60,6 +60,11 @@ protected:
     {
         app.Renderer().Clear();
         app.MainLoopFrame();
+        PlayShot(step);
+    }
+    // The screen as it stands, in the middle of a frame (no new frame drawn).
+    void PlayShot(const std::string &step)
+    {
         const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
                                  std::to_string(++shots) + "_" + step + ".png";
         EXPECT_TRUE(app.Renderer().SaveScreenshot((std::filesystem::path(ShotFolder()) / name).string())) << name;

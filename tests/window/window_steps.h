@@ -5,12 +5,15 @@
 #include "window_fixture.h"
 
 #include "kit/kit.h"
+#include "kit/label.h"
 #include "kit/list_box.h"
 #include "kit/tabber.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/dispatch.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
+#include "match/engine/engine.h"
 #include "world/records/game_state.h"
 
 #include <functional>
@@ -100,6 +103,47 @@ protected:
         }
         ASSERT_TRUE(reached()) << what << " not reached by day " << currentDay << " of " << currentYear;
     }
+    // PLAY! on the preview; every frame of the match `look` sees it, play
+    // goes at the fastest speed once a quarter runs (a shot of the second
+    // quarter is kept), and the match is left at the final siren.
+    void PlayWatching(const std::function<void()> &look = {})
+    {
+        auto *probe = ifsoGUI_Label::Create(0, 0, 1, 1, "tstMatchWatcher");
+        probe->SetVisible(0);
+        GUI.AddChild(probe);
+        // The handler outlives this call (handlers stay registered): it keeps
+        // its own copy of `look` and its state in the fixture.
+        watchLeft_ = watchShot_ = false;
+        bool &left = watchLeft_;
+        shell::RegisterHandler({"tstMatchWatcher", shell::ActionKind::MatchControl,
+                                [this, probe, look](const ifsoGUI_Event &) {
+                                    bool &left = watchLeft_;
+                                    if (left) return shell::Flow::Next;
+                                    if (look) look();
+                                    if (Shown("btnMatchExit") && TEngine::gamepaused == 1) {
+                                        GUI.QueueEvent({shell::Gadget("btnMatchExit"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+                                        left = true;
+                                        return shell::Flow::EndPass;
+                                    }
+                                    if (TEngine::game && TEngine::game->quartertime > 0 && !Shown("btnMatchExit")) {
+                                        if (!watchShot_ && TEngine::game->quarter == 2) {
+                                            PlayShot("playing");
+                                            watchShot_ = true;
+                                        }
+                                        if (TEngine::gamespeed != 0 || TEngine::gamepaused == 1)
+                                            GUI.QueueEvent({shell::Gadget("btnMatch100x"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
+                                    }
+                                    GUI.QueueEvent({probe, 0, 0, 0, 0});
+                                    return shell::Flow::EndPass;
+                                }});
+        int px, py;
+        ASSERT_TRUE(driver->PointOn(shell::Gadget("btnPreviewContinue"), px, py));
+        ASSERT_TRUE(driver->ClickAt(px, py));  // the frame after dispatches it
+        GUI.QueueEvent({probe, 0, 0, 0, 0});
+        for (int frame = 0; frame < 10 && !left; ++frame) app.MainLoopFrame();
+        EXPECT_TRUE(left) << "the match was not left";
+    }
+    bool watchLeft_ = false, watchShot_ = false;
     // The point in the middle of a list's cell.
     static void CellPoint(ifsoGUI_MCListBox *list, int column, int row, int &px, int &py)
     {
