@@ -1,5 +1,7 @@
 // One tick of the running match's state: each state's step, and the flags
 // it leaves for the next tick's players.
+#include <iterator>
+
 #include "match/engine/state_steps.h"
 
 namespace {
