@@ -16,7 +16,7 @@ struct StateRule {
 constexpr StateRule kInPlay(void (*step)(TEngine &)) { return {step, 0, 1}; }
 constexpr StateRule kSetUp(void (*step)(TEngine &)) { return {step, 1, 0}; }
 
-// Indexed by game state; state 0 has no step.
+// Indexed by game state; GameState::None has no step.
 constexpr StateRule kStateRules[] = {
     {nullptr, -1, -1},
     kInPlay(StateBallup),
