@@ -7,6 +7,7 @@
 #include "common/stable_sort.h"
 #include "common/text.h"
 #include "app/sim_match.h"
+#include "app/sim_options.h"
 #include "match/engine/engine.h"
 #include "match/engine/match_result.h"
 #include "career/sim_world.h"
@@ -35,37 +36,11 @@
 #include <exception>
 #include <filesystem>
 #include <new>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-void PrintHelp()
-{
-    std::printf(
-        "Usage: kallendra-sim [options]\n"
-        "  --scenario NAME     start a new game from this scenario folder (default 2020)\n"
-        "  --seed N            seed of the game's generators (default 1)\n"
-        "  --club ID           the user's coach takes over this club\n"
-        "  --unemployed        the user's coach starts without a club (the default)\n"
-        "  --fictional         generate every player and coach\n"
-        "  --fantasy-draft     the top leagues hold a fantasy draft on day 3\n"
-        "  --data DIR          folder of the scenario folders; its tables are used when it has them\n"
-        "  --seasons S         advance the game headless to day 1 of the year S years on,\n"
-        "                      then print the season summary\n"
-        "  --days D            advance it D days (after the --seasons years when both are given:\n"
-        "                      --seasons 2 --days 100 ends on day 101 of the second year on)\n"
-        "  --threads N         play each day's matches on N threads (default 0: every core)\n"
-        "  --load FILE         go on from a saved game instead of starting a new one\n"
-        "                      (the generators go on from the saved states; --seed is ignored)\n"
-        "  --save FILE         save the game to FILE after the advance (the file it\n"
-        "                      replaces is kept as .bak)\n"
-        "  --match HOME AWAY   play one match between two clubs of the scenario\n"
-        "                      (abbreviation, short name or name) and print it\n"
-        "  --final             play that match as a final (extra time when level)\n"
-        "  --version           print the version and exit\n"
-        "  --help              print this help and exit\n");
-}
-
 // GameMedia/Data beside the program, which runs in its own folder.
 std::string BundledDataFolder()
 {
@@ -76,15 +51,6 @@ std::string BundledDataFolder()
     return (exe.parent_path() / "GameMedia" / "Data").string();
 }
 
-bool NeedsValue(int i, int argc, const char *option)
-{
-    if (i + 1 < argc)
-        return true;
-    std::fprintf(stderr, "kallendra-sim: %s needs a value\n", option);
-    return false;
-}
-
-// A whole number option value, or false.
 // Ends the program without freeing the world object by object, which takes
 // about a second a simulated season; the sanitizer build frees it all so the
 // leak checker sees every record go.
@@ -97,17 +63,6 @@ int ExitLeavingTheWorld(int code)
     std::fflush(stderr);
     std::_Exit(code);
 #endif
-}
-
-bool NumberArg(int argc, char **argv, int &i, long long &out)
-{
-    if (i + 1 >= argc)
-        return false;
-    const std::string v = argv[++i];
-    if (v.empty() || v.find_first_not_of("0123456789") != std::string::npos)
-        return false;
-    out = StrToInt64(v);
-    return true;
 }
 
 void PrintLadders()
@@ -133,8 +88,6 @@ const char *LeagueName(int id)
     const TLeague *l = TLeague::FindById(id);
     return l ? l->name.c_str() : "?";
 }
-
-
 
 // The headless advance of a new game, then the date, ladders, grand finals
 // and the figures of the run.
@@ -182,152 +135,88 @@ int RunSeasons(long long days, long long seasons)
     }
     return 0;
 }
-int Run(int argc, char **argv)
+// The tables and scenarios: beside the program, or in --data's folder (its
+// own tables when it has them). False after saying what is missing.
+bool FindDataFolders(const std::string &dataDir)
 {
-    RegisterGameBuiltinFiles();
-    NewGameOptions options;
-    options.startUnemployed = true;
-    long long seed = 1, days = 0, seasons = 0;
-    std::string dataDir, home, away, loadFile, saveFile;
-    bool start = false, advance = false, match = false, final = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        if (arg == "--version") {
-            std::printf("kallendra-sim %s\n", KALLENDRA_VERSION);
-            return 0;
-        }
-        if (arg == "--help" || arg == "-h") {
-            PrintHelp();
-            return 0;
-        }
-        if (arg == "--match") {
-            if (i + 2 >= argc) {
-                std::fprintf(stderr, "kallendra-sim: --match needs two clubs\n");
-                return 2;
-            }
-            match = true;
-            home = argv[++i];
-            away = argv[++i];
-            continue;
-        }
-        if (arg == "--final") {
-            final = true;
-            continue;
-        }
-        if (arg == "--threads") {
-            long long threads = 0;
-            if (!NumberArg(argc, argv, i, threads) || threads > 256) {
-                std::fprintf(stderr, "kallendra-sim: --threads needs a whole number up to 256\n");
-                return 2;
-            }
-            matchThreads = static_cast<int>(threads);
-            continue;
-        }
-        if (arg == "--days" || arg == "--seasons") {
-            if (!NumberArg(argc, argv, i, arg == "--days" ? days : seasons)) {
-                std::fprintf(stderr, "kallendra-sim: %s needs a whole number\n", arg.c_str());
-                return 2;
-            }
-            start = advance = true;
-            continue;
-        }
-        if (arg == "--load" || arg == "--save") {
-            if (!NeedsValue(i, argc, arg.c_str()))
-                return 2;
-            (arg == "--load" ? loadFile : saveFile) = argv[++i];
-            start = true;
-            continue;
-        }
-        if (arg == "--scenario" || arg == "--seed" || arg == "--club" || arg == "--data") {
-            if (!NeedsValue(i, argc, arg.c_str()))
-                return 2;
-            const std::string value = argv[++i];
-            start = true;
-            if (arg == "--scenario") {
-                options.scenario = value;
-            } else if (arg == "--seed") {
-                seed = StrToInt64(value);
-            } else if (arg == "--club") {
-                options.clubId = StrToInt(value);
-                options.startUnemployed = false;
-            } else {
-                dataDir = value;
-            }
-            continue;
-        }
-        if (arg == "--unemployed" || arg == "--fictional" || arg == "--fantasy-draft") {
-            start = true;
-            if (arg == "--unemployed")
-                options.startUnemployed = true;
-            else if (arg == "--fictional")
-                options.fictionalPlayers = true;
-            else
-                options.fantasyDraft = true;
-            continue;
-        }
-        std::fprintf(stderr, "kallendra-sim: unknown option '%s' (try --help)\n", arg.c_str());
-        return 2;
-    }
-    if (!start && !match) {
-        PrintHelp();
-        return 0;
-    }
-    if (seed <= 0 || seed > 0x7ffffffe) {
-        std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
-        return 2;
-    }
-
     const std::string bundled = BundledDataFolder();
     SetDataRoot(bundled);
     if (!dataDir.empty()) {
         if (!DirectoryExists(dataDir)) {
             std::fprintf(stderr, "%s does not exist\n", dataDir.c_str());
-            return 1;
+            return false;
         }
         SetScenarioRoot(dataDir);
         if (FileExists(JoinPath(dataDir, "First.csv")))
             SetDataRoot(dataDir);
     } else if (!DirectoryExists(bundled)) {
         std::fprintf(stderr, "GameMedia/Data does not exist\n");
-        return 1;
+        return false;
     }
-    if (match)
-        return PlayMatch(home, away, static_cast<uint32_t>(seed), options.scenario, final);
+    return true;
+}
 
-    SeedRand(static_cast<uint32_t>(seed));
+// What the readers changed or left out.
+void PrintLoadWarnings()
+{
+    for (const std::string &w : LoadWarnings())
+        std::fprintf(stderr, "warning: %s\n", w.c_str());
+    if (LoadWarningCount() > LoadWarnings().size())
+        std::fprintf(stderr, "warning: %zu more\n", LoadWarningCount() - LoadWarnings().size());
+}
+
+// A new or loaded game, advanced and saved as asked; without an advance,
+// the world's summary.
+int RunGame(const SimArgs &args)
+{
+    SeedRand(static_cast<uint32_t>(args.seed));
     SeedCRand(1);
-    // What the readers changed or left out, then the outcome.
-    const auto printWarnings = [] {
-        for (const std::string &w : LoadWarnings())
-            std::fprintf(stderr, "warning: %s\n", w.c_str());
-        if (LoadWarningCount() > LoadWarnings().size())
-            std::fprintf(stderr, "warning: %zu more\n", LoadWarningCount() - LoadWarnings().size());
-    };
     try {
         std::string problem;
-        if (!loadFile.empty())
-            LoadGame(loadFile, "", &problem);
+        if (!args.loadFile.empty())
+            LoadGame(args.loadFile, "", &problem);
         else
-            problem = BeginNewGame(options);
-        printWarnings();
+            problem = BeginNewGame(args.options);
+        PrintLoadWarnings();
         if (!problem.empty()) {
             std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
             return 1;
         }
-        const int result = advance ? RunSeasons(days, seasons) : 0;
-        if (result == 0 && !saveFile.empty() && !SaveGameTo(saveFile, true, &problem)) {
+        const int result = args.advance ? RunSeasons(args.days, args.seasons) : 0;
+        if (result == 0 && !args.saveFile.empty() && !SaveGameTo(args.saveFile, true, &problem)) {
             std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
             return 1;
         }
-        if (advance)
+        if (args.advance)
             return ExitLeavingTheWorld(result);
     } catch (const FatalLoadError &e) {
-        printWarnings();
+        PrintLoadWarnings();
         std::fprintf(stderr, "%s\n", e.what());
         return 1;
     }
     std::fputs(WorldSummary().c_str(), stdout);
     return 0;
+}
+
+int Run(int argc, char **argv)
+{
+    RegisterGameBuiltinFiles();
+    SimArgs args;
+    if (const std::optional<int> code = ParseSimArgs(argc, argv, args))
+        return *code;
+    if (!args.start && !args.match) {
+        PrintSimHelp();
+        return 0;
+    }
+    if (args.seed <= 0 || args.seed > 0x7ffffffe) {
+        std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
+        return 2;
+    }
+    if (!FindDataFolders(args.dataDir))
+        return 1;
+    if (args.match)
+        return PlayMatch(args.home, args.away, static_cast<uint32_t>(args.seed), args.options.scenario, args.final);
+    return RunGame(args);
 }
 }  // namespace
 

@@ -29,7 +29,7 @@ void TEngine::TakeCatch(int32_t mode)
             if (p->interchangewith != -1)
                 p->CancelInterchange();
             if (mode == 0) {
-                p->decision = 19;
+                p->decision = MatchDecision::StandOff;
                 p->decisiontime = 7;
             }
         }
@@ -37,7 +37,7 @@ void TEngine::TakeCatch(int32_t mode)
     if (total <= 0) {
         ball->bounces = 0;
         ball->UpdatePositionRandom(0, 0);
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
         return;
     }
 
@@ -60,7 +60,7 @@ void TEngine::TakeCatch(int32_t mode)
             CreditDisposer(k);
             ball->Set50mStatistic();
             playerwithball = nullptr;
-            gamestate = 7;
+            gamestate = GameState::Ballonground;
             ball->UpdatePositionRandom(0, 0);
         } else {
             playerwithball = winner;
@@ -77,7 +77,7 @@ void TEngine::TakeCatch(int32_t mode)
                 winner->decisiontime = Rand(0, 5) + 1;
             }
             TMatchPlayer::disposaltime = quartertime;
-            gamestate = 8;
+            gamestate = GameState::Ballpossessed;
         }
     } else if (winner) {
         const bool intercept = CRand() % 100 < 33 || winner->handball == 0;
@@ -95,7 +95,7 @@ void TEngine::TakeCatch(int32_t mode)
             TMovementLog::Open(winner, -1);
             winner->start_meters = Whole(ball->y);
             ball->Set50mStatistic();
-            gamestate = 8;
+            gamestate = GameState::Ballpossessed;
         } else {
             if (playerwithball)
                 playerwithball->Immobilize(7);
@@ -109,7 +109,7 @@ void TEngine::TakeCatch(int32_t mode)
             ball->bounces = 0;
             ball->UpdatePositionRandom(0, 0);
             ball->UpdatePositionRandom(0, 0);
-            gamestate = 7;
+            gamestate = GameState::Ballonground;
         }
     }
     for (TMatchPlayer *p : cands) {
@@ -117,7 +117,7 @@ void TEngine::TakeCatch(int32_t mode)
             continue;
         if (Side(p) == Side(k) && p->interchangewith != -1)
             p->CancelInterchange();
-        p->decision = 19;
+        p->decision = MatchDecision::StandOff;
         p->decisiontime = 14;
     }
 }

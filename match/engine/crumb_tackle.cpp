@@ -26,7 +26,7 @@ void TMatchPlayer::AttemptCrumb()
             acceleration = 0.1f;
             decisiontime = Rand(0, 8) + 8;
             disposaltime = g.quartertime;
-            g.gamestate = 8;
+            g.gamestate = GameState::Ballpossessed;
             g.stats_crumbs[side] += 1;
         } else {
             if (TCommentary::Wanted())
@@ -49,7 +49,7 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(lastname + " misses the tackle!", Side(this));
         Immobilize(CRand() % 6 + 11);
-        decision = 0;  // he keeps the time but is not held
+        decision = MatchDecision::Free;  // he keeps the time but is not held
         TEngine::timewithball = std::max(0, TEngine::timewithball - 5);
         return 0;
     }
@@ -73,12 +73,12 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
         if (Rand(1, 10) == 1) {
             if (TCommentary::Wanted())
                 TCommentary::AddCommentary("A fifty-meter penalty!", -1);
-            g.gamestate = 13;
+            g.gamestate = GameState::Fiftymeterrunto;
             PlayOffFreeKick(Side(c));
             Immobilize(Rand(40, 95));
-            c->decision = 13;
+            c->decision = MatchDecision::WalkFifty;
         } else {
-            g.gamestate = 10;
+            g.gamestate = GameState::Freekickrunto;
             PlayOffFreeKick(Side(c));
             c->Immobilize(Rand(40, 95));
             Immobilize(Rand(40, 95));
@@ -96,7 +96,7 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(lastname + " tackles " + c->lastname + " - that'll be a ball up", Side(this));
         GetClosestRucks();
-        g.gamestate = 2;
+        g.gamestate = GameState::Balluprunto;
         x_dest = x;
         y_dest = y;
         c->x_dest = c->x;
@@ -107,12 +107,12 @@ int32_t TMatchPlayer::AttemptTackle(TMatchPlayer *c, int32_t mode)
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(lastname + " with a crunching tackle on " + c->lastname, Side(this));
         TEngine::playerwithball = nullptr;
-        g.gamestate = 7;
+        g.gamestate = GameState::Ballonground;
         ball.bounces = 0;
         ball.UpdatePositionRandom(0, 0);
     } else {
         // Holding the ball: the tackler gets the free kick, without fuss.
-        g.gamestate = 10;
+        g.gamestate = GameState::Freekickrunto;
         Immobilize(Rand(40, 100));
         x_dest = x;
         y_dest = y;

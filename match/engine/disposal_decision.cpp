@@ -35,7 +35,7 @@ void RunWithBall(TMatchPlayer *p)
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(p->lastname + " runs with the ball", Side(p));
     TMatchPlayer::disposaltime = TEngine::game->quartertime;
-    TEngine::game->gamestate = 8;
+    TEngine::game->gamestate = GameState::Ballpossessed;
 }
 
 void ConsiderTeamMates(TMatchPlayer *p, const int32_t *tv, bool backZone, int32_t pv, DisposalChoices &ch)
@@ -55,7 +55,7 @@ void ConsiderTeamMates(TMatchPlayer *p, const int32_t *tv, bool backZone, int32_
                 ch.pressure = levelOrAhead ? Whole(d) : Whole(3.0f * d);
             continue;
         }
-        if (q->decision == 2 || q->decision == 3 || q->decision == 17)
+        if (q->decision == MatchDecision::Held || q->decision == MatchDecision::ToFormationSpot)
             continue;
         const float depth = side == 0 ? q->y : L - q->y;
         if (depth > ch.deepest) {
@@ -192,14 +192,14 @@ void TMatchPlayer::MakeDisposalDecision()
         if (Rand(-501, 101) > awareness) {
             // He ignores the pressure and holds the ball up.
             if (B < 6)
-                decision = 21;
+                decision = MatchDecision::HoldUpSpace;
             if (goalDist >= 2.0f)
                 return RunWithBall(this);
             toShot = true;
         } else if (B <= 2 && goalDist > 40.0f && goalDist < 60.0f) {
             if (B == 0) {
                 if (MakeKickDecision(goalWhole, 0) == 1)
-                    return KickAtGoal(goalWhole, entryState == 9 || entryState == 3 ? 1 : 0);
+                    return KickAtGoal(goalWhole, entryState == GameState::Freekick || entryState == GameState::Kickin ? 1 : 0);
                 return KickToHotSpot(this, side, 0);
             }
             if (Rand(0, B) == 0)
@@ -207,7 +207,7 @@ void TMatchPlayer::MakeDisposalDecision()
             toShot = true;
         } else {
             if (B <= 3)
-                decision = 21;
+                decision = MatchDecision::HoldUpSpace;
             toShot = true;
         }
     } else {
@@ -217,6 +217,6 @@ void TMatchPlayer::MakeDisposalDecision()
     }
 
     if (toShot && goalDist < 100.0f && MakeKickDecision(goalWhole, 0) == 1)
-        return KickAtGoal(goalWhole, entryState == 9 || entryState == 3 ? 1 : 0);
+        return KickAtGoal(goalWhole, entryState == GameState::Freekick || entryState == GameState::Kickin ? 1 : 0);
     KickOrHandball(this, tv, ch);
 }

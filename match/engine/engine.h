@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "match/engine/game_state.h"
+
 class TTeam;
 class TStadium;
 class TMatchPlayer;
@@ -35,7 +37,7 @@ public:
     int32_t box_xmin = 0, box_xmax = 0, box_ymin = 0, box_ymax = 0;
     int32_t homequartergoals[4] = {}, homequarterbehinds[4] = {};
     int32_t awayquartergoals[4] = {}, awayquarterbehinds[4] = {};
-    int32_t gamestate_counter[23] = {};
+    int32_t gamestate_counter[game_state::kLastGameState] = {};
     // Side totals, index = side.
     int32_t stats_kicks[2] = {}, stats_handballs[2] = {}, stats_tackles[2] = {}, stats_spoils[2] = {};
     int32_t stats_marks[2] = {}, stats_marksinside50[2] = {}, stats_contestedmarks[2] = {};
@@ -48,7 +50,7 @@ public:
     int32_t stadiumh = kDefaultGroundLength;
     int32_t outofboundsmeters[51] = {};
     int32_t poslogx = 0, poslogy = 0;
-    int32_t gamestate = 0;
+    int32_t gamestate = GameState::None;
     int32_t newgamestate = 0;
     int32_t showgame = 0;
     int32_t gameover = 0;

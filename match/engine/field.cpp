@@ -62,10 +62,10 @@ int32_t TEngine::CheckBallInBounds()
         return 1;
     if (TCommentary::Wanted())
         TCommentary::AddCommentary("The ball falls out of play", -1);
-    if (gamestate == 22) {
-        gamestate = 23;
+    if (gamestate == GameState::Deliberate_OB) {
+        gamestate = GameState::OutOfBoundsFree;
     } else {
-        gamestate = 17;
+        gamestate = GameState::OutOfBounds;
         TMatchPlayer::GetClosestRucks();
     }
     ball->x_dest = ball->x;

@@ -93,7 +93,7 @@ void TMatchPlayer::CheckForInjury()
     injurytype = kind[0];
     if (interchangewith != -1)
         CancelInterchange();
-    decision = 15;
+    decision = MatchDecision::InjuredDown;
     decisiontime = Rand(40, 200);
     speed *= 1.0f / 3.0f;
     InjuryNews(*this, kind[0], days);

@@ -24,10 +24,10 @@ void TMatchPlayer::Disposal(TMatchPlayer *target, TMatchPlayer *kicker, int32_t 
     ball.Set50mStatistic();
     TEngine::playerwithball = nullptr;
     ball.UpdatePosition(target->x, target->y);
-    TEngine::game->gamestate = type == 2 ? 15 : 16;
+    TEngine::game->gamestate = type == 2 ? GameState::Handballinflight : GameState::KickInFlight;
     if (target->interchangewith != -1)
         target->CancelInterchange();
-    target->decision = 11;
+    target->decision = MatchDecision::GoToBallDest;
 }
 
 void TMatchPlayer::KickToHotSpot(TMatchPlayer *kicker, int32_t side, int32_t)
@@ -48,7 +48,7 @@ void TMatchPlayer::KickToHotSpot(TMatchPlayer *kicker, int32_t side, int32_t)
     ball.UpdatePosition(static_cast<float>(g.stadiumw / 2 + a),
                         static_cast<float>(side == 0 ? b + 10 : g.stadiumh - 10 - b));
     TEngine::playerwithball = nullptr;
-    TEngine::game->gamestate = 16;
+    TEngine::game->gamestate = GameState::KickInFlight;
     if (kicker)
         lastkicked = kicker;
 }

@@ -57,7 +57,7 @@ void TEngine::TakeMark()
         sum += weight(p);
     if (sum <= 0) {
         ball->UpdatePositionRandom(0, 0);
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
         return;
     }
 
@@ -108,15 +108,15 @@ void TEngine::TakeMark()
         if (contested) {
             winner->Immobilize(Rand(30, 100) + slow);
             winner->AddContestedMark();
-            gamestate = 14;
+            gamestate = GameState::Freekickmark;
         } else {
             winner->Immobilize(3);
-            gamestate = 20;
+            gamestate = GameState::BallPossessedMark;
             const float h = static_cast<float>(stadiumh);
             const int32_t n = Tempo(winner) + (winner->y > 50.0f && winner->y < h - 50.0f ? 10 : 0);
             if (n <= Rand(1, 11)) {
                 // He goes back for his kick.
-                gamestate = 14;
+                gamestate = GameState::Freekickmark;
                 winner->Immobilize(Rand(36, 86) + slow);
             }
         }
@@ -128,17 +128,17 @@ void TEngine::TakeMark()
         timewithball = 0;
         winner->AddMark();
         ball->UpdatePositionRandom(0, 0);
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
         break;
     case MarkOutcome::Dropped:
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(name + " can't take the mark!", side);
         if (winner->interchangewith != -1)
             winner->CancelInterchange();
-        winner->decision = 0;
+        winner->decision = MatchDecision::Free;
         winner->Immobilize(6);
         ball->UpdatePositionRandom(4, 0);
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
         break;
     case MarkOutcome::InterceptMark:
         if (TCommentary::Wanted())
@@ -146,13 +146,13 @@ void TEngine::TakeMark()
         playerwithball = winner;
         if (winner->interchangewith != -1)
             winner->CancelInterchange();
-        winner->decision = 0;
+        winner->decision = MatchDecision::Free;
         winner->AddInterceptMark();
         winner->Immobilize(Rand(40, 100));
         winner->AddImmobility();
         winner->start_meters = Whole(winner->y);
         TMovementLog::Open(winner, -1);
-        gamestate = 14;
+        gamestate = GameState::Freekickmark;
         ball->Set50mStatistic();
         break;
     case MarkOutcome::Spoil:
@@ -162,7 +162,7 @@ void TEngine::TakeMark()
         winner->Immobilize(24);
         winner->CheckForInjury();
         ball->UpdatePositionRandom(0, 0);
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
         break;
     case MarkOutcome::KnockedDown:
         if (TCommentary::Wanted())
@@ -170,7 +170,7 @@ void TEngine::TakeMark()
         winner->Immobilize(24);
         ball->UpdatePositionRandom(0, 0);
         ball->UpdatePositionRandom(0, 0);
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
         break;
     }
 }

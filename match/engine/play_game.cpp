@@ -64,13 +64,13 @@ void Tick(TEngine &g)
 {
     RunPlayers(g);
     // Ticks by the state handled in them (the realism report reads them).
-    if (g.gamestate >= 1 && g.gamestate <= 23)
-        ++g.gamestate_counter[g.gamestate - 1];
+    if (g.gamestate >= GameState::Ballup && g.gamestate <= game_state::kLastGameState)
+        ++g.gamestate_counter[g.gamestate - GameState::Ballup];
     HandleGameState(g);
     if (g.showgame == 1) {
         FE().RefreshMatchTick(&g);
         FE().WaitMatchTick(TEngine::gamespeed);
-    } else if (!matchRun.detached && pauseButtonHot == 1 && g.quartertime % 1000 == 0 && g.gamestate != 5) {
+    } else if (!matchRun.detached && pauseButtonHot == 1 && g.quartertime % 1000 == 0 && g.gamestate != GameState::Centersquareunto) {
         FE().PumpFrameNoVsync();
     }
 }
@@ -115,7 +115,7 @@ void PlayQuarters(TEngine &g)
         TMatchPlayer::PutInPositionQuarter();
         if (g.quarter >= 2)
             g.AIAdjustTactics();
-        g.gamestate = 1;
+        g.gamestate = GameState::Ballup;
         if (g.gameover == 1)
             break;
 
@@ -126,7 +126,7 @@ void PlayQuarters(TEngine &g)
         }
 
         TEngine::playerwithball = nullptr;
-        g.gamestate = 5;
+        g.gamestate = GameState::Centersquareunto;
         for (TMatchPlayer *p : TMatchPlayer::list)
             p->FatiguePlayer(1000, 1);
         if (matchRun.detached) {

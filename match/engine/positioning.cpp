@@ -36,24 +36,24 @@ void TMatchPlayer::UpdateClosestPlayer()
         if (!c)
             continue;
         if (c == carrier) {
-            if (c->decision == 11)
-                c->decision = 0;
+            if (c->decision == MatchDecision::GoToBallDest)
+                c->decision = MatchDecision::Free;
             continue;
         }
-        if (state == 7) {
-            c->decision = 8;
+        if (state == GameState::Ballonground) {
+            c->decision = MatchDecision::GoToBall;
             if (DistanceToBall(c) <= 2.0f) {
                 crumber[side] = c;
-                c->decision = 9;
+                c->decision = MatchDecision::Crumber;
             }
-        } else if (state == 6 || state == 16) {
-            c->decision = 11;
-        } else if (!carrier || c->decision == 0) {
-            c->decision = 8;
+        } else if (state == GameState::Ballinflight || state == GameState::KickInFlight) {
+            c->decision = MatchDecision::GoToBallDest;
+        } else if (!carrier || c->decision == MatchDecision::Free) {
+            c->decision = MatchDecision::GoToBall;
         } else if (Side(carrier) == side) {
-            c->decision = 0;
-        } else if (c->decision != 3 && c->decision != 19) {
-            c->decision = 5;
+            c->decision = MatchDecision::Free;
+        } else if (c->decision != MatchDecision::Held && c->decision != MatchDecision::StandOff) {
+            c->decision = MatchDecision::Tackle;
         }
     }
 }
@@ -61,7 +61,7 @@ void TMatchPlayer::UpdateClosestPlayer()
 int32_t TMatchPlayer::CheckForStateChange()
 {
     for (TMatchPlayer *p : list)
-        if (p->decision != 18 && OffTheSpot(p))
+        if (p->decision != MatchDecision::ToBench && OffTheSpot(p))
             return 1;
     return 0;
 }
@@ -69,7 +69,7 @@ int32_t TMatchPlayer::CheckForStateChange()
 int32_t TMatchPlayer::CheckForRuckStateChange()
 {
     for (TMatchPlayer *p : list)
-        if (p->id == 15 && p->decision != 18 && OffTheSpot(p))
+        if (p->id == 15 && p->decision != MatchDecision::ToBench && OffTheSpot(p))
             return 1;
     return 0;
 }

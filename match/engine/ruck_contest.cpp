@@ -27,7 +27,7 @@ void TEngine::DoRuck(TMatchPlayer *home, TMatchPlayer *away)
         winner->AddHitout();
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(winner->lastname + " wins the ruck", Side(winner));
-        gamestate = 19;
+        gamestate = GameState::HitOutInFlight;
         for (TMatchPlayer *p : TMatchPlayer::list)
             if (Side(p) == Side(winner) && WholeDistanceToBall(p) <= 19)
                 near.push_back(p);
@@ -44,6 +44,6 @@ void TEngine::DoRuck(TMatchPlayer *home, TMatchPlayer *away)
     // With no ruck on either side nobody wins: no hit-out is credited and the
     // ball spills loose where the umpire put it up.
     if (!winner)
-        gamestate = 7;
+        gamestate = GameState::Ballonground;
     playerwithball = nullptr;
 }

@@ -78,16 +78,16 @@ void TMatchPlayer::KickAtGoal(int32_t distance, int32_t setShot)
     const float goalLine = side == 0 ? -2.0f : static_cast<float>(g.stadiumh + 2);
     const int32_t roll = s % 118;
     if (d < reach && roll < accuracy) {
-        g.gamestate = 11;
+        g.gamestate = GameState::Ballgoalinflight;
         ball.UpdatePosition(static_cast<float>(c - 2 + CRand() % 5), goalLine);
     } else if (d < reach && static_cast<float>(roll) <= (x - static_cast<float>(c)) * 0.125f + 99.0f) {
-        g.gamestate = 12;
+        g.gamestate = GameState::Ballbehindinflight;
         ball.UpdatePosition(static_cast<float>(c + 4 + CRand() % 8), goalLine);
     } else if (d < reach) {
-        g.gamestate = 22;
+        g.gamestate = GameState::Deliberate_OB;
         ball.UpdatePosition(static_cast<float>(c + 12 + CRand() % 17), goalLine);
     } else {
-        g.gamestate = 22;
+        g.gamestate = GameState::Deliberate_OB;
         const float x2 = static_cast<float>(c - 15 + CRand() % 31);
         const float y2 = static_cast<float>(side == 0 ? d - reach : g.stadiumh - (d - reach));
         ball.UpdatePosition(x2, y2);

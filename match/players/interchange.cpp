@@ -19,7 +19,7 @@ int32_t TMatchPlayer::InterchangeCompare(TMatchPlayer *b)
     const bool due = b->stats_timeonpitch < -900 || injury > 0;
     if (!due || b->interchangewith != -1 || b->injury != 0)
         return 0;
-    decision = 18;
+    decision = MatchDecision::ToBench;
     interchangewith = b->id;
     b->interchangewith = id;
     return 1;
@@ -44,7 +44,7 @@ void TMatchPlayer::InterchangePlayerCode(TMatchPlayer *b)
     if (b->interchangewith == -1) {
         // His partner's plan was cancelled meanwhile: back to his spot.
         interchangewith = -1;
-        decision = 17;
+        decision = MatchDecision::ToFormationSpot;
         return;
     }
     updateBenches = 2;
@@ -54,12 +54,12 @@ void TMatchPlayer::InterchangePlayerCode(TMatchPlayer *b)
     b->stats_timeonpitch = 0;
     const int32_t fieldSlot = id;
     const int32_t benchSlot = b->id;
-    b->decision = 17;
+    b->decision = MatchDecision::ToFormationSpot;
     b->id = fieldSlot;
     id = benchSlot;
     x = -3.0f;
     y = static_cast<float>((TEngine::game ? TEngine::game->stadiumh : TEngine::kDefaultGroundLength) / 2);
-    decision = 0;
+    decision = MatchDecision::Free;
     interchangewith = -1;
     b->interchangewith = -1;
     const int32_t side = teamid == 0 ? 0 : 1;

@@ -41,8 +41,8 @@ ManualInterchangeResult ManualInterchange(int32_t side, int32_t slot, int32_t pi
     a->interchangewith = picked;
     b->interchangewith = slot;
     if (picked < TMatchPlayer::playersonpitch)
-        b->decision = 18;
+        b->decision = MatchDecision::ToBench;
     else
-        a->decision = 18;
+        a->decision = MatchDecision::ToBench;
     return ManualInterchangeResult::Planned;
 }

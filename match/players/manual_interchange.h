@@ -12,5 +12,5 @@ enum class ManualInterchangeResult {
 // Slot `picked` was chosen first, then `slot`. Both field slots (below the
 // home club's league's number on the field): the two players swap places.
 // Otherwise each is planned to take the other's slot and the one now on the
-// ground heads for the bench (decision 18).
+// ground heads for the bench (MatchDecision::ToBench).
 ManualInterchangeResult ManualInterchange(int32_t side, int32_t slot, int32_t picked);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "common/registry.h"
+#include "match/players/match_decision.h"
 
 class TPlayer;
 class TTeam;
@@ -27,7 +28,7 @@ public:
     float disttoball = 0;
     int32_t teamid = 0;
     int32_t id = 0;
-    int32_t decision = 0;
+    int32_t decision = MatchDecision::Free;
     int32_t decisiontime = 0;
     int32_t interchangewith = -1;
     int32_t injury = 0;

@@ -16,9 +16,9 @@ int32_t Whole(float v) { return static_cast<int32_t>(v); }
 
 void TMatchPlayer::Immobilize(int32_t ticks)
 {
-    if (decision == 18)
+    if (decision == MatchDecision::ToBench)
         CancelInterchange();
-    decision = 3;
+    decision = MatchDecision::Held;
     decisiontime = ticks;
 }
 
@@ -28,7 +28,7 @@ void TMatchPlayer::AddImmobility()
     const int32_t d = static_cast<int32_t>(GetDistance(Whole(x), GroundW() / 2, Whole(y), goalY));
     if (d < kickdistance) {
         // Within range: he takes his time over the set shot.
-        decision = 3;
+        decision = MatchDecision::Held;
         decisiontime = 70 + CRand() % 221;
         y_dest += teamid == 0 ? 3.0f : -3.0f;
     } else {
@@ -39,7 +39,7 @@ void TMatchPlayer::AddImmobility()
 void TMatchPlayer::PutPlayersInPosition()
 {
     for (TMatchPlayer *p : list) {
-        if (p->decision != 18) {
+        if (p->decision != MatchDecision::ToBench) {
             p->x = p->x_dest;
             p->y = p->y_dest;
         }
@@ -52,7 +52,7 @@ void TMatchPlayer::PutInPositionQuarter()
     const float h = static_cast<float>(GroundH());
     for (TMatchPlayer *p : list) {
         const int32_t side = p->teamid == 0 ? 0 : 1;
-        if (p->decision == 18) {
+        if (p->decision == MatchDecision::ToBench) {
             p->x = p->x_dest;
             p->y = p->y_dest;
         } else if (p->id >= 0 && p->id <= 17) {

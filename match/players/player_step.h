@@ -24,7 +24,7 @@ inline float ReadAlone(const float &v)
 
 inline void TMatchPlayer::Move()
 {
-    if (injury != 0 || decision == 3)
+    if (injury != 0 || decision == MatchDecision::Held)
         return;
     const float xd = ReadAlone(x_dest);
     const float yd = ReadAlone(y_dest);

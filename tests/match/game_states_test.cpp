@@ -105,3 +105,51 @@ TEST_F(PlayTest, ABehindFromDeadInFrontTakesARandomSideUnlessTheDrawIsLow)
         ClearRandScripts();
     }
 }
+
+TEST_F(PlayTest, AValueThatIsNoGameStateRestartsFromACentreBounce)
+{
+    for (int value : {int{GameState::None}, -1, game_state::kLastGameState + 1, 1000}) {
+        SCOPED_TRACE(value);
+        TEngine *g = SetUpRunningMatch();
+        matchLoop.setup = 7;
+        matchLoop.live = 7;
+        const int clock = g->quartertime;
+        g->gamestate = value;
+        HandleGameState(*g);
+        EXPECT_EQ(g->gamestate, GameState::Centersquareunto);
+        EXPECT_EQ(g->quartertime, clock);
+        EXPECT_EQ(matchLoop.setup, 7) << "the flags are left as they were";
+        EXPECT_EQ(matchLoop.live, 7);
+    }
+}
+
+TEST_F(PlayTest, EachStateLeavesTheSetUpAndLiveFlagsForTheNextTick)
+{
+    struct Case {
+        int state;
+        int setup, live;  // -1: left as it was
+    };
+    using enum GameState;
+    const Case cases[] = {
+        {Ballup, 0, 1},           {Balluprunto, 0, 0},      {Kickin, 0, 1},
+        {Kickinrunto, 1, 0},      {Centersquareunto, 1, 0}, {Ballonground, 0, 1},
+        {Ballpossessed, 0, 1},    {Freekick, 0, 1},         {Freekickrunto, 0, 1},
+        {Fiftymeterrunto, 0, 1},  {Freekickmark, 0, 1},     {KickInFlight, 0, 1},
+        {OutOfBounds, 1, 0},      {OutOfBoundsThrow, 1, 0}, {BallPossessedMark, 0, 1},
+        {Tackle, 0, -1},          {OutOfBoundsFree, 1, 0},  {Ballinflight, 0, 1},
+        {Ballgoalinflight, 0, 1}, {Ballbehindinflight, 0, 1}, {Handballinflight, 0, 1},
+        {HitOutInFlight, 0, 1},   {Deliberate_OB, 0, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.state);
+        TEngine *g = SetUpRunningMatch();
+        g->gamestate = c.state;
+        matchLoop.stall = 0;
+        matchLoop.setup = 7;
+        matchLoop.live = 7;
+        HandleGameState(*g);
+        EXPECT_EQ(matchLoop.setup, c.setup < 0 ? 7 : c.setup);
+        EXPECT_EQ(matchLoop.live, c.live < 0 ? 7 : c.live);
+        ClearRandScripts();
+    }
+}
