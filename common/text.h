@@ -19,6 +19,8 @@ std::vector<std::string> SplitFields(std::string_view line, char separator = '\t
 std::string ToLower(std::string_view text);
 std::string ToUpper(std::string_view text);
 std::string Trim(std::string_view text);
+// Drops only the spaces at both ends (a name joined from two parts, either empty).
+std::string TrimSpaces(std::string_view text);
 bool StartsWithNoCase(std::string_view text, std::string_view prefix);
 bool EqualsNoCase(std::string_view a, std::string_view b);
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to);

@@ -49,7 +49,6 @@ public:
     int Style() const { return style_; }
     // Height of a line of text (ascent + descent), the same for every text.
     int Height() const { return ascent_ + descent_; }
-    int Ascent() const { return ascent_; }
 
     // UTF-8; malformed bytes count as U+FFFD. Only the first line of a text
     // with line breaks is measured.

@@ -34,15 +34,6 @@ PixelBuffer &Image::EditPixels()
     return pixels_;
 }
 
-void Image::ReplacePixels(PixelBuffer pixels)
-{
-    const bool sameSize = pixels.Width() == pixels_.Width() && pixels.Height() == pixels_.Height();
-    pixels_ = std::move(pixels);
-    if (!sameSize)
-        DropTexture();
-    dirty_ = true;
-}
-
 void Image::DropTexture()
 {
     // A texture dies with its renderer: free it only while that one lives.

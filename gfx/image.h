@@ -31,7 +31,6 @@ public:
     const PixelBuffer &Pixels() const { return pixels_; }
     // Write access; the texture is refreshed before the next draw.
     PixelBuffer &EditPixels();
-    void ReplacePixels(PixelBuffer pixels);
 
     // Used by the renderer: the texture for the renderer with that serial.
     SDL_Texture *TextureFor(void *sdlRenderer, uint64_t rendererSerial);

@@ -400,15 +400,6 @@ void Renderer::DrawLine(int x1, int y1, int x2, int y2)
     ++drawCalls_;
 }
 
-void Renderer::Plot(int x, int y)
-{
-    if (CurrentClip().Empty())
-        return;
-    ApplyDrawColor();
-    SDL_RenderDrawPoint(renderer_, x, y);
-    ++drawCalls_;
-}
-
 // --- images
 
 bool Renderer::PrepareTexture(const ImagePtr &image, SDL_Texture *&texture)

@@ -64,7 +64,6 @@ public:
     // A point in window pixels (pointer events) to interface pixels.
     void WindowToInterface(int wx, int wy, int &x, int &y) const;
 
-    Driver GetDriver() const { return driver_; }
     // SDL's name of the driver in use ("opengl", "software", ...).
     std::string DriverName() const;
     bool IsOffscreen() const { return driver_ == Driver::Offscreen; }
@@ -92,7 +91,6 @@ public:
     void FillRect(int x, int y, int w, int h);
     void DrawRectOutline(int x, int y, int w, int h);
     void DrawLine(int x1, int y1, int x2, int y2);
-    void Plot(int x, int y);
 
     // --- images, tinted with the current colour, faded by the alpha
     void DrawImage(const ImagePtr &image, int x, int y);
@@ -128,8 +126,6 @@ public:
 
     // --- for the shell and the kit
     SDL_Window *Window() const { return window_; }
-    SDL_Renderer *Handle() const { return renderer_; }
-    uint64_t Serial() const { return serial_; }
     // Draw calls since the last Present (for benchmarks and tests).
     uint64_t DrawCalls() const { return drawCalls_; }
 

@@ -10,7 +10,6 @@ public:
     static ifsoGUI_Button *Create(int x, int y, int w, int h, const std::string &name, const std::string &label = {});
 
     void SetLabel(const std::string &label) { Label = label; }
-    const std::string &GetLabel() const { return Label; }
     std::string GetText() const override { return Label; }
 
     int MouseStatus(int px, int py) override;

@@ -67,16 +67,6 @@ void ifsoGUI_Manager::Reset()
     clock_ = nullptr;
 }
 
-void ifsoGUI_Manager::Forget(ifsoGUI_Base *gadget)
-{
-    if (active_ == gadget) active_ = nullptr;
-    if (over_ == gadget) over_ = nullptr;
-    if (pressed_ == gadget) pressed_ = nullptr;
-    queue_.erase(std::remove_if(queue_.begin(), queue_.end(),
-                                [gadget](const ifsoGUI_Event &e) { return e.gadget == gadget; }),
-                 queue_.end());
-}
-
 bool ifsoGUI_Manager::GetEvent(ifsoGUI_Event &out)
 {
     if (queue_.empty())

@@ -38,14 +38,11 @@ public:
     const std::vector<ifsoGUI_Base *> &TopLevel() const { return top_; }
     // Forgets every gadget, event, focus and pressed button (start of a test).
     void Reset();
-    // A gadget is about to disappear from the tree: drop every link to it.
-    void Forget(ifsoGUI_Base *gadget);
 
     // --- the event queue
     void QueueEvent(const ifsoGUI_Event &event) { queue_.push_back(event); }
     bool GetEvent(ifsoGUI_Event &out);
     size_t PendingEvents() const { return queue_.size(); }
-    void ClearEvents() { queue_.clear(); }
 
     // --- focus and the pointer
     ifsoGUI_Base *GetActiveGadget() const { return active_; }
@@ -58,7 +55,6 @@ public:
     int MouseX() const { return mouseX_; }
     int MouseY() const { return mouseY_; }
     bool MouseButtonDown(int button) const { return button >= 1 && button <= 3 && buttons_[button]; }
-    int Modifiers() const { return mods_; }
     bool ShiftDown() const { return (mods_ & ifsoGUI_MOD_SHIFT) != 0; }
     bool ControlDown() const { return (mods_ & ifsoGUI_MOD_CONTROL) != 0; }
     bool AltDown() const { return (mods_ & ifsoGUI_MOD_ALT) != 0; }

@@ -33,19 +33,6 @@ void ifsoGUI_ProgressBar::SetValue(int value)
     Value = std::clamp(value, Min, std::max(Min, Max));
 }
 
-void ifsoGUI_ProgressBar::SetRange(int min, int max)
-{
-    Min = min;
-    Max = std::max(min, max);
-    SetValue(Value);
-}
-
-void ifsoGUI_ProgressBar::SetBarColor(int r, int g, int b)
-{
-    BarColor = gfx::Color{static_cast<uint8_t>(std::clamp(r, 0, 255)), static_cast<uint8_t>(std::clamp(g, 0, 255)),
-                          static_cast<uint8_t>(std::clamp(b, 0, 255)), 255};
-}
-
 void ifsoGUI_ProgressBar::Refresh()
 {
     bool border = gImage.Valid();

@@ -13,8 +13,6 @@ public:
 
     void SetValue(int value);  // clamped to the range; no event
     int GetValue() const { return Value; }
-    void SetRange(int min, int max);
-    void SetBarColor(int r, int g, int b);
 
     void gMouseDown(int button, int px, int py) override;
     void Refresh() override;

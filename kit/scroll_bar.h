@@ -15,11 +15,8 @@ public:
     void SetValue(int value);
     int GetValue() const { return Value; }
     void SetMax(int max);
-    int GetMax() const { return Max; }
     void SetVisibleSpan(int span);
-    int GetVisibleSpan() const { return VisibleSpan; }
     void SetStep(int step) { Step = step > 0 ? step : 1; }
-    int GetStep() const { return Step; }
     int MaxValue() const { return Max - VisibleSpan > 0 ? Max - VisibleSpan : 0; }
 
     void gMouseDown(int button, int px, int py) override;

@@ -92,6 +92,5 @@ void ProcessGUIEvents()
 }
 
 size_t DeferredEvents() { return Deferred().size(); }
-void ClearDeferredEvents() { Deferred().clear(); }
 
 }  // namespace shell

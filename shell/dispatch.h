@@ -31,16 +31,11 @@ void RegisterHandler(const Handler &handler);
 bool HasHandler(std::string_view name);
 void ClearHandlers();
 
-// Names whose actions arrive with later screens: their events are consumed
-// with no effect until a screen registers a handler.
-std::span<const std::string_view> PendingActionNames();
-
 // One pass: drains the kit's queue. Re-entrant: an action may start a long
 // operation whose frames call it again.
 void ProcessGUIEvents();
 // Events kept back while a long operation ran (tests).
 size_t DeferredEvents();
-void ClearDeferredEvents();
 
 }  // namespace shell
 

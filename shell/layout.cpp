@@ -188,13 +188,6 @@ int IndexIn(std::string_view name, std::string_view panel)
     return -1;
 }
 
-int GadgetCount()
-{
-    int n = 0;
-    for (const auto &[name, list] : Index()) n += static_cast<int>(list.size());
-    return n;
-}
-
 void ForgetGadgets()
 {
     Index().clear();

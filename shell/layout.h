@@ -88,13 +88,12 @@ const std::vector<ifsoGUI_Base *> &GadgetsNamed(std::string_view name);
 // Where two screens use one name: the index (for Gadget) of the gadget of
 // that name inside the given screen's panel, -1 when it has none.
 int IndexIn(std::string_view name, std::string_view panel);
-int GadgetCount();
 void ForgetGadgets();  // with GUI.Reset, in tests
 // Enters a gadget made outside a layout table (repeated gadgets made in a loop).
 void IndexGadget(ifsoGUI_Base *gadget);
 
 // Shows or hides the k-th gadget of a name, or every one with k = -1.
-// A name not built (a screen of a later release) is passed over.
+// A name not built is passed over.
 void SetShown(std::string_view name, bool shown, int k = -1);
 inline void Show(std::string_view name, int k = -1) { SetShown(name, true, k); }
 inline void Hide(std::string_view name, int k = -1) { SetShown(name, false, k); }

@@ -2,9 +2,9 @@
 
 #include "career/new_game.h"
 #include "common/frontend.h"
+#include "common/text.h"
 #include "kit/kit.h"
 #include "shell/gadgets/mltextbox.h"
-#include "season/calendar/pending_steps.h"
 #include "shell/app.h"
 #include "shell/busy.h"
 #include "shell/gadgets/combobox.h"
@@ -25,15 +25,6 @@ namespace {
 // The two combo boxes named cmbNewGameLeague: the birth day comes first, the
 // league choice second.
 constexpr int kLeagueChoice = 1;
-
-std::string ClubItemText(const TTeam &club)
-{
-    std::string text = club.name + " " + club.nickname;
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 int SelectedData(std::string_view name, int k = 0, int none = 0)
 {
@@ -88,7 +79,7 @@ void FillNewGameClubs()
     for (TTeam *club : TTeam::list) {
         if (club->GetLeagueId() != leagueId)
             continue;
-        clubs->AddItem(ClubItemText(*club), club->id, {}, first ? 1 : 0);
+        clubs->AddItem(TrimSpaces(club->name + " " + club->nickname), club->id, {}, first ? 1 : 0);
         first = false;
     }
 }
@@ -177,7 +168,7 @@ void OpenNewCareer(const NewGameOptions &options)
         }
     } else {
         if (TLeague *league = activeUserTeam->league) {
-            StepUpdateSquadNumbers(league);
+            league->UpdateSquadNumbers();
             activeUserTeam->AssignScoutsToLeagues();
             RefreshCoachPanels();
         }

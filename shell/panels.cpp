@@ -1,5 +1,6 @@
 #include "shell/panels.h"
 
+#include "common/text.h"
 #include "gfx/interface_images.h"
 #include "kit/image_button.h"
 #include "kit/label.h"
@@ -66,14 +67,6 @@ void SetLabel(std::string_view name, const std::string &text)
         label->SetCaption(text);
 }
 
-std::string TrimmedJoin(const std::string &a, const std::string &b)
-{
-    std::string s = a + " " + b;
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
-}
 }  // namespace
 
 void HideAllPanels()
@@ -164,14 +157,6 @@ ifsoGUI_Base *GameScreenPanel()
 {
     const ifsoGUI_Base *tabs = Gadget("tabGame");
     return tabs ? tabs->Parent : nullptr;
-}
-
-ifsoGUI_Base *MatchPreviewPanel()
-{
-    for (ifsoGUI_Base *panel : GadgetsNamed("pnlGame"))
-        if (panel != GameScreenPanel())
-            return panel;
-    return nullptr;
 }
 
 void RememberActivePanel()
@@ -276,7 +261,7 @@ void ShowTrophyPanel()
     }
     if (!team || team->usercontrolled != 1)
         return;
-    SetLabel("lblTrophyTeamName", TrimmedJoin(team->name, team->nickname));
+    SetLabel("lblTrophyTeamName", TrimSpaces(team->name + " " + team->nickname));
     SetLabel("lblTrophyCompetitionName",
              std::to_string(currentYear) + " " + (team->league ? team->league->name : std::string()) + " Premiers");
     HideAllPanels();

@@ -11,9 +11,8 @@ enum class Menu { Game, League, Team, Coach, Player };
 
 void HideAllPanels();
 // Two panels are named pnlGame: the game screen (the one holding tabGame) and
-// the match preview. Null when that screen is not built.
+// the match preview. The game screen's; null when it is not built.
 ifsoGUI_Base *GameScreenPanel();
-ifsoGUI_Base *MatchPreviewPanel();
 // The menu button shows its selected picture (the others keep theirs).
 void HighlightMenu(Menu menu);
 void ShowCoachScreen();

@@ -79,8 +79,6 @@ bool StillInWorld()
 }
 }  // namespace
 
-const std::vector<TGameStats *> &CurrentBoxScore() { return currentboxscore; }
-
 void LoadBoxScore(const TFixture *fixture)
 {
     if (!fixture)

@@ -10,5 +10,3 @@ void LoadBoxScore(const TFixture *fixture);
 // Lists the box score's players again under a game-statistics sort code
 // (the code is put back afterwards).
 void UpdateBoxScorePlayers(int sortCode);
-// The players' game records the box score lists, in their shown order.
-const std::vector<TGameStats *> &CurrentBoxScore();

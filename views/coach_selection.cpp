@@ -90,12 +90,6 @@ std::string SkillWithForm(int skill, int form)
 
 int SkillTintDrop(int skill) { return skill <= 49 ? 0 : std::min(4 * skill - 200, 204); }
 
-TPlayer *ListedPlayer(std::string_view list, int row)
-{
-    TPlayer *p = TPlayer::FindById(shell::RowId(shell::Gadget(list), row));
-    return p;
-}
-
 void UpdatePlayerSelectionList()
 {
     ifsoGUI_MCListBox *list = SelectionList();

@@ -13,9 +13,6 @@ void UpdateSelectionSlots();
 void ColourSelectionList();
 // The floating panel shows the player (his name, number and jumper).
 void UpdateSelectionPanel(const TPlayer *player);
-// The player a row of a coach screen list showed when it was filled; null
-// for a row outside the list or a player gone since.
-TPlayer *ListedPlayer(std::string_view list, int row);
 // "72+": skill with its form mark ("--", "-", "", "+", "++").
 std::string SkillWithForm(int skill, int form);
 // The slot's skill label tint for a skill (pale blue at 50, dark from 101).

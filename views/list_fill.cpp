@@ -1,6 +1,7 @@
 #include "views/list_fill.h"
 
 #include "common/lookup_tables.h"
+#include "common/text.h"
 #include "shell/layout.h"
 #include "world/records/contract.h"
 #include "world/records/player.h"
@@ -64,11 +65,7 @@ std::string PositionsText(int position, int position2)
                    ? std::string(positionAbbreviations[static_cast<size_t>(p)])
                    : std::string();
     };
-    std::string text = abbr(position) + " " + abbr(position2);
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+    return TrimSpaces(abbr(position) + " " + abbr(position2));
 }
 
 }  // namespace views

@@ -3,6 +3,7 @@
 #include "views/live_match.h"
 
 #include "common/lookup_tables.h"
+#include "common/text.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 #include "views/match_gadgets.h"
@@ -19,14 +20,6 @@ std::string PositionText(int code)
     return code >= 0 && code < static_cast<int>(positionAbbreviations.size())
                ? std::string(positionAbbreviations[static_cast<size_t>(code)])
                : std::string();
-}
-
-std::string Trimmed(const std::string &s)
-{
-    const size_t first = s.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return s.substr(first, s.find_last_not_of(' ') - first + 1);
 }
 
 std::string Minutes(int ticks)
@@ -82,7 +75,7 @@ void UpdateMatchPlayerStats()
         const TPlayer *p = m->player;
         std::string who = m->injury > 0 ? "+" : "";
         if (p)
-            who += PositionText(p->position) + " " + Trimmed(PositionText(p->position2)) + " " + p->firstname + " " +
+            who += PositionText(p->position) + " " + TrimSpaces(PositionText(p->position2)) + " " + p->firstname + " " +
                    p->lastname;
         rows.push_back({std::to_string(m->jumpernumber), who, m->team ? m->team->abbr : std::string(),
                       Minutes(m->stats_minutes), std::to_string(m->stats_kicks), std::to_string(m->stats_handballs),

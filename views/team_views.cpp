@@ -9,6 +9,7 @@
 #include "common/lookup_tables.h"
 #include "common/money.h"
 #include "common/stable_sort.h"
+#include "common/text.h"
 #include "kit/kit.h"
 #include "season/market/transaction_log_index.h"
 #include "shell/gadgets/mcl_appender.h"
@@ -45,12 +46,6 @@ std::string Rating(int value)
     return value >= 0 && value < static_cast<int>(kClubRatingNames.size())
                ? std::string(kClubRatingNames[static_cast<size_t>(value)])
                : std::string();
-}
-
-std::string Trim(const std::string &text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
 ifsoGUI_Combobox *Combo(const char *name) { return shell::GadgetAs<ifsoGUI_Combobox>(name); }
@@ -250,7 +245,7 @@ void UpdateTeamColours()
     if (ifsoGUI_Base *panel = shell::Gadget("pnlTeam"); panel && HexColour(t->bgcolor, r, g, b))
         panel->SetGadgetColor(r, g, b);
     if (auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabTeam"); tabs && !tabs->Captions.empty())
-        tabs->Captions[0] = Trim(t->name + " " + t->nickname);
+        tabs->Captions[0] = TrimSpaces(t->name + " " + t->nickname);
     const auto &swatches = shell::GadgetsNamed("lblEditorTeamColor3");
     if (swatches.size() >= 2) {
         if (HexColour(t->bgcolor, r, g, b)) swatches[0]->SetGadgetColor(r, g, b);

@@ -2,6 +2,7 @@
 // clubs' picks of this year's national draft.
 #include "views/trade_views.h"
 
+#include "common/text.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
@@ -21,14 +22,6 @@ constexpr int kNationalDraft = 1;
 
 ifsoGUI_Combobox *PartnerCombo() { return shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeam"); }
 ifsoGUI_Combobox *PickCombo(int k) { return shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", k); }
-
-std::string Trimmed(const std::string &text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
 
 std::vector<std::string> PlayerCells(const TPlayer *p)
 {
@@ -72,7 +65,7 @@ void FillTradeWithTeamCombo()
         if (t->id == activeUserTeam->id || t->league != activeUserTeam->league)
             continue;
         const bool select = chosenListed ? t->id == chosen : added == 0;
-        partners->AddItem(Trimmed(t->name + " " + t->nickname), t->id, "", select ? 1 : 0);
+        partners->AddItem(TrimSpaces(t->name + " " + t->nickname), t->id, "", select ? 1 : 0);
         ++added;
     }
 }

@@ -1,8 +1,7 @@
 #pragma once
 
 // The view updaters the shell runs after a day, a load or a screen switch.
-// Each refills its screen's gadgets from the world. Those whose screens come
-// in later releases are empty for now (views/pending_views.cpp).
+// Each refills its screen's gadgets from the world.
 
 // League screen.
 void UpdateLadder();

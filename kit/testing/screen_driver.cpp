@@ -4,12 +4,6 @@
 #include "kit/tabber.h"
 
 namespace {
-ScreenDriver::ComboPicker &Picker()
-{
-    static ScreenDriver::ComboPicker picker;
-    return picker;
-}
-
 // Far enough apart that two clicks never make a double click by accident.
 constexpr uint32_t kBetweenActions = 600;
 
@@ -35,11 +29,6 @@ ScreenDriver::ScreenDriver()
 ScreenDriver::~ScreenDriver()
 {
     GUI.SetClock(nullptr);
-}
-
-void ScreenDriver::SetComboPicker(ComboPicker picker)
-{
-    Picker() = std::move(picker);
 }
 
 std::vector<ifsoGUI_Base *> ScreenDriver::FindAll(std::string_view name) const
@@ -126,14 +115,6 @@ bool ScreenDriver::Click(ifsoGUI_Base *gadget, int button)
     return ClickAt(px, py, button);
 }
 
-bool ScreenDriver::DoubleClick(ifsoGUI_Base *gadget)
-{
-    int px, py;
-    if (!PointOn(gadget, px, py))
-        return false;
-    return DoubleClickAt(px, py);
-}
-
 bool ScreenDriver::DoubleClickAt(int px, int py)
 {
     ClickAt(px, py, 1);
@@ -208,13 +189,6 @@ bool ScreenDriver::SwitchTab(ifsoGUI_Tabber *tabber, std::string_view caption)
             return SwitchTab(tabber, i);
     }
     return false;
-}
-
-bool ScreenDriver::Pick(ifsoGUI_Base *comboBox, std::string_view item)
-{
-    if (!comboBox || !Picker())
-        return false;
-    return Picker()(*this, comboBox, item);
 }
 
 bool ScreenDriver::Drag(ifsoGUI_Base *from, ifsoGUI_Base *to, int steps)

@@ -26,8 +26,6 @@ public:
     // gadgets in drawing order, each followed by its children and parts.
     ifsoGUI_Base *Find(std::string_view name, int k = 0) const;
     std::vector<ifsoGUI_Base *> FindAll(std::string_view name) const;
-    template <class T>
-    T *FindAs(std::string_view name, int k = 0) const { return dynamic_cast<T *>(Find(name, k)); }
     // Own flag, every ancestor and its tab page.
     static bool IsShown(const ifsoGUI_Base *gadget);
 
@@ -36,7 +34,6 @@ public:
     bool MoveTo(ifsoGUI_Base *gadget);
     bool Click(ifsoGUI_Base *gadget, int button = 1);
     bool Click(std::string_view name, int k = 0) { return Click(Find(name, k)); }
-    bool DoubleClick(ifsoGUI_Base *gadget);
     bool DoubleClickAt(int px, int py);
     bool ClickAt(int px, int py, int button = 1);
     // A key to the focused gadget (an ifsoGUI_Key code), with modifiers.
@@ -48,11 +45,6 @@ public:
     bool Tick(ifsoGUI_Base *checkBox) { return Click(checkBox); }
     bool SwitchTab(ifsoGUI_Tabber *tabber, int index);
     bool SwitchTab(ifsoGUI_Tabber *tabber, std::string_view caption);
-    // Picks an item of a combo box by its text (the combo box lives with the
-    // screens' own gadgets, which install the picker).
-    bool Pick(ifsoGUI_Base *comboBox, std::string_view item);
-    using ComboPicker = std::function<bool(ScreenDriver &, ifsoGUI_Base *, std::string_view)>;
-    static void SetComboPicker(ComboPicker picker);
     // Presses on one gadget, moves in steps and releases over another.
     bool Drag(ifsoGUI_Base *from, ifsoGUI_Base *to, int steps = 4);
     void Wheel(ifsoGUI_Base *over, int notches);

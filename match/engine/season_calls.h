@@ -1,10 +1,8 @@
 #pragma once
 // The calls the match engine makes into the club and season simulation, and
 // the statistics roll-up it runs after the siren. The season services are
-// defined in season/ (the engine never includes season/); a body marked
-// STAND-IN is the least the match needs until its season routine exists.
+// defined in season/ (the engine never includes season/).
 #include <string>
-#include <vector>
 
 class TTeam;
 class TPlayer;
@@ -15,19 +13,12 @@ class TMatchPlayer;
 void SelectSideForMatch(TTeam *club, int flag);
 // TTeam::RemoveInjuredPlayersFromSelection.
 void RemoveInjuredFromSelection(TTeam *club);
-// TNews::CreateNews without a pop-up; a copy of each item is kept, in the order
-// written, in MatchNewsItems().
-struct MatchNewsItem {
-    std::string headline, body;
-    int league = -1, club = -1, club2 = -1, coach = -1;
-};
+// TNews::CreateNews without a pop-up.
 void CreateMatchNews(const std::string &headline, const std::string &body, int league, int club, int club2,
                      int coach);
-std::vector<MatchNewsItem> &MatchNewsItems();
 // TTribunal + CreateTribunal(0): a charge against the player, judged by the
 // league of the running match.
 void ReportToTribunal(TPlayer *player);
-int TribunalReportsMade();
 // TPlayer::ImproveSkillThroughPlay(amount): a chance of development from a
 // game played; every match calls it for every player who took part.
 void ImproveSkillThroughPlay(TPlayer *player, int amount);
@@ -41,6 +32,3 @@ void RollUpTeamMatch(TEngine *game, bool records);
 // The results archive's record of a counted match, made from its values (a
 // TAB in a club name or round text cannot shift the fields of a line).
 void ArchiveMatch(const TEngine &game);
-
-// Forgets the stand-ins' pending news and tribunal count (tests, new world).
-void ClearSeasonCallStandIns();

@@ -6,6 +6,7 @@
 #include "match/history/history_line.h"
 #include "world/records/career_stats.h"
 #include "world/records/game_stats.h"
+#include "world/records/link.h"
 #include "world/records/season_stats.h"
 #include "match/stats/stats_index.h"
 #include "world/records/league.h"
@@ -48,8 +49,7 @@ template <class T>
 T *NewCareer(TPlayer *player, int league, int club)
 {
     T *c = T::New();
-    c->player = player;
-    c->playerid = player ? player->id : 0;
+    SetLink(c->player, c->playerid, player);
     c->league = league;
     c->team = club;
     return c;

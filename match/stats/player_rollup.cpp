@@ -7,6 +7,7 @@
 #include "match/players/match_player.h"
 #include "world/records/career_stats.h"
 #include "world/records/game_stats.h"
+#include "world/records/link.h"
 #include "world/records/season_stats.h"
 #include "match/stats/game_record_index.h"
 #include "match/stats/stats_index.h"
@@ -79,8 +80,7 @@ TSeasonStats *SeasonRecordFor(TPlayer *player, TTeam *club)
     TSeasonStats *s = TSeasonStats::New();
     s->player = player;
     s->playerid = player->id;
-    s->team = club;
-    s->teamid = club ? club->id : 0;
+    SetLink(s->team, s->teamid, club);
     s->teamname = club ? club->name : std::string();
     s->league = club ? club->league : nullptr;
     s->leagueid = league ? league->id : 0;

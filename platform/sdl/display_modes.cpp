@@ -14,11 +14,6 @@ std::vector<DisplayMode> &Injected()
     static std::vector<DisplayMode> modes;
     return modes;
 }
-DisplayArea &InjectedArea()
-{
-    static DisplayArea area;
-    return area;
-}
 
 // When the display cannot be reached SDL falls back to a driver without one
 // (its made-up 1024 x 768 screen): nothing to measure a window against.
@@ -33,10 +28,7 @@ void SetDisplayModesForTests(const std::vector<DisplayMode> &modes, bool use)
 {
     g_injected = use;
     Injected() = use ? modes : std::vector<DisplayMode>{};
-    InjectedArea() = {};
 }
-
-void SetUsableDisplayAreaForTests(const DisplayArea &area) { InjectedArea() = area; }
 
 DisplayArea AreaOfModes(const std::vector<DisplayMode> &modes)
 {
@@ -51,7 +43,7 @@ DisplayArea AreaOfModes(const std::vector<DisplayMode> &modes)
 DisplayArea UsableDisplayArea()
 {
     if (g_injected)
-        return InjectedArea().Known() ? InjectedArea() : AreaOfModes(Injected());
+        return AreaOfModes(Injected());
     DisplayArea area;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         return area;

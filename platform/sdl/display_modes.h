@@ -27,9 +27,8 @@ struct DisplayArea {
     friend bool operator==(const DisplayArea &, const DisplayArea &) = default;
 };
 // The usable area of the first display. With display modes injected for a
-// test: the area injected with them, else the widest by the tallest mode.
+// test: the widest by the tallest mode.
 DisplayArea UsableDisplayArea();
-void SetUsableDisplayAreaForTests(const DisplayArea &area);
 // The widest by the tallest of the modes, at (0, 0).
 DisplayArea AreaOfModes(const std::vector<DisplayMode> &modes);
 

@@ -4,15 +4,17 @@
 #include "common/frontend.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
-#include "season/calendar/pending_steps.h"
+#include "season/calendar/autosave_hook.h"
 #include "world/records/draft_pick.h"
 #include "world/records/weather.h"
 #include "world/records/club_player_lists.h"
 #include "world/records/coach.h"
+#include "world/records/contract.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "world/records/transaction_window.h"
 
 namespace {
 
@@ -45,12 +47,12 @@ void DailyUpdates()
     TTeam::CalculateTeamSalary();
     TPlayoff::SchedulePlayoffs();
     FE().UpdateNewsPanel();
-    StepUpdateContracts(-1);
-    StepPlayerDailyUpdates();
+    TContract::UpdateContracts(-1);
+    TPlayer::PerformDailyUpdates();
     if (TCoach::list.Count() > 0)
-        StepCoachDailyUpdates();
-    StepTeamDailyUpdates();
-    StepParseTransactionWindows();
+        TCoach::PerformDailyUpdates();
+    TTeam::PerformDailyUpdates();
+    TTransactionWindow::ParseTransactionWindows();
 }
 
 }  // namespace
@@ -76,8 +78,8 @@ void ApplyYearEnd()
     currentDay = 1;
     ++currentYear;
     if (autoSave == 4)
-        StepSaveGame();
-    StepRetireUnattachedPlayers();
+        RunAutosave();
+    TPlayer::RetireUnattachedPlayers();
     TCoach::CreateFictionalCoaches();
 }
 
@@ -107,9 +109,9 @@ void AdvanceDay()
     if (yearEnded)
         ApplyYearEnd();
     else if (AutosaveDueOnNewDay(autoSave, currentDay, currentYear))
-        StepSaveGame();
+        RunAutosave();
     if (yearEnded && autoSave == 1)
-        StepSaveGame();
+        RunAutosave();
 
     for (TLeague *l : TLeague::list)
         if (!l->RunCalendarDay(currentDay))

@@ -10,6 +10,7 @@
 #include "world/records/weather.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
+#include "world/records/news.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
 
@@ -97,7 +98,7 @@ void WeatherAndSelectionDue(TFixture *f)
     if (!club)
         return;
     TCoach *coach = club->headcoach;
-    PostNews("Player selection due for " + other->name + " game",
+    TNews::CreateNews("Player selection due for " + other->name + " game",
              "You are required to set your lineup today for the upcoming game against " + other->name + ".", -1, -1,
              -1, coach->id, 0);
     if (coach->selectionreminder == 1 && coach->human == 1) {
@@ -109,9 +110,9 @@ void WeatherAndSelectionDue(TFixture *f)
 void FormMessage(TFixture *f)
 {
     if (IsHuman(f->hometeam))
-        GetFormUpdateMessage(f->hometeam);
+        f->hometeam->GetFormUpdateMessage();
     else if (IsHuman(f->awayteam))
-        GetFormUpdateMessage(f->awayteam);
+        f->awayteam->GetFormUpdateMessage();
 }
 
 // false: the game waits for the user (its preview is open).
@@ -181,8 +182,8 @@ bool WalkFixtures()
     FE().SetGameScoreLabels("");
     for (TTeam *club : toSelect) {
         if (!IsHuman(club) || club->aiteamselect == 1)
-            SelectTeam(club, 0);
-        AnnounceSelection(club);
+            club->SelectTeam(0);
+        club->AnnounceSelection();
     }
     return true;
 }

@@ -11,10 +11,10 @@
 void TLeague::SendLeagueNotice(const std::string &articleKey, bool copyToCoaches)
 {
     const auto text = TArticle::GetArticle(articleKey, nullptr, nullptr, nullptr, this, nullptr, nullptr);
-    PostNews(text[0], text[1], id, -1, -1, -1, 0);
+    TNews::CreateNews(text[0], text[1], id, -1, -1, -1, 0);
     if (!copyToCoaches)
         return;
     for (TCoach *c : TCoach::list)
         if (c->human == 1 && c->team && c->team->league == this)
-            PostNews(text[0], text[1], -1, -1, -1, c->id, 1);
+            TNews::CreateNews(text[0], text[1], -1, -1, -1, c->id, 1);
 }

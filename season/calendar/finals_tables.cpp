@@ -15,10 +15,7 @@ int GameId(int league, int number) { return ClampTableNumber(static_cast<long lo
 
 void TPlayoff::LoadData()
 {
-    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Playoffs.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(ScenarioFileLabel(loaddirectory, "Playoffs.csv"));
-    table.source = ScenarioFileLabel(loaddirectory, "Playoffs.csv");
+    const Table table = ReadScenarioTable(loaddirectory, "Playoffs.csv");
     LoadTable(table);
 }
 
@@ -64,10 +61,7 @@ void TPlayoff::AuditPlayoffs()
 
 void TPromotion::LoadData()
 {
-    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Promotions.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(ScenarioFileLabel(loaddirectory, "Promotions.csv"));
-    table.source = ScenarioFileLabel(loaddirectory, "Promotions.csv");
+    const Table table = ReadScenarioTable(loaddirectory, "Promotions.csv");
     LoadTable(table);
 }
 
@@ -92,10 +86,7 @@ TPromotion *TPromotion::CreatePromotion(const TableRow &row)
 
 void TMasterPlayoff::LoadData()
 {
-    Table table = ReadTable(DataFilePath("FinalsSeries.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(DataFileLabel("FinalsSeries.csv"));
-    table.source = DataFileLabel("FinalsSeries.csv");
+    const Table table = ReadDataTable("FinalsSeries.csv");
     LoadTable(table);
 }
 
@@ -126,10 +117,7 @@ TMasterPlayoff *TMasterPlayoff::CreatePlayoff(const TableRow &row)
 
 void TMasterPromotion::LoadData()
 {
-    Table table = ReadTable(DataFilePath("FinalsPromotions.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(DataFileLabel("FinalsPromotions.csv"));
-    table.source = DataFileLabel("FinalsPromotions.csv");
+    const Table table = ReadDataTable("FinalsPromotions.csv");
     LoadTable(table);
 }
 

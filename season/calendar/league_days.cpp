@@ -4,11 +4,12 @@
 #include "world/records/dates.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
-#include "season/calendar/pending_steps.h"
+#include "season/calendar/autosave_hook.h"
 #include "season/market/contract_rules.h"
 #include "season/calendar/season_calls.h"
 #include "world/records/trade.h"
 #include "world/records/coach.h"
+#include "world/records/contract.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -38,7 +39,8 @@ void SortFixtures()
 // A draft of the day; false when it stops at a human pick.
 bool RunDraft(TLeague *l, int draftType, bool addPlayers)
 {
-    if (StepConductDraft(l, draftType) == 1)
+    l->InitializeDraft(draftType);
+    if (l->ConductDraft(draftType) == 1)
         return false;
     if (addPlayers)
         l->AddPlayersToTeam();
@@ -49,8 +51,8 @@ void OpenFreeAgency(TLeague *l, int day)
 {
     l->freeagencyperiod = FreeAgencyOpeningState(l, day);
     l->SendLeagueNotice("NEWS_LEAGUE_FREE_AGENCY_START");
-    StepUpdateTeamNeeds(l);
-    StepUpdatePlayerDeclaration(l);
+    l->UpdateTeamNeeds();
+    TLeague::UpdatePlayerDeclaration();
 }
 
 }  // namespace
@@ -89,32 +91,32 @@ void TLeague::StartSeason()
     RankPlayers();
     AssignSkillRanks();
     RankSalaries();
-    StepUpdateZonedPlayers(this);
-    StepGenerateZonedPlayers(this);
-    StepUpdateSquadNumbers(this);
+    UpdateZonedPlayers();
+    GenerateZonedPlayers();
+    UpdateSquadNumbers();
     CreateNewsNotification(1, 1);
     TPlayer::UpdateRoles();
-    StepUpdateTrainingValues();
-    StepUpdateLeadershipGroups(this);
-    StepUpdateTeamNeeds(this);
+    TTeam::UpdateTrainingValues();
+    UpdateLeadershipGroups();
+    UpdateTeamNeeds();
 }
 
 void TLeague::StartOffseason()
 {
     if (autoSave == 5)
-        StepSaveGame();
-    StepGetBestAndFairest(this);
+        RunAutosave();
+    GetBestAndFairest();
     if (level == 1)
-        StepGetRisingStar(this);
-    StepGetBest22(this);
+        GetRisingStar();
+    GetBest22();
     seasonstatus = 4;
     AssignWoodenSpoon();
-    StepUpdateTeamHistory(this);
-    StepUpdateRecentSuccess(this);
-    StepUpdateTeamVariables(this);
-    StepUpdateExpansionTeams(this);
+    UpdateTeamHistory();
+    UpdateRecentSuccess();
+    UpdateTeamVariables();
+    UpdateExpansionTeams();
     CountTeams();
-    StepCreateDraftPicks(this);
+    CreateDraftPicks();
     RankPlayers();
     AssignSkillRanks();
     CreateNewsNotification(2, 1);
@@ -128,34 +130,34 @@ bool TLeague::RunCalendarDay(int day)
     if (playoffseedweek == day) {
         seasonstatus = 3;
         RankTeams();
-        StepSetDraftPositions(this);
+        SetDraftPositions();
         SeedPlayoffs();
-        StepGetLeadingGoalscorer(this);
+        GetLeadingGoalscorer();
         SortFixtures();
     }
     if (playoffseedweek - 28 == day || (playoffseedweek <= 27 && playoffseedweek + 337 == day))
-        StepNotifyDelistingsAndRetirements(this);
+        NotifyDelistingsAndRetirements();
     if (startweek == day)
         StartSeason();
     if (offseasonstartdate == day)
         StartOffseason();
     if (offseasonstartdate + 1 == day)
-        StepGetTeamBestAndFairest(this);
+        GetTeamBestAndFairest();
     if (contractresetdate == day + 21)
         SendLeagueNotice("NEWS_LEAGUE_CONTRACT_EXPIRY_THREE_WEEKS");
     if (contractresetdate == day) {
         SendLeagueNotice("NEWS_LEAGUE_CONTRACT_EXPIRY");
-        StepPromoteRookies(this);
-        StepRetirePlayers(this);
-        StepResetContracts(this);
-        StepUpdateTeamNeeds(this);
-        StepUpdateContracts(id);
-        StepDelistExcessPlayers(this);
-        StepResetCoachingContracts(this);
+        PromoteRookies();
+        RetirePlayers();
+        ResetContracts();
+        UpdateTeamNeeds();
+        TContract::UpdateContracts(id);
+        DelistExcessPlayers();
+        ResetCoachingContracts();
         AddPlayersToTeam();
     }
     if (fantasydraftday - 1 == day)
-        StepCreateFantasyDraftPicks(this);
+        CreateFantasyDraftPicks();
     if (fantasydraftday == day && !RunDraft(this, 5, false))
         return false;
     if (draftday == day && !RunDraft(this, 1, true))
@@ -164,8 +166,8 @@ bool TLeague::RunCalendarDay(int day)
         return false;
     if (midseasondraftday == day + 1) {
         RankTeams();
-        StepSetDraftPositions(this);
-        StepCreateMidSeasonDraftPicks(this);
+        SetDraftPositions();
+        CreateMidSeasonDraftPicks();
     }
     if (midseasondraftday == day + 7)
         CreateNewsNotification(12, midseasondraftday);
@@ -177,23 +179,24 @@ bool TLeague::RunCalendarDay(int day)
     if (freeagencyperiod == 2)
         OpenFreeAgency(this, day);
     if (freeagencyperiod == 1 || freeagencyperiod == 3)
-        StepUpdateTeamNeeds(this);
+        UpdateTeamNeeds();
     if (restrictedfreeagency == 1) {
-        StepUpdateTeamNeeds(this);
-        StepDeclareInterestInPlayers(this, 1);
+        UpdateTeamNeeds();
+        DeclareInterestInPlayers(1);
     }
     if (tradeperiod == 1) {
         TTrade::sorttype = 5;
-        StepUpdateTeamNeeds(this);
-        StepUpdateTrades(this);
+        UpdateTeamNeeds();
+        TTrade::SortList();
+        TTrade::UpdateTrades(this);
     }
     if (zoningperiod == 2) {
         SendLeagueNotice("NEWS_LEAGUE_ZONING_START", false);
-        StepGenerateZonedPlayers(this);
-        StepAddZonedPlayersToList(this);
+        GenerateZonedPlayers();
+        AddZonedPlayersToList();
         zoningperiod = 1;
     }
     if (seasonstatus == 2 && GetWeekday(currentYear, day) == Tuesday)
-        StepConductTribunal(this);
+        ConductTribunal();
     return true;
 }

@@ -8,6 +8,8 @@
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/news.h"
+#include "world/records/scouting.h"
 #include "world/records/team.h"
 
 #include <algorithm>
@@ -115,8 +117,8 @@ void ApplyHomeAndAway(TFixture &f, TTeam *h, TTeam *a)
     a->UpdatePoints();
 
     if (!draw) {
-        UpdateMorale(w, 1, 0);
-        UpdateMorale(l, -1, 0);
+        w->UpdateMorale(1, 0);
+        l->UpdateMorale(-1, 0);
     }
 
     const int margin = std::abs(f.homescore - f.awayscore);
@@ -140,8 +142,8 @@ void ApplyFinal(TFixture &f, TTeam *h, TTeam *a)
     TTeam *l = homeWon ? a : h;
     TPlayoff::UpdatePlayoffs(f.playoff, h->id, h->rank, homeWon ? 1 : -1);
     TPlayoff::UpdatePlayoffs(f.playoff, a->id, a->rank, homeWon ? -1 : 1);
-    UpdateMorale(h, homeWon ? 1 : -1, 1);
-    UpdateMorale(a, homeWon ? -1 : 1, 1);
+    h->UpdateMorale(homeWon ? 1 : -1, 1);
+    a->UpdateMorale(homeWon ? -1 : 1, 1);
 
     for (const TPlayoff *game : TPlayoff::list) {
         if (game->id != f.playoff)
@@ -163,7 +165,7 @@ void ApplyFinal(TFixture &f, TTeam *h, TTeam *a)
         } else {
             PostArticle("NEWS_MATCH_GRANDFINAL_WIN", &f, w, l, h->league, game->league, w->id, -1, -1, 0);
         }
-        PostNews(l->name + " lose grand final", l->name + " have lost the grand final.", -1, l->id, -1, -1, 0);
+        TNews::CreateNews(l->name + " lose grand final", l->name + " have lost the grand final.", -1, l->id, -1, -1, 0);
         if (w->headcoach)
             w->headcoach->UpdateSecurity(9);
         h->playoff = a->playoff = game->Round;
@@ -197,9 +199,9 @@ int TFixture::PlayGame()
     showgame = WatchDecision(h, a);
     if (IsHuman(h) || IsHuman(a)) {
         if (h->headcoach)
-            SelectTeamTopUp(h);
+            h->SelectTeamTopUp();
         if (a->headcoach)
-            SelectTeamTopUp(a);
+            a->SelectTeamTopUp();
         if (showgame == 1 && currentFixture != this) {
             currentFixture = this;
             FE().RememberActivePanel();
@@ -215,7 +217,7 @@ int TFixture::PlayGame()
         for (TTeam *club : {h, a})
             for (TPlayer *p : club->selection)
                 if (p)
-                    ScoutPlayer(scout, p);
+                    TScoutingReport::CreateScoutingReport(p, scout);
 
     std::array<int, 18> r{};
     if (!ApplyMatchPlayedAhead(*this, r))

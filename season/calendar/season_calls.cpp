@@ -2,7 +2,6 @@
 
 #include "match/engine/engine.h"
 #include "world/records/transaction_window.h"
-#include "world/records/scouting.h"
 #include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -11,17 +10,11 @@
 
 #include <chrono>
 
-void PostNews(const std::string &headline, const std::string &body, int league, int club, int club2, int coach,
-              int popup)
-{
-    TNews::CreateNews(headline, body, league, club, club2, coach, popup);
-}
-
 void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
                  const TLeague *league, int leagueId, int club, int club2, int coach, int popup)
 {
     const auto text = TArticle::GetArticle(key, fixture, team1, team2, league, nullptr, nullptr);
-    PostNews(text[0], text[1], leagueId, club, club2, coach, popup);
+    TNews::CreateNews(text[0], text[1], leagueId, club, club2, coach, popup);
 }
 
 void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end)
@@ -64,10 +57,3 @@ void ClearMatchCounters()
     matchesPlayed = 0;
     matchSeconds = 0;
 }
-
-void SelectTeam(TTeam *club, int flag) { club->SelectTeam(flag); }
-void SelectTeamTopUp(TTeam *club) { club->SelectTeamTopUp(); }
-void AnnounceSelection(TTeam *club) { club->AnnounceSelection(); }
-void UpdateMorale(TTeam *club, int result, int final) { club->UpdateMorale(result, final); }
-void GetFormUpdateMessage(TTeam *club) { club->GetFormUpdateMessage(); }
-void ScoutPlayer(TCoach *scout, TPlayer *player) { TScoutingReport::CreateScoutingReport(player, scout); }

@@ -1,8 +1,7 @@
 #pragma once
-// The calls the season loop makes into routines other rooms build. Each goes
-// through here so the loop has one place to wire to the real routine once it
-// lands; until then the body is the least the loop needs (STAND-IN) or
-// nothing (LATER).
+// The season loop's news articles, default transaction windows and matches;
+// PlayMatch also counts the matches played and the time spent in the engine
+// for the headless run's summary.
 #include <array>
 #include <string>
 #include <vector>
@@ -13,9 +12,6 @@ class TFixture;
 class TCoach;
 class TPlayer;
 
-// TNews::CreateNews (a pop-up to a human club stops the advance after the day).
-void PostNews(const std::string &headline, const std::string &body, int league, int club, int club2, int coach,
-              int popup);
 // An item from a template key of the news table, filled with the objects given.
 void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
                  const TLeague *league, int leagueId, int club, int club2, int coach, int popup);
@@ -34,14 +30,3 @@ void ClearMatchCounters();
 // Counts matches played and time spent in the engine outside PlayMatch (the
 // day's matches played side by side).
 void CountMatchTime(long long matches, double seconds);
-
-// Team selection (TTeam::SelectTeam, SelectTeamTopUp, AnnounceSelection).
-void SelectTeam(TTeam *club, int flag);
-void SelectTeamTopUp(TTeam *club);
-void AnnounceSelection(TTeam *club);
-// Morale after a result (TTeam::UpdateMorale) and the assistant's form report
-// (TTeam::GetFormUpdateMessage).
-void UpdateMorale(TTeam *club, int result, int final);
-void GetFormUpdateMessage(TTeam *club);
-// A scout's report on a selected player (TScoutingReport::CreateScoutingReport).
-void ScoutPlayer(TCoach *scout, TPlayer *player);

@@ -5,7 +5,7 @@
 #include "common/table.h"
 #include "common/text.h"
 #include "world/records/dates.h"
-#include "season/calendar/window_calls.h"
+#include "world/records/contract.h"
 #include "world/records/news.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
@@ -113,7 +113,8 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
                           L->id, -1, -1, -1);
     } else if (w->transaction == "tradeperiod") {
         L->tradeperiod = 1;
-        WindowTradesOpen(L);
+        L->UpdateTradeStatus();
+        L->CreateTrades();
         TNews::CreateNews("Trading period begins",
                           "The trading period has started for the " + L->name +
                               " league. Teams may now trade players and draft picks with other teams in their league.",
@@ -143,18 +144,19 @@ void CloseWindow(const TTransactionWindow *w)
                           "The free agency period has ended for the " + L->name +
                               " league. Teams may no longer submit offers to out of contract players.",
                           L->id, -1, -1, -1);
-        WindowDecidePendingOffers(L);
+        TContract::UpdateContracts(L->id);
         L->CreateNewsNotification(kFreeAgencyCloses, currentDay);
         L->freeagencyperiod = 0;
-        WindowFreeAgencyClose(L);
+        L->RemoveInterestedTeams();
+        TLeague::UpdatePlayerDeclaration();
         if (!LaterFreeAgencyBeforeDraft(w))
-            WindowAcceptOutstandingOffers(L);
+            L->AcceptOutstandingContractOffers();
     } else if (w->transaction == "zoning") {
         L->CreateNewsNotification(kZoningCloses, currentDay);
         L->zoningperiod = 0;
     } else if (w->transaction == "tradeperiod") {
         L->tradeperiod = 0;
-        WindowTradesClose(L);
+        L->ClearTradeStatus();
         L->CreateNewsNotification(kTradesClose, currentDay);
         TNews::CreateNews("Trading period ends",
                           "The trading period has ended for the " + L->name +

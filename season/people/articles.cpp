@@ -73,9 +73,7 @@ std::string Pick(const std::vector<const TArticle *> &choices)
 
 void TArticle::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("Articles.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(DataFileLabel("Articles.csv"));
+    const Table table = ReadDataTable("Articles.csv");
     LoadTable(table);
 }
 

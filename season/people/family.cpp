@@ -5,6 +5,7 @@
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/link.h"
 #include "world/records/name_tables.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
@@ -50,8 +51,7 @@ TChild *TChild::CreateChild(TPlayer *parent, int gender, int age)
     TChild *c = New();
     c->gender = gender == -1 ? Rand(0, 1) : gender;
     c->firstname = TFirstName::GetName(c->gender);
-    c->parent = parent;
-    c->parentid = parent ? parent->id : 0;
+    SetLink(c->parent, c->parentid, parent);
     if (parent)
         c->state = parent->team ? parent->team->state : parent->state;
     c->age = age == -1 ? Rand(0, 16) : age;

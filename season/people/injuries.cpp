@@ -23,10 +23,7 @@ int Durability(const TPlayer *p, int part) { return p && IsBodyPart(part) ? p->d
 
 void TInjury::LoadData()
 {
-    Table table = ReadTable(DataFilePath("Injuries.csv"), true);
-    if (!table.opened)
-        CouldNotLoad("Injuries");
-    table.source = DataFileLabel("Injuries.csv");
+    const Table table = ReadDataTable("Injuries.csv", true, "Injuries");
     LoadTable(table);
 }
 

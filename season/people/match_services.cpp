@@ -4,15 +4,11 @@
 
 #include "match/engine/engine.h"
 #include "match/engine/season_calls.h"
+#include "world/records/link.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 #include "world/records/tribunal.h"
-
-namespace {
-std::vector<MatchNewsItem> pendingNews;
-int tribunalReports = 0;
-}
 
 void SelectSideForMatch(TTeam *club, int flag)
 {
@@ -29,35 +25,22 @@ void RemoveInjuredFromSelection(TTeam *club)
 void CreateMatchNews(const std::string &headline, const std::string &body, int league, int club, int club2,
                      int coach)
 {
-    pendingNews.push_back({headline, body, league, club, club2, coach});
     TNews::CreateNews(headline, body, league, club, club2, coach);
 }
-
-std::vector<MatchNewsItem> &MatchNewsItems() { return pendingNews; }
 
 void ReportToTribunal(TPlayer *player)
 {
     TTribunal *charge = TTribunal::New();
     charge->CreateTribunal(0);
-    charge->player = player;
-    charge->playerid = player ? player->id : 0;
+    SetLink(charge->player, charge->playerid, player);
     // The league of the match, which judges the charge wherever he goes next.
     const TEngine *game = TEngine::game;
     const TTeam *home = game ? game->hometeam : nullptr;
     charge->league = home ? home->GetLeagueId() : (player && player->team ? player->team->GetLeagueId() : 0);
-    ++tribunalReports;
 }
-
-int TribunalReportsMade() { return tribunalReports; }
 
 void ImproveSkillThroughPlay(TPlayer *player, int amount)
 {
     if (player)
         player->ImproveSkillThroughPlay(amount);
-}
-
-void ClearSeasonCallStandIns()
-{
-    pendingNews.clear();
-    tribunalReports = 0;
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "common/random.h"
-#include "season/calendar/pending_steps.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/player.h"
@@ -70,10 +69,11 @@ void TPlayer::PerformDailyUpdates()
         }
         if (projections)
             p->GetFutureSkillEstimate();
-        StepPlayerContractDecision(p);
+        p->ContractDecisionStep();
         p->UpdatePregnancy();
         p->DoTraining(weekday);
-        StepPlayerContractOffers(p);
+        p->CheckForContractOffers();
+        p->CheckForContractRenewal();
         if (weekday == Monday) {
             p->ResetWeeklyTrainingIndicator();
             p->UpdateTraining();

@@ -116,7 +116,6 @@ private:
     void MoveHeadUp(int i, int count);
     void JoinNext(int i);
     void RemoveLine(int i);
-    void InsertLine(int at, std::string text);
 
     int VBarLength() const;
     int VisibleLinesFor(bool hbarOn) const;

@@ -14,13 +14,6 @@ bool MLTextCore::EndsHard(int i) const
 
 // --- moves that keep the cursor on the same character
 
-void MLTextCore::InsertLine(int at, std::string text)
-{
-    Lines.insert(Lines.begin() + at, std::move(text));
-    if (CurrentLine >= at)
-        ++CurrentLine;
-}
-
 void MLTextCore::RemoveLine(int i)
 {
     Lines.erase(Lines.begin() + i);

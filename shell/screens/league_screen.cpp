@@ -125,8 +125,6 @@ const GadgetRow kRows[] = {
 };
 }  // namespace
 
-std::span<const GadgetRow> LeagueScreenRows() { return kRows; }
-
 const ScreenDef &LeagueScreen()
 {
     static const ScreenDef screen{kRows, LeagueScreenHandlers(), &BuildLeagueTiles};

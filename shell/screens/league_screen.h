@@ -6,7 +6,6 @@
 // (league_tiles.cpp) and its handlers (league_actions.cpp).
 namespace shell {
 
-std::span<const GadgetRow> LeagueScreenRows();
 void BuildLeagueTiles();
 std::span<const Handler> LeagueScreenHandlers();
 

@@ -41,6 +41,18 @@ TEST(Text, SplitLinesEndsAtLfOrNulAndDropsCr)
     EXPECT_TRUE(SplitLines("").empty());
 }
 
+TEST(Text, TrimSpacesDropsOnlyTheOuterSpaces)
+{
+    struct Case {
+        const char *text, *trimmed;
+    } cases[] = {
+        {"", ""},          {"   ", ""},          {" Perth ", "Perth"},       {"Perth ", "Perth"},
+        {" Swans", "Swans"}, {"a  b", "a  b"},   {"\tx \n", "\tx \n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(TrimSpaces(c.text), c.trimmed) << "'" << c.text << "'";
+}
+
 TEST(Text, WriterEndsEveryLineWithCrLf)
 {
     const std::string path = ::testing::TempDir() + "writer.txt";

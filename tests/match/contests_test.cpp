@@ -1,6 +1,7 @@
 // The contests' thresholds, with the generators scripted.
 #include "match/logs/commentary.h"
 #include "world/records/injury.h"
+#include "world/records/news.h"
 #include "tests/match/play_fixture.h"
 
 #include "common/table.h"
@@ -267,6 +268,7 @@ TEST_F(PlayTest, AnInjuryToABodyPartOutsideTheTableWearsNothing)
     for (int d : pl->durability)
         EXPECT_EQ(d, 5);
     EXPECT_EQ(pl->role, 77);
-    ASSERT_FALSE(MatchNewsItems().empty());
-    EXPECT_EQ(MatchNewsItems().back().headline, pl->lastname + " injured, out 4 weeks");
+    // The newest item comes first.
+    ASSERT_GT(TNews::list.Count(), 0u);
+    EXPECT_EQ((*TNews::list.begin())->news, pl->lastname + " injured, out 4 weeks");
 }

@@ -21,7 +21,6 @@ protected:
     {
         MatchTest::SetUp();
         ClearRandScripts();
-        ClearSeasonCallStandIns();
         TTactic::LoadItems();
         TTacticModifier::LoadItems();
         league = TLeague::New();
@@ -35,7 +34,6 @@ protected:
     void TearDown() override
     {
         ClearRandScripts();
-        ClearSeasonCallStandIns();
         MatchTest::TearDown();
     }
 

@@ -1,6 +1,6 @@
 #include "world/records/dates.h"
 #include "world/records/fixture.h"
-#include "season/calendar/pending_steps.h"
+#include "world/records/coach.h"
 #include "world/records/news.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
@@ -75,7 +75,7 @@ TEST_F(CoachDailyTest, EveryCoachAgesOnceAYearOnHisCalendarDate)
             coaches.push_back(Unattached(b));
         currentYear = year;
         for (currentDay = 1; currentDay <= DaysInYear(year); ++currentDay)
-            StepCoachDailyUpdates();
+            TCoach::PerformDailyUpdates();
         for (TCoach *c : coaches)
             EXPECT_EQ(c->age, 41) << "born on day " << c->birthdate << " in " << year;
     }

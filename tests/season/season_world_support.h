@@ -1,7 +1,7 @@
 #pragma once
 // A fresh world for the season tests: a scratch data folder holding the
 // bundled data tables and the tiny test scenario (or a scenario of the
-// test's own), fixed seeds, and the news stand-in emptied.
+// test's own) and fixed seeds.
 #include <gtest/gtest.h>
 
 #include <filesystem>

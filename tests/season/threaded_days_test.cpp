@@ -5,7 +5,6 @@
 #include <string>
 
 #include "common/random.h"
-#include "match/engine/season_calls.h"
 #include "season/calendar/day_matches.h"
 #include "season/calendar/headless_run.h"
 #include "world/records/fixture.h"
@@ -13,6 +12,7 @@
 #include "world/records/player.h"
 #include "world/records/player_log.h"
 #include "world/records/season_stats.h"
+#include "world/records/tribunal.h"
 
 namespace {
 class ThreadedDaysTest : public SeasonWorldTest {
@@ -61,8 +61,7 @@ protected:
             s += n->news + "|";
         for (const TPlayerLog *l : TPlayerLog::list)
             s += l->news + "|";
-        add(TribunalReportsMade());
-        add(static_cast<long long>(MatchNewsItems().size()));
+        add(static_cast<long long>(TTribunal::list.Count()));
         add(GetRandState());
         add(GetCRandState());
         return s;
@@ -73,7 +72,6 @@ protected:
         ResetToProgramStart();
         SeedRand(4242);
         SeedCRand(1);
-        ClearSeasonCallStandIns();
         SetDataRoot(root_.string());
         loaddirectory = "tiny";
         currentYear = 2020;

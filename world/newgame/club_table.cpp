@@ -14,10 +14,7 @@
 
 void TTeam::LoadData(const std::string &folder)
 {
-    Table table = ReadTable(ScenarioFilePath(folder, "Clubs.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(ScenarioFileLabel(folder, "Clubs.csv"));
-    table.source = ScenarioFileLabel(folder, "Clubs.csv");
+    const Table table = ReadScenarioTable(folder, "Clubs.csv");
     LoadTable(table);
 }
 

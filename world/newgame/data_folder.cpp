@@ -39,6 +39,16 @@ std::string LabelOfPath(const std::string &path)
 
 // The table reader names refused files by their label from the start.
 const bool labelSet = (SetTableFileLabel(LabelOfPath), true);
+
+Table ReadRequiredTable(const std::string &path, const std::string &label, bool hasHeader,
+                        const std::string &missing)
+{
+    Table table = ReadTable(path, hasHeader);
+    if (!table.opened)
+        CouldNotLoad(missing.empty() ? label : missing);
+    table.source = label;
+    return table;
+}
 }  // namespace
 
 const std::string &DataRoot() { return Root(); }
@@ -63,6 +73,16 @@ std::string ScenarioFileLabel(std::string_view folder, std::string_view table)
     // The folder as it was looked for: made safe like the path itself, never
     // the raw text that came from outside.
     return "GameMedia/Data/" + SafeFolder(folder) + "/" + std::string(table);
+}
+
+Table ReadDataTable(std::string_view table, bool hasHeader, const std::string &missing)
+{
+    return ReadRequiredTable(DataFilePath(table), DataFileLabel(table), hasHeader, missing);
+}
+
+Table ReadScenarioTable(std::string_view folder, std::string_view table, bool hasHeader, const std::string &missing)
+{
+    return ReadRequiredTable(ScenarioFilePath(folder, table), ScenarioFileLabel(folder, table), hasHeader, missing);
 }
 
 void CouldNotLoad(const std::string &what)

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/table.h"
+
 // Where the tables of the data folder and of the scenario folders lie. The
 // game runs in the folder of its executable, so the root is "GameMedia/Data";
 // tests and tools point it elsewhere. Messages always name the file as the
@@ -26,3 +28,10 @@ std::string ScenarioFileLabel(std::string_view folder, std::string_view table);
 
 // Reports a required table that could not be read; never returns.
 [[noreturn]] void CouldNotLoad(const std::string &what);
+
+// A table the world cannot do without, from the data folder or a scenario
+// folder: a missing file ends the load with "Could not load " and `missing`
+// (the file's label when empty); the rows are named by the label.
+Table ReadDataTable(std::string_view table, bool hasHeader = true, const std::string &missing = {});
+Table ReadScenarioTable(std::string_view folder, std::string_view table, bool hasHeader = true,
+                        const std::string &missing = {});

@@ -8,10 +8,7 @@
 
 void TLeague::LoadData()
 {
-    Table table = ReadTable(ScenarioFilePath(loaddirectory, "Leagues.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(ScenarioFileLabel(loaddirectory, "Leagues.csv"));
-    table.source = ScenarioFileLabel(loaddirectory, "Leagues.csv");
+    const Table table = ReadScenarioTable(loaddirectory, "Leagues.csv");
     LoadTable(table);
 }
 

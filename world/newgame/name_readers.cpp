@@ -12,10 +12,7 @@
 
 void TFirstName::LoadData()
 {
-    Table table = ReadTable(DataFilePath("First.csv"), false);
-    table.source = DataFileLabel("First.csv");
-    if (!table.opened)
-        CouldNotLoad("name data: " + DataFileLabel("First.csv"));
+    const Table table = ReadDataTable("First.csv", false, "name data: " + DataFileLabel("First.csv"));
     LoadTable(table);
 }
 
@@ -61,9 +58,7 @@ std::string TFirstName::GetName(int gender)
 
 void TLastName::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("Last.csv"), false);
-    if (!table.opened)
-        CouldNotLoad(DataFileLabel("Last.csv"));
+    const Table table = ReadDataTable("Last.csv", false);
     LoadTable(table);
 }
 
@@ -87,9 +82,7 @@ std::string TLastName::GetName()
 
 void TNickname::LoadData()
 {
-    const Table table = ReadTable(DataFilePath("Nicknames.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(DataFileLabel("Nicknames.csv"));
+    const Table table = ReadDataTable("Nicknames.csv");
     LoadTable(table);
 }
 
@@ -139,10 +132,7 @@ int TCities::Compare(const TCities *other) const
 
 void TCities::LoadData()
 {
-    Table table = ReadTable(DataFilePath("Cities.csv"), true);
-    table.source = DataFileLabel("Cities.csv");
-    if (!table.opened)
-        CouldNotLoad(DataFileLabel("Cities.csv"));
+    const Table table = ReadDataTable("Cities.csv");
     LoadTable(table);
 }
 

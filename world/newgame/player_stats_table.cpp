@@ -83,10 +83,7 @@ TSeasonStats *CreateStats(const TableRow &row, const Links &links)
 
 void TSeasonStats::LoadData(const std::string &folder)
 {
-    Table table = ReadTable(ScenarioFilePath(folder, "PlayerStats.csv"), true);
-    if (!table.opened)
-        CouldNotLoad("Player Stats");
-    table.source = ScenarioFileLabel(folder, "PlayerStats.csv");
+    const Table table = ReadScenarioTable(folder, "PlayerStats.csv", true, "Player Stats");
     LoadTable(table);
 }
 

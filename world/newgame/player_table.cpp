@@ -138,11 +138,7 @@ void ReadPlayerTable(const std::string &folder, int pool, int leagueid)
 
 void TPlayer::LoadData(const std::string &folder)
 {
-    const std::string path = ScenarioFilePath(folder, "Players.csv");
-    Table table = ReadTable(path, true);
-    if (!table.opened)
-        CouldNotLoad(ScenarioFileLabel(folder, "Players.csv"));
-    table.source = ScenarioFileLabel(folder, "Players.csv");
+    const Table table = ReadScenarioTable(folder, "Players.csv");
     const TableSourceScope source(table, "Players.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {

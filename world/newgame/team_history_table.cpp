@@ -6,10 +6,7 @@
 
 void TTeamHistory::LoadData(const std::string &folder)
 {
-    Table table = ReadTable(ScenarioFilePath(folder, "TeamHistory.csv"), true);
-    if (!table.opened)
-        CouldNotLoad(ScenarioFileLabel(folder, "TeamHistory.csv"));
-    table.source = ScenarioFileLabel(folder, "TeamHistory.csv");
+    const Table table = ReadScenarioTable(folder, "TeamHistory.csv");
     LoadTable(table);
 }
 

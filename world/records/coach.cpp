@@ -1,5 +1,6 @@
 #include "world/records/coach.h"
 
+#include "world/records/link.h"
 #include "world/records/tactic.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
@@ -27,35 +28,11 @@ void TCoach::NoteIdRead(int readId)
         maxid = readId;
 }
 
-void TCoach::SetTeam(TTeam *club)
-{
-    team = club;
-    teamid = club ? club->id : 0;
-}
-
-void TCoach::SetScoutLeague(TLeague *l)
-{
-    scoutleague = l;
-    scoutleagueid = l ? l->id : 0;
-}
-
-void TCoach::SetTactic(TTactic *t)
-{
-    tactic = t;
-    tacticid = t ? t->id : 0;
-}
-
-void TCoach::SetKickInOffense(TTactic *t)
-{
-    kickinoffense = t;
-    kickinoffenseid = t ? t->id : 0;
-}
-
-void TCoach::SetKickInDefense(TTactic *t)
-{
-    kickindefense = t;
-    kickindefenseid = t ? t->id : 0;
-}
+void TCoach::SetTeam(TTeam *club) { SetLink(team, teamid, club); }
+void TCoach::SetScoutLeague(TLeague *l) { SetLink(scoutleague, scoutleagueid, l); }
+void TCoach::SetTactic(TTactic *t) { SetLink(tactic, tacticid, t); }
+void TCoach::SetKickInOffense(TTactic *t) { SetLink(kickinoffense, kickinoffenseid, t); }
+void TCoach::SetKickInDefense(TTactic *t) { SetLink(kickindefense, kickindefenseid, t); }
 
 const char *TCoach::GetPronoun() const
 {

@@ -1,5 +1,6 @@
 #include "world/records/player.h"
 
+#include "world/records/link.h"
 #include "world/records/team.h"
 
 #include <climits>
@@ -29,11 +30,7 @@ void TPlayer::NoteIdRead(int readId)
         maxid = readId < INT_MAX ? readId + 1 : readId;
 }
 
-void TPlayer::SetTeam(TTeam *club)
-{
-    team = club;
-    teamid = club ? club->id : 0;
-}
+void TPlayer::SetTeam(TTeam *club) { SetLink(team, teamid, club); }
 
 const char *TPlayer::GetPronoun() const
 {

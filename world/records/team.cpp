@@ -1,5 +1,6 @@
 #include "world/records/team.h"
 
+#include "world/records/link.h"
 #include "world/records/tactic.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
@@ -18,53 +19,14 @@ int TTeam::GetLeagueId() const
     return league ? league->id : 0;
 }
 
-void TTeam::SetLeague(TLeague *l)
-{
-    league = l;
-    leagueid = l ? l->id : 0;
-}
-
-void TTeam::SetStadium(TStadium *s)
-{
-    stadium = s;
-    stadiumid = s ? s->id : 0;
-}
-
-void TTeam::SetSecondaryStadium(TStadium *s)
-{
-    secondarystadium = s;
-    secondarystadiumid = s ? s->id : 0;
-}
-
-void TTeam::SetHeadCoach(TCoach *c)
-{
-    headcoach = c;
-    headcoachid = c ? c->id : 0;
-}
-
-void TTeam::SetListManager(TCoach *c)
-{
-    listmanager = c;
-    listmanagerid = c ? c->id : 0;
-}
-
-void TTeam::SetTactic(TTactic *t)
-{
-    tactic = t;
-    tacticid = t ? t->id : 0;
-}
-
-void TTeam::SetKickInOffense(TTactic *t)
-{
-    kickinoffense = t;
-    kickinoffenseid = t ? t->id : 0;
-}
-
-void TTeam::SetKickInDefense(TTactic *t)
-{
-    kickindefense = t;
-    kickindefenseid = t ? t->id : 0;
-}
+void TTeam::SetLeague(TLeague *l) { SetLink(league, leagueid, l); }
+void TTeam::SetStadium(TStadium *s) { SetLink(stadium, stadiumid, s); }
+void TTeam::SetSecondaryStadium(TStadium *s) { SetLink(secondarystadium, secondarystadiumid, s); }
+void TTeam::SetHeadCoach(TCoach *c) { SetLink(headcoach, headcoachid, c); }
+void TTeam::SetListManager(TCoach *c) { SetLink(listmanager, listmanagerid, c); }
+void TTeam::SetTactic(TTactic *t) { SetLink(tactic, tacticid, t); }
+void TTeam::SetKickInOffense(TTactic *t) { SetLink(kickinoffense, kickinoffenseid, t); }
+void TTeam::SetKickInDefense(TTactic *t) { SetLink(kickindefense, kickindefenseid, t); }
 
 void TTeam::SetSelection(int slot, TPlayer *p)
 {

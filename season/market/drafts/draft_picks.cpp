@@ -6,6 +6,7 @@
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/link.h"
 #include "world/records/team.h"
 
 int TDraftPick::PickValue(int pickNumber)
@@ -20,10 +21,8 @@ TDraftPick *TDraftPick::CreatePick(int pickNumber, int round, TTeam *club, TLeag
     TDraftPick *p = New();
     p->pick = pickNumber;
     p->Round = round;
-    p->team = club;
-    p->teamid = club ? club->id : 0;
-    p->league = league;
-    p->leagueid = league ? league->id : 0;
+    SetLink(p->team, p->teamid, club);
+    SetLink(p->league, p->leagueid, league);
     p->draft = kind;
     p->year = currentYear;
     p->value = PickValue(pickNumber);

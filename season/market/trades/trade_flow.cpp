@@ -5,6 +5,7 @@
 
 #include "common/lookup_tables.h"
 #include "common/random.h"
+#include "common/text.h"
 #include "season/market/trades/trade_values.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
@@ -79,14 +80,6 @@ std::string TradeLine(const TPlayer *p)
            std::to_string(p->skill) + " overall, age " + std::to_string(p->age) + ")";
 }
 
-std::string Trimmed(const std::string &text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos)
-        return "";
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 void ProposeToHuman(TTeam *a, TTeam *b, TPlayer *f)
 {
     TPlayer *choice = nullptr;
@@ -108,7 +101,7 @@ void ProposeToHuman(TTeam *a, TTeam *b, TPlayer *f)
     TTrade::CreateTrade(a, b, f, choice, 0, 0, 0, 0, 0);
     if (b->headcoach && !told)
         TNews::CreateNews(a->name + " propose trade for " + choice->lastname,
-                          Trimmed(a->name + " " + a->nickname) + " have proposed the following trade:\r\rYou receive: " +
+                          TrimSpaces(a->name + " " + a->nickname) + " have proposed the following trade:\r\rYou receive: " +
                               TradeLine(f) + "\rYou trade away: " + TradeLine(choice) +
                               "\r\rYou can complete the trade on the List Management > Trade screen.",
                           -1, -1, -1, b->headcoach->id, 1);
