@@ -14,7 +14,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "shell/shell_state.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/coach.h"
