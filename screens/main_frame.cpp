@@ -86,14 +86,7 @@ const Handler kHandlers[] = {
      }},
     {"btnCoach", ActionKind::Other, [](const ifsoGUI_Event &e) {
          if (!Clicked(e)) return Flow::Next;
-         HideAllPanels();
-         RefreshCoachPanels();
-         if (activeUserTeam) {
-             HighlightMenu(Menu::Coach);
-             Show("pnlCoach");
-         } else {
-             Show("pnlCoachUnemployed");
-         }
+         ShowHomeScreen();
          return Flow::Next;
      }},
     {"btnPlayer", ActionKind::Other, [](const ifsoGUI_Event &e) {
