@@ -1,7 +1,7 @@
 // kallendra: the game. It runs in the folder of its executable, where
 // "Settings/" and "GameMedia/" lie.
 #include "platform/core/folders.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 
 #include <SDL.h>
 
@@ -43,7 +43,7 @@ int main(int argc, char **argv)
     }
     platform::UseExecutableFolderAsWorkingFolder();
     try {
-        shell::Shell shell;
+        shell::GameShell shell;
         std::string error;
         if (!shell.StartUp(shell::ShellOptions{}, &error)) {
             std::fprintf(stderr, "kallendra: cannot open the window: %s\n", error.c_str());

@@ -1,4 +1,4 @@
-# The windowed game: gfx, kit, shell and views on SDL2.
+# The windowed game: gfx, kit, shell, views and screens on SDL2.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(PCRE2 REQUIRED IMPORTED_TARGET libpcre2-8)
@@ -8,7 +8,8 @@ find_package(JPEG REQUIRED)
 
 file(GLOB_RECURSE KALLENDRA_UI_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/gfx/*.cpp ${CMAKE_SOURCE_DIR}/kit/*.cpp ${CMAKE_SOURCE_DIR}/shell/*.cpp
-  ${CMAKE_SOURCE_DIR}/views/*.cpp ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
+  ${CMAKE_SOURCE_DIR}/views/*.cpp ${CMAKE_SOURCE_DIR}/screens/*.cpp
+  ${CMAKE_SOURCE_DIR}/platform/sdl/*.cpp)
 # The screen driver of the tests is not part of the game.
 list(FILTER KALLENDRA_UI_SOURCES EXCLUDE REGEX "/kit/testing/")
 add_library(kallendra_ui STATIC ${KALLENDRA_UI_SOURCES})

@@ -1,7 +1,6 @@
 #include "shell/app.h"
 
 #include "common/builtin_files.h"
-#include "common/frontend.h"
 #include "common/paths.h"
 #include "common/random.h"
 #include "gfx/interface_fonts.h"
@@ -14,20 +13,15 @@
 #include "platform/core/steam.h"
 #include "platform/sdl/display_modes.h"
 #include "platform/sdl/message_box.h"
-#include "shell/busy.h"
 #include "shell/dispatch.h"
 #include "shell/escape_key.h"
-#include "shell/frontend_impl.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
 #include "shell/program_end.h"
-#include "shell/screens/screen.h"
 #include "shell/settings.h"
 #include "shell/shell_state.h"
-#include "shell/simulate.h"
 #include "career/clear_all.h"
 #include "world/records/game_state.h"
 
@@ -37,12 +31,6 @@ namespace shell {
 
 namespace {
 Shell *current = nullptr;
-
-void RunPumpFrame()
-{
-    if (current)
-        current->PumpGUI();
-}
 
 const GadgetRow kBackground[] = {
     // kind             name                 parent   x  y  w     h     caption flags
@@ -141,8 +129,7 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
     GUI.SetDrawMouse(1);
 
     BuildLayout(kBackground);
-    BuildAllScreens();
-    platform::SetMessageBoxFallback(&ShowGameMessageBox);
+    BuildScreens();
 
     if (ifsoGUI_Base *background = Gadget("btnBackgroundImage")) {
         background->SendToBack();
@@ -150,16 +137,13 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
     }
     if (ifsoGUI_Base *drag = Gadget("pnlActiveSelection"))
         drag->BringToFront();
-    Hide("pnlMain");
-    ShowMainMenu();
+    ShowFirstScreen();
 
     steamStarted = platform::SteamInit();
     if (steamStarted > 0)
         platform::SteamRequestCurrentStats();
 
-    frontend_ = std::make_unique<ShellFrontend>(*this);
-    SetFrontend(frontend_.get());
-    SetFrameRunner(&RunPumpFrame);
+    ConnectGame();
     renderer_->SetClearColor(gfx::Color{0, 0, 0, 255});
     started_ = true;
     return true;
@@ -170,9 +154,7 @@ void Shell::ShutDown()
     if (!started_)
         return;
     started_ = false;
-    SetFrameRunner(nullptr);
-    SetFrontend(nullptr);
-    frontend_.reset();
+    DisconnectGame();
     ClearHandlers();
     ForgetGadgets();
     GUI.Reset();
@@ -232,17 +214,14 @@ void Shell::WaitWhileIdle()
 void Shell::RequestClose()
 {
     closeRequested_ = true;
-    // An advance stops after the day being played (as Pause does), so the
-    // close takes effect soon instead of after a whole season.
-    if (Busy())
-        simtodate = Tomorrow(currentDay, currentYear);
+    OnCloseRequested();
 }
 
 void Shell::Draw(bool clear)
 {
     if (clear) {
         renderer_->Clear();
-        UpdateDragAndDrop();
+        DragStep();
     }
     ProcessGUIEvents();
     GUI.Refresh();

@@ -4,11 +4,12 @@
 #include <memory>
 #include <string>
 
-class ShellFrontend;
 union SDL_Event;
 
 // The program's body: start-up, the frame loop, and the one-frame runners
-// that long operations use between their steps.
+// that long operations use between their steps. The screens sit above this
+// room: a subclass builds them, gives the game its frontend and moves a
+// dragged gadget each frame.
 namespace shell {
 
 struct ShellOptions {
@@ -28,7 +29,7 @@ struct ShellOptions {
 class Shell {
 public:
     Shell();
-    ~Shell();
+    virtual ~Shell();
     Shell(const Shell &) = delete;
     Shell &operator=(const Shell &) = delete;
 
@@ -74,6 +75,21 @@ public:
     bool Offscreen() const { return options_.offscreen; }
     const ShellOptions &Options() const { return options_; }
 
+protected:
+    // Every screen built once (after the background), then, once the
+    // background and the drag panel are in their places, the first screen.
+    virtual void BuildScreens() {}
+    virtual void ShowFirstScreen() {}
+    // The game's calls into the screens and its frames between steps, from
+    // the end of start-up to the start of the shut-down. A subclass that
+    // connects calls ShutDown in its own destructor (the base's runs too late).
+    virtual void ConnectGame() {}
+    virtual void DisconnectGame() {}
+    // The drag step of each main-loop frame.
+    virtual void DragStep() {}
+    // The window's close button was pressed.
+    virtual void OnCloseRequested() {}
+
 private:
     void PollInput();
     void HandleSdlEvent(const SDL_Event &event);
@@ -81,13 +97,8 @@ private:
 
     ShellOptions options_;
     std::unique_ptr<gfx::Renderer> renderer_;
-    std::unique_ptr<ShellFrontend> frontend_;
     bool closeRequested_ = false;
     bool started_ = false;
 };
-
-// The drag step of the main loop (the selection board moves a dragged
-// player with the pointer and drops it on release).
-void UpdateDragAndDrop();
 
 }  // namespace shell

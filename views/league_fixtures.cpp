@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "shell/list_rows.h"
-#include "shell/screens/league_screen.h"
 #include "common/text.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -46,7 +45,7 @@ void PlaceTile(int i, const TFixture *f, int column, int step)
 void ShowRoundCaption(int round, int column, const TFixture *f)
 {
     // Round texts come from the finals tables: one outside the 32 captions has none.
-    if (round < 0 || round >= shell::kFinalsTiles)
+    if (round < 0 || round >= kFinalsTiles)
         return;
     ifsoGUI_Base *caption = shell::Gadget(Nth("lblFinalsRound", round));
     if (!caption)
@@ -63,7 +62,7 @@ void ShowRoundCaption(int round, int column, const TFixture *f)
 
 void UpdateLeagueFixtures()
 {
-    for (int i = 0; i < shell::kFinalsTiles; ++i) {
+    for (int i = 0; i < kFinalsTiles; ++i) {
         shell::Hide(Nth("pnlFinalsFixture", i));
         if (ifsoGUI_Base *caption = shell::Gadget(Nth("lblFinalsRound", i))) {
             caption->SetVisible(0);
@@ -93,14 +92,14 @@ void UpdateLeagueFixtures()
         if (f->playoff <= kHomeAndAwayGame)
             continue;
         shell::Hide("lblNoFinalsYet");
-        if (placed >= shell::kFinalsTiles)
+        if (placed >= kFinalsTiles)
             continue;  // listed, not drawn
         const int round = StrToInt(f->Round);
         step = placed > 0 && round == lastRound ? step + 1 : 0;
         lastRound = round;
         // The round number picks the column and its caption: a number outside
         // the 32 captions (a broken finals table) is drawn at the nearest column.
-        const int column = std::clamp(round, 1, shell::kFinalsTiles - 1);
+        const int column = std::clamp(round, 1, kFinalsTiles - 1);
         PlaceTile(placed, f, column, step);
         // Every final of the round names its caption: the round's last final
         // gives the text shown.

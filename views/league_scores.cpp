@@ -3,7 +3,6 @@
 #include "common/ordinal.h"
 #include "gfx/interface_images.h"
 #include "kit/image_button.h"
-#include "shell/screens/league_screen.h"
 #include "shell/shell_state.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -24,11 +23,11 @@ using namespace league_view;
 
 namespace {
 // The fixture each match panel shows, for its "Stats" button.
-std::array<const TFixture *, shell::kLeagueMatchPanels> panelFixtures{};
+std::array<const TFixture *, kLeagueMatchPanels> panelFixtures{};
 
 std::string Nth(const char *base, int i) { return std::string(base) + std::to_string(i); }
 
-constexpr int kTiles = shell::kOverviewTiles;
+constexpr int kTiles = kOverviewTiles;
 
 // The newest results first, and the next games in fixture order.
 struct Tiles {
@@ -181,7 +180,7 @@ void FillRoundCombo(int rounds, int round)
 void UpdateLeagueScores(int round)
 {
     UpdateLadder();
-    for (int i = 0; i < shell::kLeagueMatchPanels; ++i) shell::Hide(Nth("pnlLeagueMatch", i));
+    for (int i = 0; i < kLeagueMatchPanels; ++i) shell::Hide(Nth("pnlLeagueMatch", i));
     panelFixtures.fill(nullptr);
     if (round == kCurrentRound) round = CurrentRound();
     displayedRound = round;
@@ -191,7 +190,7 @@ void UpdateLeagueScores(int round)
         if (!InLeague(f)) continue;
         rounds = std::max(rounds, f->round_bye);
         tiles.Take(f);
-        if (InRound(f, round) && shown < shell::kLeagueMatchPanels) FillPanel(shown++, f);
+        if (InRound(f, round) && shown < kLeagueMatchPanels) FillPanel(shown++, f);
     }
     FillTiles(tiles);
     FillRoundCombo(rounds, round);
@@ -224,7 +223,7 @@ int RoundRightOf(int round, const TLeague *league)
 
 TFixture *FixtureOfMatchPanel(int panel)
 {
-    if (panel < 0 || panel >= shell::kLeagueMatchPanels || !panelFixtures[static_cast<size_t>(panel)])
+    if (panel < 0 || panel >= kLeagueMatchPanels || !panelFixtures[static_cast<size_t>(panel)])
         return nullptr;
     // Only a fixture still in the registry: the world may have been replaced since.
     for (TFixture *f : TFixture::list)

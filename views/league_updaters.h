@@ -16,6 +16,12 @@ class TTribunal;
 constexpr int kFinalsRound = -100;
 constexpr int kCurrentRound = -99;
 
+// The league screen's repeated tiles: the match panels of the "Matches" page,
+// the finals bracket's tiles and the overview's tiles.
+constexpr int kLeagueMatchPanels = 32;
+constexpr int kFinalsTiles = 32;
+constexpr int kOverviewTiles = 8;
+
 // Ladder. FixedText writes six decimals; a percentage has one, rounded
 // (112.5 for 112.54321, 147.1 for 147.09).
 std::string FixedText(double value);

@@ -7,7 +7,6 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
 #include "views/list_fill.h"
 #include "views/staff_views.h"
 #include "views/view_updaters.h"
@@ -82,16 +81,16 @@ void UpdateScoutingReports()
     shell::SetRowObjects(list, std::move(shown));
 }
 
-void ToggleReportShortlist(int row, int action)
+TPlayer *ReportedPlayerInRow(int row)
+{
+    const TScoutingReport *report = ReportInRow(row);
+    return report ? report->player : nullptr;
+}
+
+void ToggleReportShortlist(int row)
 {
     TScoutingReport *report = ReportInRow(row);
-    if (!report || !report->player)
-        return;
-    if (action == 1) {
-        shell::OpenPlayerPage(report->player->id);
-        return;
-    }
-    if (action != 2 || !activeUserTeam)
+    if (!report || !report->player || !activeUserTeam)
         return;
     ifsoGUI_MCListBox *list = ReportList();
     if (list->GetCellValueString(kShortlistColumn, row) == "Added") {

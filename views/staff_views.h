@@ -4,6 +4,7 @@
 // and the head coach's options. Every list keeps the ids (or records) of its
 // rows, so a click acts on what the row showed.
 class TCoach;
+class TPlayer;
 
 // The coach shown in that row of mclCoachStaff, mclCoachScouts or
 // mclCoachAvailableStaff; null for a row outside the list, a coach gone from
@@ -12,6 +13,9 @@ TCoach *GetClickedCoach(int row);
 TCoach *GetClickedScout(int row);
 TCoach *GetClickedAvailableCoach(int row);
 
-// Row actions of mclCoachScoutingReports: 1 opens the reported player, 2 adds
-// him to the head coach's shortlist or, the cell reading "Added", removes him.
-void ToggleReportShortlist(int row, int action);
+// The player a row of mclCoachScoutingReports reports on, null for a row
+// showing no report still in the registry.
+TPlayer *ReportedPlayerInRow(int row);
+// Adds the reported player to the head coach's shortlist or, the cell
+// reading "Added", removes him.
+void ToggleReportShortlist(int row);

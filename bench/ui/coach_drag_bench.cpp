@@ -8,11 +8,11 @@
 #include "career/new_game.h"
 #include "common/random.h"
 #include "kit/kit.h"
-#include "shell/app.h"
-#include "shell/drag_and_drop.h"
+#include "screens/game_shell.h"
+#include "screens/drag_and_drop.h"
 #include "shell/layout.h"
-#include "shell/new_game_flow.h"
-#include "shell/panels.h"
+#include "screens/new_game_flow.h"
+#include "screens/panels.h"
 #include "shell/shell_state.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
@@ -27,7 +27,7 @@
 namespace {
 
 struct World {
-    shell::Shell shell;
+    shell::GameShell shell;
     bool ok = false;
 };
 

@@ -14,7 +14,7 @@
 #include "common/frontend.h"
 #include "common/random.h"
 #include "season/calendar/headless_run.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/layout.h"
 #include "views/league_updaters.h"
 #include "views/view_updaters.h"
@@ -39,7 +39,7 @@
 
 namespace {
 struct World {
-    shell::Shell shell;
+    shell::GameShell shell;
     bool ok = false;
     World()
     {

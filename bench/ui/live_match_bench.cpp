@@ -8,8 +8,8 @@
 #include "common/random.h"
 #include "match/engine/engine.h"
 #include "season/calendar/advance.h"
-#include "shell/app.h"
-#include "shell/frontend_impl.h"
+#include "screens/game_shell.h"
+#include "screens/frontend_impl.h"
 #include "views/live_match.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/fixture.h"
@@ -23,7 +23,7 @@
 namespace {
 
 struct World {
-    shell::Shell shell;
+    shell::GameShell shell;
     TTeam *home = nullptr;
     TTeam *away = nullptr;
     int stadium = 0;

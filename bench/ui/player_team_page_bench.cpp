@@ -11,9 +11,9 @@
 #include "common/frontend.h"
 #include "common/random.h"
 #include "season/calendar/headless_run.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/view_updaters.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
@@ -36,7 +36,7 @@
 
 namespace {
 struct World {
-    shell::Shell shell;
+    shell::GameShell shell;
     bool ok = false;
     int playerId = 0;  // the player with the most games
     TTeam *club = nullptr;

@@ -9,10 +9,10 @@
 #include "gfx/renderer.h"
 #include "kit/kit.h"
 #include "kit/tabber.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/club_images.h"
 #include "views/league_view_support.h"
 #include "views/view_updaters.h"
@@ -137,7 +137,7 @@ int main(int argc, char **argv)
     fs::create_directories(scratch / "Settings");
     int code = 0;
     {
-        shell::Shell shell;
+        shell::GameShell shell;
         shell::ShellOptions options;
         options.settingsPath = (scratch / "Settings" / "Settings.txt").string();
         options.documentsFolder = (scratch / "Documents").string();

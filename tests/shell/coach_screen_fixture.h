@@ -8,7 +8,7 @@
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/view_updaters.h"
 #include "world/records/player.h"
 

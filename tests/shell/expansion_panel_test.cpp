@@ -7,7 +7,7 @@
 #include "kit/label.h"
 #include "kit/tabber.h"
 #include "kit/text_box.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "world/records/news.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"

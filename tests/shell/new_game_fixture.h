@@ -6,7 +6,7 @@
 #include "shell_fixture.h"
 
 #include "career/new_game.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/view_updaters.h"
 
 #include <memory>

@@ -7,7 +7,7 @@
 #include "common/paths.h"
 #include "common/text.h"
 #include "kit/file_selector.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
 #include "world/records/player.h"

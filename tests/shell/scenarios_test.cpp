@@ -1,5 +1,5 @@
 #include "shell/scenarios.h"
-#include "shell/simulate.h"
+#include "screens/simulate.h"
 #include "world/records/league.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "platform/sdl/display_modes.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/dispatch.h"
 #include "shell/game_entry.h"
 #include "shell/gadgets/combobox.h"
@@ -81,6 +81,6 @@ protected:
     }
 
     std::filesystem::path dir;
-    shell::Shell shell;
+    shell::GameShell shell;
     std::unique_ptr<ScreenDriver> driver;
 };

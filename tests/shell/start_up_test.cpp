@@ -5,7 +5,7 @@
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/scenarios.h"
-#include "shell/screens/screen.h"
+#include "screens/screen.h"
 #include "world/records/game_state.h"
 
 #include <unistd.h>

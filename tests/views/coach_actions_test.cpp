@@ -6,7 +6,7 @@
 
 #include "gfx/interface_images.h"
 #include "shell/gadgets/mltextbox.h"
-#include "shell/screens/coach_list_actions.h"
+#include "screens/coach_list_actions.h"
 #include "views/coach_views.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"

@@ -10,7 +10,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/staff_views.h"
 #include "views/view_updaters.h"
 #include "world/newgame/data_folder.h"

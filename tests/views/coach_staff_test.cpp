@@ -10,7 +10,7 @@
 #include "kit/label.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/game_views.h"
 #include "views/staff_views.h"
 #include "views/view_updaters.h"

@@ -7,7 +7,7 @@
 #include "season/market/contract_rules.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/view_updaters.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"

@@ -2,7 +2,7 @@
 // puts a pool player up and drafts him, and the draft goes on to its end.
 #include "trade_draft_world.h"
 
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/draft_views.h"
 #include "world/records/draft_pick.h"
 

@@ -3,8 +3,8 @@
 // and the league screen's draft history.
 #include "trade_draft_world.h"
 
-#include "shell/panels.h"
-#include "shell/player_drag.h"
+#include "screens/panels.h"
+#include "screens/player_drag.h"
 #include "views/draft_views.h"
 #include "world/records/scouting.h"
 #include "world/records/season_stats.h"

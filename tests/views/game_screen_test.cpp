@@ -8,7 +8,7 @@
 #include "gfx/image_io.h"
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"

@@ -8,7 +8,7 @@
 #include "kit/text_box.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
 #include "views/list_fill.h"

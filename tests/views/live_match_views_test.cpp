@@ -6,7 +6,7 @@
 #include "match/logs/score_log.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
-#include "shell/screens/live_match_actions.h"
+#include "screens/live_match_actions.h"
 #include "views/live_match.h"
 
 namespace {

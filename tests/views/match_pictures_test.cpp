@@ -5,7 +5,7 @@
 
 #include "gfx/image_io.h"
 #include "shell/gadgets/combobox.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/box_score.h"
 #include "world/records/league.h"
 

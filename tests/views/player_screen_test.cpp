@@ -8,7 +8,7 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/money_box.h"
 #include "views/player_navigation.h"
 #include "views/view_updaters.h"

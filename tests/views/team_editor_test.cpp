@@ -7,7 +7,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/club_images.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"

@@ -8,7 +8,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/player_lists.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"

@@ -3,7 +3,7 @@
 // by dragging players.
 #include "trade_draft_world.h"
 
-#include "shell/screens/trade_draft_actions.h"
+#include "screens/trade_draft_actions.h"
 #include "views/trade_views.h"
 #include "views/view_updaters.h"
 

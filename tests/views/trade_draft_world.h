@@ -9,7 +9,7 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/draft_pick.h"

@@ -15,7 +15,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
+#include "screens/panels.h"
 #include "shell/shell_state.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/coach.h"
@@ -83,15 +83,8 @@ protected:
     }
     void Continue(std::string_view item)
     {
-        auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
-        ASSERT_NE(until, nullptr);
-        bool found = false;
-        for (size_t i = 0; i < until->Items.size(); ++i)
-            if (until->Items[i].Name == item) {
-                until->SetSelected(static_cast<int>(i));
-                found = true;
-            }
-        ASSERT_TRUE(found) << item;
+        ChooseSimulateUntil(item);
+        if (::testing::Test::HasFatalFailure()) return;
         const int day = currentDay;
         ClickMiddle("btnContinue");
         // Something always happens: the day moves, or a screen needs the user.

@@ -6,7 +6,7 @@
 // last argument.
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/layout.h"
 #include "shell/shell_state.h"
 #include "world/newgame/data_folder.h"
@@ -114,7 +114,7 @@ protected:
     }
 
     fs::path dir;
-    shell::Shell app;
+    shell::GameShell app;
     std::unique_ptr<ScreenDriver> driver;
 };
 

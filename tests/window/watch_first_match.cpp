@@ -9,12 +9,12 @@
 #include "career/new_game.h"
 #include "kit/kit.h"
 #include "match/engine/engine.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/dispatch.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
-#include "shell/panels.h"
-#include "shell/simulate.h"
+#include "screens/panels.h"
+#include "screens/simulate.h"
 #include "views/box_score.h"
 #include "world/records/draft_pick.h"
 #include "world/records/fixture.h"
@@ -99,7 +99,7 @@ int main(int argc, char **argv)
     fs::remove_all(home);
     fs::create_directories(home / "Settings");
 
-    shell::Shell shell;
+    shell::GameShell shell;
     shell::ShellOptions options;
     options.settingsPath = (home / "Settings" / "Settings.txt").string();
     options.documentsFolder = (home / "Documents").string();

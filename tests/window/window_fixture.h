@@ -5,7 +5,7 @@
 // screenshot <test>_<n>_<step>.png in ShotFolder().
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
-#include "shell/app.h"
+#include "screens/game_shell.h"
 #include "shell/layout.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
@@ -87,7 +87,7 @@ protected:
     static bool Shown(std::string_view name) { return shell::IsShownNamed(name); }
 
     std::filesystem::path dir;
-    shell::Shell app;
+    shell::GameShell app;
     std::unique_ptr<ScreenDriver> driver;
     int shots = 0;
 };

@@ -76,8 +76,8 @@ protected:
         ASSERT_TRUE(driver->SwitchTab(shell::GadgetAs<ifsoGUI_Tabber>(tabber), page)) << page;
         app.MainLoopFrame();
     }
-    // Simulate until the item of that text, then Continue.
-    void ContinueUntil(std::string_view item)
+    // Picks the item of that text in the simulate-until box.
+    static void ChooseSimulateUntil(std::string_view item)
     {
         auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
         ASSERT_NE(until, nullptr);
@@ -88,6 +88,12 @@ protected:
                 found = true;
             }
         ASSERT_TRUE(found) << item;
+    }
+    // Simulate until the item of that text, then Continue.
+    void ContinueUntil(std::string_view item)
+    {
+        ChooseSimulateUntil(item);
+        if (::testing::Test::HasFatalFailure()) return;
         Click("btnContinue");
     }
     // Next Event, stop after stop, until `reached` (at most `stops` presses).

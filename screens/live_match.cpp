@@ -1,0 +1,220 @@
+// The live match screen: the score panel (score, clock, weather, the last
+// commentary lines, speed buttons), the left panel's four pages (team
+// statistics, scores, view actions, interchange) and the right panel with
+// the pitch, its player and ball markers, and the views that can replace it.
+#include "gfx/interface_fonts.h"
+#include "gfx/interface_images.h"
+#include "kit/kit.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/list_setup.h"
+#include "screens/live_match_actions.h"
+#include "screens/screen.h"
+#include "shell/shell_state.h"
+#include "views/heat_map.h"
+
+#include <string>
+
+namespace shell {
+
+namespace {
+constexpr uint32_t kLogo = kDisabled | kNoFocusFrame;
+
+const GadgetRow kRows[] = {
+    // kind             name                     parent              x    y        w        h        caption  flags                 pictures / font
+    {Kind::Panel,       "pnlMatchScoreBug",      nullptr,            10,  10,      400,     254,     "",      kHidden},
+    {Kind::ImageButton, "btnHometeam",           "pnlMatchScoreBug", 0,   0,       80,      80,      "",      kLogo},
+    {Kind::ImageButton, "btnAwayteam",           "pnlMatchScoreBug", 160, 0,       80,      80,      "",      kLogo},
+    {Kind::Label,       "lblHometeamscore",      "pnlMatchScoreBug", 80,  0,       80,      60,      "0",     kCentre, nullptr, nullptr, nullptr, &fontExpressway36},
+    {Kind::Label,       "lblHometeamscoredesc",  "pnlMatchScoreBug", 80,  60,      80,      20,      "0.0",   kCentre, nullptr, nullptr, nullptr, &fontExpressway14C},
+    {Kind::Label,       "lblAwayteamscore",      "pnlMatchScoreBug", 240, 0,       80,      60,      "0",     kCentre, nullptr, nullptr, nullptr, &fontExpressway36},
+    {Kind::Label,       "lblAwayteamname",       "pnlMatchScoreBug", 240, 60,      80,      20,      "0.0",   kCentre, nullptr, nullptr, nullptr, &fontExpressway14C},
+    {Kind::Label,       "lblTimebug",            "pnlMatchScoreBug", 330, 10,      60,      30,      "",      kCentre, nullptr, nullptr, nullptr, &fontExpressway14C},
+    {Kind::Label,       "lblQuarterbug",         "pnlMatchScoreBug", 330, 40,      60,      30,      "",      kCentre},
+    {Kind::Label,       "lblTemperatureBug",     "pnlMatchScoreBug", 330, 70,      60,      40,      ""},
+    {Kind::ImageButton, "imgLeagueMatchWeather", "pnlMatchScoreBug", 350, 70,      40,      40,      "",      kDisabled},
+    {Kind::Label,       "lblDebugBug",           "pnlMatchScoreBug", 200, 124,     100,     24,      "",      kHidden},
+    {Kind::Label,       "lblCommentaryBug",      "pnlMatchScoreBug", 0,   124,     400,     24,      ""},
+    {Kind::Label,       "lblCommentaryBug",      "pnlMatchScoreBug", 0,   148,     400,     24,      ""},
+    {Kind::Label,       "lblCommentaryBug",      "pnlMatchScoreBug", 0,   172,     400,     24,      ""},
+    {Kind::Label,       "lblCommentaryBug",      "pnlMatchScoreBug", 0,   196,     400,     24,      ""},
+    {Kind::Label,       "lblCommentaryBug",      "pnlMatchScoreBug", 0,   220,     400,     24,      ""},
+    {Kind::Button,      "btnMatchPause",         "pnlMatchScoreBug", 10,  90,      30,      30,      "||"},
+    {Kind::Button,      "btnMatch1x",            "pnlMatchScoreBug", 50,  90,      30,      30,      "1x"},
+    {Kind::Button,      "btnMatch2x",            "pnlMatchScoreBug", 80,  90,      30,      30,      "2x"},
+    {Kind::Button,      "btnMatch4x",            "pnlMatchScoreBug", 110, 90,      30,      30,      "4x"},
+    {Kind::Button,      "btnMatch10x",           "pnlMatchScoreBug", 140, 90,      30,      30,      "8x"},
+    {Kind::Button,      "btnMatch50x",           "pnlMatchScoreBug", 170, 90,      30,      30,      "16x"},
+    {Kind::Button,      "btnMatch100x",          "pnlMatchScoreBug", 210, 90,      100,     30,      "Sim Quarter"},
+    {Kind::Button,      "btnMatchExit",          "pnlMatchScoreBug", 10,  90,      300,     30,      "Leave Game", kHidden},
+
+    {Kind::Panel,       "pnlMatchLeft",          nullptr,            10,  260,     400,     H(-280), "",      kHidden},
+    {Kind::Tabber,      "tabMatchStats",         "pnlMatchLeft",     10,  10,      380,     H(-300), "",      kNoBorder | kNoFocusFrame},
+    {Kind::TabPage,     "pgMatchStats",          "tabMatchStats",    0,   0,       0,       0,       "Stats"},
+    {Kind::TabPage,     "pgMatchScores",         "tabMatchStats",    0,   0,       0,       0,       "Scores"},
+    {Kind::TabPage,     "pgMatchActions",        "tabMatchStats",    0,   0,       0,       0,       "Actions"},
+    {Kind::TabPage,     "pgMatchInterchange",    "tabMatchStats",    0,   0,       0,       0,       "Interchange"},
+    {Kind::MCList,      "mclTeamMatchStats",     "pgMatchStats",     10,  10,      340,     H(-340), "",      kNoFocusFrame},
+    {Kind::MCList,      "mclMatchScores",        "pgMatchScores",    10,  10,      350,     H(-320), "",      kNoFocusFrame},
+    {Kind::Button,      "btnMatchShowPitch",     "pgMatchActions",   10,  10,      350,     30,      "Show Live Pitch"},
+    {Kind::Button,      "btnMatchScoringChart",  "pgMatchActions",   10,  50,      350,     30,      "Show Scoring and Event Locations"},
+    {Kind::Button,      "btnMatchPlayerStats",   "pgMatchActions",   10,  90,      350,     30,      "Player Statistics"},
+    {Kind::Button,      "btnMatchTeamTactics",   "pgMatchActions",   10,  130,     350,     30,      "Team Tactics"},
+    {Kind::Button,      "btnMatchDebug",         "pgMatchActions",   10,  350,     350,     30,      "Debug",  kHidden},
+    {Kind::Panel,       "pnlGameLocations",      "pgMatchActions",   10,  250,     350,     70,      "",      kHidden},
+    {Kind::Combo,       "cmbMatchStatType",      "pnlGameLocations", 10,  10,      320,     24,      "",      0, nullptr, nullptr, nullptr, nullptr, 10},
+    {Kind::Combo,       "cmbPlayerStatType",     "pnlGameLocations", 10,  40,      320,     24,      "",      0, nullptr, nullptr, nullptr, nullptr, 24},
+    {Kind::CheckBox,    "chkOpacity",            "pgMatchActions",   10,  H(-370), 250,     24,      "Transparent Players"},
+    {Kind::CheckBox,    "chkForceWhite",         "pgMatchActions",   10,  H(-400), 250,     24,      "Force White Numbers"},
+    {Kind::CheckBox,    "chkManualInterchanges", "pgMatchActions",   10,  H(-430), 250,     24,      "AI does not interchange players for user team"},
+
+    {Kind::Panel,       "pnlMatchRight",         nullptr,            420, 10,      W(-180), H(-20),  "",      kHidden},
+    {Kind::ImageButton, "btnPitchImage",         "pnlMatchRight",    0,   0,       796,     H(-20),  "",      kLogo,   &imgPitch},
+};
+
+// After the markers: the views that take the pitch's place.
+const GadgetRow kRightViews[] = {
+    {Kind::MCList,      "mclGamePlayerStats",    "pnlMatchRight",    10,  10,      W(-180), H(-24),  "",      kHidden | kNoFocusFrame},
+    {Kind::MLText,      "mltEngineCommentary",   "pnlMatchRight",    10,  10,      W(-200), H(-24),  "",      kHidden | kReadOnly | kWordWrap},
+    {Kind::MLText,      "mltEngineDebug",        "pnlMatchRight",    10,  10,      W(-200), H(-24),  "",      kHidden | kReadOnly | kWordWrap},
+};
+
+constexpr int kC = kAlignCentre;
+const ColumnRow kColumns[] = {
+    {"mclTeamMatchStats",  "Home",      80,  "0", kC},
+    {"mclTeamMatchStats",  "Statistic", 180, "0", kC},
+    {"mclTeamMatchStats",  "Away",      80,  "0", kC},
+    {"mclMatchScores",     "Team",      60,  "0"},
+    {"mclMatchScores",     "Time",      60,  "0"},
+    {"mclMatchScores",     "Type",      60,  "0"},
+    {"mclMatchScores",     "Scorer",    100, "0"},
+    {"mclMatchScores",     "Score",     70,  "0", kC},
+    {"mclGamePlayerStats", "#",         20,  "0", kC},
+    {"mclGamePlayerStats", "Player",    160, "0", kAlignLeft},
+    {"mclGamePlayerStats", "Team",      40,  "0", kC},
+    {"mclGamePlayerStats", "Minutes",   40,  "0", kC},
+    {"mclGamePlayerStats", "Kicks",     40,  "0", kC},
+    {"mclGamePlayerStats", "HBs",       40,  "0", kC},
+    {"mclGamePlayerStats", "Disp",      40,  "0", kC},
+    {"mclGamePlayerStats", "MKs",       40,  "0", kC},
+    {"mclGamePlayerStats", "Goals",     40,  "0", kC},
+    {"mclGamePlayerStats", "BHs",       40,  "0", kC},
+    {"mclGamePlayerStats", "HOs",       40,  "0", kC},
+    {"mclGamePlayerStats", "Tkl",       40,  "0", kC},
+    {"mclGamePlayerStats", "FF",        40,  "0", kC},
+    {"mclGamePlayerStats", "FA",        40,  "0", kC},
+    {"mclGamePlayerStats", "MtrsG",     60,  "0", kC},
+    {"mclGamePlayerStats", "Ftg",       60,  "0", kAlignLeft},
+};
+
+constexpr unsigned kStatsList = kListWhite | kListHeaders | kListFixedCols | kListNoRowHeads | kListNoBorder;
+const ListStyle kLists[] = {
+    {"mclTeamMatchStats",  kStatsList},
+    {"mclMatchScores",     kStatsList},
+    {"mclGamePlayerStats", kListWhite | kListHeaders | kListFixedCols},
+};
+
+template <class T>
+T *Add(ifsoGUI_Base *parent, T *gadget)
+{
+    parent->AddChild(gadget);
+    IndexGadget(gadget);
+    return gadget;
+}
+
+// The two sets of 22 player markers (home, then away), the ball and its
+// ten trail markers.
+void BuildMarkers(ifsoGUI_Base *right)
+{
+    for (int side = 0; side < 2; ++side) {
+        for (int slot = 0; slot < 22; ++slot) {
+            auto *marker = Add(right, ifsoGUI_Label::Create(0, 0, 24, 24, "lblPlayerLabel", std::to_string(slot)));
+            if (side == 0) marker->SetGadgetColor(128, 128, 255);
+            else marker->SetGadgetColor(255, 128, 128);
+            marker->SetAlignment(ifsoGUI_Label::Centre);
+            marker->SetGadgetAlpha(0.4f);
+            marker->SetFont(fontNumbers14);
+        }
+    }
+    for (int i = 0; i < 11; ++i) {
+        auto *ball = Add(right, ifsoGUI_Label::Create(0, 0, 10, 10, "lblBall", "B"));
+        ball->SetGadgetColor(204, 0, 0);
+        ball->SetAlignment(ifsoGUI_Label::Centre);
+        if (i > 0)
+            ball->SetGadgetAlpha(0.0f);  // a trail marker, unseen until the ball passes
+    }
+}
+
+// One panel per selection slot, laid out like a team sheet: the field slots
+// in three columns, the bench in a fourth.
+void BuildInterchangePage(ifsoGUI_Base *page)
+{
+    for (int slot = 0; slot < 22; ++slot) {
+        const int px = slot < 18 ? 90 * (slot % 3) : 270;
+        const int py = slot < 18 ? 105 * (slot / 3) + 10 : 105 * (slot - 17) + 10;
+        const std::string id = std::to_string(slot);
+        auto *panel = Add(page, ifsoGUI_Panel::Create(px, py, 80, 100, "pnlPlayerInterchange"));
+        panel->SetGadgetAlpha(0.2f);
+        panel->SetProperty("playerid", id);
+        auto *jumper = Add(panel, ifsoGUI_ImageButton::Create(0, 0, 50, 70, "pnlPlayerInterchange"));
+        jumper->SetEnabled(0);
+        jumper->SetProperty("playerid", id);
+        auto *number = Add(panel, ifsoGUI_Label::Create(5, 7, 40, 40, "pnlPlayerInterchange"));
+        number->SetFont(fontNumbers24);
+        number->SetTextColor(255, 255, 255);
+        number->SetDrawBackground(0);
+        number->SetAlignment(ifsoGUI_Label::Centre);
+        number->SetProperty("playerid", id);
+        auto *skill = Add(panel, ifsoGUI_Label::Create(50, 0, 30, 30, "lblPlayerInterchangeSkill"));
+        skill->SetTextColor(255, 255, 255);
+        skill->SetAlignment(ifsoGUI_Label::Centre);
+        auto *fatigue = Add(panel, ifsoGUI_Label::Create(50, 30, 30, 30, "lblPlayerInterchangeFatigue"));
+        fatigue->SetAlignment(ifsoGUI_Label::Centre);
+        auto *name = Add(panel, ifsoGUI_Label::Create(0, 70, 80, 30, "lblPlayerInterchange"));
+        if (slot < 18) name->SetGadgetColor(200, 200, 255);
+        else name->SetGadgetColor(220, 220, 255);
+        name->SetAlignment(ifsoGUI_Label::Centre);
+    }
+}
+
+void AfterBuild()
+{
+    if (ifsoGUI_Base *bug = Gadget("pnlMatchScoreBug")) {
+        bug->SetGadgetColor(0, 0, 128);
+        bug->SetGadgetAlpha(0.2f);
+    }
+    const auto &commentary = GadgetsNamed("lblCommentaryBug");
+    for (size_t k = 0; k < commentary.size(); ++k) {
+        const int grey = 30 * static_cast<int>(k);
+        commentary[k]->SetTextColor(grey, grey, grey);
+        commentary[k]->SetGadgetAlpha(0.8f);
+    }
+    if (auto *chk = GadgetAs<ifsoGUI_CheckBox>("chkOpacity"))
+        chk->SetChecked(1);
+    if (auto *stat = GadgetAs<ifsoGUI_Combobox>("cmbMatchStatType")) {
+        stat->AddItem("Scoring Shots", 1, {}, 1);
+        stat->AddItem("Disposals", 2);
+        stat->AddItem("Kicks", 3);
+        stat->AddItem("Handballs", 4);
+    }
+    if (ifsoGUI_Base *page = Gadget("pgMatchInterchange"))
+        BuildInterchangePage(page);
+    if (ifsoGUI_Base *right = Gadget("pnlMatchRight")) {
+        right->SetGadgetAlpha(0.0f);
+        // The heat map lies on the pitch, under the markers and the views.
+        right->AddChild(CreateHeatMapLayer(0, 0, 796, guiHeight - 20));
+        BuildMarkers(right);
+    }
+    BuildLayout(kRightViews);
+    AddColumns(kColumns);
+    StyleLists(kLists);
+    BuildMatchTacticsPanel();
+}
+}  // namespace
+
+const ScreenDef &LiveMatchScreen()
+{
+    static const ScreenDef screen{kRows, LiveMatchHandlers(), AfterBuild};
+    return screen;
+}
+
+}  // namespace shell

@@ -1,0 +1,148 @@
+// The trade pages' actions: the offers received, and the offer the user
+// builds by dragging players and choosing picks.
+#include "common/frontend.h"
+#include "kit/kit.h"
+#include "screens/drag_and_drop.h"
+#include "shell/layout.h"
+#include "screens/panels.h"
+#include "screens/player_drag.h"
+#include "screens/trade_draft_actions.h"
+#include "views/trade_views.h"
+#include "views/view_updaters.h"
+#include "world/records/game_state.h"
+#include "world/records/player.h"
+#include "world/records/trade.h"
+
+#include <array>
+#include <string>
+
+namespace shell {
+
+namespace {
+bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
+bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
+
+Action DragFrom(int mode, const char *list)
+{
+    return [mode, list](const ifsoGUI_Event &e) {
+        if (!Changed(e)) return Flow::Next;
+        const TPlayer *player = mode == kDragTradeOffer || mode == kDragTradeAsk ? TradeListPlayer(list, e.data) : nullptr;
+        StartPlayerDrag(mode, player, e.gadget);
+        return Flow::Next;
+    };
+}
+
+Flow PartnerChosen(const ifsoGUI_Event &e)
+{
+    if (!Changed(e)) return Flow::Next;
+    // The other club's player and picks leave the offer; the user's stay.
+    TPlayer::activeTradePanel[2] = nullptr;
+    const std::array<int, 2> yours = {TradePickChoice(0), TradePickChoice(1)};
+    UpdateTradeLists();
+    UpdateTradeDraftPicks();
+    SetTradePickChoice(0, yours[0]);
+    SetTradePickChoice(1, yours[1]);
+    AssessProposedTrade();
+    return Flow::Next;
+}
+
+Flow OffersClicked(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e) || e.y < 0) return Flow::Next;
+    switch (e.x) {
+    case 1:
+    case 2:
+        if (const TPlayer *p = TradeOfferPlayer(e.y, e.x)) OpenPlayerPage(p->id);
+        break;
+    case 3: {
+        const int n = ListedTradeOfferIndex(e.y);
+        std::string why;
+        if (n >= 0 && !TTrade::AcceptUserTrade(n, &why) && !why.empty()) FE().Message(why);
+        UpdateTradeOffers();
+        UpdateTradeLists();
+        break;
+    }
+    case 4: {
+        const int n = ListedTradeOfferIndex(e.y);
+        if (n >= 0) TTrade::RejectUserTrade(n);
+        UpdateTradeOffers();
+        break;
+    }
+    default: break;
+    }
+    return Flow::Next;
+}
+
+// After a proposal or a trade: the players and first picks leave the board,
+// the second picks stay chosen.
+void ClearAfterTrade()
+{
+    TPlayer::activeTradePanel[0] = nullptr;
+    TPlayer::activeTradePanel[2] = nullptr;
+    SetTradePickChoice(0, 0);
+    SetTradePickChoice(2, 0);
+    UpdateTradeLists();
+}
+
+Flow Propose(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e)) return Flow::Next;
+    Hide("btnProposeTrade");
+    TTeam *partner = TradePartner();
+    if (!activeUserTeam || !partner) return Flow::Next;
+    const auto &offer = TPlayer::activeTradePanel;
+    // Boxes (1) and (2) are the user's picks, (3) and (4) the other club's.
+    TTrade::CreateTrade(activeUserTeam, partner, offer[0], offer[2], TradePickChoice(0), TradePickChoice(2),
+                        TradePickChoice(1), TradePickChoice(3), 0);
+    ClearAfterTrade();
+    return Flow::Next;
+}
+
+Flow TradeNow(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e)) return Flow::Next;
+    TTeam *partner = TradePartner();
+    if (!activeUserTeam || !partner) return Flow::Next;
+    const auto &offer = TPlayer::activeTradePanel;
+    const int picks[4] = {TradePickChoice(0), TradePickChoice(2), TradePickChoice(1), TradePickChoice(3)};
+    // The verdict may be days old: a player or pick may have moved since.
+    if (TTrade::EvaluateTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]) != 2) {
+        AssessProposedTrade();
+        return Flow::Next;
+    }
+    TTrade::CreateAndExecuteTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]);
+    ClearAfterTrade();
+    Hide("btnAcceptTrade");
+    return Flow::Next;
+}
+
+Flow ClearTrade(const ifsoGUI_Event &e)
+{
+    if (!Clicked(e)) return Flow::Next;
+    TPlayer::activeTradePanel.fill(nullptr);
+    for (int k = 0; k < 4; ++k) SetTradePickChoice(k, 0);
+    UpdateTradeLists();
+    Hide("btnAcceptTrade");
+    return Flow::Next;
+}
+
+const Handler kHandlers[] = {
+    {"mclTradeYourTeam", ActionKind::Other, DragFrom(kDragTradeOffer, "mclTradeYourTeam")},
+    {"mclTradeTheirTeam", ActionKind::Other, DragFrom(kDragTradeAsk, "mclTradeTheirTeam")},
+    {"mclTradeYourTeamOffer", ActionKind::Other, DragFrom(kDragWithdrawOffer, "mclTradeYourTeamOffer")},
+    {"mclTradeTheirTeamOffer", ActionKind::Other, DragFrom(kDragWithdrawAsk, "mclTradeTheirTeamOffer")},
+    {"cmbTradeWithTeam", ActionKind::Other, PartnerChosen},
+    {"cmbTradeWithTeamDraft", ActionKind::Other, [](const ifsoGUI_Event &e) {
+         if (Changed(e)) AssessProposedTrade();
+         return Flow::Next;
+     }},
+    {"btnClearTrade", ActionKind::Other, ClearTrade},
+    {"mclTradeOffers", ActionKind::Other, OffersClicked},
+    {"btnProposeTrade", ActionKind::Other, Propose},
+    {"btnAcceptTrade", ActionKind::Other, TradeNow},
+};
+}  // namespace
+
+std::span<const Handler> TradeHandlers() { return kHandlers; }
+
+}  // namespace shell
