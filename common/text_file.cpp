@@ -110,13 +110,15 @@ std::string TextShapeProblem(std::string_view text)
         return "the file is in UTF-16 (every other byte is zero); save it as UTF-8";
     // More lines ended by a CR alone than by an LF: the CRs would be dropped
     // and the lines run together.
-    size_t lfs = 0, bareCrs = 0;
-    for (const char *p = text.data(), *end = p + text.size();
-         (p = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(end - p)))); ++p)
-        if (p + 1 != end && p[1] != '\n')
-            ++bareCrs;
-    if (bareCrs > 0)
-        lfs = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    // Counted only when there are more CRs than LFs (a file of CR LF lines
+    // has as many of each).
+    const auto lfs = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
+    size_t bareCrs = 0;
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) > lfs)
+        for (const char *p = text.data(), *end = p + text.size();
+             (p = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(end - p)))); ++p)
+            if (p + 1 != end && p[1] != '\n')
+                ++bareCrs;
     if (bareCrs > lfs)
         return "its lines end in a CR alone; save it with LF or CR LF line ends";
     return "";

@@ -11,7 +11,8 @@
 // The largest table file read: more than any world the game can play (the
 // players' table of 100,000 players is about 13 MB).
 inline constexpr uint64_t kMaxTableFileBytes = uint64_t{64} << 20;
-// The largest save file read: a career of two centuries of seasons.
+// The largest save file read: about 90 seasons of the default world. The
+// save refuses to write a longer file, which it could not load back.
 inline constexpr uint64_t kMaxSaveFileBytes = uint64_t{1} << 30;
 
 enum class FileOpen {

@@ -44,7 +44,7 @@ bool ClosesBlock(std::string_view line, const Section &section)
     return line.size() > 3 && line.compare(0, 3, "End") == 0 && line.substr(3) == section.tag;
 }
 
-std::string CheckSaveLines(const std::vector<std::string_view> &lines)
+std::string CheckSaveLines(const SaveLines &lines)
 {
     size_t i = 0;
     while (i < lines.size() && lines[i].empty())

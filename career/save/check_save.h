@@ -3,6 +3,7 @@
 // general block first and closed, every block closed before the next opens,
 // no layout newer than this program's, and the closing line at the end. The
 // load runs this before it touches the world.
+#include "career/save/save_lines.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,7 +12,7 @@ namespace save {
 
 // "" when the lines can be loaded, else why not (completing "Could not load
 // <file>: ").
-std::string CheckSaveLines(const std::vector<std::string_view> &lines);
+std::string CheckSaveLines(const SaveLines &lines);
 
 // The line dispatch: the section whose block a line opens ("New" + a known
 // tag), or nullptr.

@@ -22,7 +22,7 @@ constexpr int kMaxPersonAge = 120;
 
 class Checker {
 public:
-    explicit Checker(const std::vector<std::string_view> &lines) : lines_(lines) {}
+    explicit Checker(const SaveLines &lines) : lines_(lines) {}
 
     const std::string &Fault() const { return fault_; }
     bool Ok() const { return fault_.empty(); }
@@ -112,7 +112,7 @@ private:
         fault_ = line ? "line " + std::to_string(line) + ": " + what : what;
     }
 
-    const std::vector<std::string_view> &lines_;
+    const SaveLines &lines_;
     std::string fault_;
 };
 
@@ -189,7 +189,7 @@ void CheckCalendar(Checker &c)
 }
 }  // namespace
 
-std::string CheckLoadedWorld(const std::vector<std::string_view> &lines)
+std::string CheckLoadedWorld(const SaveLines &lines)
 {
     Checker c(lines);
     CheckGeneral(c);

@@ -4,6 +4,7 @@
 // name existing objects, and the values the daily advance computes with
 // within the bounds the data tables keep. Run after the file is read and
 // linked, before the screens or the calendar see the world.
+#include "career/save/save_lines.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,6 @@ namespace save {
 
 // "" when the world can run, else "line N: what" (or what alone, for a fault
 // of the whole file), completing "Could not load <file>, ".
-std::string CheckLoadedWorld(const std::vector<std::string_view> &lines);
+std::string CheckLoadedWorld(const SaveLines &lines);
 
 }  // namespace save

@@ -32,6 +32,7 @@
 #include "world/records/weather.h"
 
 #include <filesystem>
+#include <future>
 #include <vector>
 
 namespace {
@@ -43,7 +44,7 @@ constexpr size_t kMinSaveBytesPerLine = 4;
 // Every line in order: block openings make records, data lines go to the
 // open block's record (or the general block), closings end the block. A run
 // of blocks of a big section is read in chunks (read_apart.h).
-void ReadLines(const std::vector<std::string_view> &lines)
+void ReadLines(const save::SaveLines &lines)
 {
     const Section *open = nullptr;
     void *record = nullptr;
@@ -188,7 +189,7 @@ std::string WithoutSavEnding(const std::string &fileName)
 // Empties the world and reads the lines into it: "" when the world read can
 // run, else what is wrong with it ("line N: ..."). The reading state is put
 // back whatever happens.
-std::string ReadWorld(const std::vector<std::string_view> &lines, const std::string &fileName, bool readTables,
+std::string ReadWorld(const save::SaveLines &lines, const std::string &fileName, bool readTables,
                       bool check)
 {
     struct ReadingState {
@@ -244,7 +245,7 @@ void ShowLoadedWorld()
 
 // Reads lines already checked by CheckSaveLines; false, with the fault, when
 // the world they hold cannot run (the world is then emptied).
-bool ReadAndShow(const std::vector<std::string_view> &lines, const std::string &fileName, bool readTables,
+bool ReadAndShow(const save::SaveLines &lines, const std::string &fileName, bool readTables,
                  bool check, std::string &fault)
 {
     fault = ReadWorld(lines, fileName, readTables, check);
@@ -283,18 +284,23 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
 {
     // What the file is as text, before it is split: a line costs more in
     // memory than its bytes in the file, and no save has lines this short.
+    if (content.size() > kMaxSaveFileBytes)
+        return Refuse(fileName, "the file is " + SizeText(content.size()) +
+                                    ", larger than any the game can hold (at most " + SizeText(kMaxSaveFileBytes) + ").",
+                      message);
     if (const std::string shape = TextShapeProblem(content); !shape.empty())
         return Refuse(fileName, shape + ".", message);
     content = StripBom(content);
     if (const size_t lines = save::CountSaveLines(content); lines > content.size() / kMinSaveBytesPerLine + 64)
         return Refuse(fileName, "the file is not a saved game (" + std::to_string(lines) + " lines in " +
                                     SizeText(content.size()) + ").", message);
-    save::SaveLines split;
-    save::SplitSaveLines(content, split);
-    const std::vector<std::string_view> &lines = split.lines;
+    // The bytes are checked on a thread of their own while the lines are.
+    std::future<std::string> bytesProblem = std::async(std::launch::async, [content] { return CheckBytes(content); });
+    save::SaveLines lines;
+    save::SplitSaveLines(content, lines);
     std::string problem = save::CheckSaveLines(lines);
     if (problem.empty())
-        problem = CheckBytes(content);
+        problem = bytesProblem.get();
     if (!problem.empty())
         return Refuse(fileName, problem, message);
 
@@ -303,6 +309,9 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
     // then goes on from here as if nothing had been loaded.
     const bool running = TLeague::list.Count() > 0 || TTeam::list.Count() > 0;
     const std::string kept = running ? SaveGameText() : "";
+    if (kept.size() > save::SaveLines::kMaxText)
+        return Refuse(fileName, "the running game is too big to be kept while another is read; nothing was loaded.",
+                      message);
     const std::string keptName = gamename, keptPath = LoadedFilePath();
     const save::GeneralValues keptValues = save::KeepGeneralValues();
     std::string fault;
@@ -313,7 +322,7 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
         save::SaveLines keptLines;
         save::SplitSaveLines(kept, keptLines);
         std::string unused;
-        ReadAndShow(keptLines.lines, keptName + ".sav", readTables, false, unused);
+        ReadAndShow(keptLines, keptName + ".sav", readTables, false, unused);
         if (!keptPath.empty())
             RememberLoadedFile(keptPath, gamename);
     }

@@ -44,7 +44,7 @@ bool ReadsBlocksApart(const Section &section)
     return section.create && std::find(std::begin(kReadApart), std::end(kReadApart), section.tag) != std::end(kReadApart);
 }
 
-size_t ReadBlocksApart(const std::vector<std::string_view> &lines, size_t first, const Section &section)
+size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &section)
 {
     std::vector<Block> blocks;
     size_t i = first;

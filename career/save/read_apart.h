@@ -4,6 +4,7 @@
 // order on the calling thread, then the chunks of blocks have their lines
 // applied each on a thread of its own. The world comes out as if read line by
 // line.
+#include "career/save/save_lines.h"
 #include "career/save/sections.h"
 
 #include <string_view>
@@ -22,6 +23,6 @@ bool ReadsBlocksApart(const Section &section);
 
 // Reads the run of `section`'s blocks that opens at lines[first]; returns the
 // index of the first line after it.
-size_t ReadBlocksApart(const std::vector<std::string_view> &lines, size_t first, const Section &section);
+size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &section);
 
 }  // namespace save

@@ -1,8 +1,10 @@
 #include "career/save/save_file_bytes.h"
 
 #include "career/save/chunk_jobs.h"
+#include "career/save/save_check.h"
 #include "common/text_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -49,7 +51,7 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
         ::close(fd);
         return true;
     }
-    out.bytes.reset(new char[size]);
+    out.bytes = BigBuffer(size);
     long long got = -1;
     if (size >= kReadApartFrom) {
         // A big file is read in pieces on several threads (the copying and
@@ -59,14 +61,14 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
         std::atomic<bool> whole{true};
         RunChunks(pieces, [&](size_t k) {
             const size_t from = k * size / pieces, to = (k + 1) * size / pieces;
-            if (ReadRange(fd, out.bytes.get() + from, from, to - from) != static_cast<long long>(to - from))
+            if (ReadRange(fd, out.bytes.Data() + from, from, to - from) != static_cast<long long>(to - from))
                 whole = false;
         });
         if (whole)
             got = static_cast<long long>(size);
     }
     if (got < 0)
-        got = ReadRange(fd, out.bytes.get(), 0, size);  // what is there
+        got = ReadRange(fd, out.bytes.Data(), 0, size);  // what is there
     const int error = errno;
     ::close(fd);
     if (got < 0) {
@@ -77,6 +79,42 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
     }
     out.size = static_cast<size_t>(got);
     return true;
+}
+
+bool CheckLineHolds(const std::string &path, bool &hasCheck)
+{
+    hasCheck = false;
+    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
+    if (file.outcome != FileOpen::kOpened)
+        return false;
+    const int fd = file.fd;
+    const size_t size = static_cast<size_t>(file.size);
+    // The check line is short: it is found in the file's last bytes, after
+    // the line end before it.
+    std::string tail(std::min<size_t>(size, 256), '\0');
+    const size_t tailAt = size - tail.size();
+    bool holds = false;
+    if (ReadRange(fd, tail.data(), tailAt, tail.size()) == static_cast<long long>(tail.size())) {
+        const CheckLine check = FindCheckLine(tail);
+        const bool whole = tailAt == 0 || (check.at != std::string_view::npos && check.at > 0);
+        if (check.at != std::string_view::npos && whole) {
+            hasCheck = true;
+            const std::string hex(check.hex);
+            SaveHash hash;
+            std::string buffer(size_t{1} << 20, '\0');
+            const size_t stop = tailAt + check.at;
+            bool read = true;
+            for (size_t at = 0; at < stop && read;) {
+                const size_t n = std::min(buffer.size(), stop - at);
+                read = ReadRange(fd, buffer.data(), at, n) == static_cast<long long>(n);
+                hash.Add(std::string_view(buffer.data(), n));
+                at += n;
+            }
+            holds = read && hash.Hex() == hex;
+        }
+    }
+    ::close(fd);
+    return holds;
 }
 
 }  // namespace save

@@ -10,6 +10,7 @@
 #include "common/frontend.h"
 #include "common/paths.h"
 #include "common/text.h"
+#include "common/text_file.h"
 #include "season/calendar/autosave_hook.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
@@ -85,16 +86,16 @@ std::string BackupPath(const std::string &path)
 // save. Only such a file may become the backup.
 bool IsGoodSave(const std::string &path)
 {
+    bool hasCheck = false;
+    const bool holds = save::CheckLineHolds(path, hasCheck);
+    if (hasCheck)
+        return holds;
     save::FileBytes file;
     if (!save::ReadFileBytes(path, file))
         return false;
-    const std::string_view text = file.View();
-    const save::CheckLine check = save::FindCheckLine(text);
-    if (check.at != std::string_view::npos)
-        return save::HashHex(text.substr(0, check.at)) == check.hex;
     save::SaveLines split;
-    save::SplitSaveLines(StripBom(text), split);
-    return save::CheckSaveLines(split.lines).empty();
+    save::SplitSaveLines(StripBom(file.View()), split);
+    return save::CheckSaveLines(split).empty();
 }
 
 // The file about to be replaced becomes the backup without a copy: a second
@@ -176,25 +177,42 @@ bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message)
     return SaveGameInLayout(path, save::kSaveVersion, keepBackup, message);
 }
 
-bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message)
+bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message,
+                      uint64_t maxBytes)
 {
     const std::string temp = path + ".tmp";
     std::error_code ec;
     std::filesystem::remove(BackupPath(path) + ".tmp", ec);
     bool written = false;
     int error = 0;
+    uint64_t tooBig = 0;  // the size of a file the reader would refuse
     {
         errno = 0;
         TextWriter writer(temp);
         if (!writer.IsOpen())
             return Fail(CannotWrite(errno), message);
         save::SaveOut out(writer, version);
+        const uint64_t checkBytes = version >= save::kCheckedLayout ? CheckLineFor(std::string(16, '0')).size() : 0;
+        out.LimitTo(maxBytes > checkBytes ? maxBytes - checkBytes : 0);
         WriteSections(out, true);
-        if (version >= save::kCheckedLayout)
-            writer.Write(CheckLineFor(out.Hash().Hex()));
-        errno = 0;
-        written = writer.Sync() && writer.Close();
-        error = errno;
+        if (out.Overflowed()) {
+            tooBig = out.Bytes() + checkBytes;
+        } else {
+            if (version >= save::kCheckedLayout)
+                writer.Write(CheckLineFor(out.Hash().Hex()));
+            errno = 0;
+            written = writer.Sync() && writer.Close();
+            error = errno;
+        }
+    }
+    if (tooBig > 0) {
+        // A file the game could not load back would lose the career on the
+        // next load: the last save stays instead.
+        std::filesystem::remove(temp, ec);
+        return Fail("The game could not save: the save would be " + SizeText(tooBig) +
+                        ", more than the game can load back (at most " + SizeText(maxBytes) +
+                        "), so nothing was saved: the last save is as it was.",
+                    message);
     }
     if (!written) {
         std::filesystem::remove(temp, ec);

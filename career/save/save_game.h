@@ -1,4 +1,7 @@
 #pragma once
+#include "common/text_file.h"
+
+#include <cstdint>
 #include <string>
 
 // The running game as a save file: savelocation + "Save/" + the game name
@@ -7,8 +10,9 @@
 // it once complete and on the disk; the file it replaces is kept as ".bak"
 // (not with time-stamped saves) when it is itself a whole save; a backup that
 // cannot be made stops the save. Pieces a killed save left in the folder are
-// cleared first. A failure is shown and returned in *message; the old save
-// and the world stay as they were.
+// cleared first. A save longer than the game can load back is not written.
+// A failure is shown and returned in *message; the old save and the world
+// stay as they were.
 bool SaveGame(const std::string &name, std::string *message = nullptr);
 
 // The same to a path of the caller's choosing (kallendra-sim, tests); the
@@ -27,8 +31,10 @@ void ForgetLoadedFile();
 std::string LoadedFilePath();
 
 // The same in the layout of `version` (an older one this program still
-// reads, for the reader's tests).
-bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message = nullptr);
+// reads, for the reader's tests). A save longer than `maxBytes`, the most the
+// reader takes, is refused with a message and the old file kept.
+bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message = nullptr,
+                      uint64_t maxBytes = kMaxSaveFileBytes);
 
 // The file SaveGame writes for that name; "" when the name is empty.
 std::string SaveFilePath(const std::string &name);

@@ -82,6 +82,11 @@ void SaveOut::Append(std::string_view lines)
 
 void SaveOut::Write(std::string_view text)
 {
+    bytes_ += text.size();
+    if (overflowed_ || bytes_ > limit_) {
+        overflowed_ = true;
+        return;
+    }
     writer_->Write(text);
     hash_.Add(text);
     // The disk starts on each few megabytes while the rest is made: the

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,12 @@ public:
     void Flush();
     // The hash of every byte handed to the writer so far.
     const SaveHash &Hash() const { return hash_; }
+    // A file may hold at most `bytes`: what would go past them is not
+    // written, and Overflowed() says so (the reader refuses a longer file).
+    void LimitTo(uint64_t bytes) { limit_ = bytes; }
+    bool Overflowed() const { return overflowed_; }
+    // The bytes handed to the writer so far (and those held back past the limit).
+    uint64_t Bytes() const { return bytes_; }
     void Open(std::string_view tag);
     void Close(std::string_view tag);
     void Int(const char *key, long long value);
@@ -83,6 +90,9 @@ private:
     TextWriter *writer_;  // nullptr: a part made apart
     int version_;
     size_t unsynced_ = 0;  // bytes written since the disk last started on them
+    uint64_t bytes_ = 0;
+    uint64_t limit_ = UINT64_MAX;
+    bool overflowed_ = false;
     bool onOneLine_ = false;
     SaveHash hash_;
     std::string pending_;  // whole lines, then the line being written

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace save {
 
@@ -21,10 +22,10 @@ const char *LineEnd(const char *p, const char *end)
     return stop;
 }
 
-// The lines of [from, to), each ended by an LF or a NUL, written from `into`
-// on as views of their bytes without the CR before the end; a line with a CR
-// elsewhere is noted in `dirty` (its view still holds the CRs).
-void SplitEndedLines(const char *from, const char *to, std::string_view *into, size_t first,
+// The lines of [from, to), each ended by an LF or a NUL: where each starts
+// is written from `into` on; a line with a CR elsewhere than before its end
+// is noted in `dirty`.
+void SplitEndedLines(const char *text, const char *from, const char *to, uint32_t *into, size_t first,
                      std::vector<size_t> &dirty)
 {
     for (const char *p = from; p != to; ++into, ++first) {
@@ -33,7 +34,7 @@ void SplitEndedLines(const char *from, const char *to, std::string_view *into, s
         const char *cr = static_cast<const char *>(std::memchr(p, '\r', n));
         if (cr && cr != stop - 1)
             dirty.push_back(first);
-        *into = std::string_view(p, cr == stop - 1 ? n - 1 : n);
+        *into = static_cast<uint32_t>(p - text);
         p = stop + 1;
     }
 }
@@ -44,9 +45,9 @@ size_t CountEnds(const char *from, const char *to)
     return static_cast<size_t>(std::count(from, to, '\n')) + static_cast<size_t>(std::count(from, to, '\0'));
 }
 
-std::string_view Cleaned(std::string_view raw, std::deque<std::string> &cleaned)
+std::string Cleaned(std::string_view raw)
 {
-    std::string &copy = cleaned.emplace_back();
+    std::string copy;
     copy.reserve(raw.size());
     for (const char c : raw)
         if (c != '\r')
@@ -77,10 +78,20 @@ size_t CountSaveLines(std::string_view text)
     return ends + (open ? 1 : 0);
 }
 
+std::string_view SaveLines::CleanedLine(size_t i) const
+{
+    const auto it = std::lower_bound(cleaned_.begin(), cleaned_.end(), i,
+                                     [](const auto &c, size_t line) { return c.first < line; });
+    return it->second;
+}
+
 void SplitSaveLines(std::string_view text, SaveLines &out)
 {
-    out.lines.clear();
-    out.cleaned.clear();
+    out.text_ = text.data();
+    out.count_ = 0;
+    out.cleaned_.clear();
+    if (text.size() > SaveLines::kMaxText)
+        throw std::length_error("a save's text is too long to split into lines");
     const char *const begin = text.data(), *const end = begin + text.size();
     // The ended lines, then what follows the last line end.
     const char *tail = begin;
@@ -90,8 +101,8 @@ void SplitSaveLines(std::string_view text, SaveLines &out)
             break;
         }
 
-    // Counted first and written in place: the views are all the memory the
-    // lines take.
+    // Counted first and written in place: four bytes a line is all the
+    // memory the lines take.
     const size_t pieces = text.size() < kSplitApartFrom ? 1 : static_cast<size_t>(ChunkThreads()) * 2;
     const std::vector<const char *> starts = PieceStarts(begin, tail, pieces);
     std::vector<size_t> offsets(pieces + 1, 0);
@@ -103,30 +114,39 @@ void SplitSaveLines(std::string_view text, SaveLines &out)
         for (size_t k = 0; k < pieces; ++k)
             offsets[k + 1] += offsets[k];
     }
-    out.lines.reserve(offsets[pieces] + 1);
-    out.lines.resize(offsets[pieces]);
+    out.memory_ = BigBuffer((offsets[pieces] + 2) * sizeof(uint32_t));
+    out.starts_ = reinterpret_cast<uint32_t *>(out.memory_.Data());
     const auto split = [&](size_t k) {
-        SplitEndedLines(starts[k], starts[k + 1], out.lines.data() + offsets[k], offsets[k], dirty[k]);
+        SplitEndedLines(begin, starts[k], starts[k + 1], out.starts_ + offsets[k], offsets[k], dirty[k]);
     };
     if (pieces == 1)
         split(0);
     else
         RunChunks(pieces, split);
-    for (const auto &piece : dirty)
-        for (const size_t d : piece)
-            out.lines[d] = Cleaned(out.lines[d], out.cleaned);
 
-    // A last line without an ending is kept when it is not empty.
+    // A last line without an ending is kept when it is not empty (read as
+    // if it had one).
+    out.count_ = offsets[pieces];
+    out.starts_[out.count_] = static_cast<uint32_t>(tail - begin);
     if (tail != end) {
-        std::string_view last(tail, static_cast<size_t>(end - tail));
+        const std::string_view last(tail, static_cast<size_t>(end - tail));
         const size_t cr = last.find('\r');
-        if (cr == last.size() - 1)
-            last.remove_suffix(1);
-        else if (cr != std::string_view::npos)
-            last = Cleaned(last, out.cleaned);
-        if (!last.empty())
-            out.lines.push_back(last);
+        const bool cleaned = cr != std::string_view::npos && cr != last.size() - 1;
+        if (cleaned ? !Cleaned(last).empty() : last.size() > (cr == last.size() - 1 ? 1u : 0u)) {
+            if (cleaned)
+                dirty.back().push_back(out.count_);
+            out.starts_[++out.count_] = static_cast<uint32_t>(text.size() + 1);
+        }
     }
+
+    // The lines with a CR inside keep a copy without their CRs.
+    for (const auto &piece : dirty)
+        for (const size_t d : piece) {
+            const size_t stop = (out.starts_[d + 1] & ~SaveLines::kCleaned) - 1;
+            out.cleaned_.emplace_back(d, Cleaned(std::string_view(begin + out.starts_[d], stop - out.starts_[d])));
+        }
+    for (const auto &c : out.cleaned_)
+        out.starts_[c.first] |= SaveLines::kCleaned;
 }
 
 }  // namespace save

@@ -65,7 +65,9 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
         chunks,
         [&](size_t k) {
             SaveOut part(out.Version());
-            part.Text().reserve(kRecordsPerChunk * 256);
+            // Room for the longest blocks at once: growing the text would
+            // copy it, and room never written costs no memory.
+            part.Text().reserve(kRecordsPerChunk * 1024);
             const size_t end = std::min(records.size(), (k + 1) * kRecordsPerChunk);
             for (size_t i = k * kRecordsPerChunk; i < end; ++i)
                 if (Keep(*records[i]))

@@ -4,6 +4,9 @@
 // reorder, repeat and swell whole blocks as well as bytes.
 #include "tests/career/save_world.h"
 #include "tests/fuzz/save_reader_input.h"
+#include "tests/fuzz/seeded_run.h"
+
+#include "career/save/save_check.h"
 
 #include <map>
 #include <random>
@@ -124,6 +127,25 @@ TEST_F(SaveFuzz, SeededMutationsNeverCrashTheReader)
     // Some mutations keep a whole save, most break it: both roads ran.
     EXPECT_GT(taken, 0);
     EXPECT_LT(taken, 400);
+    std::error_code ec;
+    std::filesystem::remove(fuzzing::SaveAgainPath(), ec);
+}
+
+// The fuzz target starts from real saves of every layout the reader takes,
+// the checked one among them: each is a whole save that loads and plays on.
+TEST_F(SaveFuzz, EverySeedOfTheCorpusIsASaveTheReaderTakes)
+{
+    const std::vector<std::string> corpus = fuzzing::CorpusOf("save_fuzz");
+    ASSERT_GE(corpus.size(), 3u);
+    bool checked = false;
+    for (const std::string &seed : corpus) {
+        std::string message;
+        ResetToProgramStart();
+        EXPECT_TRUE(LoadGameText(seed, "seed.sav", &message, false)) << message;
+        checked = checked || save::FindCheckLine(seed).at != std::string::npos;
+        fuzzing::FeedSaveReader(reinterpret_cast<const uint8_t *>(seed.data()), seed.size());
+    }
+    EXPECT_TRUE(checked);
     std::error_code ec;
     std::filesystem::remove(fuzzing::SaveAgainPath(), ec);
 }

@@ -19,7 +19,10 @@ std::vector<std::string> Views(std::string_view text)
 {
     save::SaveLines split;
     save::SplitSaveLines(text, split);
-    return {split.lines.begin(), split.lines.end()};
+    std::vector<std::string> lines;
+    for (size_t i = 0; i < split.size(); ++i)
+        lines.emplace_back(split[i]);
+    return lines;
 }
 }  // namespace
 
@@ -49,9 +52,9 @@ TEST(SaveLines, CleanedCopiesOutliveTheirNeighbours)
         text += "k" + std::to_string(i) + "\r" + (i % 2 ? "\r" : "") + "v\r\n";
     save::SaveLines split;
     save::SplitSaveLines(text, split);
-    ASSERT_EQ(split.lines.size(), 300u);
+    ASSERT_EQ(split.size(), 300u);
     for (int i = 0; i < 300; ++i)
-        EXPECT_EQ(split.lines[static_cast<size_t>(i)], "k" + std::to_string(i) + "v");
+        EXPECT_EQ(split[static_cast<size_t>(i)], "k" + std::to_string(i) + "v");
 }
 
 // A long text is split in pieces on several threads: the same lines, wherever
@@ -72,9 +75,9 @@ TEST(SaveLines, ALongTextSplitInPiecesGivesTheSameLines)
         save::SaveLines split;
         save::SplitSaveLines(whole, split);
         const std::vector<std::string> expected = SplitLines(whole);
-        ASSERT_EQ(split.lines.size(), expected.size()) << "tail '" << tail << "'";
+        ASSERT_EQ(split.size(), expected.size()) << "tail '" << tail << "'";
         for (size_t i = 0; i < expected.size(); ++i)
-            ASSERT_EQ(split.lines[i], expected[i]) << "line " << i << ", tail '" << tail << "'";
+            ASSERT_EQ(split[i], expected[i]) << "line " << i << ", tail '" << tail << "'";
     }
 }
 

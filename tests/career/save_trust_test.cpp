@@ -391,3 +391,40 @@ TEST_F(SaveTrust, AFailedSaveSaysWhy)
     EXPECT_FALSE(SaveGameTo(savelocation + "Gone/x.sav", false, &message));
     EXPECT_NE(message.find("does not exist"), std::string::npos) << message;
 }
+
+TEST_F(SaveTrust, ASaveLongerThanTheReaderTakesIsRefusedAndTheLastSaveKept)
+{
+    NewTinyGame();
+    const std::string path = Path("bound.sav"), backup = Path("bound.bak");
+    ASSERT_TRUE(SaveGameTo(path, true));
+    Advance(1);
+    ASSERT_TRUE(SaveGameTo(path, true));
+    std::string saved, kept;
+    ASSERT_TRUE(ReadWholeFile(path, saved));
+    ASSERT_TRUE(ReadWholeFile(backup, kept));
+    Advance(1);
+    const uint64_t size = SaveGameText().size();
+
+    // One byte over the bound: nothing is written, the message says why.
+    frontend_.messages.clear();
+    std::string message;
+    EXPECT_FALSE(SaveGameInLayout(path, save::kSaveVersion, true, &message, size - 1));
+    EXPECT_NE(message.find("more than the game can load back"), std::string::npos) << message;
+    EXPECT_NE(message.find("the last save is as it was"), std::string::npos) << message;
+    EXPECT_EQ(frontend_.messages.size(), 1u);
+    std::string savedNow, keptNow;
+    ASSERT_TRUE(ReadWholeFile(path, savedNow));
+    ASSERT_TRUE(ReadWholeFile(backup, keptNow));
+    EXPECT_TRUE(savedNow == saved);
+    EXPECT_TRUE(keptNow == kept);
+    EXPECT_FALSE(FileExists(path + ".tmp"));
+    EXPECT_FALSE(FileExists(backup + ".tmp"));
+
+    // A save of exactly the bound is written, and loads.
+    ASSERT_TRUE(SaveGameInLayout(path, save::kSaveVersion, true, &message, size)) << message;
+    ASSERT_TRUE(ReadWholeFile(path, savedNow));
+    EXPECT_EQ(savedNow.size(), size);
+    ASSERT_TRUE(ReadWholeFile(backup, keptNow));
+    EXPECT_TRUE(keptNow == saved);
+    EXPECT_TRUE(LoadGame(path, "", &message)) << message;
+}
