@@ -178,11 +178,14 @@ int TPlayer::EstimateContractOffer(const TTeam *club) const
     const TLeague *L = club->league;
     if (!L)
         return -1;
+    // Offers follow the ladder down to its last place: were everyone below
+    // the seventh place offered the bare minimum, a quarter of every league
+    // and more (lists change after the places are taken) would sit on it.
     int j = 0;
-    while (j <= 6 && x < L->skillrank[j])
+    while (j <= 7 && x < L->skillrank[j])
         ++j;
     long long offer;
-    if (j > 6) {
+    if (j > 7) {
         offer = L->salaryrank[7];
     } else if (j == 0 && x > L->skillrank[0]) {
         offer = static_cast<long long>(L->salaryrank[0]) + greed + club->prestige + static_cast<long long>(need) * need;
@@ -198,8 +201,13 @@ int TPlayer::GetNextYearSalary() const
 {
     if (contract < 2 && contractextension < 1)
         return 0;
-    if (contractstructure)
+    if (contractstructure && contractstructure->salary[1] > 0)
         return contractstructure->salary[1];
+    // A schedule without yearly values (every computer club's extension)
+    // holds 0 there; the contract reset then pays the agreed extension, or
+    // leaves this year's salary running on.
+    if (contract < 2)
+        return salaryextension;
     return salary;
 }
 

@@ -1,5 +1,6 @@
 // Zoning: the zones of a league's clubs, players ageing out of them and the
 // clubs signing from them onto their lists.
+#include <algorithm>
 #include <string>
 
 #include "season/market/market_lines.h"
@@ -51,6 +52,7 @@ void TTeam::AddZonedPlayersToList(int mode)
     const int P = league->playersonteam;
     if (players >= (mode == 0 ? P : P - 6))
         return;
+    long long payroll = salary;
     for (TPlayer *p : TPlayer::list) {
         if (p->zoneteamid != id)
             continue;
@@ -69,7 +71,14 @@ void TTeam::AddZonedPlayersToList(int mode)
         p->zoneteamid = 0;
         --zonedplayers;
         p->contract = 2;
-        p->salary = league->minimumsalary;
+        // Paid what the club would offer him on the open market, as far as
+        // its cap allows, never less than the league's minimum: at the bare
+        // minimum the yearly intake of zoned youngsters alone kept most of
+        // the league on it.
+        const long long room = static_cast<long long>(league->salarycap) - payroll;
+        p->salary = static_cast<int>(
+            std::max<long long>(std::min<long long>(p->EstimateContractOffer(this), room), league->minimumsalary));
+        payroll += p->salary;
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");
         LogPlayerHistory(p, "Signs a contract with " + name + " as a zoned player selection.");

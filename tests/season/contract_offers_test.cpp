@@ -2,6 +2,8 @@
 // offer count a player carries.
 #include "market_world.h"
 
+#include <vector>
+
 #include "common/random.h"
 
 namespace {
@@ -71,24 +73,52 @@ TEST_F(ContractOffersTest, FreeAgentOfferRespectsTheCapRule)
     }
 }
 
-TEST_F(ContractOffersTest, ExtensionNeverOffersBelowTheLeagueMinimum)
+TEST_F(ContractOffersTest, ExtensionFitsUnderNextYearsCapOrIsNotOffered)
 {
     TPlayer *p = Market(clubs[0], 70);
     p->contract = 1;
     struct Case {
         int nextYear;
-        int expected;
+        int expected;  // 0: no offer
     };
-    // 70 sits on a threshold: the offer is 500; the cap is 10000.
-    for (const Case &c : {Case{1000, 500}, Case{9700, 300}, Case{10000, 100}, Case{12000, 100}}) {
+    // 70 sits on a threshold: the offer is 500; the cap is 10000 and the
+    // league's minimum 100.
+    for (const Case &c : {Case{1000, 500}, Case{9700, 300}, Case{9900, 100}, Case{9950, 0}, Case{10000, 0},
+                          Case{12000, 0}}) {
         TContract::ClearItems();
         clubs[0]->salarynextyear = c.nextYear;
         p->OfferContractExtension(clubs[0], 2);
+        if (c.expected == 0) {
+            EXPECT_EQ(TContract::list.Count(), 0u) << c.nextYear;
+            continue;
+        }
         ASSERT_EQ(TContract::list.Count(), 1u);
         EXPECT_EQ(TContract::list.Front()->salary, c.expected) << c.nextYear;
         EXPECT_EQ(TContract::list.Front()->years, 2);
         EXPECT_EQ(p->contractoffers, 0) << "an extension is not a free-agent offer";
     }
+}
+
+TEST_F(ContractOffersTest, PendingExtensionsTakeTheirShareOfNextYearsRoom)
+{
+    TPlayer *first = Market(clubs[0], 70);
+    TPlayer *second = Market(clubs[0], 70);
+    TPlayer *elsewhere = Market(clubs[1], 70);
+    first->contract = second->contract = elsewhere->contract = 1;
+    clubs[0]->salarynextyear = 9300;  // cap 10000; each is worth 500
+    clubs[1]->salarynextyear = 9300;
+    first->OfferContractExtension(clubs[0], 2);
+    elsewhere->OfferContractExtension(clubs[1], 2);
+    second->OfferContractExtension(clubs[0], 2);
+    std::vector<int> salaries;
+    for (const TContract *o : TContract::list)
+        salaries.push_back(o->salary);
+    // The second player gets what the first's offer leaves (200); another
+    // club's offer takes no room here.
+    EXPECT_EQ(salaries, (std::vector<int>{500, 500, 200}));
+    // A new offer to the first player does not count his own earlier one.
+    first->OfferContractExtension(clubs[0], 2);
+    EXPECT_EQ(TContract::list.Back()->salary, 500);
 }
 
 TEST_F(ContractOffersTest, ExtensionYearsAreDrawnByRole)

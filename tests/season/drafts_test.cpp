@@ -102,7 +102,9 @@ TEST_F(DraftTest, AComputerLeagueDraftsInOneCallAndFillsAThinPool)
         ASSERT_NE(p->player, nullptr) << "pick " << p->pick;
         EXPECT_EQ(p->player->team, p->team);
         EXPECT_EQ(p->player->contract, 2);
-        EXPECT_EQ(p->player->salary, 200);
+        // The league's bottom-quarter figure (300) for the first round,
+        // falling toward its minimum (200) with each later round.
+        EXPECT_EQ(p->player->salary, 200 + 100 / p->Round) << "round " << p->Round;
         EXPECT_EQ(p->player->draftstatus, 0);
     }
     for (const TTeam *t : TTeam::list)
@@ -232,15 +234,36 @@ TEST_F(DraftTest, ADrafteeFromAFeederClubLeavesItsExtensionAndPayBehind)
     p->contractstructure = schedule;
     l->CreateDraftPicks();
 
-    p->DraftPlayer(TTeam::FindById(1), TDraftPick::list.Front());
-    EXPECT_EQ(p->salary, 200);
+    TDraftPick *first = TDraftPick::list.Front();
+    ASSERT_EQ(first->draft, 1);
+    ASSERT_EQ(first->Round, 1);
+    p->DraftPlayer(TTeam::FindById(1), first);
+    EXPECT_EQ(p->salary, 300);
     EXPECT_EQ(p->contractextension, 0);
     EXPECT_EQ(p->contractstructure, nullptr);
     EXPECT_EQ(TContractStructure::list.Count(), 0u);
     // The next contract reset keeps the draft's pay.
     l->ResetContracts();
-    EXPECT_EQ(p->salary, 200);
+    EXPECT_EQ(p->salary, 300);
     EXPECT_EQ(p->contract, 1);
+}
+
+TEST_F(DraftTest, ADrafteesPayFallsWithHisRoundAndARookiePickEarnsARoundLess)
+{
+    TLeague *l = MakeLeague(2, 30, 0);
+    TTeam *club = TTeam::FindById(1);
+    struct Case {
+        int kind, round, salary;
+    };
+    // Minimum 200, bottom-quarter figure 300.
+    const Case cases[] = {{1, 1, 300}, {1, 2, 250}, {1, 3, 233}, {1, 150, 200}, {3, 1, 300},
+                          {2, 1, 250}, {2, 2, 233}, {4, 1, 250}, {1, 0, 300}};
+    for (const Case &c : cases) {
+        TPlayer *p = Player(nullptr, 2, 50);
+        TDraftPick *pick = TDraftPick::CreatePick(1, c.round, club, l, c.kind);
+        p->DraftPlayer(club, pick);
+        EXPECT_EQ(p->salary, c.salary) << "kind " << c.kind << " round " << c.round;
+    }
 }
 
 }  // namespace

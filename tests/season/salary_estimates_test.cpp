@@ -157,6 +157,13 @@ TEST_F(SalaryTest, ClubOffersByNeedRoleAndFocus)
     EXPECT_EQ(q->EstimateContractOffer(club), 500 + 80);  // 2/5 of 700-500 at adjusted 72
     q->role = 4;  // aging superstar nets -2
     EXPECT_EQ(q->EstimateContractOffer(club), 500);
+    // Between the last two places the offer still follows the ladder: 47 is
+    // 2/5 of the way from 45 (100) to 50 (150); below the last, the minimum.
+    TPlayer *low = Player(47);
+    low->position = 2;
+    EXPECT_EQ(low->EstimateContractOffer(club), 100 + 20);
+    low->skill = 45;
+    EXPECT_EQ(low->EstimateContractOffer(club), 100);
     TPlayer *weak = Player(30);
     EXPECT_EQ(weak->EstimateContractOffer(club), 100);
     EXPECT_EQ(weak->EstimateContractOffer(nullptr), -1);

@@ -63,6 +63,30 @@ TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
     EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
 }
 
+TEST_F(ZoningTest, AZonedPlayerSignsForWhatHisClubWouldOfferHim)
+{
+    Fill(clubs[0], 10);
+    TPlayer *weak = Zoned(clubs[0], 18);
+    TPlayer *good = Zoned(clubs[0], 19);
+    good->skill = 62;  // between the ladder's 60 (300) and 65 (400)
+    currentDay = 160;
+    league->AddZonedPlayersToList();
+    ASSERT_EQ(good->team, clubs[0]);
+    EXPECT_EQ(good->salary, 340);
+    EXPECT_EQ(weak->salary, league->minimumsalary) << "below the ladder: the minimum";
+
+    // Near the cap (10000) he takes what room is left, and no less than the
+    // minimum once there is none.
+    Fill(clubs[1], 10);
+    clubs[1]->salary = 9800;
+    TPlayer *first = Zoned(clubs[1], 18);
+    TPlayer *second = Zoned(clubs[1], 19);
+    first->skill = second->skill = 62;
+    league->AddZonedPlayersToList();
+    EXPECT_EQ(first->salary, 200);
+    EXPECT_EQ(second->salary, league->minimumsalary);
+}
+
 TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)
 {
     Fill(clubs[0], league->playersonteam - 1);
