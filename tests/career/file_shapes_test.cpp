@@ -282,7 +282,7 @@ TEST_F(FileShapes, TablesWithReadersOfTheirOwnOfEveryShape)
             if (*c.table == '\0')
                 continue;
             const fs::path path = scenario / f.name;
-            const std::string text = f.goodText.empty() ? "league\tround\n" : f.goodText;
+            const std::string text = f.goodText.empty() ? "league\tround\n1\t1\n1\t2\n1\t3\n" : f.goodText;
             const size_t bytes = Make(path, c.shape, text, text.substr(0, text.find('\n')));
             const SimRun run = RunSim(args, folder_ / "out.txt");
             ExpectRefused(run, c, "tiny/" + std::string(f.name), c.table, good.peakMiB, bytes);
