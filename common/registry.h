@@ -36,6 +36,7 @@ class Registry {
         T *obj = nullptr;
         Node *prev = nullptr;
         Node *next = nullptr;
+        long long place = 0;  // rises along the order (see ForEachUnorderedWithPlace)
         bool live = false;
     };
     struct Slot {
@@ -127,6 +128,38 @@ public:
     std::vector<T *> Last(size_t n) const;
 
     std::vector<T *> Snapshot() const;
+
+    // Calls f(obj) for every live object once, in no set order (where they
+    // sit in memory). For walks whose outcome does not depend on the order
+    // (counts, sums, resets): after a sort the order's links jump all over
+    // memory, and in a large registry following them costs a cache miss an
+    // object, while this walk reads the slabs straight through. f must not
+    // create or destroy objects of this registry.
+    template <class F>
+    void ForEachUnordered(F f) const
+    {
+        slabs_.ForEach([&f](const Slot &slot) {
+            if (slot.node.live)
+                f(slot.node.obj);
+        });
+        for (const auto &n : nodeStore_)
+            if (n->live)
+                f(n->obj);
+    }
+
+    // The same walk, with each object's place: a number that rises along the
+    // order, so sorting what was met by place gives it in registry order.
+    template <class F>
+    void ForEachUnorderedWithPlace(F f) const
+    {
+        slabs_.ForEach([&f](const Slot &slot) {
+            if (slot.node.live)
+                f(slot.node.obj, slot.node.place);
+        });
+        for (const auto &n : nodeStore_)
+            if (n->live)
+                f(n->obj, n->place);
+    }
 
     // Stable sort by a comparison returning negative, 0 or positive.
     template <class Cmp>
@@ -432,6 +465,8 @@ typename Registry<T>::Node *Registry<T>::Adopt(T *obj)
 template <class T>
 T *Registry<T>::Link(Node *n, Node *after, Node *before)
 {
+    // Objects are linked only at either end of the order.
+    n->place = after ? after->place + 1 : before ? before->place - 1 : 0;
     n->prev = after;
     n->next = before;
     (after ? after->next : head_) = n;
@@ -448,7 +483,9 @@ void Registry<T>::Relink(const std::vector<Node *> &order)
 {
     ++reorders_;
     head_ = tail_ = nullptr;
+    long long place = 0;
     for (Node *n : order) {
+        n->place = place++;
         n->prev = tail_;
         n->next = nullptr;
         (tail_ ? tail_->next : head_) = n;

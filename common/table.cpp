@@ -81,6 +81,9 @@ bool ReadTableText(const std::string &path, std::string &content)
         return false;
     if (outcome == FileOpen::kOpened)
         why = TextShapeProblem(content);
+    // Readers that split the text themselves get the same bounds as tables.
+    if (why.empty())
+        why = TooLarge(content);
     if (!why.empty())
         Refuse(path, why);
     return true;

@@ -47,6 +47,7 @@ Table ReadTable(const std::string &path, bool hasHeader = true);
 void SetTableFileLabel(std::string (*label)(const std::string &path));
 
 // The text of a table file on disk for a reader of its own: false when the
-// file is missing; a file that cannot be a table ends the load as above.
+// file is missing; a file that cannot be a table (as above, or of more lines
+// or fields than a table may have) ends the load as above.
 bool ReadTableText(const std::string &path, std::string &content);
 Table ParseTable(const std::string &content, bool hasHeader = true);

@@ -216,8 +216,7 @@ void HandleOffer(TContract *O, int v)
 
 void RecountAllOffers()
 {
-    for (TPlayer *p : TPlayer::list)
-        p->contractoffers = 0;
+    TPlayer::list.ForEachUnordered([](TPlayer *p) { p->contractoffers = 0; });
     for (const TContract *o : TContract::list)
         if (o->player && IsFreeAgentOffer(o))
             ++o->player->contractoffers;

@@ -248,13 +248,14 @@ void TTeam::CalculateTeamSalary()
         t->salary = 0;
         t->salarynextyear = 0;
     }
-    for (TPlayer *p : TPlayer::list) {
+    // Runs every day over the whole world: sums need no order.
+    TPlayer::list.ForEachUnordered([](TPlayer *p) {
         TTeam *t = p->team;
         if (!t)
-            continue;
+            return;
         const int paid = p->status == kRookie ? p->salary / 2 : p->salary;
         t->salary = ToInt(static_cast<long long>(t->salary) + paid);
         if (p->contract > 1 || p->contractextension >= 1)
             t->salarynextyear = ToInt(static_cast<long long>(t->salarynextyear) + p->GetNextYearSalary());
-    }
+    });
 }

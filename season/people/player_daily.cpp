@@ -24,6 +24,17 @@ int BirthdayOfToday()
         return -1;
     return leap && currentDay > 60 ? currentDay - 1 : currentDay;
 }
+
+// Asks for the memory the day's step reads first of a player (each field
+// named here sits in another part of the record).
+void Prefetch(const TPlayer *p)
+{
+    __builtin_prefetch(&p->birthdate);
+    __builtin_prefetch(&p->contractdecision);
+    __builtin_prefetch(&p->team);
+    __builtin_prefetch(&p->fatigue);
+    __builtin_prefetch(&p->canbepregnant);
+}
 }  // namespace
 
 void TPlayer::UpdateAge()
@@ -62,7 +73,19 @@ void TPlayer::PerformDailyUpdates()
     const int weekday = GetWeekday(currentYear, currentDay);
     const int birthday = BirthdayOfToday();
     const bool projections = currentDay % 30 == 0;
+    // In a large world most of the pass is spent waiting for each player's
+    // memory (the registry's order jumps all over it), so the players a few
+    // places ahead are asked for while this one is updated. Only reads: a
+    // player taken out meanwhile leaves the walk ahead on its way.
+    constexpr int kAhead = 8;
+    auto ahead = list.begin();
+    for (int i = 0; i < kAhead && ahead != list.end(); ++i)
+        ++ahead;
     for (TPlayer *p : list) {
+        if (ahead != list.end()) {
+            Prefetch(*ahead);
+            ++ahead;
+        }
         if (p->birthdate == birthday) {
             p->UpdateAge();
             p->UpdateWorkEthic();

@@ -258,4 +258,38 @@ TEST_F(FileShapes, ClubTablesOfEveryShape)
         }
     }
 }
+
+// Fixtures and the transaction windows are read by readers of their own, the
+// fixtures only when the league's season is drawn up: the same shapes get the
+// same refusal as any table.
+TEST_F(FileShapes, TablesWithReadersOfTheirOwnOfEveryShape)
+{
+    const fs::path scenario = folder_ / "tiny";
+    fs::copy(kFixtures / "tiny", scenario, fs::copy_options::recursive);
+    const std::string transactions = ReadAll(scenario / "Transactions.csv");
+    const std::vector<std::string> args{"--data", folder_.string(), "--scenario", "tiny", "--seed", "3",
+                                        "--unemployed", "--days", "300"};
+    const SimRun good = RunSim(args, folder_ / "good.txt");
+    ASSERT_TRUE(good.finished && good.code == 0) << good.output;
+
+    struct File {
+        const char *name;
+        std::string goodText;  // what the file holds before the shape replaces it ("" none)
+    };
+    const File files[] = {{"Fixtures_1_2020.csv", ""}, {"Transactions.csv", transactions}};
+    for (const File &f : files) {
+        for (const Case &c : kCases) {
+            if (*c.table == '\0')
+                continue;
+            const fs::path path = scenario / f.name;
+            const std::string text = f.goodText.empty() ? "league\tround\n1\t1\n1\t2\n1\t3\n" : f.goodText;
+            const size_t bytes = Make(path, c.shape, text, text.substr(0, text.find('\n')));
+            const SimRun run = RunSim(args, folder_ / "out.txt");
+            ExpectRefused(run, c, "tiny/" + std::string(f.name), c.table, good.peakMiB, bytes);
+            fs::remove_all(path);
+            if (!f.goodText.empty())
+                Write(path, f.goodText);
+        }
+    }
+}
 }  // namespace

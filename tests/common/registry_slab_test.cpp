@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -115,4 +117,62 @@ TEST(RegistrySlabs, ClearingDuringAWalkEndsTheWalk)
     EXPECT_EQ(seen, (std::vector<int>{0, 1}));
     EXPECT_EQ(r.Removals(), 5u);
     EXPECT_EQ(r.FindById(3), nullptr);
+}
+
+// The walk in memory order meets every live object once, whether made here or
+// handed in, whatever was destroyed, put back or sorted before.
+TEST(RegistrySlabs, UnorderedWalkMeetsEveryLiveObjectOnce)
+{
+    Registry<Rec> r;
+    std::vector<Rec *> made;
+    for (int i = 0; i < 5000; ++i)
+        made.push_back(r.Create(i));
+    Rec *handedIn = r.Append(new Rec(9000));
+    Rec *handedInDropped = r.Prepend(new Rec(9001));
+    for (int i = 0; i < 5000; i += 4)
+        r.Destroy(made[i]);
+    r.Destroy(handedInDropped);
+    r.Append(made[8]);  // one of its own, back in the order
+    r.Sort([](const Rec *a, const Rec *b) { return b->id - a->id; });
+
+    std::vector<int> met;
+    r.ForEachUnordered([&met](const Rec *x) { met.push_back(x->id); });
+    std::vector<int> expected = Ids(r);
+    std::sort(met.begin(), met.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(met, expected);
+    EXPECT_TRUE(std::binary_search(met.begin(), met.end(), handedIn->id));
+    EXPECT_FALSE(std::binary_search(met.begin(), met.end(), 9001));
+    EXPECT_TRUE(std::binary_search(met.begin(), met.end(), 8));
+    EXPECT_FALSE(std::binary_search(met.begin(), met.end(), 4));
+
+    r.FreeAll();
+    int after = 0;
+    r.ForEachUnordered([&after](const Rec *) { ++after; });
+    EXPECT_EQ(after, 0);
+}
+
+// Places rise along the order through sorts and objects added at either end,
+// so what an unordered walk met can be put back in registry order.
+TEST(RegistrySlabs, PlacesPutAnUnorderedWalkBackInOrder)
+{
+    Registry<Rec> r;
+    std::vector<Rec *> made;
+    for (int i = 0; i < 3000; ++i)
+        made.push_back(r.Create((i * 7919) % 3000));
+    r.Sort([](const Rec *a, const Rec *b) { return a->id - b->id; });
+    for (int i = 0; i < 3000; i += 5)
+        r.Destroy(made[i]);
+    r.CreateFirst(-1);
+    r.Prepend(new Rec(-2));
+    r.Create(5000);
+    r.Append(made[0]);
+
+    std::vector<std::pair<long long, int>> met;
+    r.ForEachUnorderedWithPlace([&met](const Rec *x, long long place) { met.emplace_back(place, x->id); });
+    std::sort(met.begin(), met.end());
+    std::vector<int> ids;
+    for (const auto &m : met)
+        ids.push_back(m.second);
+    EXPECT_EQ(ids, Ids(r));
 }

@@ -5,6 +5,7 @@
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 void TLeague::AddPlayersToTeam()
@@ -36,9 +37,17 @@ void AddPlayersToEveryLeague()
     for (TTeam *club : TTeam::list)
         if (listed(club->league))
             club->playerlist.clear();
-    for (TPlayer *p : TPlayer::list) {
-        if (!p->team || !listed(p->team->league))
-            continue;
+    // Runs every day over the whole world, where most players may have no
+    // club: those at clubs are picked up in memory order, then put in
+    // registry order by their places.
+    std::vector<std::pair<long long, TPlayer *>> atClubs;
+    TPlayer::list.ForEachUnorderedWithPlace([&](TPlayer *p, long long place) {
+        if (p->team && listed(p->team->league))
+            atClubs.emplace_back(place, p);
+    });
+    std::sort(atClubs.begin(), atClubs.end(),
+              [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[place, p] : atClubs) {
         p->team->playerlist.push_back(p);
         p->freeagencylevel = p->team->league->level;
     }
@@ -76,11 +85,12 @@ void CountTeamPlayers()
         club->players = 0;
         club->rookies = 0;
     }
-    for (const TPlayer *p : TPlayer::list) {
+    // Runs every day over the whole world: counts need no order.
+    TPlayer::list.ForEachUnordered([](const TPlayer *p) {
         if (!p->team)
-            continue;
+            return;
         ++p->team->players;
         if (p->status == 1)  // Rookie; a Rookie-B is listed but not counted here
             ++p->team->rookies;
-    }
+    });
 }
