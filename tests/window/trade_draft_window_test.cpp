@@ -72,13 +72,16 @@ protected:
     }
     // A player of the user's and one of the partner's that the partner's
     // list manager would take when the proposal falls due, and that the
-    // screen lets the user propose.
+    // screen lets the user propose. Both stay at their clubs until then: a
+    // player whose contract runs out, or who may retire, can leave his list
+    // in the offseason's days and take the proposal with him.
+    static bool StaysListed(const TPlayer *p) { return p->draftstatus == 0 && p->contract >= 2 && p->age < 30; }
     static std::pair<TPlayer *, TPlayer *> ATradeTheyTake(TTeam *partner)
     {
         for (TPlayer *mine : TPlayer::list) {
-            if (mine->team != activeUserTeam || mine->draftstatus != 0) continue;
+            if (mine->team != activeUserTeam || !StaysListed(mine)) continue;
             for (TPlayer *theirs : TPlayer::list) {
-                if (theirs->team != partner || theirs->draftstatus != 0) continue;
+                if (theirs->team != partner || !StaysListed(theirs)) continue;
                 const int quick = TTrade::EvaluateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0);
                 if (quick != 2 && quick != -6) continue;
                 TTrade *probe = TTrade::CreateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0, 5);
