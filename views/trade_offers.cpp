@@ -51,15 +51,20 @@ void SetAnalysis(const std::string &text)
 }
 
 // The trade pages' notice that the window is closed: on the page to build
-// a trade whenever it is closed, on the offers page while it lists none.
+// a trade whenever it is closed, on the offers page while it lists none. The
+// notice sits where the offers list's header is: the empty list steps aside
+// so the sentence is read on the page, not across the column captions.
 void ShowTradeWindowNotice(bool open, bool offersListed)
 {
     const ifsoGUI_Base *build = shell::Gadget("pgInitiateTrade");
     const ifsoGUI_Base *offers = shell::Gadget("pgTradeOffers");
+    const bool offersNotice = !open && !offersListed;
     for (ifsoGUI_Base *label : shell::GadgetsNamed("lblCoachTeamZoned")) {
         if (build && label->IsPartOf(build)) label->SetVisible(open ? 0 : 1);
-        if (offers && label->IsPartOf(offers)) label->SetVisible(!open && !offersListed ? 1 : 0);
+        if (offers && label->IsPartOf(offers)) label->SetVisible(offersNotice ? 1 : 0);
     }
+    if (ifsoGUI_Base *list = shell::Gadget("mclTradeOffers"))
+        list->SetVisible(offersNotice ? 0 : 1);
 }
 }  // namespace
 

@@ -44,11 +44,13 @@ TEST_F(TradeDraftTest, TheTradePagesSayWhenTheWindowIsClosed)
     UpdateTradeOffers();
     EXPECT_TRUE(notice("pgInitiateTrade"));
     EXPECT_TRUE(notice("pgTradeOffers"));
+    EXPECT_FALSE(shell::Gadget("mclTradeOffers")->Visible) << "the empty list would hide the notice";
     EXPECT_FALSE(shell::Gadget("pnlInitiateTrade")->Visible);
     activeUserTeam->league->tradeperiod = 1;
     UpdateTradeOffers();
     EXPECT_FALSE(notice("pgInitiateTrade"));
     EXPECT_FALSE(notice("pgTradeOffers"));
+    EXPECT_TRUE(shell::Gadget("mclTradeOffers")->Visible);
     EXPECT_TRUE(shell::Gadget("pnlInitiateTrade")->Visible);
     // The coach screen's player search page says where players are found.
     EXPECT_FALSE(shell::Gadget("lblPlayerSearch")->GetText().empty());
