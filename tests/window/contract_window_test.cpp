@@ -29,7 +29,8 @@ protected:
         app.MainLoopFrame();
     }
     // The team screen's players, a click on the first of the user's club in
-    // the last year of his contract, and his contract page.
+    // the last year of his contract who would sign again, and his contract
+    // page.
     const TPlayer *OpenLastYearPlayer()
     {
         Click("btnTeam");
@@ -39,7 +40,11 @@ protected:
         int row = -1;
         for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
             const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
-            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0) row = r;
+            // One willing to talk: an unhappy player, or one who will not
+            // stay, gets the page's refusal instead of the offer rows.
+            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 &&
+                p->EstimateResignSalary() >= 0)
+                row = r;
         }
         if (row < 0) return nullptr;
         const int id = shell::RowId(list, row);
