@@ -7,7 +7,6 @@
 #include "window_steps.h"
 #include "tests/shell/side_players.h"
 
-#include "common/random.h"
 #include "kit/kit.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
@@ -36,8 +35,6 @@ class CoachWindowTest : public CareerWindowSteps {
 protected:
     void StartSeededCareer()
     {
-        SeedRand(7);
-        SeedCRand(1);
         ASSERT_NO_FATAL_FAILURE(StartCareer("Window Coach"));
         club = activeUserTeam;
     }

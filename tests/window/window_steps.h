@@ -1,9 +1,11 @@
 #pragma once
 // Steps a user takes in the real window, shared by the career window tests:
-// a new career of the small scenario, Continue to a chosen item, a pick from
+// a new career of the small scenario (seeded, so a test meets the same world
+// on every run), Continue to a chosen item, a pick from
 // a drop-down list, a click on a list row, and a row dragged onto a gadget.
 #include "window_fixture.h"
 
+#include "common/random.h"
 #include "kit/kit.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
@@ -29,6 +31,8 @@ protected:
     }
     void StartCareer(const std::string &name)
     {
+        SeedRand(7);
+        SeedCRand(1);
         Click("btnNewGame");
         Type("txtNewGameName", name);
         auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
