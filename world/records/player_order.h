@@ -28,8 +28,9 @@ const std::vector<TPlayer *> *KnownPlayerOrder();
 // registry is still as it was then).
 void LearnPlayerOrder(std::vector<TPlayer *> order, const PlayerOrderStamp &when);
 
-// Asks for the memory a walk reads first of a player: his registry link
-// (kept just before each player the registry made) and the given field.
+// Asks for the memory a walk of the links reads first of a player: his
+// registry link, which the registry keeps right before each player it made
+// (for one handed in, a wasted request).
 inline void PrefetchPlayerLink(const TPlayer *p)
 {
     const char *at = reinterpret_cast<const char *>(p);
