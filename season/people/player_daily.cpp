@@ -1,12 +1,15 @@
 // The daily pass over every player: birthdays, projections, contract
 // decisions, family, training, the weekly reset and the healing of injuries.
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "common/random.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/player.h"
 #include "world/records/player_log.h"
+#include "world/records/player_order.h"
 
 namespace {
 constexpr int kOldestParent = 40;
@@ -74,17 +77,28 @@ void TPlayer::PerformDailyUpdates()
     const int birthday = BirthdayOfToday();
     const bool projections = currentDay % 30 == 0;
     // In a large world most of the pass is spent waiting for each player's
-    // memory (the registry's order jumps all over it), so the players a few
-    // places ahead are asked for while this one is updated. Only reads: a
-    // player taken out meanwhile leaves the walk ahead on its way.
-    constexpr int kAhead = 8;
-    auto ahead = list.begin();
-    for (int i = 0; i < kAhead && ahead != list.end(); ++i)
-        ++ahead;
+    // memory (the registry's order jumps all over it). The pass follows the
+    // registry's links as ever, but asks for the memory of the players some
+    // places ahead in the order as remembered (only reads: a remembered order
+    // gone stale, or a player taken out meanwhile, costs a wasted request).
+    // Without one, the order met is remembered for the next day.
+    constexpr size_t kAhead = 12;
+    const PlayerOrderStamp start = PlayerOrderNow();
+    const std::vector<TPlayer *> *known = KnownPlayerOrder();
+    std::vector<TPlayer *> seen;
+    if (!known)
+        seen.reserve(list.Count());
+    size_t i = 0;
     for (TPlayer *p : list) {
-        if (ahead != list.end()) {
-            Prefetch(*ahead);
-            ++ahead;
+        if (known) {
+            if (i + kAhead < known->size()) {
+                const TPlayer *next = (*known)[i + kAhead];
+                PrefetchPlayerLink(next);
+                Prefetch(next);
+            }
+            ++i;
+        } else {
+            seen.push_back(p);
         }
         if (p->birthdate == birthday) {
             p->UpdateAge();
@@ -107,4 +121,6 @@ void TPlayer::PerformDailyUpdates()
         if (p->injurylist > 0 || p->injurylist == -1)
             p->DailyInjuryListStep();
     }
+    if (!known && PlayerOrderNow() == start)
+        LearnPlayerOrder(std::move(seen), start);
 }

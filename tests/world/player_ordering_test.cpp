@@ -1,5 +1,6 @@
 #include "career/clear_all.h"
 #include "world/records/player.h"
+#include "world/records/player_order.h"
 #include "world/records/team.h"
 
 #include <gtest/gtest.h>
@@ -234,3 +235,31 @@ TEST_F(PlayerOrderingTest, ExtremeValuesCompareWithoutOverflow)
 }
 
 }  // namespace
+
+// The order remembered for walks that read ahead is the registry's own
+// while the registry is unchanged, and is forgotten by any change.
+TEST_F(PlayerOrderingTest, TheRememberedOrderFollowsTheRegistry)
+{
+    const auto remembered = [] {
+        const std::vector<TPlayer *> *known = KnownPlayerOrder();
+        return known ? *known : std::vector<TPlayer *>{};
+    };
+    for (int code : {21, 0, 41, 16, 21, 0}) {
+        TPlayer::SortList(code);
+        ASSERT_EQ(remembered(), TPlayer::list.Snapshot()) << "code " << code;
+    }
+    // New skills move no link: the next sort starts from the order as it is.
+    Set(&TPlayer::skill, {90, 10, 80, 20, 70});
+    EXPECT_EQ(SortedBy(0), "P1 P3 P5 P4 P2");
+    EXPECT_EQ(remembered(), TPlayer::list.Snapshot());
+
+    TPlayer *extra = TPlayer::New();
+    extra->firstname = "P6";
+    extra->skill = 85;
+    EXPECT_EQ(KnownPlayerOrder(), nullptr);
+    EXPECT_EQ(SortedBy(0), "P1 P6 P3 P5 P4 P2");
+    TPlayer::list.Destroy(players[2]);
+    EXPECT_EQ(KnownPlayerOrder(), nullptr);
+    EXPECT_EQ(SortedBy(21), "P2 P4 P5 P6 P1");
+    EXPECT_EQ(remembered(), TPlayer::list.Snapshot());
+}

@@ -1,4 +1,5 @@
 #include "world/records/player.h"
+#include "world/records/player_order.h"
 #include "world/records/team.h"
 
 #include <algorithm>
@@ -159,9 +160,34 @@ bool HasLeadingKeys(int code)
     }
 }
 
+// Calls f(p) for every player in registry order. With the order remembered
+// the walk reads it from there and asks for the fields of players ahead
+// (the key walks below read one or two fields a player, and in a large world
+// each player is a cache miss); else it follows the registry's links.
+// f must not change the registry.
+template <class F>
+void ForEachPlayerInOrder(F f)
+{
+    const std::vector<TPlayer *> *known = KnownPlayerOrder();
+    if (!known) {
+        for (TPlayer *p : TPlayer::list)
+            f(p);
+        return;
+    }
+    constexpr size_t kAhead = 16;
+    const std::vector<TPlayer *> &order = *known;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i + kAhead < order.size()) {
+            __builtin_prefetch(&order[i + kAhead]->skill);
+            __builtin_prefetch(&order[i + kAhead]->team);
+        }
+        f(order[i]);
+    }
+}
+
 // A stable sort of the registry by a key of each player: the order of the
 // comparison sort, with one key read per player; an order already sorted
-// is left as it is.
+// is left as it is. Either way the order is remembered.
 template <class KeyOf>
 void SortByKey(KeyOf keyOf)
 {
@@ -169,24 +195,36 @@ void SortByKey(KeyOf keyOf)
     std::vector<std::pair<Key, TPlayer *>> keyed;
     keyed.reserve(TPlayer::list.Count());
     bool sorted = true;
-    for (TPlayer *p : TPlayer::list) {
+    ForEachPlayerInOrder([&](TPlayer *p) {
         keyed.emplace_back(keyOf(*p), p);
         if (sorted && keyed.size() > 1 && keyed.back().first < keyed[keyed.size() - 2].first)
             sorted = false;
-    }
-    if (sorted)
+    });
+    const bool known = KnownPlayerOrder() != nullptr;
+    if (sorted && known)
         return;
-    std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    if (!sorted)
+        std::stable_sort(keyed.begin(), keyed.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
     std::vector<TPlayer *> order;
     order.reserve(keyed.size());
     for (const auto &entry : keyed)
         order.push_back(entry.second);
-    TPlayer::list.Reorder(order);
+    if (!sorted)
+        TPlayer::list.Reorder(order);
+    LearnPlayerOrder(std::move(order), PlayerOrderNow());
 }
 
 bool IsSorted()
 {
     const TPlayer *previous = nullptr;
+    if (const std::vector<TPlayer *> *known = KnownPlayerOrder()) {
+        for (const TPlayer *p : *known) {
+            if (previous && p->Compare(previous) < 0)
+                return false;
+            previous = p;
+        }
+        return true;
+    }
     for (const TPlayer *p : TPlayer::list) {
         if (previous && p->Compare(previous) < 0)
             return false;
@@ -208,6 +246,8 @@ void TPlayer::SortList(int code)
         SortByKey([](const TPlayer &p) { return int64_t{p.skill}; });
     else if (!HasLeadingKeys(code))
         SortByKey([](const TPlayer &p) { return -int64_t{p.skill}; });
-    else if (!IsSorted())
+    else if (!IsSorted()) {
         list.Sort([](const TPlayer *a, const TPlayer *b) { return a->Compare(b); });
+        LearnPlayerOrder(list.Snapshot(), PlayerOrderNow());
+    }
 }
