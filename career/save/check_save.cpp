@@ -28,8 +28,8 @@ const Section *BlockOpenedBy(std::string_view line)
     if (line.size() <= 3 || line.compare(0, 3, "New") != 0)
         return nullptr;
     // Blocks of one section come in long runs: the last one found is tried
-    // first (the file is read on one thread).
-    static const Section *last = nullptr;
+    // first (each thread reading lines keeps its own).
+    static thread_local const Section *last = nullptr;
     const std::string_view tag = line.substr(3);
     if (last && tag == last->tag)
         return last;

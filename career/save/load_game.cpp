@@ -288,14 +288,19 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
         return Refuse(fileName, "the file is " + SizeText(content.size()) +
                                     ", larger than any the game can hold (at most " + SizeText(kMaxSaveFileBytes) + ").",
                       message);
-    if (const std::string shape = TextShapeProblem(content); !shape.empty())
-        return Refuse(fileName, shape + ".", message);
+    // The shape of the text and the check over its bytes are found each on a
+    // thread of its own while the lines are counted and split; the faults
+    // are told in the same order as when found one after the other.
+    std::future<std::string> shapeProblem =
+        std::async(std::launch::async, [content] { return TextShapeProblem(content); });
     content = StripBom(content);
-    if (const size_t lines = save::CountSaveLines(content); lines > content.size() / kMinSaveBytesPerLine + 64)
-        return Refuse(fileName, "the file is not a saved game (" + std::to_string(lines) + " lines in " +
-                                    SizeText(content.size()) + ").", message);
-    // The bytes are checked on a thread of their own while the lines are.
     std::future<std::string> bytesProblem = std::async(std::launch::async, [content] { return CheckBytes(content); });
+    const size_t lineCount = save::CountSaveLines(content);
+    if (const std::string shape = shapeProblem.get(); !shape.empty())
+        return Refuse(fileName, shape + ".", message);
+    if (lineCount > content.size() / kMinSaveBytesPerLine + 64)
+        return Refuse(fileName, "the file is not a saved game (" + std::to_string(lineCount) + " lines in " +
+                                    SizeText(content.size()) + ").", message);
     save::SaveLines lines;
     save::SplitSaveLines(content, lines);
     std::string problem = save::CheckSaveLines(lines);

@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <future>
 #include <system_error>
 
 namespace {
@@ -183,6 +184,11 @@ bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std
     const std::string temp = path + ".tmp";
     std::error_code ec;
     std::filesystem::remove(BackupPath(path) + ".tmp", ec);
+    // Whether the file being replaced may become the backup is found on a
+    // thread of its own while the new file is made.
+    std::future<bool> oldIsGood;
+    if (keepBackup && FileExists(path))
+        oldIsGood = std::async(std::launch::async, [path] { return IsGoodSave(path); });
     bool written = false;
     int error = 0;
     uint64_t tooBig = 0;  // the size of a file the reader would refuse
@@ -219,7 +225,7 @@ bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std
         return Fail(CannotWrite(error ? error : ENOSPC), message);
     }
     // The backup is the last good save: a damaged file never replaces it.
-    if (keepBackup && FileExists(path) && IsGoodSave(path)) {
+    if (oldIsGood.valid() && oldIsGood.get() && FileExists(path)) {
         std::string why;
         if (!KeepBackup(path, why)) {
             std::filesystem::remove(temp, ec);

@@ -6,6 +6,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace save {
 
 namespace {
@@ -24,19 +28,40 @@ const char *LineEnd(const char *p, const char *end)
 
 // The lines of [from, to), each ended by an LF or a NUL: where each starts
 // is written from `into` on; a line with a CR elsewhere than before its end
-// is noted in `dirty`.
+// is noted in `dirty`. The bytes are gone over once, sixteen at a time, for
+// the three that matter (lines are a dozen bytes: a search a line costs more).
 void SplitEndedLines(const char *text, const char *from, const char *to, uint32_t *into, size_t first,
                      std::vector<size_t> &dirty)
 {
-    for (const char *p = from; p != to; ++into, ++first) {
-        const char *stop = LineEnd(p, to);
-        const size_t n = static_cast<size_t>(stop - p);
-        const char *cr = static_cast<const char *>(std::memchr(p, '\r', n));
-        if (cr && cr != stop - 1)
+    const char *lineStart = from;
+    bool crInside = false;
+    const auto atByte = [&](const char *p) {
+        if (*p == '\r') {
+            // [from, to) ends with a line end, so a CR has a byte after it.
+            if (p[1] != '\n' && p[1] != '\0')
+                crInside = true;
+            return;
+        }
+        if (crInside)
             dirty.push_back(first);
-        *into = static_cast<uint32_t>(p - text);
-        p = stop + 1;
+        *into++ = static_cast<uint32_t>(lineStart - text);
+        ++first;
+        lineStart = p + 1;
+        crInside = false;
+    };
+    const char *p = from;
+#if defined(__SSE2__)
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), nul = _mm_setzero_si128();
+    for (; to - p >= 16; p += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+        const __m128i hits = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, lf), _mm_cmpeq_epi8(v, cr)), _mm_cmpeq_epi8(v, nul));
+        for (unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(hits)); mask != 0; mask &= mask - 1)
+            atByte(p + __builtin_ctz(mask));
     }
+#endif
+    for (; p != to; ++p)
+        if (*p == '\n' || *p == '\r' || *p == '\0')
+            atByte(p);
 }
 
 // The line ends (LF or NUL) in [from, to).
@@ -73,7 +98,19 @@ std::vector<const char *> PieceStarts(const char *begin, const char *tail, size_
 
 size_t CountSaveLines(std::string_view text)
 {
-    const size_t ends = CountEnds(text.data(), text.data() + text.size());
+    size_t ends = 0;
+    if (text.size() < kSplitApartFrom) {
+        ends = CountEnds(text.data(), text.data() + text.size());
+    } else {
+        // Counted in pieces on a few threads (any cut will do for counting).
+        const size_t pieces = static_cast<size_t>(ChunkThreads()) * 2;
+        std::vector<size_t> counts(pieces, 0);
+        RunChunks(pieces, [&](size_t k) {
+            counts[k] = CountEnds(text.data() + k * text.size() / pieces, text.data() + (k + 1) * text.size() / pieces);
+        });
+        for (const size_t c : counts)
+            ends += c;
+    }
     const bool open = !text.empty() && text.back() != '\n' && text.back() != '\0';
     return ends + (open ? 1 : 0);
 }

@@ -6,6 +6,7 @@
 #include "career/save/field_table.h"
 
 #include <algorithm>
+#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -61,10 +62,21 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
     const std::vector<T *> records = T::list.Snapshot();
     const size_t chunks = (records.size() + kRecordsPerChunk - 1) / kRecordsPerChunk;
     std::vector<std::string> parts(chunks);
+    // A part's text, once written to the file, is used again for a later
+    // chunk: fresh memory costs more at its first use than the formatting.
+    std::mutex spareMutex;
+    std::vector<std::string> spare;
     RunChunks(
         chunks,
         [&](size_t k) {
             SaveOut part(out.Version());
+            {
+                std::lock_guard lock(spareMutex);
+                if (!spare.empty()) {
+                    part.Text().swap(spare.back());
+                    spare.pop_back();
+                }
+            }
             // Room for the longest blocks at once: growing the text would
             // copy it, and room never written costs no memory.
             part.Text().reserve(kRecordsPerChunk * 1024);
@@ -76,7 +88,9 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
         },
         [&](size_t k) {
             out.Append(parts[k]);
-            std::string().swap(parts[k]);
+            parts[k].clear();
+            std::lock_guard lock(spareMutex);
+            spare.push_back(std::move(parts[k]));
         });
 }
 
