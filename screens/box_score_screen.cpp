@@ -1,59 +1,44 @@
 // The box score of a played fixture: the score by quarter, both clubs'
 // statistics side by side and every player's statistics.
 #include "kit/kit.h"
-#include "shell/list_setup.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 #include "views/box_score.h"
 #include "world/records/season_stats.h"
 
 namespace shell {
 
 namespace {
+constexpr uint32_t kStatsList = kNoFocusFrame | kPlainList | kHeaders;
+
 const GadgetRow kRows[] = {
     // kind        name                      parent         x    y    w        h        caption flags
     {Kind::Panel,  "pnlBoxScore",            nullptr,       10,  180, W(-24),  H(-188), "",     kTinted | kAlpha08 | kHidden},
-    {Kind::MCList, "mclBoxScoreScore",       "pnlBoxScore", 10,  10,  340,     48,      "",     kNoFocusFrame},
-    {Kind::MCList, "mclBoxScoreMatchStats",  "pnlBoxScore", 10,  60,  340,     H(-248), "",     kNoFocusFrame},
-    {Kind::MCList, "mclBoxScorePlayerStats", "pnlBoxScore", 360, 10,  W(-414), H(-258), "",     kNoFocusFrame},
+    {Kind::MCList, "mclBoxScoreScore",       "pnlBoxScore", 10,  10,  340,     48,      "",     kNoFocusFrame | kNoBars},
+    {Kind::Column, "0",                      "mclBoxScoreScore", 0, 0, 80,     0,       "Team"},
+    {Kind::Column, "2",                      "mclBoxScoreScore", 0, 0, 50,     0,       "Q1"},
+    {Kind::Column, "2",                      "mclBoxScoreScore", 0, 0, 50,     0,       "Q2"},
+    {Kind::Column, "2",                      "mclBoxScoreScore", 0, 0, 50,     0,       "Q3"},
+    {Kind::Column, "2",                      "mclBoxScoreScore", 0, 0, 50,     0,       "Q4"},
+    {Kind::Column, "2",                      "mclBoxScoreScore", 0, 0, 60,     0,       "Fnl"},
+    {Kind::MCList, "mclBoxScoreMatchStats",  "pnlBoxScore", 10,  60,  340,     H(-248), "",     kStatsList},
+    {Kind::Column, "0",                      "mclBoxScoreMatchStats", 0, 0, 80, 0,      "Home"},
+    {Kind::Column, "0",                      "mclBoxScoreMatchStats", 0, 0, 180, 0,     "Statistic"},
+    {Kind::Column, "0",                      "mclBoxScoreMatchStats", 0, 0, 80, 0,      "Away"},
+    {Kind::MCList, "mclBoxScorePlayerStats", "pnlBoxScore", 360, 10,  W(-414), H(-258), "",     kStatsList},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 160, 0,    "Player"},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "Team", kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "Kicks", kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "HBs",  kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "Disp", kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "MKs",  kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "Goals", kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "BHs",  kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "HOs",  kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "Tkl",  kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "FF",   kCentre},
+    {Kind::Column, "0",                      "mclBoxScorePlayerStats", 0, 0, 40, 0,     "FA",   kCentre},
 };
-
-constexpr int kC = kAlignCentre;
-const ColumnRow kColumns[] = {
-    {"mclBoxScoreScore",       "Team",      80,  "0"},
-    {"mclBoxScoreScore",       "Q1",        50,  "2"},
-    {"mclBoxScoreScore",       "Q2",        50,  "2"},
-    {"mclBoxScoreScore",       "Q3",        50,  "2"},
-    {"mclBoxScoreScore",       "Q4",        50,  "2"},
-    {"mclBoxScoreScore",       "Fnl",       60,  "2"},
-    {"mclBoxScoreMatchStats",  "Home",      80,  "0"},
-    {"mclBoxScoreMatchStats",  "Statistic", 180, "0"},
-    {"mclBoxScoreMatchStats",  "Away",      80,  "0"},
-    {"mclBoxScorePlayerStats", "Player",    160, "0", kAlignLeft},
-    {"mclBoxScorePlayerStats", "Team",      40,  "0", kC},
-    {"mclBoxScorePlayerStats", "Kicks",     40,  "0", kC},
-    {"mclBoxScorePlayerStats", "HBs",       40,  "0", kC},
-    {"mclBoxScorePlayerStats", "Disp",      40,  "0", kC},
-    {"mclBoxScorePlayerStats", "MKs",       40,  "0", kC},
-    {"mclBoxScorePlayerStats", "Goals",     40,  "0", kC},
-    {"mclBoxScorePlayerStats", "BHs",       40,  "0", kC},
-    {"mclBoxScorePlayerStats", "HOs",       40,  "0", kC},
-    {"mclBoxScorePlayerStats", "Tkl",       40,  "0", kC},
-    {"mclBoxScorePlayerStats", "FF",        40,  "0", kC},
-    {"mclBoxScorePlayerStats", "FA",        40,  "0", kC},
-};
-
-constexpr unsigned kStatsList = kListWhite | kListHeaders | kListFixedCols | kListNoBorder;
-const ListStyle kLists[] = {
-    {"mclBoxScoreScore",       kListNoBars},
-    {"mclBoxScoreMatchStats",  kStatsList | kListNoRowHeads},
-    {"mclBoxScorePlayerStats", kStatsList},
-};
-
-void AfterBuild()
-{
-    AddColumns(kColumns);
-    StyleLists(kLists);
-}
 
 // The sort code of a header of the player list; -1 keeps the season code.
 int SortCodeOfColumn(int column)
@@ -76,7 +61,7 @@ const Handler kHandlers[] = {
 
 const ScreenDef &BoxScoreScreen()
 {
-    static const ScreenDef screen{kRows, kHandlers, AfterBuild};
+    static const ScreenDef screen{kRows, kHandlers};
     return screen;
 }
 

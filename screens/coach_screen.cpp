@@ -7,9 +7,10 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
-#include "shell/list_specs.h"
+#include "shell/combo_items.h"
 #include "screens/coach_actions.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 #include "shell/shell_state.h"
 #include "shell/tactic_choices.h"
 #include "world/records/team.h"
@@ -38,7 +39,9 @@ const GadgetRow kRows[] = {
 
     // Messages
     {Kind::Panel,    "pnlUserNewsLeft",          "pgCoachMessages",  10,          10,      500,         H(-258),     "",                           kNoBorder},
-    {Kind::MCList,   "mclUserNews",              "pgCoachMessages",  10,          10,      HalfW(-40),  H(-268),     "",                           kList},
+    {Kind::MCList,   "mclUserNews",              "pgCoachMessages",  10,          10,      HalfW(-40),  H(-268),     "",                           kList | kWhiteList | kTable | kNoHBar},
+    {Kind::Column,   "",                         "mclUserNews",      40,          220,     185,         0,           "Date"},
+    {Kind::Column,   "",                         "mclUserNews",      0,           0,       415,         0,           "Headline"},
     {Kind::Panel,    "pnlUserNewsRight",         "pgCoachMessages",  HalfW(-10),  40,      HalfW(-40),  H(-298),     "",                           kAlpha08 | kHidden},
     {Kind::Label,    "lblUserNewsHeadline",      "pnlUserNewsRight", 10,          10,      HalfW(-60),  36,          "",                           0, nullptr, nullptr, nullptr, &fontExpressway24},
     {Kind::Label,    "lblUserNewsDate",          "pnlUserNewsRight", 10,          46,      HalfW(-60),  24,          "",                           kRight},
@@ -51,7 +54,18 @@ const GadgetRow kRows[] = {
     {Kind::Combo,    "cmbPlayerSelectionDisplay", "pgCoachSelection", 10,         8,       200,         24,          "",                           0, nullptr, nullptr, nullptr, nullptr, 2},
     {Kind::Combo,    "cmbPlayerPositionDisplay", "pgCoachSelection", 220,         8,       100,         24,          "",                           0, nullptr, nullptr, nullptr, nullptr, 7},
     {Kind::Label,    "lblInstructions",          "pgCoachSelection", 330,         10,      200,         24,          "Click-and-drag to select team", kNoBackground | kCentre},
-    {Kind::MCList,   "mclPlayerSelection",       "pgCoachSelection", 10,          34,      W(-536),     H(-272),     "",                           kList},
+    {Kind::MCList,   "mclPlayerSelection",       "pgCoachSelection", 10,          34,      W(-536),     H(-272),     "",                           kList | kWhiteList | kHeaders},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       40,          0,           "#",                          kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       180,         0,           "Name"},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       50,          0,           "Pos",                        kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       40,          0,           "Age",                        kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       50,          0,           "Skill",                      kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       40,          0,           "Hgt",                        kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       40,          0,           "Wgt",                        kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       50,          0,           "Fatigue",                    kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       50,          0,           "Fitness",                    kCentre},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       100,         0,           "Role"},
+    {Kind::Column,   "",                         "mclPlayerSelection", 0,         0,       100,         0,           "Morale"},
     {Kind::ImageButton, "btnBackgroundSelectionImage", "pgCoachSelection", W(-524), 24,    475,         650,         "",                           kPicture,                     &imgPitchSelection},
     {Kind::Label,    "lblSubstitutes",           "pgCoachSelection", W(-154),     40,      80,          24,          "Substitutes",                kCentre},
     {Kind::Button,   "btnAutoSelectPlayers",     "pgCoachSelection", W(-508),     10,      100,         24,          "Auto-Select"},
@@ -70,14 +84,27 @@ const GadgetRow kRows[] = {
     {Kind::Tabber,   "tabCoachTactics",          "pgCoachTactics",   10,          10,      W(-64),      H(-258),     "",                           kNoFocusFrame | kNoBorder},
     {Kind::TabPage,  "pgCoachTeamTactics",       "tabCoachTactics",  0,           0,       0,           0,           "Team Tactics"},
     {Kind::TabPage,  "pgCoachIndividualTactics", "tabCoachTactics",  0,           0,       0,           0,           "Individual Tactics"},
-    {Kind::MCList,   "mclTacticIndividual",      "pgCoachIndividualTactics", 10,  10,      890,         H(-298),     "",                           kList, nullptr, nullptr, nullptr, &fontExpressway14B},
+    {Kind::MCList,   "mclTacticIndividual",      "pgCoachIndividualTactics", 10,  10,      890,         H(-298),     "",                           kList | kWhiteList | kTable, nullptr, nullptr, nullptr, &fontExpressway14B},
+    {Kind::Column,   "",                         "mclTacticIndividual",      0,   0,       40,          0,           "#",                          kCentre},
+    {Kind::Column,   "",                         "mclTacticIndividual",      0,   0,       160,         0,           "Name"},
+    {Kind::Column,   "",                         "mclTacticIndividual",      0,   0,       80,          0,           "Pos",                        kCentre},
+    {Kind::Column,   "0",                        "mclTacticIndividual",      0,   0,       60,          0,           "Target",                     kCentre | kCheckColumn},
 
     // Training
     {Kind::Panel,    "pnlTraining",              "pgCoachTraining",  10,          10,      250,         H(-256)},
     {Kind::Label,    "lblTrainingWeekday",       "pnlTraining",      10,          10,      220,         24,          "WEEKLY TRAINING"},
     {Kind::Label,    "lblTrainingWeekday",       "pnlTraining",      10,          230,     220,         24,          "TRAINING TEMPLATE"},
     {Kind::MLText,   "mltTrainingInfo",          "pnlTraining",      10,          430,     230,         H(-704),     "",                           kReadOnly | kWordWrap},
-    {Kind::MCList,   "mclPlayerTraining",        "pgCoachTraining",  270,         10,      772,         H(-256),     "",                           kList},
+    {Kind::MCList,   "mclPlayerTraining",        "pgCoachTraining",  270,         10,      772,         H(-256),     "",                           kList | kWhiteList | kHeaders},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       40,          0,           "#",                          kCentre},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       180,         0,           "Name"},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       50,          0,           "Pos",                        kCentre},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       50,          0,           "Skill",                      kCentre},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       50,          0,           "Fatigue",                    kCentre},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       50,          0,           "Fitness",                    kCentre},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       80,          0,           "Training",                   kComboColumn},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       80,          0,           "Intensity",                  kComboColumn},
+    {Kind::Column,   "",                         "mclPlayerTraining", 0,          0,       80,          0,           "Change",                     kCentre},
 
     // The dragged player, over everything
     {Kind::Panel,    "pnlActiveSelection",       nullptr,            10,          10,      80,          100,         "",                           kHidden},
@@ -86,13 +113,6 @@ const GadgetRow kRows[] = {
     {Kind::ImageButton, "btnActivePlayerJumper", "pnlActiveSelection", 0,         0,       50,          70,          "",                           kPicture,                     &imgPitchSelection},
 };
 
-const ListSpec kLists[] = {
-    {"mclUserNews", 0, kTable | kNoHBar, "Date:185:40-220|Headline:415"},
-    {"mclPlayerSelection", 0, kHeaders,
-     "#:32:c|Name:180|Pos:50:c|Age:32:c|Skill:50:c|Hgt:40:c|Wgt:40:c|Fatigue:50:c|Fitness:50:c|Role:100|Morale:100"},
-    {"mclTacticIndividual", 0, kTable, "#:40:c|Name:160|Pos:80:c"},
-    {"mclPlayerTraining", 0, kHeaders, "#:32:c|Name:180|Pos:50:c|Skill:50:c|Fatigue:50:c|Fitness:50:c"},
-};
 
 const ComboItem kComboItems[] = {
     {"cmbPlayerSelectionDisplay", "Selection", 0}, {"cmbPlayerSelectionDisplay", "Season Statistics", 1},
@@ -212,17 +232,10 @@ void BuildTrainingRows()
         if (ifsoGUI_Base *heading = Gadget("lblTrainingWeekday", k)) heading->SetGadgetColor(200, 200, 255);
 }
 
-void SetUpEditableColumns()
+// The player's focus and intensity, chosen in the training list's combo columns.
+void FillTrainingChoices()
 {
-    if (auto *list = GadgetAs<ifsoGUI_MCListBox>("mclTacticIndividual")) {
-        list->AddColumn("Target", 60, MCLColumnCore::kCheckBox, "0", -1);
-        list->SetColumnCellAlign(3, 1);
-    }
     if (auto *list = GadgetAs<ifsoGUI_MCListBox>("mclPlayerTraining")) {
-        list->AddColumn("Training", 80, MCLColumnCore::kComboBox, "", -1);
-        list->AddColumn("Intensity", 80, MCLColumnCore::kComboBox, "", -1);
-        list->AddColumn("Change", 80, MCLColumnCore::kText, "", -1);
-        list->SetColumnCellAlign(8, 1);
         for (const Item &i : kFocusItems) list->AddComboboxItem(6, i.name, i.data, {});
         for (const Item &i : kIntensityItems) list->AddComboboxItem(7, i.name, i.data, {});
     }
@@ -230,12 +243,11 @@ void SetUpEditableColumns()
 
 void AfterBuild()
 {
-    SetUpLists(kLists);
     FillCombos(kComboItems);
     for (const char *name : {"cmbPlayerSelectionDisplay", "cmbPlayerPositionDisplay"})
         if (auto *combo = GadgetAs<ifsoGUI_Combobox>(name)) combo->SetSelectedData(0);
     if (auto *list = GadgetAs<ifsoGUI_MCListBox>("mclPlayerSelection")) list->SetSelectTextColor(0, 0, 0);
-    SetUpEditableColumns();
+    FillTrainingChoices();
     // The three saved line-ups of the club, by button.
     for (int k = 0; k < 3; ++k)
         for (const char *name : {"btnSaveSelection", "btnLoadSavedSelection"})

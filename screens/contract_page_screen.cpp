@@ -3,10 +3,11 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/combo_items.h"
 #include "shell/generated_rows.h"
-#include "shell/list_specs.h"
 #include "screens/contract_actions.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 
 #include <string>
 #include <vector>
@@ -19,7 +20,9 @@ constexpr const char *kPage = "pgPlayerContract";
 const GadgetRow kRows[] = {
     // kind          name                       parent              x    y    w        h        caption                  flags
     {Kind::Panel,    "pnlContractStatus",       kPage,              10,  10,  220,     300},
-    {Kind::MCList,   "mclPlayerContractInfo",   "pnlContractStatus", 10, 10,  200,     280,     "",                      kNoFocusFrame | kNoBorder},
+    {Kind::MCList,   "mclPlayerContractInfo",   "pnlContractStatus", 10, 10,  200,     280,     "",                      kNoFocusFrame | kNoBorder | kWhiteList},
+    {Kind::Column,   "",                        "mclPlayerContractInfo", 0, 0, 124,    0,       "Stat"},
+    {Kind::Column,   "",                        "mclPlayerContractInfo", 0, 0, 72,     0,       "Value"},
     {Kind::Panel,    "pnlContractAction",       kPage,              10,  320, 220,     200,     "",                      kHidden},
     {Kind::Button,   "btnCallAgent",            "pnlContractAction", 10, 10,  200,     24,      "Phone Player's Agent"},
     {Kind::Button,   "btnOfferContract",        "pnlContractAction", 10, 35,  200,     24,      "Offer Contract"},
@@ -31,8 +34,6 @@ const GadgetRow kRows[] = {
     {Kind::Button,   "btnOfferActualContract",  "pnlOfferContract", 10,  400, 400,     24,      "Offer Contract",        kHidden},
     {Kind::Panel,    "pnlAgentResponse",        kPage,              240, 10,  W(-284), H(-348), "",                      kHidden},
 };
-
-const ListSpec kLists[] = {{"mclPlayerContractInfo", 0, 0, "Stat:124|Value:72"}};
 
 const ComboItem kYears[] = {
     {"cmbContractYears", "1 Year", 1},  {"cmbContractYears", "2 Years", 2}, {"cmbContractYears", "3 Years", 3},
@@ -76,7 +77,6 @@ void BuildSalaryRows()
 
 void AfterBuild()
 {
-    SetUpLists(kLists);
     FillCombos(kYears);
     if (auto *years = GadgetAs<ifsoGUI_Combobox>("cmbContractYears")) years->SetSelectedData(1);
     BuildSalaryRows();

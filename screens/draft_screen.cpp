@@ -3,8 +3,8 @@
 // and the picks made so far.
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
-#include "shell/list_specs.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 #include "screens/trade_draft_actions.h"
 #include "shell/shell_state.h"
 
@@ -23,7 +23,21 @@ const GadgetRow kRows[] = {
     {Kind::Tabber,      "tabDraft",                  "pnlDraft",         10,  10,      W(-44),  H(-238), "",                              kNoFocusFrame | kNoBorder},
     {Kind::TabPage,     "pgDraftRoom",               "tabDraft",         0,   0,       0,       0,       "Draft"},
     {Kind::TabPage,     "pgDraftSelected",           "tabDraft",         0,   0,       0,       0,       "Selected Players"},
-    {Kind::MCList,      "mclDraftList",              "pgDraftRoom",      10,  10,      W(-84),  H(-508), "",                              kList},
+    {Kind::MCList,      "mclDraftList",              "pgDraftRoom",      10,  10,      W(-84),  H(-508), "",                              kList | kWhiteList | kHeaders},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       160,     0,       "Name"},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       100,     0,       "Team"},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Pos",                           kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       50,      0,       "State",                         kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       50,      0,       "Age",                           kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       50,      0,       "Hgt",                           kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       50,      0,       "Wgt",                           kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       50,      0,       "Skill",                         kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Potential",                     kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Shortlisted",                   kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Games",                         kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Goals",                         kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Marks",                         kCentre},
+    {Kind::Column,      "",                          "mclDraftList",     0,   0,       60,      0,       "Disposals"},
 
     {Kind::Panel,       "pnlPlayerToDraft",          "pgDraftRoom",      10,  H(-498), 0,       220},
     {Kind::ImageButton, "btnDraftingTeam",           "pnlPlayerToDraft", 10,  10,      80,      80},
@@ -42,14 +56,17 @@ const GadgetRow kRows[] = {
     {Kind::Button,      "btnContinueDraftNextHuman", "pnlDraftPlayer",   10,  40,      0,       24,      "Draft Until Human Coach Pick"},
     {Kind::Button,      "btnFinishDraft",            "pnlDraftPlayer",   10,  70,      0,       24,      "Complete Draft"},
 
-    {Kind::MCList,      "mclDraftHistory",           "pgDraftSelected",  10,  10,      W(-84),  H(-398), "",                              kList},
+    {Kind::MCList,      "mclDraftHistory",           "pgDraftSelected",  10,  10,      W(-84),  H(-398), "",                              kList | kWhiteList | kTable},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       100,     0,       "Round"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       40,      0,       "Pick"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       200,     0,       "Team"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       150,     0,       "Name"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       80,      0,       "Pos"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       80,      0,       "Age"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       80,      0,       "Skill"},
+    {Kind::Column,      "",                          "mclDraftHistory",  0,   0,       200,     0,       "Team"},
 };
 
-const ListSpec kLists[] = {
-    {"mclDraftList", 0, kHeaders,
-     "Name:160|Team:100|Pos:60:c|State:50:c|Age:50:c|Hgt:50:c|Wgt:50:c|Skill:50:c|Potential:60:c|Shortlisted:60:c|"
-     "Games:60:c|Goals:60:c|Marks:60:c|Disposals:60"},
-};
 
 struct Third {
     const char *name;
@@ -81,12 +98,6 @@ void PlaceThirds()
 
 void AfterBuild()
 {
-    // The history page keeps the list's defaults but for its header row.
-    const ListSpec history[] = {
-        {"mclDraftHistory", IndexIn("mclDraftHistory", "pnlDraft"), kTable,
-         "Round:100|Pick:40|Team:200|Name:150|Pos:80|Age:80|Skill:80|Team:200"}};
-    SetUpLists(kLists);
-    SetUpLists(history);
     if (auto *pool = GadgetAs<ifsoGUI_MCListBox>("mclDraftList")) pool->SetSelectTextColor(0, 0, 0);
     PlaceThirds();
     if (ifsoGUI_Base *tabs = Gadget("tabDraft")) tabs->SetGadgetColor(200, 200, 200);

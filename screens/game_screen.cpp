@@ -5,8 +5,8 @@
 #include "kit/kit.h"
 #include "match/logs/disposal_log.h"
 #include "shell/gadgets/combobox.h"
-#include "shell/gadgets/mclistbox.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 #include "screens/simulate.h"
 #include "views/game_views.h"
 #include "views/view_updaters.h"
@@ -28,26 +28,26 @@ const GadgetRow kRows[] = {
     {Kind::TabPage,  "pageGameStadiums",       "tabGame",          0,       0,   0,       0,       "Stadiums"},
     {Kind::TabPage,  "pageGameOptions",        "tabGame",          0,       0,   0,       0,       "Options"},
 
-    {Kind::MCList,   "mclAvailableJobs",       "pageGameJobs",     10,      10,  W(-64),  H(-258), "",                         kList},
-    {Kind::Column,   "mclAvailableJobs",       "mclAvailableJobs", 0,       0,   160,     0,       "Team"},
-    {Kind::Column,   "mclAvailableJobs",       "mclAvailableJobs", 0,       0,   160,     0,       "League"},
-    {Kind::Column,   "mclAvailableJobs",       "mclAvailableJobs", 0,       0,   100,     0,       "Apply"},
+    {Kind::MCList,   "mclAvailableJobs",       "pageGameJobs",     10,      10,  W(-64),  H(-258), "",                         kList | kWhiteList | kTable | kRowHeaders},
+    {Kind::Column,   "",                       "mclAvailableJobs", 0,       0,   160,     0,       "Team"},
+    {Kind::Column,   "",                       "mclAvailableJobs", 0,       0,   160,     0,       "League"},
+    {Kind::Column,   "",                       "mclAvailableJobs", 0,       0,   100,     0,       "Apply"},
     {Kind::Label,    "lblNoVacancies",         "pageGameJobs",     10,      40,  W(-64),  24,      "No vacancies at present",  kCentre | kWhiteText | kNoBackground | kHidden},
 
-    {Kind::MCList,   "mclAllCoaches",          "pageGameCoaches",  10,      10,  720,     H(-258), "",                         kList},
-    {Kind::Column,   "mclAllCoaches",          "mclAllCoaches",    0,       0,   160,     0,       "Coach"},
-    {Kind::Column,   "mclAllCoaches",          "mclAllCoaches",    0,       0,   160,     0,       "Team"},
-    {Kind::Column,   "mclAllCoaches",          "mclAllCoaches",    0,       0,   50,      0,       "League"},
-    {Kind::Column,   "mclAllCoaches",          "mclAllCoaches",    0,       0,   80,      0,       "Age"},
-    {Kind::Column,   "mclAllCoaches",          "mclAllCoaches",    0,       0,   100,     0,       "Contract"},
-    {Kind::Column,   "mclAllCoaches",          "mclAllCoaches",    0,       0,   100,     0,       "Security"},
+    {Kind::MCList,   "mclAllCoaches",          "pageGameCoaches",  10,      10,  720,     H(-258), "",                         kList | kWhiteList | kTable | kRowHeaders},
+    {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   160,     0,       "Coach"},
+    {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   160,     0,       "Team"},
+    {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   50,      0,       "League"},
+    {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   80,      0,       "Age"},
+    {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   100,     0,       "Contract"},
+    {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   100,     0,       "Security"},
 
-    {Kind::MCList,   "mclStadiums",            "pageGameStadiums", 10,      10,  550,     H(-258), "",                         kList},
-    {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   160,     0,       "Stadium"},
-    {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   80,      0,       "Pitch"},
-    {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   160,     0,       "City"},
-    {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   60,      0,       "Capacity"},
-    {Kind::Column,   "mclStadiums",            "mclStadiums",      0,       0,   40,      0,       "Edit"},
+    {Kind::MCList,   "mclStadiums",            "pageGameStadiums", 10,      10,  550,     H(-258), "",                         kList | kWhiteList | kTable | kRowHeaders},
+    {Kind::Column,   "",                       "mclStadiums",      0,       0,   160,     0,       "Stadium"},
+    {Kind::Column,   "",                       "mclStadiums",      0,       0,   80,      0,       "Pitch"},
+    {Kind::Column,   "",                       "mclStadiums",      0,       0,   160,     0,       "City"},
+    {Kind::Column,   "",                       "mclStadiums",      0,       0,   60,      0,       "Capacity"},
+    {Kind::Column,   "",                       "mclStadiums",      0,       0,   40,      0,       "Edit"},
     {Kind::Button,   "btnAddStadium",          "pageGameStadiums", W(-154), 10,  100,     24,      "Add Stadium"},
     {Kind::Panel,    "pnlStadiumEdit",         "pageGameStadiums", 570,     40,  W(-634), 220,     "",                         kHidden},
     {Kind::Label,    "lblEditorStadiumArray0", "pnlStadiumEdit",   10,      10,  90,      20,      "Name:",                    kNoBackground},
@@ -98,13 +98,6 @@ void FillCombo(const char *name, const ComboItem (&items)[N], int selectedData)
 
 void AfterBuild()
 {
-    for (const char *name : {"mclAvailableJobs", "mclAllCoaches", "mclStadiums"})
-        if (auto *list = GadgetAs<ifsoGUI_MCListBox>(name, IndexIn(name, "tabGame"))) {
-            list->SetGadgetColor(255, 255, 255);
-            list->SetShowColumnHeaders(1);
-            list->SetShowRowHeaders(1);
-            list->SetColumnsResizable(1);
-        }
     FillCombo("cmbAutosave", kAutosaveItems, 0);
     FillCombo("cmbGameInjury", kInjuryItems, 700);
     // Shown only in a debugging build of the game, which this never is.

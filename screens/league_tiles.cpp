@@ -1,11 +1,10 @@
-// The league screen's repeated tiles, list columns and fixed combo items.
+// The league screen's repeated tiles and fixed combo items.
 #include "common/text.h"
 #include "gfx/interface_fonts.h"
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
-#include "shell/gadgets/mclistbox.h"
-#include "shell/list_specs.h"
+#include "shell/combo_items.h"
 #include "screens/league_screen.h"
 #include "shell/shell_state.h"
 
@@ -20,42 +19,6 @@ namespace {
 // (white text on them would not be read).
 constexpr int kInk[3] = {24, 20, 72};
 
-const ListSpec kLists[] = {
-    {"mclLadderOverview", 0, kTable | kRowHeaders, "Team:140:30-200|Games:50:c|Pts:50:c|Pct:50:c"},
-    {"mclLeagueOverviewHeadlines", 0, kClear | kNoBars, "Headline:360"},
-    {"mclLeagueOverviewHeadlines", 1, kClear | kNoBars, "Player:240|Player:40:c|Player:40:c"},
-    {"mclLeagueOverviewDisposers", 0, kClear | kNoBars, "Player:240|Player:40:c|Player:40:c"},
-    {"mclLeagueNews", 0, kTable | kNoHBar, "Date:170:40-180|Headline:450:40-600"},
-    {"mclLadder", 0, kTable | kRowHeaders,
-     "Team:260:30-320|Games:50:c|Wins:50:c|Losses:50:c|Draws:50:c|GF:50:c|GA:50:c|Pts:50:c|Pct:50:c|Form:60:c"},
-    {"mclLeagueFixture", 0, kTable,
-     "Date:140:40-400|Game Type:160:40-400|Round:40:40-50|Stadium:160:40-400|Home Team:160:40-400|Score:80:40-400|"
-     "Away Team:160|Score:80"},
-    {"mclLeagueStats", 0, kHeaders,
-     "#:24:c|Player:160|Team:40:c|Pos:40:c|Games:40:c|Kicks:40:c|HBs:40:c|Disp:40:c|Avg:40:c|MKs:40:c|Goals:40:c|"
-     "BHs:40:c|HOs:40:c|Tkl:40:c|FF:40:c|FA:40:c"},
-    {"mclLeaguePlayerListCurrent", 0, kTable,
-     "#:50|Player:160:160-250|Team:50|Pos:50|Age:50|Skill:50|Ctr:50|Salary:80|Status:100"},
-    {"mclLeagueTransactions", 0, kTable, "Date:100:40-120|Transaction:610:100-800"},
-    {"mclLeagueInjuryList", 0, kTable,
-     "#:50|Player:160:160-250|Team:50|Pos:50|Age:50|Skill:50|Injury:180|Time Out:80"},
-    {"mclLeagueTribunalList", 0, kTable, "#:50|Player:160|Team:50|Pos:50|Age:50|Skill:50|Report:180|Prediction:180"},
-    {"mclLeagueRatings", 0, kTable, "Team:160|B:60:c|HB:60:c|C:60:c|HF:60:c|FF:60:c|Rk/Fol:60:c|Overall:60:c"},
-    {"mclLeagueTransactionDates", 0, kTable, "Start Date:160|End Date:160|Transaction Type:610"},
-    {"mclLeagueFinances", 0, kTable, "Team:160|Salary:160|Next Year:160|Players:80|Members:80"},
-    {"mclLeagueChampions", 0, kTable | kRowHeaders,
-     "Season:50|Premiers:200|Runners-Up:200|Minor Premiers:200|Wooden Spoon:200"},
-    {"mclLeagueHistory", 0, kTable | kRowHeaders,
-     "Team:160:30-200|Rank:50:c|Games:50:c|Wins:50:c|Losses:50:c|Draws:50:c|GF:50:c|GA:50:c|Pts:50:c|Pct:50:c|"
-     "Finals:150"},
-    {"mclLeagueRecords", 0, kResizable | kNoHBar, "Record:200:160-240|Text:976"},
-    {"mclLeagueAwards", 0, kTable,
-     "Season:50|Best and Fairest:200|Best Young Player:200|Leading Goalkicker:200|Best on Ground:200"},
-    {"mclLeagueAwards", 1, kTable,
-     "Date:200|Home Team:120|by Quarter:140|Score:50:c|Away Team:120|by Quarter:140|Score:50:c|Total:60:c"},
-    {"mclLeagueTopPerformer", 0, kTable, "Statistic:100|#:40:c|Performers:1026"},
-    {"mclDraftHistory", 0, kTable, "Round/Pick:200|Team:120|Selection:320"},
-};
 
 // Names of the generated gadgets live as long as the program.
 const char *Keep(const std::string &name)
@@ -301,7 +264,6 @@ void Look()
     for (ifsoGUI_Base *g : GadgetsNamed("lblLeagueOverviewGoalScorers")) Colour(g, 200, 200, 255);
     Colour(Gadget("lblLeagueNewsHeadline"), 240, 240, 255);
     for (const char *name : {"lblNoFixturesYet", "lblNoFinalsYet"}) Ink(Gadget(name), kInk[0], kInk[1], kInk[2]);
-    if (auto *l = GadgetAs<ifsoGUI_MCListBox>("mclLeagueRecords")) l->SetShowColumnHeaders(0);
     for (const char *name : {"lblEditorArray", "lblEditorOffseasonArray"})
         for (int i = 0; i < 25; ++i)
             Ink(Gadget(name, i), kInk[0], kInk[1], kInk[2]);
@@ -316,7 +278,6 @@ void BuildLeagueTiles()
     BuildMatchPanels();
     BuildFinalsTiles();
     BuildEditorPanel();
-    SetUpLists(kLists);
     FillLeagueCombos();
     Look();
 }

@@ -6,7 +6,7 @@
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
-#include "shell/list_setup.h"
+#include "shell/list_columns.h"
 #include "screens/live_match_actions.h"
 #include "screens/screen.h"
 #include "shell/shell_state.h"
@@ -18,6 +18,7 @@ namespace shell {
 
 namespace {
 constexpr uint32_t kLogo = kDisabled | kNoFocusFrame;
+constexpr uint32_t kStatsList = kNoFocusFrame | kPlainList | kHeaders;
 
 const GadgetRow kRows[] = {
     // kind             name                     parent              x    y        w        h        caption  flags                 pictures / font
@@ -53,8 +54,16 @@ const GadgetRow kRows[] = {
     {Kind::TabPage,     "pgMatchScores",         "tabMatchStats",    0,   0,       0,       0,       "Scores"},
     {Kind::TabPage,     "pgMatchActions",        "tabMatchStats",    0,   0,       0,       0,       "Actions"},
     {Kind::TabPage,     "pgMatchInterchange",    "tabMatchStats",    0,   0,       0,       0,       "Interchange"},
-    {Kind::MCList,      "mclTeamMatchStats",     "pgMatchStats",     10,  10,      340,     H(-340), "",      kNoFocusFrame},
-    {Kind::MCList,      "mclMatchScores",        "pgMatchScores",    10,  10,      350,     H(-320), "",      kNoFocusFrame},
+    {Kind::MCList,      "mclTeamMatchStats",     "pgMatchStats",     10,  10,      340,     H(-340), "",      kStatsList},
+    {Kind::Column,      "0",                     "mclTeamMatchStats", 0,  0,       80,      0,       "Home",  kCentre},
+    {Kind::Column,      "0",                     "mclTeamMatchStats", 0,  0,       180,     0,       "Statistic", kCentre},
+    {Kind::Column,      "0",                     "mclTeamMatchStats", 0,  0,       80,      0,       "Away",  kCentre},
+    {Kind::MCList,      "mclMatchScores",        "pgMatchScores",    10,  10,      350,     H(-320), "",      kStatsList},
+    {Kind::Column,      "0",                     "mclMatchScores",   0,   0,       60,      0,       "Team"},
+    {Kind::Column,      "0",                     "mclMatchScores",   0,   0,       60,      0,       "Time"},
+    {Kind::Column,      "0",                     "mclMatchScores",   0,   0,       60,      0,       "Type"},
+    {Kind::Column,      "0",                     "mclMatchScores",   0,   0,       100,     0,       "Scorer"},
+    {Kind::Column,      "0",                     "mclMatchScores",   0,   0,       70,      0,       "Score", kCentre},
     {Kind::Button,      "btnMatchShowPitch",     "pgMatchActions",   10,  10,      350,     30,      "Show Live Pitch"},
     {Kind::Button,      "btnMatchScoringChart",  "pgMatchActions",   10,  50,      350,     30,      "Show Scoring and Event Locations"},
     {Kind::Button,      "btnMatchPlayerStats",   "pgMatchActions",   10,  90,      350,     30,      "Player Statistics"},
@@ -73,44 +82,25 @@ const GadgetRow kRows[] = {
 
 // After the markers: the views that take the pitch's place.
 const GadgetRow kRightViews[] = {
-    {Kind::MCList,      "mclGamePlayerStats",    "pnlMatchRight",    10,  10,      W(-180), H(-24),  "",      kHidden | kNoFocusFrame},
+    {Kind::MCList,      "mclGamePlayerStats",    "pnlMatchRight",    10,  10,      W(-180), H(-24),  "",      kHidden | kNoFocusFrame | kWhiteList | kHeaders},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       20,      0,       "#",     kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       160,     0,       "Player"},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Team",  kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Minutes", kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Kicks", kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "HBs",   kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Disp",  kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "MKs",   kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Goals", kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "BHs",   kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "HOs",   kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Tkl",   kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "FF",    kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "FA",    kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       60,      0,       "MtrsG", kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       60,      0,       "Ftg"},
     {Kind::MLText,      "mltEngineCommentary",   "pnlMatchRight",    10,  10,      W(-200), H(-24),  "",      kHidden | kReadOnly | kWordWrap},
     {Kind::MLText,      "mltEngineDebug",        "pnlMatchRight",    10,  10,      W(-200), H(-24),  "",      kHidden | kReadOnly | kWordWrap},
-};
-
-constexpr int kC = kAlignCentre;
-const ColumnRow kColumns[] = {
-    {"mclTeamMatchStats",  "Home",      80,  "0", kC},
-    {"mclTeamMatchStats",  "Statistic", 180, "0", kC},
-    {"mclTeamMatchStats",  "Away",      80,  "0", kC},
-    {"mclMatchScores",     "Team",      60,  "0"},
-    {"mclMatchScores",     "Time",      60,  "0"},
-    {"mclMatchScores",     "Type",      60,  "0"},
-    {"mclMatchScores",     "Scorer",    100, "0"},
-    {"mclMatchScores",     "Score",     70,  "0", kC},
-    {"mclGamePlayerStats", "#",         20,  "0", kC},
-    {"mclGamePlayerStats", "Player",    160, "0", kAlignLeft},
-    {"mclGamePlayerStats", "Team",      40,  "0", kC},
-    {"mclGamePlayerStats", "Minutes",   40,  "0", kC},
-    {"mclGamePlayerStats", "Kicks",     40,  "0", kC},
-    {"mclGamePlayerStats", "HBs",       40,  "0", kC},
-    {"mclGamePlayerStats", "Disp",      40,  "0", kC},
-    {"mclGamePlayerStats", "MKs",       40,  "0", kC},
-    {"mclGamePlayerStats", "Goals",     40,  "0", kC},
-    {"mclGamePlayerStats", "BHs",       40,  "0", kC},
-    {"mclGamePlayerStats", "HOs",       40,  "0", kC},
-    {"mclGamePlayerStats", "Tkl",       40,  "0", kC},
-    {"mclGamePlayerStats", "FF",        40,  "0", kC},
-    {"mclGamePlayerStats", "FA",        40,  "0", kC},
-    {"mclGamePlayerStats", "MtrsG",     60,  "0", kC},
-    {"mclGamePlayerStats", "Ftg",       60,  "0", kAlignLeft},
-};
-
-constexpr unsigned kStatsList = kListWhite | kListHeaders | kListFixedCols | kListNoRowHeads | kListNoBorder;
-const ListStyle kLists[] = {
-    {"mclTeamMatchStats",  kStatsList},
-    {"mclMatchScores",     kStatsList},
-    {"mclGamePlayerStats", kListWhite | kListHeaders | kListFixedCols},
 };
 
 template <class T>
@@ -205,8 +195,6 @@ void AfterBuild()
         BuildMarkers(right);
     }
     BuildLayout(kRightViews);
-    AddColumns(kColumns);
-    StyleLists(kLists);
     BuildMatchTacticsPanel();
 }
 }  // namespace

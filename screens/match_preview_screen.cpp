@@ -4,9 +4,9 @@
 #include "gfx/interface_fonts.h"
 #include "kit/kit.h"
 #include "shell/game_entry.h"
-#include "shell/list_setup.h"
 #include "screens/panels.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 #include "shell/shell_state.h"
 #include "screens/simulate.h"
 #include "world/records/game_state.h"
@@ -31,38 +31,24 @@ const GadgetRow kRows[] = {
     {Kind::Label,       "lblPreviewBetting",   "pnlGame", 10,            130,     W(-30),    30,      "",           kCentre},
     {Kind::Label,       "lblPreviewHeadline",  "pnlGame", 10,            160,     W(-30),    30,      "",           kCentre | kDetached},
     // The lists' x is centred in each half once built (PlaceLists).
-    {Kind::MCList,      "mclHomeSelection",    "pnlGame", 0,             200,     470,       150,     "",           kNoFocusFrame},
-    {Kind::MCList,      "mclPreviewHomeInfo",  "pnlGame", 0,             370,     470,       H(-490), ""},
-    {Kind::MCList,      "mclAwaySelection",    "pnlGame", 0,             200,     470,       150,     "",           kNoFocusFrame},
-    {Kind::MCList,      "mclPreviewAwayInfo",  "pnlGame", 0,             370,     470,       H(-490), ""},
-};
-
-const ColumnRow kColumns[] = {
-    // list                  label    width initial alignment
-    {"mclHomeSelection",    "Team",  32,   "0"},
-    {"mclHomeSelection",    "100",   146,  "2",    kAlignCentre},
-    {"mclHomeSelection",    "100",   146,  "2",    kAlignCentre},
-    {"mclHomeSelection",    "100",   146,  "2",    kAlignCentre},
-    {"mclPreviewHomeInfo",  "Info",  380,  ""},
-    {"mclAwaySelection",    "Team",  32,   "0"},
-    {"mclAwaySelection",    "100",   146,  "2",    kAlignCentre},
-    {"mclAwaySelection",    "100",   146,  "2",    kAlignCentre},
-    {"mclAwaySelection",    "100",   146,  "2",    kAlignCentre},
-    {"mclPreviewAwayInfo",  "Info",  380,  ""},
-};
-
-constexpr unsigned kPreviewList = kListNoBars | kListNoHeaders;
-const ListStyle kLists[] = {
-    {"mclHomeSelection",   kPreviewList, &fontExpressway18},
-    {"mclPreviewHomeInfo", kPreviewList | kListNoFill, &fontExpressway18},
-    {"mclAwaySelection",   kPreviewList, &fontExpressway18},
-    {"mclPreviewAwayInfo", kPreviewList | kListNoFill, &fontExpressway18},
+    {Kind::MCList,      "mclHomeSelection",    "pnlGame", 0,             200,     470,       150,     "",           kNoFocusFrame | kNoBars, nullptr, nullptr, nullptr, &fontExpressway18},
+    {Kind::Column,      "0",                   "mclHomeSelection", 0,    0,       32,        0,       "Team"},
+    {Kind::Column,      "2",                   "mclHomeSelection", 0,    0,       146,       0,       "100",        kCentre},
+    {Kind::Column,      "2",                   "mclHomeSelection", 0,    0,       146,       0,       "100",        kCentre},
+    {Kind::Column,      "2",                   "mclHomeSelection", 0,    0,       146,       0,       "100",        kCentre},
+    {Kind::MCList,      "mclPreviewHomeInfo",  "pnlGame", 0,             370,     470,       H(-490), "",           kNoBars | kNoFill, nullptr, nullptr, nullptr, &fontExpressway18},
+    {Kind::Column,      "",                    "mclPreviewHomeInfo", 0,  0,       380,       0,       "Info"},
+    {Kind::MCList,      "mclAwaySelection",    "pnlGame", 0,             200,     470,       150,     "",           kNoFocusFrame | kNoBars, nullptr, nullptr, nullptr, &fontExpressway18},
+    {Kind::Column,      "0",                   "mclAwaySelection", 0,    0,       32,        0,       "Team"},
+    {Kind::Column,      "2",                   "mclAwaySelection", 0,    0,       146,       0,       "100",        kCentre},
+    {Kind::Column,      "2",                   "mclAwaySelection", 0,    0,       146,       0,       "100",        kCentre},
+    {Kind::Column,      "2",                   "mclAwaySelection", 0,    0,       146,       0,       "100",        kCentre},
+    {Kind::MCList,      "mclPreviewAwayInfo",  "pnlGame", 0,             370,     470,       H(-490), "",           kNoBars | kNoFill, nullptr, nullptr, nullptr, &fontExpressway18},
+    {Kind::Column,      "",                    "mclPreviewAwayInfo", 0,  0,       380,       0,       "Info"},
 };
 
 void AfterBuild()
 {
-    AddColumns(kColumns);
-    StyleLists(kLists);
     if (ifsoGUI_Base *panel = Gadget("pnlGame", 0)) {
         panel->SetGadgetColor(49, 0, 155);
         panel->SetGadgetAlpha(0.2f);

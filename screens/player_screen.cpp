@@ -5,11 +5,10 @@
 #include "gfx/interface_fonts.h"
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
-#include "shell/gadgets/mclistbox.h"
 #include "shell/generated_rows.h"
-#include "shell/list_specs.h"
 #include "screens/player_actions.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 
 #include <vector>
 
@@ -37,36 +36,68 @@ const GadgetRow kRows[] = {
     {Kind::TabPage,      "pgPlayerEditor",         "tabPlayer",        0,       0,   0,       0,       "Editor"},
 
     {Kind::Panel,        "pnlPlayerInfo1",         "pgPlayerOverview", 10,      10,  360,     240},
-    {Kind::MCList,       "mclPlayerInfo",          "pnlPlayerInfo1",   10,      10,  340,     200,     "",                   kList},
+    {Kind::MCList,       "mclPlayerInfo",          "pnlPlayerInfo1",   10,      10,  340,     200,     "",                   kList | kWhiteList},
+    {Kind::Column,       "",                       "mclPlayerInfo",    0,       0,   160,     0,       "Stat"},
+    {Kind::Column,       "",                       "mclPlayerInfo",    0,       0,   180,     0,       "Value"},
     {Kind::Panel,        "pnlPlayerInfo2",         "pgPlayerOverview", 380,     10,  360,     H(-358)},
     {Kind::Panel,        "pnlPlayerInfo3",         "pgPlayerOverview", 750,     10,  360,     120},
-    {Kind::MCList,       "mclPlayerPotential",     "pnlPlayerInfo3",   10,      10,  340,     180,     "",                   kList},
+    {Kind::MCList,       "mclPlayerPotential",     "pnlPlayerInfo3",   10,      10,  340,     180,     "",                   kList | kWhiteList},
+    {Kind::Column,       "",                       "mclPlayerPotential", 0,     0,   160,     0,       "Stat"},
+    {Kind::Column,       "",                       "mclPlayerPotential", 0,     0,   180,     0,       "Value"},
     {Kind::Panel,        "pnlPlayerInfo4",         "pgPlayerOverview", 750,     130, 360,     200},
-    {Kind::MCList,       "mclPlayerInjury",        "pnlPlayerInfo4",   10,      10,  340,     180,     "",                   kList},
+    {Kind::MCList,       "mclPlayerInjury",        "pnlPlayerInfo4",   10,      10,  340,     180,     "",                   kList | kWhiteList},
+    {Kind::Column,       "",                       "mclPlayerInjury",  0,       0,   160,     0,       "Stat"},
+    {Kind::Column,       "",                       "mclPlayerInjury",  0,       0,   180,     0,       "Value"},
     {Kind::Panel,        "pnlPlayerInfo5",         "pgPlayerOverview", 10,      260, 360,     200},
-    {Kind::MCList,       "mclPlayerAwards",        "pnlPlayerInfo5",   10,      10,  340,     180,     "",                   kList},
+    {Kind::MCList,       "mclPlayerAwards",        "pnlPlayerInfo5",   10,      10,  340,     180,     "",                   kList | kWhiteList},
+    {Kind::Column,       "",                       "mclPlayerAwards",  0,       0,   100,     0,       "Stat"},
+    {Kind::Column,       "",                       "mclPlayerAwards",  0,       0,   240,     0,       "Value"},
     {Kind::Panel,        "pnlPlayerInfoTraining",  "pgPlayerOverview", 750,     260, 560,     200,     "",                   kHidden},
 
-    {Kind::MCList,       "mclPlayerCareerStats",   "pgPlayerCareer",   10,      10,  W(-80),  H(-328), "",                   kList, nullptr, nullptr, nullptr, &fontExpressway14B},
-    {Kind::MCList,       "mclPlayerGameStats",     "pgPlayerGames",    10,      10,  W(-80),  H(-328), "",                   kList, nullptr, nullptr, nullptr, &fontExpressway14B},
-    {Kind::MCList,       "mclPlayerHistory",       "pgPlayerHistory",  10,      10,  W(-85),  H(-353), "",                   kList},
-    {Kind::MCList,       "mclPlayerScouting",      "pgPlayerScouting", 10,      10,  W(-80),  H(-328), "",                   kList, nullptr, nullptr, nullptr, &fontExpressway14B},
+    {Kind::MCList,       "mclPlayerCareerStats",   "pgPlayerCareer",   10,      10,  W(-80),  H(-328), "",                   kList | kWhiteList | kHeaders | kNoFill, nullptr, nullptr, nullptr, &fontExpressway14B},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Year",               kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   160,     0,       "Team"},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "League",             kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Games",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Kicks",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "HBs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Disp",               kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Avg",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "MKs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Goals",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "BHs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "HOs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Tkl",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "FF",                 kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "FA",                 kCentre},
+    {Kind::MCList,       "mclPlayerGameStats",     "pgPlayerGames",    10,      10,  W(-80),  H(-328), "",                   kList | kWhiteList | kHeaders | kNoFill, nullptr, nullptr, nullptr, &fontExpressway14B},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Year",               kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   80,      0,       "Date"},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   160,     0,       "Opponent",           kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Round",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Result",             kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "League",             kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Kicks",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "HBs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Disp",               kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "MKs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Goals",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "BHs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "HOs",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "Tkl",                kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "FF",                 kCentre},
+    {Kind::Column,       "",                       "mclPlayerGameStats", 0,     0,   40,      0,       "FA",                 kCentre},
+    {Kind::MCList,       "mclPlayerHistory",       "pgPlayerHistory",  10,      10,  W(-85),  H(-353), "",                   kList | kWhiteList},
+    {Kind::Column,       "",                       "mclPlayerHistory", 0,       0,   160,     0,       "Stat"},
+    {Kind::Column,       "",                       "mclPlayerHistory", 0,       0,   W(-234), 0,       "Value"},
+    {Kind::MCList,       "mclPlayerScouting",      "pgPlayerScouting", 10,      10,  W(-80),  H(-328), "",                   kList | kWhiteList | kHeaders, nullptr, nullptr, nullptr, &fontExpressway14B},
+    {Kind::Column,       "",                       "mclPlayerScouting", 0,      0,   80,      0,       "Date"},
+    {Kind::Column,       "",                       "mclPlayerScouting", 0,      0,   160,     0,       "Scout"},
+    {Kind::Column,       "",                       "mclPlayerScouting", 0,      0,   100,     0,       "Skill",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerScouting", 0,      0,   100,     0,       "Potential",          kCentre},
+    {Kind::Column,       "",                       "mclPlayerScouting", 0,      0,   120,     0,       "Peak",               kCentre},
 };
 
-const ListSpec kLists[] = {
-    {"mclPlayerInfo", 0, 0, "Stat:160|Value:180"},
-    {"mclPlayerPotential", 0, 0, "Stat:160|Value:180"},
-    {"mclPlayerInjury", 0, 0, "Stat:160|Value:180"},
-    {"mclPlayerAwards", 0, 0, "Stat:100|Value:240"},
-    {"mclPlayerCareerStats", 0, kHeaders,
-     "Year:40:c|Team:160|League:40:c|Games:40:c|Kicks:40:c|HBs:40:c|Disp:40:c|Avg:40:c|MKs:40:c|Goals:40:c|"
-     "BHs:40:c|HOs:40:c|Tkl:40:c|FF:40:c|FA:40:c"},
-    {"mclPlayerGameStats", 0, kHeaders,
-     "Year:40:c|Date:80|Opponent:160:c|Round:40:c|Result:40:c|League:40:c|Kicks:40:c|HBs:40:c|Disp:40:c|"
-     "MKs:40:c|Goals:40:c|BHs:40:c|HOs:40:c|Tkl:40:c|FF:40:c|FA:40:c"},
-    {"mclPlayerHistory", 0, 0, "Stat:160|Value:1046"},
-    {"mclPlayerScouting", 0, kHeaders, "Date:80|Scout:160|Skill:100:c|Potential:100:c|Peak:120:c"},
-};
 
 // The attribute bars of the overview, one row each from the top. The skill
 // bar has a name of its own: the main frame's progress bar is prgSkill.
@@ -111,10 +142,6 @@ void BuildAttributeBars()
 
 void AfterBuild()
 {
-    SetUpLists(kLists);
-    if (auto *history = GadgetAs<ifsoGUI_MCListBox>("mclPlayerHistory")) history->SetDrawBackground(1);
-    for (const char *name : {"mclPlayerCareerStats", "mclPlayerGameStats"})
-        if (auto *list = GadgetAs<ifsoGUI_MCListBox>(name)) list->SetDrawBackground(0);
     BuildAttributeBars();
 }
 }  // namespace

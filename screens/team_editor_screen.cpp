@@ -4,7 +4,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/generated_rows.h"
-#include "shell/list_specs.h"
+#include "shell/combo_items.h"
 #include "screens/screen.h"
 #include "views/club_images.h"
 #include "views/team_editor.h"

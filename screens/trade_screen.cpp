@@ -4,8 +4,8 @@
 // offer of his own (his side on the left, the other club's on the right, the
 // verdict and the three buttons between them).
 #include "kit/kit.h"
-#include "shell/list_specs.h"
 #include "screens/screen.h"
+#include "shell/list_columns.h"
 #include "screens/trade_draft_actions.h"
 #include "shell/shell_state.h"
 
@@ -25,35 +25,60 @@ const GadgetRow kRows[] = {
     {Kind::Tabber,   "tabCoachTrades",         "pgCoachTrades",      10,      10,  W(-94),  H(-298), "",                     kNoFocusFrame | kNoBorder},
     {Kind::TabPage,  "pgTradeOffers",          "tabCoachTrades",     0,       0,   0,       0,       "Current Trade Offers"},
     {Kind::TabPage,  "pgInitiateTrade",        "tabCoachTrades",     0,       0,   0,       0,       "Initiate Trade"},
-    {Kind::MCList,   "mclTradeOffers",         "pgTradeOffers",      10,      10,  W(-120), H(-368), "",                     kList},
+    {Kind::MCList,   "mclTradeOffers",         "pgTradeOffers",      10,      10,  W(-120), H(-368), "",                     kList | kWhiteList | kTable},
+    {Kind::Column,   "",                       "mclTradeOffers",     0,       0,   160,     0,       "Offering Team"},
+    {Kind::Column,   "",                       "mclTradeOffers",     0,       0,   350,     0,       "You Receive..."},
+    {Kind::Column,   "",                       "mclTradeOffers",     0,       0,   350,     0,       "You Give Up..."},
+    {Kind::Column,   "",                       "mclTradeOffers",     0,       0,   50,      0,       "Accept"},
+    {Kind::Column,   "",                       "mclTradeOffers",     0,       0,   50,      0,       "Reject"},
     {Kind::Label,    "lblCoachTeamZoned",      "pgTradeOffers",      10,      10,  W(-90),  24,      "The trading window is not currently open for this league.", kWhiteText | kNoBackground | kCentre | kHidden},
     {Kind::Label,    "lblCoachTeamZoned",      "pgInitiateTrade",    10,      10,  W(-90),  24,      "The trading window is not currently open for this league.", kWhiteText | kNoBackground | kCentre | kHidden},
 
     {Kind::Panel,    "pnlInitiateTrade",       "pgInitiateTrade",    0,       0,   W(-70),  H(-304), "",                     kHidden | kNoBorder},
     {Kind::Label,    "lblTradeYourTeamName",   "pnlInitiateTrade",   10,      10,  460,     24,      "",                     kNoBackground},
-    {Kind::MCList,   "mclTradeYourTeamOffer",  "pnlInitiateTrade",   10,      40,  450,     100,     "",                     kList},
+    {Kind::MCList,   "mclTradeYourTeamOffer",  "pnlInitiateTrade",   10,      40,  450,     100,     "",                     kList | kWhiteList | kTable},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   40,      0,       "#",                    kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   160,     0,       "Name"},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   40,      0,       "Age",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   40,      0,       "Pos",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   50,      0,       "Skill",                kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   40,      0,       "Contract",             kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeamOffer", 0,    0,   60,      0,       "Salary",               kCentre},
     {Kind::Combo,    "cmbTradeWithTeamDraft",  "pnlInitiateTrade",   10,      0,   450,     24,      "",                     0, nullptr, nullptr, nullptr, nullptr, 10},
     {Kind::Combo,    "cmbTradeWithTeamDraft",  "pnlInitiateTrade",   10,      0,   450,     24,      "",                     0, nullptr, nullptr, nullptr, nullptr, 10},
-    {Kind::MCList,   "mclTradeYourTeam",       "pnlInitiateTrade",   10,      0,   450,     0,       "",                     kList},
+    {Kind::MCList,   "mclTradeYourTeam",       "pnlInitiateTrade",   10,      0,   450,     0,       "",                     kList | kWhiteList | kTable},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   40,      0,       "#",                    kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   160,     0,       "Name"},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   40,      0,       "Age",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   40,      0,       "Pos",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   50,      0,       "Skill",                kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   40,      0,       "Contract",             kCentre},
+    {Kind::Column,   "",                       "mclTradeYourTeam",   0,       0,   60,      0,       "Salary",               kCentre},
     {Kind::MLText,   "lblTradeAnalysis",       "pnlInitiateTrade",   470,     10,  W(-1060), 300,    kFirstText,             kReadOnly | kWordWrap | kDisabled | kNoBorder},
     {Kind::Button,   "btnAcceptTrade",         "pnlInitiateTrade",   470,     320, W(-1060), 24,     "Accept Trade",         kHidden},
     {Kind::Button,   "btnProposeTrade",        "pnlInitiateTrade",   470,     350, W(-1060), 24,     "Propose Trade"},
     {Kind::Button,   "btnClearTrade",          "pnlInitiateTrade",   470,     380, W(-1060), 24,     "Clear Trade Offer"},
     {Kind::Combo,    "cmbTradeWithTeam",       "pnlInitiateTrade",   W(-580), 10,  HalfW(-395), 24,   "",                     0, nullptr, nullptr, nullptr, nullptr, 10},
-    {Kind::MCList,   "mclTradeTheirTeamOffer", "pnlInitiateTrade",   W(-580), 40,  450,     100,     "",                     kList},
+    {Kind::MCList,   "mclTradeTheirTeamOffer", "pnlInitiateTrade",   W(-580), 40,  450,     100,     "",                     kList | kWhiteList | kTable},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   40,      0,       "#",                    kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   160,     0,       "Name"},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   40,      0,       "Age",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   40,      0,       "Pos",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   50,      0,       "Skill",                kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   40,      0,       "Contract",             kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeamOffer", 0,   0,   60,      0,       "Salary",               kCentre},
     {Kind::Combo,    "cmbTradeWithTeamDraft",  "pnlInitiateTrade",   W(-580), 0,   450,     24,      "",                     0, nullptr, nullptr, nullptr, nullptr, 10},
     {Kind::Combo,    "cmbTradeWithTeamDraft",  "pnlInitiateTrade",   W(-580), 0,   450,     24,      "",                     0, nullptr, nullptr, nullptr, nullptr, 10},
-    {Kind::MCList,   "mclTradeTheirTeam",      "pnlInitiateTrade",   W(-580), 0,   450,     0,       "",                     kList},
+    {Kind::MCList,   "mclTradeTheirTeam",      "pnlInitiateTrade",   W(-580), 0,   450,     0,       "",                     kList | kWhiteList | kTable},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   40,      0,       "#",                    kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   160,     0,       "Name"},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   40,      0,       "Age",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   40,      0,       "Pos",                  kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   50,      0,       "Skill",                kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   40,      0,       "Contract",             kCentre},
+    {Kind::Column,   "",                       "mclTradeTheirTeam",  0,       0,   60,      0,       "Salary",               kCentre},
 };
 
-constexpr const char *kPlayerColumns = "#:30:c|Name:160|Age:40:c|Pos:40:c|Skill:50:c|Contract:40:c|Salary:60:c";
-const ListSpec kLists[] = {
-    {"mclTradeOffers", 0, kTable, "Offering Team:160|You Receive...:350|You Give Up...:350|Accept:50|Reject:50"},
-    {"mclTradeYourTeamOffer", 0, kTable, kPlayerColumns},
-    {"mclTradeYourTeam", 0, kTable, kPlayerColumns},
-    {"mclTradeTheirTeamOffer", 0, kTable, kPlayerColumns},
-    {"mclTradeTheirTeam", 0, kTable, kPlayerColumns},
-};
 
 // The middle column is W - 1060 wide, which is nothing or less on a narrow
 // interface: it keeps a readable width and the other club's side moves
@@ -88,7 +113,6 @@ void PlaceBoard()
 
 void AfterBuild()
 {
-    SetUpLists(kLists);
     PlaceBoard();
     if (ifsoGUI_Base *tabs = Gadget("tabCoachTrades")) tabs->SetGadgetColor(200, 200, 200);
 }

@@ -5,6 +5,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
+#include "shell/list_columns.h"
 #include "shell/list_rows.h"
 #include "shell/shell_state.h"
 
@@ -93,10 +94,7 @@ bool BuildPart(const GadgetRow &r)
     auto *list = dynamic_cast<ifsoGUI_MCListBox *>(r.parent ? Gadget(r.parent, -1) : nullptr);
     if (!list)
         return false;
-    const int type = (r.flags & kCheckColumn)   ? MCLColumnCore::kCheckBox
-                     : (r.flags & kComboColumn) ? MCLColumnCore::kComboBox
-                                                : MCLColumnCore::kText;
-    list->AddColumn(r.caption, r.w.Resolve(guiWidth, guiHeight), type, "", -1);
+    AddColumnRow(list, r);
     return true;
 }
 bool Overlap(const ifsoGUI_Base *a, const ifsoGUI_Base *b)
@@ -150,6 +148,7 @@ void BuildLayout(std::span<const GadgetRow> rows)
         if (r.flags & kAlpha08) g->SetGadgetAlpha(0.8f);
         if (r.flags & kNoBorder) ApplyBorder(g, r.kind, 0);
         if (r.flags & kDisabled) g->SetEnabled(0);
+        if (r.kind == Kind::MCList) ApplyListLook(static_cast<ifsoGUI_MCListBox *>(g), r.flags);
         if (!(r.flags & kDetached)) {
             ifsoGUI_Base *parent = r.parent ? Gadget(r.parent, -1) : nullptr;
             if (parent) parent->AddChild(g);

@@ -1,5 +1,7 @@
 // The contests' thresholds, with the generators scripted.
+#include "match/engine/game_state.h"
 #include "match/logs/commentary.h"
+#include "match/players/match_decision.h"
 #include "world/records/injury.h"
 #include "world/records/news.h"
 #include "tests/match/play_fixture.h"
@@ -23,8 +25,8 @@ TEST_F(PlayTest, RuckRollAtTheHomeRucksReachWinsForHomeOneMoreForAway)
         g->DoRuck(h, a);
         EXPECT_EQ(h->stats_hitouts, c.winnerSide == 0 ? 1 : 0);
         EXPECT_EQ(a->stats_hitouts, c.winnerSide == 1 ? 1 : 0);
-        EXPECT_EQ(g->gamestate, 19);
-        EXPECT_EQ(h->decision, 3);
+        EXPECT_EQ(g->gamestate, GameState::HitOutInFlight);
+        EXPECT_EQ(h->decision, MatchDecision::Held);
         EXPECT_EQ(h->decisiontime, 30);
         ClearRandScripts();
     }
@@ -40,7 +42,7 @@ TEST_F(PlayTest, RuckWithoutRucksCreditsNobodyAndSpillsTheBall)
         EXPECT_EQ(p->stats_hitouts, 0);
     EXPECT_EQ(g->stats_hitouts[0] + g->stats_hitouts[1], 0);
     EXPECT_EQ(static_cast<int>(TCommentary::list.Count()), commentaryBefore);
-    EXPECT_EQ(g->gamestate, 7);
+    EXPECT_EQ(g->gamestate, GameState::Ballonground);
     EXPECT_EQ(TEngine::playerwithball, nullptr);
 }
 
@@ -52,7 +54,7 @@ TEST_F(PlayTest, ASingleRuckWinsWithoutARollAndIsNotHeld)
     ScriptCRand({0});  // would be the roll: must stay unread
     g->DoRuck(h, nullptr);
     EXPECT_EQ(h->stats_hitouts, 1);
-    EXPECT_NE(h->decision, 3);
+    EXPECT_NE(h->decision, MatchDecision::Held);
     EXPECT_EQ(ScriptedCRandLeft(), 1u);
 }
 
@@ -67,9 +69,10 @@ TEST_F(PlayTest, MarkingContestOutcomesFollowTheirThresholds)
     // One team-mate of the kicker alone under the ball (marking 70, at y 100:
     // outside the home side's forward 50, so b becomes 1).
     const Case cases[] = {
-        {"dropped at the threshold", {32}, 7, false},          // 32 <= 102 - 70
-        {"mark when b < a", {33, 50, 0}, 20, true},            // uncontested mark, then n <= Rand(1, 11)?
-        {"brought to ground when b >= a", {33, 0, 0}, 7, false},
+        {"dropped at the threshold", {32}, GameState::Ballonground, false},  // 32 <= 102 - 70
+        // uncontested mark, then n <= Rand(1, 11)?
+        {"mark when b < a", {33, 50, 0}, GameState::BallPossessedMark, true},
+        {"brought to ground when b >= a", {33, 0, 0}, GameState::Ballonground, false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -106,11 +109,11 @@ TEST_F(PlayTest, MarkingRollAtTheTotalLeavesNobodyWinning)
     TMatchPlayer::lastkicked = kicker;
     const int weight = mate->marking + mate->height + mate->jumping;
     ScriptCRand({weight});
-    g->gamestate = 7;
+    g->gamestate = GameState::Ballonground;
     g->TakeMark();
     EXPECT_EQ(TMatchPlayer::lastkicked, kicker);
     EXPECT_EQ(TEngine::playerwithball, nullptr);
-    EXPECT_EQ(mate->decision, 3);
+    EXPECT_EQ(mate->decision, MatchDecision::Held);
     EXPECT_EQ(mate->decisiontime, 30);
 }
 
@@ -128,7 +131,7 @@ TEST_F(PlayTest, AnOpponentAloneUnderTheBallAlwaysInterceptMarks)
     ScriptCRand({0});
     ScriptRand({3000});
     g->TakeMark();
-    EXPECT_EQ(g->gamestate, 14);
+    EXPECT_EQ(g->gamestate, GameState::Freekickmark);
     EXPECT_EQ(TEngine::playerwithball, opp);
     EXPECT_EQ(opp->stats_marks, 1);
     EXPECT_EQ(g->stats_interceptmarks[1], 1);
@@ -151,7 +154,7 @@ TEST_F(PlayTest, CatchFumblesInTheWetAndCatchesInTheDry)
         ScriptRand({3});  // the fumble test: weather >= 3 fumbles
         g->TakeCatch(1);
         EXPECT_EQ(TEngine::playerwithball == mate, weather == 0);
-        EXPECT_EQ(g->gamestate, weather == 0 ? 8 : 7);
+        EXPECT_EQ(g->gamestate, weather == 0 ? GameState::Ballpossessed : GameState::Ballonground);
         EXPECT_EQ(kicker->stats_effectivedisposals, weather == 0 ? 1 : 0);
         ClearRandScripts();
     }
@@ -166,7 +169,7 @@ TEST_F(PlayTest, CatchWithoutALastKickerAlwaysSpills)
     TEngine::ball->y = TEngine::ball->y_dest = 100;
     TMatchPlayer::lastkicked = nullptr;
     g->TakeCatch(1);
-    EXPECT_EQ(g->gamestate, 7);
+    EXPECT_EQ(g->gamestate, GameState::Ballonground);
     EXPECT_EQ(TEngine::playerwithball, nullptr);
 }
 
@@ -180,15 +183,15 @@ TEST_F(PlayTest, TackleAttemptAvoidanceAndBallUp)
         int state;
     };
     const Case cases[] = {
-        {"no attempt at 47 of 101", {47}, {}, 0, 8},
-        {"missed", {46, 9, 0}, {}, 0, 8},                   // 9 < 99 x 0.1
-        {"ball-up in the first ticks", {46, 10}, {0, 0, 100}, 1, 2},  // no free kick
-        {"free kick against the tackler", {46, 10}, {0, 0, 0, 5, 10000}, 1, 10},
+        {"no attempt at 47 of 101", {47}, {}, 0, GameState::Ballpossessed},
+        {"missed", {46, 9, 0}, {}, 0, GameState::Ballpossessed},  // 9 < 99 x 0.1
+        {"ball-up in the first ticks", {46, 10}, {0, 0, 100}, 1, GameState::Balluprunto},  // no free kick
+        {"free kick against the tackler", {46, 10}, {0, 0, 0, 5, 10000}, 1, GameState::Freekickrunto},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         TEngine *g = SetUpRunningMatch();
-        g->gamestate = 8;
+        g->gamestate = GameState::Ballpossessed;
         TMatchPlayer *t = Slot(7, 1);
         TMatchPlayer *carrier = Slot(7, 0);
         t->tackling = 100;
@@ -219,19 +222,21 @@ TEST_F(PlayTest, SetShotFromTwentyMetresInFrontByAFullForwardScores)
     // reach draw, s, the accuracy draw, the goal's x draw.
     ScriptCRand({5, 102, 0, 2});
     ff->KickAtGoal(20, 1);
-    EXPECT_EQ(g->gamestate, 11) << "accuracy 103: s mod 118 = 102 scores";
+    EXPECT_EQ(g->gamestate, GameState::Ballgoalinflight) << "accuracy 103: s mod 118 = 102 scores";
     ClearRandScripts();
 
     ScriptCRand({5, 103, 0, 2});
     ff->KickAtGoal(20, 1);
-    EXPECT_EQ(g->gamestate, 22) << "103 is not below 103, nor within the behind line of 99: wide";
+    EXPECT_EQ(g->gamestate, GameState::Deliberate_OB) << "103 is not below 103, nor within the behind line of 99: wide";
     ClearRandScripts();
 
     // From 8 m left of the posts the behind line drops to 98 (accuracy of a
     // back: trunc(80 - 1.5) - 3 = 75).
     ff->player->position = 1;
     PlaceAt(ff, static_cast<float>(g->stadiumw / 2 - 8), 20);
-    for (const auto &[roll, state] : {std::pair{74, 11}, {75, 12}, {98, 12}, {99, 22}}) {
+    using enum GameState;
+    for (const auto &[roll, state] : {std::pair{74, Ballgoalinflight}, {75, Ballbehindinflight}, {98, Ballbehindinflight},
+                                      {99, Deliberate_OB}}) {
         ScriptCRand({5, roll, 0, 2});
         ff->KickAtGoal(20, 1);
         EXPECT_EQ(g->gamestate, state) << roll;
@@ -264,7 +269,7 @@ TEST_F(PlayTest, AnInjuryToABodyPartOutsideTheTableWearsNothing)
     ScriptCRand({1 % (n + 1), 0, 0});  // injured; days; wear roll l = 0
     mp->CheckForInjury();
     EXPECT_EQ(mp->injury, 30);
-    EXPECT_EQ(mp->decision, 15);
+    EXPECT_EQ(mp->decision, MatchDecision::InjuredDown);
     for (int d : pl->durability)
         EXPECT_EQ(d, 5);
     EXPECT_EQ(pl->role, 77);

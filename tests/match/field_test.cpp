@@ -1,6 +1,7 @@
 #include <string>
 
 #include "match/engine/engine_tables.h"
+#include "match/engine/game_state.h"
 #include "match/logs/commentary.h"
 #include "match_fixture.h"
 
@@ -167,17 +168,17 @@ TEST_F(FieldTest, BallOutOfPlayStopsItAndCallsAThrowIn)
     EXPECT_EQ(g->CheckBallInBounds(), 1);
     EXPECT_EQ(b->x_dest, 80);
 
-    g->gamestate = 8;
+    g->gamestate = GameState::Ballpossessed;
     b->x = -2;
     EXPECT_EQ(g->CheckBallInBounds(), 0);
-    EXPECT_EQ(g->gamestate, 17);
+    EXPECT_EQ(g->gamestate, GameState::OutOfBounds);
     EXPECT_EQ(b->x_dest, -2);
     EXPECT_EQ(b->y_dest, 85);
     EXPECT_EQ(TCommentary::labels[0], "The ball falls out of play");
 
-    g->gamestate = 22;  // a deliberate out of bounds becomes a free
+    g->gamestate = GameState::Deliberate_OB;  // a deliberate out of bounds becomes a free
     EXPECT_EQ(g->CheckBallInBounds(), 0);
-    EXPECT_EQ(g->gamestate, 23);
+    EXPECT_EQ(g->gamestate, GameState::OutOfBoundsFree);
 }
 
 TEST(EngineTables, NamesAndSlots)

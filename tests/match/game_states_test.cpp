@@ -1,6 +1,7 @@
 // The game states: set-ups end within their caps, a missing carrier or
 // taker is survived, and the clock runs only where it should.
 #include "tests/match/play_fixture.h"
+#include "match/engine/game_state.h"
 
 namespace {
 int TicksUntilStateLeaves(TEngine &g, int state, int limit = 5000)
@@ -16,7 +17,7 @@ int TicksUntilStateLeaves(TEngine &g, int state, int limit = 5000)
 
 TEST_F(PlayTest, SetUpsWithAPlayerWhoCannotReachHisSpotEndAfterTheirCap)
 {
-    for (int state : {4, 5, 17}) {
+    for (int state : {GameState::Kickinrunto, GameState::Centersquareunto, GameState::OutOfBounds}) {
         SCOPED_TRACE(state);
         TEngine *g = SetUpRunningMatch();
         // Nobody moves here (no player loop runs): a player off his spot stays off.
@@ -37,22 +38,22 @@ TEST_F(PlayTest, ABallUpSetUpNeverEndsBeforeItsCounterPasses120)
     TEngine *g = SetUpRunningMatch();
     for (int side = 0; side < 2; ++side)
         PlaceAt(Slot(15, side), Slot(15, side)->x, Slot(15, side)->y);  // the rucks are in place at once
-    g->gamestate = 2;
+    g->gamestate = GameState::Balluprunto;
     matchLoop.stall = 0;
     const int ticks = TicksUntilStateLeaves(*g, 2);
     EXPECT_EQ(ticks, 122);
-    EXPECT_EQ(g->gamestate, 1);
+    EXPECT_EQ(g->gamestate, GameState::Ballup);
 }
 
 TEST_F(PlayTest, KickInAndFreeKickWithoutATakerLeaveTheBallLoose)
 {
-    for (int state : {3, 9}) {
+    for (int state : {GameState::Kickin, GameState::Freekick}) {
         SCOPED_TRACE(state);
         TEngine *g = SetUpRunningMatch();
         TEngine::playerwithball = nullptr;
         g->gamestate = state;
         HandleGameState(*g);
-        EXPECT_EQ(g->gamestate, 7);
+        EXPECT_EQ(g->gamestate, GameState::Ballonground);
     }
 }
 
@@ -64,22 +65,22 @@ TEST_F(PlayTest, AKickInWithoutAFullBackReachesTheKickWithoutCrashing)
     fullBack->id = 30;
     TMatchPlayer::playerbyid[1][1] = nullptr;
     SetKickInSide(0);
-    g->gamestate = 4;
+    g->gamestate = GameState::Kickinrunto;
     matchLoop.stall = 0;
     TicksUntilStateLeaves(*g, 4);
-    EXPECT_EQ(g->gamestate, 3);
+    EXPECT_EQ(g->gamestate, GameState::Kickin);
     EXPECT_EQ(TEngine::playerwithball, nullptr);
     HandleGameState(*g);
-    EXPECT_EQ(g->gamestate, 7);
+    EXPECT_EQ(g->gamestate, GameState::Ballonground);
 }
 
 TEST_F(PlayTest, NothingHappensInTheUnusedTackleState)
 {
     TEngine *g = SetUpRunningMatch();
-    g->gamestate = 21;
+    g->gamestate = GameState::Tackle;
     const int clock = g->quartertime;
     HandleGameState(*g);
-    EXPECT_EQ(g->gamestate, 21);
+    EXPECT_EQ(g->gamestate, GameState::Tackle);
     EXPECT_EQ(g->quartertime, clock);
     EXPECT_EQ(g->addontime, 0);
 }
@@ -95,13 +96,13 @@ TEST_F(PlayTest, ABehindFromDeadInFrontTakesARandomSideUnlessTheDrawIsLow)
         TMatchPlayer *k = Slot(13, 0);
         k->x = static_cast<float>(g->stadiumw / 2);
         TMatchPlayer::lastkicked = k;
-        g->gamestate = 12;
+        g->gamestate = GameState::Ballbehindinflight;
         for (int v : std::vector<int>(c.rand))
             ScriptRand({v});
         HandleGameState(*g);
         EXPECT_EQ(k->stats_goalaccuracy[c.side], 1);
         EXPECT_EQ(g->homebehinds, 1);
-        EXPECT_EQ(g->gamestate, 4);
+        EXPECT_EQ(g->gamestate, GameState::Kickinrunto);
         ClearRandScripts();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "match_fixture.h"
 #include "match/engine/match_loop.h"
+#include "match/players/match_decision.h"
 
 namespace {
 // A spent half back and a half back on the bench, run through whole ticks of
@@ -46,7 +47,7 @@ TEST_F(InterchangePlanningTest, ABenchPlayerEarlierInTheRosterCountsThisTicksRes
     Tick();
     EXPECT_EQ(bench->stats_timeonpitch, -901);
     EXPECT_EQ(field->interchangewith, 18);
-    EXPECT_EQ(field->decision, 18);
+    EXPECT_EQ(field->decision, MatchDecision::ToBench);
     EXPECT_EQ(bench->interchangewith, 4);
 }
 

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include "common/frontend.h"
+#include "match/engine/game_state.h"
+#include "match/players/match_decision.h"
 #include "common/paths.h"
 #include "common/text.h"
 #include "match/logs/commentary.h"
@@ -177,14 +179,14 @@ TEST_F(LogsTest, DisposalExportWritesTabSeparatedLinesUnderASafeName)
 
 TEST_F(LogsTest, EngineDebugTextListsTheStateTheBallAndEveryPlayer)
 {
-    g->gamestate = 8;
+    g->gamestate = GameState::Ballpossessed;
     g->quarter = 2;
     g->quartertime = 100;
     g->homescore = 7;
     TEngine::ball->x = 1.5f;
     TMatchPlayer *p = TMatchPlayer::CreatePlayer(g->hometeam, 4, 0, MakePlayer());
     p->interchangewith = 19;
-    p->decision = 18;
+    p->decision = MatchDecision::ToBench;
     p->fatigue = 123;
     UpdateEngineDebug();
     EXPECT_EQ(fe.debugText,

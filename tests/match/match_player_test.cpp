@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "match/players/match_decision.h"
 
 #include "match_fixture.h"
 #include "match/players/player_step.h"
@@ -166,10 +167,10 @@ TEST_F(MatchPlayerTest, HeldOrInjuredPlayersStandStill)
 {
     TMatchPlayer *mp = Create(3, 0);
     mp->y_dest = 30;
-    mp->decision = 3;
+    mp->decision = MatchDecision::Held;
     mp->Move();
     EXPECT_FLOAT_EQ(mp->y, 0);
-    mp->decision = 0;
+    mp->decision = MatchDecision::Free;
     mp->injury = 7;
     mp->Move();
     EXPECT_FLOAT_EQ(mp->y, 0);
@@ -213,7 +214,7 @@ TEST_F(MatchPlayerTest, InterchangeComparePlansOnlySuitableRestedPartners)
     EXPECT_EQ(halfBack->InterchangeCompare(benchPlayer(2, 0, -900)), 0);   // not rested enough
     TMatchPlayer *b = benchPlayer(4, 2, -901);
     EXPECT_EQ(halfBack->InterchangeCompare(b), 1);
-    EXPECT_EQ(halfBack->decision, 18);
+    EXPECT_EQ(halfBack->decision, MatchDecision::ToBench);
     EXPECT_EQ(halfBack->interchangewith, 18);
     EXPECT_EQ(b->interchangewith, 4);
 
@@ -240,8 +241,8 @@ TEST_F(MatchPlayerTest, InterchangeSwapsSlotsAndSendsTheFieldPlayerToTheGate)
     EXPECT_EQ(p->InterchangePlayer(), 0);
     EXPECT_EQ(p->id, 19);
     EXPECT_EQ(b->id, 4);
-    EXPECT_EQ(p->decision, 0);
-    EXPECT_EQ(b->decision, 17);
+    EXPECT_EQ(p->decision, MatchDecision::Free);
+    EXPECT_EQ(b->decision, MatchDecision::ToFormationSpot);
     EXPECT_FLOAT_EQ(p->x, -3);
     EXPECT_FLOAT_EQ(p->y, 85);
     EXPECT_EQ(p->interchangewith, -1);
@@ -267,7 +268,7 @@ TEST_F(MatchPlayerTest, AStaleInterchangePlanSendsThePlayerBackToHisSpot)
     b->interchangewith = -1;  // his partner's plan was cancelled
     p->InterchangePlayer();
     EXPECT_EQ(p->id, 4);
-    EXPECT_EQ(p->decision, 17);
+    EXPECT_EQ(p->decision, MatchDecision::ToFormationSpot);
     EXPECT_EQ(p->interchangewith, -1);
 
     // No partner on the bench at all.
@@ -296,7 +297,7 @@ TEST_F(MatchPlayerTest, QuarterStartPlacement)
     TMatchPlayer *ruck = Create(15, 1);
     TMatchPlayer *sub = Create(20, 1);
     TMatchPlayer *leaving = Create(5, 0);
-    leaving->decision = 18;
+    leaving->decision = MatchDecision::ToBench;
     leaving->x_dest = -3;
     leaving->y_dest = 85;
     TMatchPlayer::PutInPositionQuarter();
@@ -379,19 +380,19 @@ TEST_F(MatchPlayerTest, ImmobilityAfterAMarkUsesTheCStyleGenerator)
     fwd->AddImmobility();
     SeedCRand(5);
     const int expected = 70 + CRand() % 221;
-    EXPECT_EQ(fwd->decision, 3);
+    EXPECT_EQ(fwd->decision, MatchDecision::Held);
     EXPECT_EQ(fwd->decisiontime, expected);
     EXPECT_FLOAT_EQ(fwd->y_dest, 33);
 
     TMatchPlayer *back = Create(1, 0);
     back->x = 73;
     back->y = 160;
-    back->decision = 18;
+    back->decision = MatchDecision::ToBench;
     back->interchangewith = 19;
     SeedCRand(9);
     back->AddImmobility();
     SeedCRand(9);
     EXPECT_EQ(back->decisiontime, 20 + CRand() % 61);
-    EXPECT_EQ(back->decision, 3);
+    EXPECT_EQ(back->decision, MatchDecision::Held);
     EXPECT_EQ(back->interchangewith, -1);
 }

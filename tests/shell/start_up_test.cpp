@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/list_columns.h"
 #include "shell/scenarios.h"
 #include "screens/screen.h"
 #include "world/records/game_state.h"
@@ -239,8 +240,8 @@ TEST_F(ShellTest, LayoutRowsMakeTabPagesAndListColumns)
         {Kind::TabPage, "pageProbeA", "tabLayoutProbe", 0, 0, 0, 0, "First"},
         {Kind::TabPage, "pageProbeB", "tabLayoutProbe", 0, 0, 0, 0, "Second"},
         {Kind::MCList, "mclLayoutProbe", "pageProbeB", 10, 10, W(-900), 200},
-        {Kind::Column, "mclLayoutProbe", "mclLayoutProbe", 0, 0, 120, 0, "Name"},
-        {Kind::Column, "mclLayoutProbe", "mclLayoutProbe", 0, 0, 40, 0, "Pick", kCheckColumn},
+        {Kind::Column, "", "mclLayoutProbe", 0, 0, 120, 0, "Name"},
+        {Kind::Column, "", "mclLayoutProbe", 0, 0, 40, 0, "Pick", kCheckColumn},
         // A page of something that is no tabbed gadget is passed over.
         {Kind::TabPage, "pageProbeC", "pnlLayoutProbe", 0, 0, 0, 0, "Stray"},
     };
@@ -258,6 +259,78 @@ TEST_F(ShellTest, LayoutRowsMakeTabPagesAndListColumns)
     ASSERT_EQ(list->Columns.size(), 2u);
     EXPECT_EQ(list->Columns[0]->Label, "Name");
     EXPECT_EQ(list->Columns[1]->CType, MCLColumnCore::kCheckBox);
+}
+
+// A list's look and its columns come from its rows: the flags of the list's
+// row, and per column the text a new cell starts with, centring, the widths
+// the user may drag it between and a width that follows the interface.
+TEST_F(ShellTest, ListRowsCarryTheLookAndColumnRowsTheirCells)
+{
+    Start();
+    using namespace shell;
+    const GadgetRow rows[] = {
+        {Kind::Panel, "pnlListProbe", nullptr, 0, 0, 600, 300},
+        {Kind::MCList, "mclLookProbe", "pnlListProbe", 0, 0, 500, 200, "", kPlainList | kTable | kNoHBar},
+        {Kind::Column, "", "mclLookProbe", 40, 220, 185, 0, "Date"},
+        {Kind::Column, "2", "mclLookProbe", 0, 0, 60, 0, "Score", kCentre},
+        {Kind::Column, "", "mclLookProbe", 0, 0, W(-304), 0, "Text"},
+        {Kind::MCList, "mclPlainProbe", "pnlListProbe", 0, 0, 500, 200, "", kClear | kNoBars},
+        {Kind::Column, "", "mclPlainProbe", 0, 0, 100, 0, "Only"},
+    };
+    BuildLayout(rows);
+    auto *table = GadgetAs<ifsoGUI_MCListBox>("mclLookProbe");
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->ShowColumnHeader, 1);
+    EXPECT_EQ(table->ShowRowHeader, 0);
+    EXPECT_EQ(table->ColumnsResizable, 1);
+    EXPECT_EQ(table->ShowBorder, 0);
+    EXPECT_EQ(table->ShowBackground, 1);
+    EXPECT_EQ(table->HScrollBar, 0);
+    EXPECT_EQ(table->VScrollbar, 2);
+    ASSERT_EQ(table->Columns.size(), 3u);
+    EXPECT_EQ(table->Columns[0]->MinWidth, 40);
+    EXPECT_EQ(table->Columns[0]->MaxWidth, 220);
+    EXPECT_EQ(table->Columns[0]->CellAlign, 0);
+    EXPECT_EQ(table->Columns[1]->DefaultValue, "2");
+    EXPECT_EQ(table->Columns[1]->CellAlign, 1);
+    EXPECT_EQ(table->Columns[2]->Width, 1280 - 304);
+    table->AddRowWithData({"Monday"}, -1);
+    EXPECT_EQ(table->GetCellValueString(1, 0), "2");
+
+    // No look flags: the list box's own defaults.
+    auto *plain = GadgetAs<ifsoGUI_MCListBox>("mclPlainProbe");
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->ShowColumnHeader, 0);
+    EXPECT_EQ(plain->ColumnsResizable, 0);
+    EXPECT_EQ(plain->ShowBorder, 1);
+    EXPECT_EQ(plain->ShowBackground, 0);
+    EXPECT_EQ(plain->TextColor.b, 72);
+    EXPECT_EQ(plain->VScrollbar, 0);
+    EXPECT_EQ(plain->HScrollBar, 0);
+}
+
+// Two lists of one name: column rows belong to the one built just before them.
+TEST_F(ShellTest, ColumnRowsFollowTheListBuiltJustBeforeThem)
+{
+    Start();
+    using namespace shell;
+    const GadgetRow rows[] = {
+        {Kind::Panel, "pnlTwinProbe", nullptr, 0, 0, 600, 300},
+        {Kind::MCList, "mclTwinProbe", "pnlTwinProbe", 0, 0, 200, 200},
+        {Kind::Column, "", "mclTwinProbe", 0, 0, 100, 0, "Headline"},
+        {Kind::MCList, "mclTwinProbe", "pnlTwinProbe", 300, 0, 200, 200},
+        {Kind::Column, "", "mclTwinProbe", 0, 0, 100, 0, "Player"},
+        {Kind::Column, "", "mclTwinProbe", 0, 0, 40, 0, "Goals", kCentre},
+    };
+    BuildLayout(rows);
+    auto *first = GadgetAs<ifsoGUI_MCListBox>("mclTwinProbe", 0);
+    auto *second = GadgetAs<ifsoGUI_MCListBox>("mclTwinProbe", 1);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(first->Columns.size(), 1u);
+    EXPECT_EQ(first->Columns[0]->Label, "Headline");
+    ASSERT_EQ(second->Columns.size(), 2u);
+    EXPECT_EQ(second->Columns[1]->Label, "Goals");
 }
 
 // Where the system's message box cannot open, the game's own shows the
