@@ -32,9 +32,8 @@ enum class Kind : uint8_t {
     Panel, Label, Button, ImageButton, CheckBox, TextBox, ListBox, ProgressBar, FileSelector, Tabber,
     Combo, MCList, MLText,
     // Not gadgets of their own: a page of the tabbed gadget named as parent
-    // (caption: the tab's text), and a column of the list named as parent
-    // (caption: the header, w: the width; kCheckColumn or kComboColumn for
-    // an editable column).
+    // (caption: the tab's text), and a column of the list whose MCList row
+    // it follows (its fields and the list's look flags: shell/list_columns.h).
     TabPage, Column,
 };
 
