@@ -10,10 +10,13 @@ tree. Prints, for each header asked for (or the most included ones), how many
     tools/header_fanout.py --top 30
     tools/header_fanout.py --who world/records/team.h   # the .cpp files
     tools/header_fanout.py --via world/records/team.h   # headers that pull it in
+    tools/header_fanout.py --ninja build-test world/records/team.h
+                        # objects of a built tree whose recorded deps name it
 """
 import argparse
 import os
 import re
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
@@ -61,15 +64,44 @@ def reach(graph, start):
     return seen
 
 
+def ninja_counts(build_dir, headers):
+    out = subprocess.run(["ninja", "-C", build_dir, "-t", "deps"],
+                         capture_output=True, text=True, check=True).stdout
+    objects, hits = 0, {h: 0 for h in headers}
+    wanted = {os.path.join(ROOT, h): h for h in headers}
+    current = set()
+    for line in out.splitlines() + [""]:
+        if line and not line.startswith(" "):
+            objects += 1
+            current = set()
+            continue
+        dep = line.strip()
+        if dep:
+            full = os.path.normpath(os.path.join(build_dir, dep))
+            if full in wanted and full not in current:
+                current.add(full)
+                hits[wanted[full]] += 1
+    print(f"{objects} objects with recorded deps in {build_dir}")
+    for h in headers:
+        print(f"{hits[h]:5d}  {h}")
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("headers", nargs="*")
     ap.add_argument("--top", type=int, default=0)
     ap.add_argument("--who", action="store_true",
                     help="list the .cpp files reached")
+    ap.add_argument("--ninja", metavar="BUILD_DIR",
+                    help="count from a built tree's recorded deps instead")
     ap.add_argument("--via", action="store_true",
                     help="list the headers that include it, with their reach")
     args = ap.parse_args()
+
+    if args.ninja:
+        build_dir = os.path.abspath(args.ninja)
+        ninja_counts(build_dir, [os.path.normpath(h) for h in args.headers])
+        return
 
     graph = include_graph()
     cpps = [p for p in graph if p.endswith(".cpp")]
