@@ -25,7 +25,6 @@
 #include "career/league_figures.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
-#include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <algorithm>

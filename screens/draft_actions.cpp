@@ -10,7 +10,6 @@
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
-#include "world/records/team.h"
 
 #include <string>
 

@@ -23,7 +23,6 @@
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/season_stats.h"
-#include "world/records/team.h"
 #include "world/records/transaction_window.h"
 
 namespace shell {

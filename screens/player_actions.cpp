@@ -7,7 +7,6 @@
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
-#include "world/records/player.h"
 #include "world/records/scouting.h"
 #include "world/records/team.h"
 

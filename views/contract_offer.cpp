@@ -9,8 +9,7 @@
 #include "shell/layout.h"
 #include "views/money_box.h"
 #include "world/records/game_state.h"
-#include "world/records/player.h"
-#include "world/records/team.h"
+#include "world/records/fwd.h"
 
 namespace {
 ifsoGUI_TextBox *SalaryBox(int row) { return shell::GadgetAs<ifsoGUI_TextBox>("txtContractYear", row - 1); }

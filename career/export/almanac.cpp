@@ -4,7 +4,7 @@
 #include "common/paths.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
-#include "world/records/team.h"
+#include "world/records/fwd.h"
 
 AlmanacResult ExportAlmanac()
 {

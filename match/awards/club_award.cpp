@@ -6,7 +6,7 @@
 #include "match/awards/stats_news.h"
 #include "world/records/season_stats.h"
 #include "world/records/league.h"
-#include "world/records/player.h"
+#include "world/records/fwd.h"
 #include "world/records/team.h"
 
 namespace {

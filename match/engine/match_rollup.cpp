@@ -7,7 +7,6 @@
 #include "world/records/team_game_stats.h"
 #include "world/records/team_historical_game_stats.h"
 #include "world/records/player.h"
-#include "world/records/team.h"
 
 void RollUpPlayerMatch(TMatchPlayer *mp, int playoff)
 {

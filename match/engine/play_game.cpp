@@ -16,7 +16,6 @@
 #include "world/records/tactic.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
-#include "world/records/player.h"
 #include "world/records/team.h"
 #include "match/players/player_step.h"
 

@@ -6,7 +6,7 @@
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
-#include "world/records/team.h"
+#include "world/records/fwd.h"
 
 #include <chrono>
 

@@ -3,7 +3,7 @@
 #include "match/history/history_line.h"
 #include "world/records/coach.h"
 #include "world/records/news.h"
-#include "world/records/player.h"
+#include "world/records/fwd.h"
 #include "world/records/team.h"
 #include "world/records/transaction_log.h"
 

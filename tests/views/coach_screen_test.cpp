@@ -18,7 +18,7 @@
 #include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
-#include "world/records/player.h"
+#include "world/records/fwd.h"
 #include "world/records/tactic.h"
 #include "world/records/transaction_log.h"
 

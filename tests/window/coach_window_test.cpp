@@ -19,8 +19,7 @@
 #include "shell/list_rows.h"
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
-#include "world/records/player.h"
-#include "world/records/team.h"
+#include "world/records/fwd.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
