@@ -216,8 +216,8 @@ TEST_F(InterchangeTest, ABenchSwapIsPlannedAndTheFieldPlayerLeaves)
     shell::PressInterchangeSlot(4);
     EXPECT_EQ(b->interchangewith, 19);
     EXPECT_EQ(bench->interchangewith, 4);
-    EXPECT_EQ(b->decision, 18);
-    EXPECT_NE(bench->decision, 18);
+    EXPECT_EQ(b->decision, MatchDecision::ToBench);
+    EXPECT_NE(bench->decision, MatchDecision::ToBench);
     // One of them already leaving: a further pick changes nothing.
     shell::PressInterchangeSlot(3);
     shell::PressInterchangeSlot(19);
