@@ -53,19 +53,13 @@ void TTeam::AddZonedPlayersToList(int mode)
     if (players >= (mode == 0 ? P : P - 6))
         return;
     long long payroll = salary;
-    bool capReached = false;
     for (TPlayer *p : TPlayer::list) {
         if (p->zoneteamid != id)
             continue;
         // A player who leaves the zone, signed or not, no longer counts in
         // it; otherwise the zone is never refilled and the club's list dies
-        // out season by season. He signs for what the club would offer him on the open market; a
-        // club whose cap has no room for that offer signs no more from its
-        // zone this year, as if its list were full: squeezing the rest in at
-        // the bare minimum kept half the league on it.
-        const int offer = std::max(p->EstimateContractOffer(this), league->minimumsalary);
-        capReached = capReached || payroll + offer > league->salarycap;
-        if (players >= P || capReached) {
+        // out season by season.
+        if (players >= P) {
             if (p->age > 20) {
                 p->zoneteamid = 0;
                 --zonedplayers;
@@ -77,7 +71,13 @@ void TTeam::AddZonedPlayersToList(int mode)
         p->zoneteamid = 0;
         --zonedplayers;
         p->contract = 2;
-        p->salary = offer;
+        // Paid what the club would offer him on the open market, as far as
+        // its cap allows, never less than the league's minimum: at the bare
+        // minimum the yearly intake of zoned youngsters alone kept most of
+        // the league on it.
+        const long long room = static_cast<long long>(league->salarycap) - payroll;
+        p->salary = static_cast<int>(
+            std::max<long long>(std::min<long long>(p->EstimateContractOffer(this), room), league->minimumsalary));
         payroll += p->salary;
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");

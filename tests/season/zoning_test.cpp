@@ -63,7 +63,7 @@ TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
     EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
 }
 
-TEST_F(ZoningTest, AZonedPlayerSignsForWhatHisClubWouldOfferHimWhileItsCapHasRoom)
+TEST_F(ZoningTest, AZonedPlayerSignsForWhatHisClubWouldOfferHim)
 {
     Fill(clubs[0], 10);
     TPlayer *weak = Zoned(clubs[0], 18);
@@ -75,23 +75,16 @@ TEST_F(ZoningTest, AZonedPlayerSignsForWhatHisClubWouldOfferHimWhileItsCapHasRoo
     EXPECT_EQ(good->salary, 340);
     EXPECT_EQ(weak->salary, league->minimumsalary) << "below the ladder: the minimum";
 
-    // Near the cap (10000) the club signs while its room holds his offer,
-    // then no more from its zone this year: the older of those left leave
-    // the zone as they would from a full list, the younger wait.
+    // Near the cap (10000) he takes what room is left, and no less than the
+    // minimum once there is none.
     Fill(clubs[1], 10);
-    clubs[1]->salary = 9500;
+    clubs[1]->salary = 9800;
     TPlayer *first = Zoned(clubs[1], 18);
     TPlayer *second = Zoned(clubs[1], 19);
-    TPlayer *weakest = Zoned(clubs[1], 21);
     first->skill = second->skill = 62;
     league->AddZonedPlayersToList();
-    EXPECT_EQ(first->team, clubs[1]);
-    EXPECT_EQ(first->salary, 340);
-    EXPECT_EQ(second->team, nullptr) << "340 more would pass the cap";
-    EXPECT_EQ(second->zoneteamid, clubs[1]->id);
-    EXPECT_EQ(weakest->team, nullptr) << "even at the minimum, once the club has stopped";
-    EXPECT_EQ(weakest->zoneteamid, 0);
-    EXPECT_EQ(clubs[1]->players, 11);
+    EXPECT_EQ(first->salary, 200);
+    EXPECT_EQ(second->salary, league->minimumsalary);
 }
 
 TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)
