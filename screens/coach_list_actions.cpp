@@ -3,6 +3,7 @@
 // and the coach's option boxes.
 #include "screens/coach_list_actions.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "kit/kit.h"
@@ -305,7 +306,17 @@ std::string ZonedSigningRefusal(const TTeam *club, const TPlayer *player)
     if (player->team && player->team != club)
         return player->firstname + " " + player->lastname + " is on " + player->team->name +
                "'s list and cannot be signed as a zoned player.";
+    if (static_cast<long long>(club->salary) + ZonedSigningSalary(club, player) > league->salarycap)
+        return "Signing " + player->firstname + " " + player->lastname +
+               " would put your club over the salary cap.";
     return "";
+}
+
+// What a zoned player signs for: what the club would offer him on the open
+// market, never less than the league's minimum, as a computer club pays.
+int ZonedSigningSalary(const TTeam *club, const TPlayer *player)
+{
+    return std::max(player->EstimateContractOffer(club), club->league->minimumsalary);
 }
 
 std::string SignZonedPlayer(TTeam *club, TPlayer *player)
@@ -316,7 +327,7 @@ std::string SignZonedPlayer(TTeam *club, TPlayer *player)
     player->SetTeam(club);
     player->zoneteamid = 0;
     player->contract = 2;
-    player->salary = league->minimumsalary;
+    player->salary = ZonedSigningSalary(club, player);
     ++club->players;
     activePlayer = player;
     const std::string name = player->firstname + " " + player->lastname;

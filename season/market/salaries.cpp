@@ -236,7 +236,13 @@ void TLeague::RankSalaries()
             // there, and the players at a place are often on cheap contracts
             // signed before they improved: without a floor the ladder sinks
             // season after season until the league pays everyone its minimum.
+            // Nor does it rise above the league's figure of the place above:
+            // a declined player still on his old pay would otherwise lift
+            // every offer at his place, and the cap then holds fewer players
+            // each year until the lists run short.
             adjustedsalaryrank[j] = std::max(p->salary, salaryrank[j]);
+            if (j > 0)
+                adjustedsalaryrank[j] = std::min(adjustedsalaryrank[j], std::max(salaryrank[j - 1], salaryrank[j]));
             ++j;
         }
     }

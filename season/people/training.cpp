@@ -154,7 +154,11 @@ void TPlayer::DoTraining(int weekday)
             fatigue = 10;
     }
     if (!team) {
-        Decline(*this, 500 - 65 * (peak - age));
+        // Idleness wears a player down no faster before his peak than at
+        // it: counted from the peak, the draw of a youngster years short of
+        // it had no room left and took a point off him every single day, so
+        // the zoned youngsters waiting for a club withered in the zone.
+        Decline(*this, 500 - 65 * std::min(peak - age, 0));
         return;
     }
     if (injury > 0 && !Suspended(*this)) {

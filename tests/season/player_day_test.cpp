@@ -184,3 +184,45 @@ TEST_F(PlayerDayTest, SundayGameShapesTheTrainingWeek)
     EXPECT_EQ(club->trainingschedule, (std::array<int, 7>{4, 4, 4, 4, 4, 4, 4}));
 }
 }  // namespace
+
+namespace {
+// The attributes idleness wears down, summed.
+long long Attributes(TPlayer &p)
+{
+    long long sum = 0;
+    for (int i = 1; i <= 17; ++i)
+        sum += *p.Attribute(i);
+    return sum;
+}
+
+// Days of training without a club, the points he loses.
+long long IdleLoss(TPlayer &p, int days)
+{
+    const long long before = Attributes(p);
+    for (int d = 0; d < days; ++d)
+        p.DoTraining(d % 7);
+    return before - Attributes(p);
+}
+
+TEST_F(PlayerDayTest, AYoungsterWithoutAClubWearsNoFasterThanAtHisPeak)
+{
+    struct Case {
+        int age, peak;
+        long long most;
+    };
+    // 1,000 idle days at work ethic 5: about one day in twenty at the peak
+    // or before it, fewer past it; a youngster never lost a point daily.
+    for (const Case c : {Case{17, 30, 120}, Case{27, 27, 120}, Case{33, 27, 60}}) {
+        TPlayer *idle = Player(nullptr, 3, 60);
+        idle->age = c.age;
+        idle->peak = c.peak;
+        idle->workethic = 5;
+        for (int i = 1; i <= 17; ++i)
+            *idle->Attribute(i) = 60;
+        SeedRand(11);
+        const long long lost = IdleLoss(*idle, 1000);
+        EXPECT_GT(lost, 0) << "age " << c.age;
+        EXPECT_LE(lost, c.most) << "age " << c.age;
+    }
+}
+}  // namespace

@@ -13,6 +13,7 @@
 #include "world/records/news.h"
 #include "world/records/transaction_log.h"
 
+#include <algorithm>
 #include <tuple>
 
 namespace {
@@ -301,12 +302,19 @@ TEST_F(CoachScreenTest, AZonedPlayerIsSignedOnlyInTheWindowAndOffOtherClubsLists
     league->zoningperiod = 1;
     free->SetTeam(nullptr);
     league->playersonteam = club->players + 1;
+    // His pay is the club's offer (at least the minimum) and must fit under the cap.
+    const int pay = shell::ZonedSigningSalary(club, free);
+    EXPECT_EQ(pay, std::max(free->EstimateContractOffer(club), 75));
+    league->salarycap = club->salary + pay - 1;
+    EXPECT_NE(shell::SignZonedPlayer(club, free).find("over the salary cap"), std::string::npos);
+    EXPECT_EQ(free->team, nullptr);
+    league->salarycap = club->salary + pay;
     const int players = club->players;
     EXPECT_EQ(shell::SignZonedPlayer(club, free), "");
     EXPECT_EQ(free->team, club);
     EXPECT_EQ(free->zoneteamid, 0);
     EXPECT_EQ(free->contract, 2);
-    EXPECT_EQ(free->salary, 75);
+    EXPECT_EQ(free->salary, pay);
     EXPECT_EQ(club->players, players + 1);
     ASSERT_FALSE(TTransactionLog::list.Empty());
     EXPECT_NE(TTransactionLog::list.Front()->transaction.find(" as a zoned player selection."), std::string::npos);
