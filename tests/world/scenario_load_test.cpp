@@ -166,6 +166,24 @@ TEST_F(ScenarioLoadTest, TinyWorldIsReadAndGeneratedReproducibly)
     }
 }
 
+// A past season read from the scenario carries the ids of its player, club
+// and league beside the links, as a season played in the game does: a save
+// writes only the ids, so without them a loaded career lost these seasons.
+TEST_F(ScenarioLoadTest, PastSeasonsCarryTheIdsOfTheirLinks)
+{
+    BuildWorld(kSource + "/tests/fixtures", "tiny");
+    size_t withClub = 0;
+    for (const TSeasonStats *s : TSeasonStats::list) {
+        ASSERT_NE(s->player, nullptr);
+        EXPECT_EQ(s->playerid, s->player->id);
+        EXPECT_EQ(s->teamid, s->team ? s->team->id : 0);
+        EXPECT_EQ(s->leagueid, s->league ? s->league->id : 0);
+        EXPECT_EQ(s->teamname, s->team ? s->team->name : std::string());
+        withClub += s->team != nullptr;
+    }
+    EXPECT_GT(withClub, 0u);
+}
+
 TEST_F(ScenarioLoadTest, BrokenCopiesGiveTheirOwnMessageOrStillLoad)
 {
     const std::string broken = kSource + "/tests/fixtures/broken";
