@@ -4,6 +4,7 @@
 
 #include "common/text.h"
 #include "world/records/team_game_stats.h"
+#include "tests/support/scratch_path.h"
 
 #include <filesystem>
 
@@ -204,7 +205,7 @@ TEST_F(ArchiveTest, TeamGameStatsCopyTheSideTotalsAndExport)
     EXPECT_EQ(r->stats_crumbs, (TTeamGameStats::Pair{9, 0}));
     EXPECT_EQ(r->stats_rebound50s, (TTeamGameStats::Pair{0, 31}));
 
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kallendra_stats_export";
+    const std::filesystem::path dir = ScratchPath("kallendra_stats_export");
     std::filesystem::remove_all(dir);
     ASSERT_TRUE(TTeamGameStats::ExportDebug(dir.string(), "../My Game"));
     std::string text;

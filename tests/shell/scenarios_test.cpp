@@ -1,6 +1,7 @@
 #include "shell/scenarios.h"
 #include "screens/simulate.h"
 #include "world/records/league.h"
+#include "tests/support/scratch_path.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace fs = std::filesystem;
 
 TEST(Scenarios, FoldersWithSettingsAreListedByNameAnd2020IsChosen)
 {
-    const fs::path root = fs::temp_directory_path() / "kallendra_scenarios_test";
+    const fs::path root = ScratchPath("kallendra_scenarios_test");
     fs::remove_all(root);
     for (const char *name : {"2021", "2020", "Alpha"}) {
         fs::create_directories(root / name);

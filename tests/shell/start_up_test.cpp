@@ -8,6 +8,7 @@
 #include "shell/scenarios.h"
 #include "screens/screen.h"
 #include "world/records/game_state.h"
+#include "tests/support/scratch_path.h"
 
 #include <unistd.h>
 
@@ -223,7 +224,7 @@ TEST_F(ShellTest, MainMenuPicture)
     shell.RunFrames(2);
     const gfx::PixelBuffer shot = shell.Renderer().ReadPixels();
     EXPECT_EQ(shot.Width(), 1280);
-    ASSERT_TRUE(gfx::SavePng((std::filesystem::temp_directory_path() / "kallendra_main_menu.png").string(), shot));
+    ASSERT_TRUE(gfx::SavePng(ScratchPath("kallendra_main_menu.png").string(), shot));
     // The menu panel lies over the background, lighter than it.
     const gfx::Color menu = shot.Get(640, 700);
     const gfx::Color corner = shot.Get(5, 5);

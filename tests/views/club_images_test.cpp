@@ -3,6 +3,7 @@
 #include "gfx/ui_files.h"
 #include "views/club_images.h"
 #include "world/records/team.h"
+#include "tests/support/scratch_path.h"
 
 #include <gtest/gtest.h>
 
@@ -23,8 +24,8 @@ protected:
     void SetUp() override
     {
         // One folder per test: ctest runs the tests as parallel processes.
-        root = fs::temp_directory_path() /
-               (std::string("kallendra_club_images_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        root = ScratchPath(std::string("kallendra_club_images_") +
+                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(root);
         for (const char *sub : {"Jumpers/Generic", "Jumpers/Club", "Logos/Generic", "Logos/Club", "Logos/Banner"})
             fs::create_directories(root / sub);

@@ -19,6 +19,7 @@
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
+#include "tests/support/scratch_path.h"
 
 #include <array>
 
@@ -353,7 +354,7 @@ TEST_F(MainFrameTest, MainFramePicture)
     shell::UpdateDateLabel();
     shell.RunFrames(2);
     const gfx::PixelBuffer shot = shell.Renderer().ReadPixels();
-    ASSERT_TRUE(gfx::SavePng((std::filesystem::temp_directory_path() / "kallendra_main_frame.png").string(), shot));
+    ASSERT_TRUE(gfx::SavePng(ScratchPath("kallendra_main_frame.png").string(), shot));
     // The frame is tinted with the default colour (a deep violet).
     const gfx::Color c = shot.Get(900, 150);
     EXPECT_GT(c.b, c.g);

@@ -8,6 +8,7 @@
 #include "screens/panels.h"
 #include "views/box_score.h"
 #include "world/records/league.h"
+#include "tests/support/scratch_path.h"
 
 #include <filesystem>
 
@@ -15,7 +16,7 @@ namespace {
 
 std::string PicturePath(const char *name)
 {
-    return (std::filesystem::temp_directory_path() / name).string();
+    return ScratchPath(name).string();
 }
 
 // Share of the pixels of a rectangle near a colour.
