@@ -3,12 +3,11 @@
 // linked in and one scenario's tables copied into a folder of their own,
 // with the game reading from it. Its name holds the process and a tag (the
 // test's name), so tests running at the same time never share one.
+#include "tests/support/scratch_path.h"
 #include "world/newgame/data_folder.h"
 
 #include <filesystem>
 #include <string>
-
-#include <unistd.h>
 
 // Makes the folder, with the tables of `from` in its folder `scenario`, and
 // points the game's data root at it.
@@ -16,7 +15,7 @@ inline std::filesystem::path MakeScratchDataFolder(const std::string &prefix, co
                                                    const std::string &scenario, const std::filesystem::path &from)
 {
     namespace fs = std::filesystem;
-    const fs::path root = fs::temp_directory_path() / (prefix + "-" + std::to_string(::getpid()) + "-" + tag);
+    const fs::path root = ScratchPath(prefix + "-" + tag);
     fs::remove_all(root);
     fs::create_directories(root);
     const fs::path data = fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data";
