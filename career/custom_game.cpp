@@ -56,7 +56,7 @@ const DefaultWindow kDefaultWindows[] = {
 };
 
 const char *const kJumperTypes[] = {"Plain", "Stripes", "Sash", "Panel", "Hoops", "V", "Yoke", "Wings"};
-const char *const kGroundSuffixes[] = {"Football Ground", "Oval", "Stadium", "Arena", "Park", "Fields", "Reserve"};
+const char *const kCustomGroundSuffixes[] = {"Football Ground", "Oval", "Stadium", "Arena", "Park", "Fields", "Reserve"};
 
 const char *const kNoInitialCustomLeague =
     "There was a problem creating the initial custom league. This is not technically a crash, but the behaviour "
@@ -202,7 +202,7 @@ void TLeague::UpdateTeamCities(const std::string &country)
         club->shortname = city->city;
         club->state = city->state;
         if (TStadium *ground = club->stadium) {
-            ground->name = club->name + " " + kGroundSuffixes[Rand(0, 6)];
+            ground->name = club->name + " " + kCustomGroundSuffixes[Rand(0, 6)];
             if (const TWeather *climate = TWeather::ReturnRandomWeather())
                 ground->weather = climate->id;
             for (const TWeather *climate : TWeather::list)

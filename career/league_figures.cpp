@@ -6,13 +6,14 @@
 #include <set>
 
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/player_log.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kRetired = 3 };
+using PlayerStatus::kRetired;
 constexpr int kSpecialistFirst = 3, kSpecialistLast = 8;
 
 bool AtClubOf(const TPlayer &p, const TLeague *l) { return p.status != kRetired && p.team && p.team->league == l; }

@@ -26,7 +26,7 @@ namespace {
 // How the readers end the warning of a refused row.
 const std::string kLeftOut = "; the row is left out";
 
-bool EndsWith(const std::string &text, const std::string &end)
+bool HasEnding(const std::string &text, const std::string &end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
@@ -231,7 +231,7 @@ std::string CheckLeagues()
             const std::string leagueRow = Where("Leagues.csv", t->leagueid);
             if (leagueRow != Label("Leagues.csv"))
                 for (const std::string &w : LoadWarnings())
-                    if (w.rfind(leagueRow + ":", 0) == 0 && EndsWith(w, kLeftOut))
+                    if (w.rfind(leagueRow + ":", 0) == 0 && HasEnding(w, kLeftOut))
                         return club + ", whose row " + leagueRow + " was left out: " +
                                w.substr(leagueRow.size() + 2, w.size() - leagueRow.size() - 2 - kLeftOut.size());
             return club + ", which " + Label("Leagues.csv") + " does not have";

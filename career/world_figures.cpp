@@ -4,12 +4,13 @@
 #include <cstdio>
 
 #include "world/records/child.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kRetired = 3 };
+using PlayerStatus::kRetired;
 
 bool Listed(const TTeam &club, const TPlayer *p)
 {

@@ -127,6 +127,8 @@ function(kallendra_ui_tests)
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(test_${name} kallendra_media)
     kallendra_test_pch(test_${name})
+    # The test and the shared main in one batch: the window fixture is read once.
+    kallendra_unity(test_${name})
     set(shots window_shots)
     if(DEFINED KALLENDRA_WINDOW_${name}_SHOTS)
       set(shots ${KALLENDRA_WINDOW_${name}_SHOTS})

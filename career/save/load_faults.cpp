@@ -14,7 +14,7 @@ struct Faults {
     std::vector<std::pair<const void *, size_t>> records;
 };
 
-Faults &State()
+Faults &FaultState()
 {
     static Faults faults;
     return faults;
@@ -23,7 +23,7 @@ Faults &State()
 
 void ClearLoadFaults()
 {
-    Faults &f = State();
+    Faults &f = FaultState();
     std::lock_guard<std::mutex> lock(f.mutex);
     f.line = 0;
     f.what.clear();
@@ -32,7 +32,7 @@ void ClearLoadFaults()
 
 void NoteLoadFault(size_t line, const std::string &what)
 {
-    Faults &f = State();
+    Faults &f = FaultState();
     std::lock_guard<std::mutex> lock(f.mutex);
     if (f.line == 0 || line < f.line) {
         f.line = line;
@@ -42,14 +42,14 @@ void NoteLoadFault(size_t line, const std::string &what)
 
 bool HasLoadFault()
 {
-    Faults &f = State();
+    Faults &f = FaultState();
     std::lock_guard<std::mutex> lock(f.mutex);
     return f.line != 0;
 }
 
 std::string FirstLoadFault()
 {
-    Faults &f = State();
+    Faults &f = FaultState();
     std::lock_guard<std::mutex> lock(f.mutex);
     return f.line == 0 ? "" : "line " + std::to_string(f.line) + ": " + f.what;
 }
@@ -57,12 +57,12 @@ std::string FirstLoadFault()
 void NoteRecordLine(const void *record, size_t line)
 {
     // Only the reading thread makes records, so no lock is taken here.
-    State().records.emplace_back(record, line);
+    FaultState().records.emplace_back(record, line);
 }
 
 size_t RecordLine(const void *record)
 {
-    for (const auto &[r, line] : State().records)
+    for (const auto &[r, line] : FaultState().records)
         if (r == record)
             return line;
     return 0;

@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kSortGameScore = 9;
+constexpr int kClubSortGameScore = 9;
 constexpr int kRunnersUp = 4;
 
 std::string SecondPlace(int behindBy)
@@ -79,14 +79,14 @@ void TTeam::GetBestAndFairest()
 {
     if (!league)
         return;
-    SeasonRanking ranking(kSortGameScore);
+    SeasonRanking ranking(kClubSortGameScore);
     AwardBestAndFairest(*this, ranking.Of(league, this));
 }
 
 void TLeague::GetTeamBestAndFairest()
 {
     // One ranking of the whole statistics registry serves every club.
-    SeasonRanking ranking(kSortGameScore);
+    SeasonRanking ranking(kClubSortGameScore);
     const std::vector<TSeasonStats *> ranked = ranking.Of(this);
     for (TTeam *club : TTeam::list) {
         if (club->league != this)

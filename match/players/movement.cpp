@@ -5,14 +5,9 @@
 #include "common/random.h"
 #include "match/engine/ball.h"
 #include "match/engine/engine.h"
+#include "match/engine/match_loop.h"
 #include "match/players/match_player.h"
 #include "match/players/player_step.h"
-
-namespace {
-int32_t GroundW() { return TEngine::game ? TEngine::game->stadiumw : TEngine::kDefaultGroundWidth; }
-int32_t GroundH() { return TEngine::game ? TEngine::game->stadiumh : TEngine::kDefaultGroundLength; }
-int32_t Whole(float v) { return static_cast<int32_t>(v); }
-}
 
 void TMatchPlayer::Immobilize(int32_t ticks)
 {

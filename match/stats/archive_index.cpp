@@ -13,7 +13,7 @@ struct LeagueKeys {
     static Key Of(const TTeamHistoricalGameStats *g) { return g->league; }
 };
 
-AppendOrderIndex<TTeamHistoricalGameStats, LeagueKeys> &Index()
+AppendOrderIndex<TTeamHistoricalGameStats, LeagueKeys> &ArchivedGames()
 {
     static AppendOrderIndex<TTeamHistoricalGameStats, LeagueKeys> index;
     return index;
@@ -21,6 +21,6 @@ AppendOrderIndex<TTeamHistoricalGameStats, LeagueKeys> &Index()
 
 }  // namespace
 
-std::vector<const TTeamHistoricalGameStats *> ArchivedGamesOf(int league) { return Index().Find(league); }
+std::vector<const TTeamHistoricalGameStats *> ArchivedGamesOf(int league) { return ArchivedGames().Find(league); }
 
-void ResetArchiveIndex() { Index().Reset(); }
+void ResetArchiveIndex() { ArchivedGames().Reset(); }

@@ -75,7 +75,7 @@ void NoteMilestone(TPlayer *player, int games)
 }
 
 // The league and club of a season record, when it has both.
-bool SeasonKeys(const TSeasonStats *s, int &league, int &club)
+bool KeysOfSeason(const TSeasonStats *s, int &league, int &club)
 {
     if (!s->league || !s->team)
         return false;
@@ -132,7 +132,7 @@ void TCareerStats::AuditStats()
     // Whatever the tables said of careers goes: the seasons are the truth.
     for (TSeasonStats *s : TSeasonStats::list) {
         int league = 0, club = 0;
-        if (s->player && SeasonKeys(s, league, club))
+        if (s->player && KeysOfSeason(s, league, club))
             if (TCareerStats *c = FindCareerStats(s->player, league))
                 c->Destroy();
     }
@@ -140,7 +140,7 @@ void TCareerStats::AuditStats()
         if (!s->player)
             continue;
         int league = 0, club = 0;
-        TCareerStats *c = SeasonKeys(s, league, club) ? FindCareerStats(s->player, league) : nullptr;
+        TCareerStats *c = KeysOfSeason(s, league, club) ? FindCareerStats(s->player, league) : nullptr;
         if (!c) {
             c = NewCareer<TCareerStats>(s->player, LeagueIdOf(s), ClubIdOf(s));
             NoteNewCareerStats(c);
@@ -153,7 +153,7 @@ void TTeamCareerStats::AuditStats()
 {
     for (TSeasonStats *s : TSeasonStats::list) {
         int league = 0, club = 0;
-        if (s->player && SeasonKeys(s, league, club))
+        if (s->player && KeysOfSeason(s, league, club))
             if (TTeamCareerStats *c = FindTeamCareerStatsInLeague(s->player, league))
                 c->Destroy();
     }
@@ -161,7 +161,7 @@ void TTeamCareerStats::AuditStats()
         if (!s->player)
             continue;
         int league = 0, club = 0;
-        TTeamCareerStats *c = SeasonKeys(s, league, club) ? FindTeamCareerStats(s->player, league, club) : nullptr;
+        TTeamCareerStats *c = KeysOfSeason(s, league, club) ? FindTeamCareerStats(s->player, league, club) : nullptr;
         if (!c) {
             c = NewCareer<TTeamCareerStats>(s->player, LeagueIdOf(s), ClubIdOf(s));
             NoteNewTeamCareerStats(c);

@@ -20,7 +20,7 @@ struct SeasonKeys {
     static Key Of(const TSeasonStats *r) { return {r->leagueid, r->season}; }
 };
 
-AppendOrderIndex<TSeasonStats, SeasonKeys> &Index()
+AppendOrderIndex<TSeasonStats, SeasonKeys> &SeasonRecords()
 {
     static AppendOrderIndex<TSeasonStats, SeasonKeys> index;
     return index;
@@ -28,15 +28,15 @@ AppendOrderIndex<TSeasonStats, SeasonKeys> &Index()
 
 }  // namespace
 
-std::vector<const TSeasonStats *> SeasonRecordsOf(int league, int season) { return Index().Find({league, season}); }
+std::vector<const TSeasonStats *> SeasonRecordsOf(int league, int season) { return SeasonRecords().Find({league, season}); }
 
 std::vector<int> SeasonsWithRecords()
 {
     std::vector<int> seasons;
-    Index().ForEachKey([&](const SeasonKeys::Key &key) { seasons.push_back(key.season); });
+    SeasonRecords().ForEachKey([&](const SeasonKeys::Key &key) { seasons.push_back(key.season); });
     std::sort(seasons.begin(), seasons.end());
     seasons.erase(std::unique(seasons.begin(), seasons.end()), seasons.end());
     return seasons;
 }
 
-void ResetSeasonRecordIndex() { Index().Reset(); }
+void ResetSeasonRecordIndex() { SeasonRecords().Reset(); }

@@ -10,7 +10,7 @@ struct SteamState {
     bool statsRequested = false;
     std::vector<std::string> achievements;
 };
-SteamState &State()
+SteamState &Steam()
 {
     static SteamState state;
     return state;
@@ -20,41 +20,41 @@ SteamState &State()
 int SteamInit()
 {
     // There is no Steam client on this platform: report it absent.
-    return State().started ? 1 : 0;
+    return Steam().started ? 1 : 0;
 }
 
-bool SteamStarted() { return State().started; }
+bool SteamStarted() { return Steam().started; }
 
 bool SteamRequestCurrentStats()
 {
-    if (!State().started)
+    if (!Steam().started)
         return false;
-    State().statsRequested = true;
+    Steam().statsRequested = true;
     return true;
 }
 
 bool SteamSetAchievement(const std::string &name)
 {
-    if (!State().started || name.empty())
+    if (!Steam().started || name.empty())
         return false;
-    auto &list = State().achievements;
+    auto &list = Steam().achievements;
     if (std::find(list.begin(), list.end(), name) == list.end())
         list.push_back(name);
     return true;
 }
 
-std::vector<std::string> SteamAchievements() { return State().achievements; }
+std::vector<std::string> SteamAchievements() { return Steam().achievements; }
 
 void SteamShutdown()
 {
-    State().started = false;
-    State().statsRequested = false;
+    Steam().started = false;
+    Steam().statsRequested = false;
 }
 
 void SteamSetStartedForTests(bool started)
 {
-    State() = SteamState{};
-    State().started = started;
+    Steam() = SteamState{};
+    Steam().started = started;
 }
 
 }  // namespace platform

@@ -19,7 +19,7 @@
 
 namespace {
 
-bool IsHuman(const TTeam *t) { return t && t->usercontrolled == 1; }
+bool IsHumanClub(const TTeam *t) { return t && t->usercontrolled == 1; }
 bool Regards(const TTeam *club, const TTeam *other) { return club->rivalry == other->id || club->rivalry2 == other->id; }
 
 void RivalryNews(TFixture *f)
@@ -38,7 +38,7 @@ void RivalryNews(TFixture *f)
 
 bool NeedsConfirmation(const TTeam *t)
 {
-    return IsHuman(t) && t->headcoach && t->headcoach->requireConfirmation == 1 && t->selectionConfirmed == 0;
+    return IsHumanClub(t) && t->headcoach && t->headcoach->requireConfirmation == 1 && t->selectionConfirmed == 0;
 }
 
 void OpenCoachScreen(TTeam *club, int page)
@@ -88,10 +88,10 @@ void WeatherAndSelectionDue(TFixture *f)
         return;
     TTeam *club = nullptr;
     TTeam *other = nullptr;
-    if (IsHuman(h) && h->headcoach) {
+    if (IsHumanClub(h) && h->headcoach) {
         club = h;
         other = a;
-    } else if (!IsHuman(h) && IsHuman(a) && a->headcoach) {
+    } else if (!IsHumanClub(h) && IsHumanClub(a) && a->headcoach) {
         club = a;
         other = h;
     }
@@ -109,9 +109,9 @@ void WeatherAndSelectionDue(TFixture *f)
 
 void FormMessage(TFixture *f)
 {
-    if (IsHuman(f->hometeam))
+    if (IsHumanClub(f->hometeam))
         f->hometeam->GetFormUpdateMessage();
-    else if (IsHuman(f->awayteam))
+    else if (IsHumanClub(f->awayteam))
         f->awayteam->GetFormUpdateMessage();
 }
 
@@ -181,7 +181,7 @@ bool WalkFixtures()
     FE().SetContinueVisible(true);
     FE().SetGameScoreLabels("");
     for (TTeam *club : toSelect) {
-        if (!IsHuman(club) || club->aiteamselect == 1)
+        if (!IsHumanClub(club) || club->aiteamselect == 1)
             club->SelectTeam(0);
         club->AnnounceSelection();
     }

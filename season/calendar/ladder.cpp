@@ -33,7 +33,7 @@ void TTeam::UpdatePoints()
 }
 
 namespace {
-int Descending(int a, int b) { return a > b ? -1 : (a < b ? 1 : 0); }
+int LadderDescending(int a, int b) { return a > b ? -1 : (a < b ? 1 : 0); }
 
 // The class-wide rank index of sort codes 3, 5 and 6, or -1 when unusable.
 int RankerIndex()
@@ -52,23 +52,23 @@ int TTeam::Compare(const TTeam *b) const
     switch (sortby) {
     case 0:
         if (points != b->points)
-            return Descending(points, b->points);
+            return LadderDescending(points, b->points);
         if (pctage != b->pctage)
             return pctage > b->pctage ? -1 : 1;
-        return Descending(goals, b->goals);
+        return LadderDescending(goals, b->goals);
     case 1:
         return name < b->name ? -1 : (b->name < name ? 1 : 0);
     case 2:
         // Puts b first at random, never a: the stable sort copes.
         return Rand(0, 100) > 50 ? 1 : 0;
     case 3:
-        return RankerIndex() < 0 ? 0 : Descending(needsmax[RankerIndex()], b->needsmax[RankerIndex()]);
+        return RankerIndex() < 0 ? 0 : LadderDescending(needsmax[RankerIndex()], b->needsmax[RankerIndex()]);
     case 4:
         return strengthrank < b->strengthrank ? -1 : (strengthrank > b->strengthrank ? 1 : 0);
     case 5:
-        return RankerIndex() < 0 ? 0 : Descending(needsmin[RankerIndex()], b->needsmin[RankerIndex()]);
+        return RankerIndex() < 0 ? 0 : LadderDescending(needsmin[RankerIndex()], b->needsmin[RankerIndex()]);
     case 6:
-        return RankerIndex() < 0 ? 0 : Descending(top24[RankerIndex()], b->top24[RankerIndex()]);
+        return RankerIndex() < 0 ? 0 : LadderDescending(top24[RankerIndex()], b->top24[RankerIndex()]);
     default:
         return 0;
     }

@@ -4,13 +4,15 @@
 #include "season/market/staff_posts.h"
 
 #include "world/records/club_player_lists.h"
+#include "world/records/codes.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kSeniorCoach = 1, kListManager = 2 };
+using CoachRole::kSeniorCoach;
+using CoachRole::kListManager;
 constexpr int kShuffled = 2;
 
 std::vector<AvailableJob> availableJobs;

@@ -1,6 +1,7 @@
 // The staff's daily round: birthdays, the axe for a coach under pressure, and
 // on Tuesdays the scouts pick the games of the coming week they will watch.
 #include "common/random.h"
+#include "world/records/codes.h"
 #include "world/records/dates.h"
 #include "world/records/fixture.h"
 #include "world/records/coach.h"
@@ -11,8 +12,8 @@
 #include <algorithm>
 
 namespace {
-enum { kScout = 8 };
-enum { kFired = 1 };
+using CoachRole::kScout;
+enum { kFiredByClub = 1 };
 
 // Birthdates count a 365-day year; in a leap year the days after 29 February
 // are moved back one so every birthday keeps its calendar date. The leap day
@@ -70,7 +71,7 @@ void TCoach::PerformDailyUpdates()
         if (IsBirthday(*c, currentYear, currentDay))
             c->UpdateAge();
         if (c->team && c->security < -2 * c->team->patience && Rand(1, 5) == 1)
-            c->Fire(kFired);
+            c->Fire(kFiredByClub);
         if (tuesday && c->employedas == kScout && c->scoutleague)
             SendScout(*c);
     }

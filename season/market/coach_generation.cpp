@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/random.h"
+#include "world/records/codes.h"
 #include "world/records/tactic.h"
 #include "world/records/coach.h"
 #include "world/records/league.h"
@@ -10,7 +11,12 @@
 #include "world/records/team.h"
 
 namespace {
-enum CoachRoleCode { kSeniorCoach = 1, kListManager = 2, kDefence = 3, kMidfield = 4, kForwards = 5, kScout = 8 };
+using CoachRole::kSeniorCoach;
+using CoachRole::kListManager;
+using CoachRole::kDefence;
+using CoachRole::kMidfield;
+using CoachRole::kForwards;
+using CoachRole::kScout;
 constexpr int kRoles = 8;
 }  // namespace
 

@@ -1,6 +1,7 @@
 // Staff moves: a club hires the best free coach for a post, a coach leaves
 // (fired, resigned, not renewed), and staff contracts run down each year.
 #include "common/random.h"
+#include "world/records/codes.h"
 #include "world/records/transaction_log.h"
 #include "world/records/news.h"
 #include "world/records/coach.h"
@@ -13,7 +14,8 @@
 #include <string>
 
 namespace {
-enum { kSeniorCoach = 1, kListManager = 2 };
+using CoachRole::kSeniorCoach;
+using CoachRole::kListManager;
 enum { kFired = 1, kResigned = 2 };
 
 const std::array<const char *, 9> kRoleNames = {"None",           "Senior Coach",   "List Manager",

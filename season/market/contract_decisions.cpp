@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "season/market/contract_rules.h"
 #include "season/market/market_lines.h"
+#include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -13,14 +14,14 @@
 #include "world/records/team.h"
 
 namespace {
-constexpr int kRuck = 6;
+using PlayerPosition::kRuck;
 
 int At(const std::array<int, TTeam::kPositions> &a, int position)
 {
     return position >= 0 && position < TTeam::kPositions ? a[position] : 0;
 }
 
-bool IsHuman(const TTeam *club) { return club->usercontrolled != 0; }
+bool UserControlled(const TTeam *club) { return club->usercontrolled != 0; }
 
 // The player no longer leads with this offer.
 void ForgetLeading(TPlayer *P, const TContract *O)
@@ -43,7 +44,7 @@ void Drop(TContract *O)
 void Rescind(TContract *O, const std::string &headline, const std::string &body)
 {
     const TTeam *T = O->team;
-    if (IsHuman(T))
+    if (UserControlled(T))
         PopUpToSeniorCoach(T, headline, body);
     Drop(O);
 }
@@ -95,11 +96,11 @@ void Lead(TContract *O, TPlayer *P, int w, bool ownLastYear)
     P->contractweight = w;
     const std::string name = FullName(P);
     // An offer that already led is not news again.
-    if (!ownLastYear && previous != O && IsHuman(T))
+    if (!ownLastYear && previous != O && UserControlled(T))
         PopUpToSeniorCoach(T, P->lastname + " likes your offer",
                            name + " has informed you that " + P->GetPronoun() +
                                " preference is to sign with your team following your offer of a contract.");
-    if (previous && previous != O && previous->team && IsHuman(previous->team))
+    if (previous && previous != O && previous->team && UserControlled(previous->team))
         PopUpToSeniorCoach(previous->team, P->lastname + " declines your free agency offer",
                            "Your offer to sign " + name + " was declined today. " + P->lastname +
                                " says they prefer the offer from " + T->shortname + ".");
@@ -161,7 +162,7 @@ void HandleOffer(TContract *O, int v)
                             " has been rejected by the league office because you already breach the league's salary cap.");
             return;
         }
-        const bool overList = (L->freeagencyperiod == 3 && (IsHuman(T) ? d > pot : d >= pot - 5)) ||
+        const bool overList = (L->freeagencyperiod == 3 && (UserControlled(T) ? d > pot : d >= pot - 5)) ||
                               (L->freeagencyperiod == 1 && d > pot);
         if (overList)
             Rescind(O, P->lastname + " cannot be signed due to player limits",
@@ -188,7 +189,7 @@ void HandleOffer(TContract *O, int v)
     }
     const int period = L->freeagencyperiod;
     const bool room = period == 3 ? d < pot - 6 : d < pot;
-    if (IsHuman(T)) {
+    if (UserControlled(T)) {
         if (d >= pot)
             Rescind(O, P->lastname + " offer rescinded",
                     "The contract offer you made to " + name +

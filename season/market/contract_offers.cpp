@@ -10,6 +10,7 @@
 #include "season/market/offers_by_player.h"
 #include "season/market/market_lines.h"
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
@@ -17,8 +18,8 @@
 #include "world/records/team.h"
 
 namespace {
-constexpr int kVeteran = 1;
-constexpr int kSuperstar = 3;
+using PlayerRole::kVeteran;
+using PlayerRole::kSuperstar;
 
 std::string OfferText(int salary, int years, int weight)
 {

@@ -12,7 +12,7 @@
 #include "world/records/team.h"
 
 namespace {
-int At(const std::array<int, TTeam::kPositions> &a, int position)
+int AtPosition(const std::array<int, TTeam::kPositions> &a, int position)
 {
     return position >= 0 && position < TTeam::kPositions ? a[position] : 0;
 }
@@ -36,7 +36,7 @@ void AskForExtension(TPlayer *P, const TTeam *club)
 
 bool ClubPassesOn(const TPlayer *P, const TTeam *club)
 {
-    const int need = At(club->needsmin, P->position);
+    const int need = AtPosition(club->needsmin, P->position);
     if (P->morale <= -16)
         return true;
     if (need >= P->skill && P->age <= P->peak && P->aiFutureSkillEstimate[1] < need &&
@@ -56,8 +56,8 @@ void ClubConsidersExtension(TPlayer *P, TTeam *club)
         if (ClubPassesOn(P, club)) {
             P->renewalcounter /= 2;
         } else {
-            const int need = At(club->needsmin, P->position);
-            const int high = At(club->needsmax, P->position) - 2;
+            const int need = AtPosition(club->needsmin, P->position);
+            const int high = AtPosition(club->needsmax, P->position) - 2;
             const auto holds = [&](int estimate) { return estimate >= high && estimate >= need; };
             const int years = 1 + (holds(P->aiFutureSkillEstimate[2]) ? 1 : 0) + (holds(P->aiFutureSkillEstimate[3]) ? 1 : 0);
             P->OfferContractExtension(club, years);
@@ -130,7 +130,7 @@ void TLeague::ResetContracts()
         } else {
             p->freeagencystatus = 3;
         }
-        if (p->skill < At(club->needsmin, p->position) && p->age > p->peak + 5)
+        if (p->skill < AtPosition(club->needsmin, p->position) && p->age > p->peak + 5)
             p->Retire(0);
         else
             p->Delist(1);

@@ -4,13 +4,15 @@
 #include "match/stats/stats_index.h"
 #include "season/market/list_exit.h"
 #include "world/records/career_stats.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kRookie = 1, kRookieB = 5 };
+using PlayerStatus::kRookie;
+using PlayerStatus::kRookieB;
 enum { kFantasyDraft = 5 };
 }  // namespace
 

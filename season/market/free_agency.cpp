@@ -3,22 +3,23 @@
 #include <algorithm>
 
 #include "season/market/market_lines.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-constexpr int kRetired = 3;
-constexpr int kSemiRetired = 6;
+using PlayerStatus::kRetired;
+using PlayerStatus::kSemiRetired;
 
-int At(const std::array<int, TTeam::kPositions> &a, int position)
+int PositionAt(const std::array<int, TTeam::kPositions> &a, int position)
 {
     return position >= 0 && position < TTeam::kPositions ? a[position] : 0;
 }
 
 bool Holds(const TTeam *club, int estimate, int position)
 {
-    return estimate >= At(club->needsmax, position) - 2 && estimate >= At(club->needsmin, position);
+    return estimate >= PositionAt(club->needsmax, position) - 2 && estimate >= PositionAt(club->needsmin, position);
 }
 
 bool IsCandidate(const TPlayer *p, const TLeague *L, int r)
@@ -51,8 +52,8 @@ bool Interested(const TPlayer *p, const TTeam *club, const TLeague *L)
         e -= 3 * p->homesickness;
     const bool early = L->freeagencyperiod == 3 || L->restrictedfreeagency == 1;
     const bool open = L->freeagencyperiod == 1 || L->freeagencyperiod == 2;
-    const bool A = early && e > At(club->needsmax, p->position);
-    const bool F = open && e > At(club->needsmin, p->position);
+    const bool A = early && e > PositionAt(club->needsmax, p->position);
+    const bool F = open && e > PositionAt(club->needsmin, p->position);
     if (L->level == 1)
         return A || F;
     return A || F || (L->zoning == 0 && e >= L->skillrank[7]) || (L->zoning == 1 && e >= L->skillrank[6]);

@@ -5,12 +5,16 @@
 
 #include "common/random.h"
 #include "season/market/list_exit.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kSenior = 0, kRookie = 1, kRetired = 3, kReSigned = 7 };
+using PlayerStatus::kSenior;
+using PlayerStatus::kRookie;
+using PlayerStatus::kRetired;
+using PlayerStatus::kReSigned;
 constexpr int kByPotentialAscending = 25;
 // Skill barely falls after a player's peak, so few players ever fade below
 // their club's needs; without an age at which everyone stops, top lists fill

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-const std::array<const char *, 8> kPositionAbbr = {"", "B", "HB", "C", "HF", "FF", "Rk", "Rvr"};
+using PlayerPosition::kPositionAbbr;
 
 std::string Line(const TPlayer &p)
 {

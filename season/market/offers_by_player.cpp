@@ -54,7 +54,7 @@ private:
     RegistryMark mark_;
 };
 
-OffersByPlayer &Index()
+OffersByPlayer &OffersIndex()
 {
     static OffersByPlayer index;
     return index;
@@ -63,7 +63,7 @@ OffersByPlayer &Index()
 
 int CountOffersOf(const TPlayer *player, bool (*which)(const TContract *))
 {
-    const std::vector<const TContract *> *offers = Index().Of(player);
+    const std::vector<const TContract *> *offers = OffersIndex().Of(player);
     if (!offers)
         return 0;
     int n = 0;

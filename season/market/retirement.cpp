@@ -4,12 +4,14 @@
 
 #include "season/market/list_exit.h"
 #include "world/records/career_stats.h"
+#include "world/records/codes.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kRetired = 3, kSemiRetired = 6 };
+using PlayerStatus::kRetired;
+using PlayerStatus::kSemiRetired;
 enum { kNormal = 0, kMatchInjury = 1, kTrainingInjury = 2 };
 constexpr int kUnattachedRetirementAge = 32;
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/random.h"
+#include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -13,15 +14,20 @@
 #include "world/records/team.h"
 
 namespace {
-enum RoleCode { kVeteran = 1, kAgingVeteran = 2, kSuperstar = 3, kAgingSuperstar = 4, kReserve = 6,
-                kDevelopmental = 8, kColt = 9 };
+using PlayerRole::kVeteran;
+using PlayerRole::kAgingVeteran;
+using PlayerRole::kSuperstar;
+using PlayerRole::kAgingSuperstar;
+using PlayerRole::kReserve;
+using PlayerRole::kDevelopmental;
+using PlayerRole::kColt;
 enum FocusCode { kFocusWin = 1, kFocusRebuild = 3 };
-constexpr int kSemiRetired = 6;
-constexpr int kRookie = 1;
+using PlayerStatus::kSemiRetired;
+using PlayerStatus::kRookie;
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-int TruncToInt(float v)
+int TruncFinite(float v)
 {
     if (!std::isfinite(v))
         return 0;
@@ -35,7 +41,7 @@ int Interpolate(const TLeague &L, int x, int j)
     const float share = static_cast<float>(static_cast<long long>(x) - L.skillrank[j]) /
                         static_cast<float>(static_cast<long long>(L.skillrank[j - 1]) - L.skillrank[j]);
     const float span = static_cast<float>(static_cast<long long>(L.adjustedsalaryrank[j - 1]) - L.adjustedsalaryrank[j]);
-    return ToInt(static_cast<long long>(L.adjustedsalaryrank[j]) + TruncToInt(share * span));
+    return ToInt(static_cast<long long>(L.adjustedsalaryrank[j]) + TruncFinite(share * span));
 }
 
 // The ladder value of an adjusted skill; `bottom` is set when the skill lies

@@ -1,4 +1,5 @@
 // Scouting reports, the scouts' leagues and the coaches' shortlists.
+#include "world/records/codes.h"
 #include "world/records/scouting.h"
 
 #include "world/records/coach.h"
@@ -13,13 +14,13 @@
 #include <vector>
 
 namespace {
-constexpr int kScout = 8;
+using CoachRole::kScout;
 constexpr int kYouthAge = 22;
 
 int Judgement(const TCoach &scout, const TPlayer &p) { return scout.scoutskill[p.age <= kYouthAge ? 0 : 1]; }
 
-int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
-int Text(const std::string &a, const std::string &b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int ReportAscending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int ReportText(const std::string &a, const std::string &b) { return a < b ? -1 : (a > b ? 1 : 0); }
 }  // namespace
 
 TScoutingReport *TScoutingReport::New()
@@ -89,28 +90,28 @@ int TScoutingReport::Compare(const TScoutingReport *other) const
     const TPlayer &a = *player, &b = *other->player;
     int c = 0;
     switch (sortby) {
-    case 2: return Ascending(b.skill, a.skill);
-    case 3: return Ascending(b.age, a.age);
+    case 2: return ReportAscending(b.skill, a.skill);
+    case 3: return ReportAscending(b.age, a.age);
     case 6:
-        if ((c = Text(b.lastname, a.lastname)))
+        if ((c = ReportText(b.lastname, a.lastname)))
             return c;
-        return Text(b.firstname, a.firstname);
-    case 21: return Ascending(a.skill, b.skill);
+        return ReportText(b.firstname, a.firstname);
+    case 21: return ReportAscending(a.skill, b.skill);
     case 27:
-        if ((c = Text(a.lastname, b.lastname)))
+        if ((c = ReportText(a.lastname, b.lastname)))
             return c;
-        return Text(a.firstname, b.firstname);
-    case 28: return Ascending(a.age, b.age);
-    case 35: return Ascending(other->potential, potential);
-    case 36: return Ascending(potential, other->potential);
+        return ReportText(a.firstname, b.firstname);
+    case 28: return ReportAscending(a.age, b.age);
+    case 35: return ReportAscending(other->potential, potential);
+    case 36: return ReportAscending(potential, other->potential);
     case 37:
-        if ((c = Ascending(year, other->year)))
+        if ((c = ReportAscending(year, other->year)))
             return c;
-        return Ascending(day, other->day);
+        return ReportAscending(day, other->day);
     case 38:
-        if ((c = Ascending(other->year, year)))
+        if ((c = ReportAscending(other->year, year)))
             return c;
-        return Ascending(other->day, day);
+        return ReportAscending(other->day, day);
     default: return 0;
     }
 }

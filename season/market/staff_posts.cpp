@@ -7,11 +7,13 @@
 #include <unordered_map>
 
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kFirstSpecialist = 3, kScout = 8 };
+constexpr int kFirstSpecialist = CoachRole::kDefence;
+using CoachRole::kScout;
 constexpr int kTopLevelScouts = 6;  // a top-level club's scouts at a new game
 constexpr int kOtherScouts = 2;
 

@@ -10,23 +10,23 @@ namespace {
 constexpr int kByNeedsMax = 3;
 constexpr int kByStrength = 4;
 constexpr int kByTop24 = 6;
-constexpr int kBySkill = 2;
+constexpr int kPlayersBySkill = 2;
 
-int Ascending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
+int NeedsAscending(int a, int b) { return a < b ? -1 : (a > b ? 1 : 0); }
 
 // The club order of the needs codes: league first, then the code's value.
 int NeedsCompare(const TTeam *a, const TTeam *b)
 {
     if (a == b)
         return 0;
-    if (const int c = Ascending(a->leagueid, b->leagueid))
+    if (const int c = NeedsAscending(a->leagueid, b->leagueid))
         return c;
     const int k = TTeam::skillranker;
     const bool rankable = k >= 1 && k <= 6;
     switch (TTeam::sortby) {
-    case kByNeedsMax: return rankable ? Ascending(b->needsmax[k], a->needsmax[k]) : 0;
-    case kByStrength: return Ascending(a->strengthrank, b->strengthrank);
-    case kByTop24: return rankable ? Ascending(b->top24[k], a->top24[k]) : 0;
+    case kByNeedsMax: return rankable ? NeedsAscending(b->needsmax[k], a->needsmax[k]) : 0;
+    case kByStrength: return NeedsAscending(a->strengthrank, b->strengthrank);
+    case kByTop24: return rankable ? NeedsAscending(b->top24[k], a->top24[k]) : 0;
     default: return 0;
     }
 }
@@ -75,7 +75,7 @@ void TLeague::UpdateTeamNeeds()
             club->needsmin[k] = club->needsmax[k] = club->needsweight[k] = club->posplayers[k] = club->agesum[k] =
                 club->top24[k] = 0;
     }
-    TPlayer::SortList(kBySkill);
+    TPlayer::SortList(kPlayersBySkill);
     for (const TPlayer *p : TPlayer::list)
         if (p->team && mine(p->team))
             CountPlayer(*p->team, *p);

@@ -5,23 +5,23 @@
 
 namespace {
 
-enum Kind { kLeague, kClub };
+enum LineKind { kLinesOfLeague, kLinesOfClub };
 
 struct LineKeys {
     static constexpr int kKinds = 2;
     template <class F>
     static void Each(const TTransactionLog *line, F f)
     {
-        f(kLeague, line->league);
-        f(kClub, line->team);
+        f(kLinesOfLeague, line->league);
+        f(kLinesOfClub, line->team);
     }
     static bool Has(int kind, const TTransactionLog *line, int key)
     {
-        return (kind == kLeague ? line->league : line->team) == key;
+        return (kind == kLinesOfLeague ? line->league : line->team) == key;
     }
 };
 
-NewestFirstIndex<TTransactionLog, LineKeys> &Index()
+NewestFirstIndex<TTransactionLog, LineKeys> &LogIndex()
 {
     static NewestFirstIndex<TTransactionLog, LineKeys> index;
     return index;
@@ -29,8 +29,8 @@ NewestFirstIndex<TTransactionLog, LineKeys> &Index()
 
 }  // namespace
 
-std::vector<const TTransactionLog *> TransactionsOfLeague(int league) { return Index().Find(kLeague, league); }
+std::vector<const TTransactionLog *> TransactionsOfLeague(int league) { return LogIndex().Find(kLinesOfLeague, league); }
 
-std::vector<const TTransactionLog *> TransactionsOfClub(int club) { return Index().Find(kClub, club); }
+std::vector<const TTransactionLog *> TransactionsOfClub(int club) { return LogIndex().Find(kLinesOfClub, club); }
 
-void ResetTransactionLogIndex() { Index().Reset(); }
+void ResetTransactionLogIndex() { LogIndex().Reset(); }

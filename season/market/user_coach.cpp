@@ -1,6 +1,7 @@
 // The user's coach of a new game: at the chosen club, or without one, with
 // the welcome news and the scout's first reports.
 #include "common/frontend.h"
+#include "world/records/codes.h"
 #include "world/records/scouting.h"
 #include "world/records/news.h"
 #include "world/newgame/new_game_options.h"
@@ -15,8 +16,8 @@
 #include <string>
 
 namespace {
-constexpr int kSeniorCoach = 1;
-constexpr int kScout = 8;
+using CoachRole::kSeniorCoach;
+using CoachRole::kScout;
 const std::string kBreak = "\r\r";
 
 // Day of the year of a birthday in a 365-day year; a day past the month's

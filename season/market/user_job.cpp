@@ -3,13 +3,14 @@
 #include <algorithm>
 
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/team.h"
 
 namespace {
-constexpr int kSeniorCoach = 1;
+using CoachRole::kSeniorCoach;
 }
 
 bool TakeHeadCoachJob(TCoach &coach, TTeam &club)

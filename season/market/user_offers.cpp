@@ -4,13 +4,14 @@
 
 #include "common/random.h"
 #include "season/market/contract_rules.h"
+#include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-constexpr int kRetired = 3;
+using PlayerStatus::kRetired;
 constexpr int kMaxYears = 9;
 
 OfferAnswer Refuse(OfferRefusal why, std::string reason)

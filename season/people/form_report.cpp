@@ -3,12 +3,14 @@
 
 #include "common/random.h"
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-enum { kAssistant = 7, kScout = 8 };
+using CoachRole::kAssistant;
+using CoachRole::kScout;
 
 // The staff member who reports: an assistant coach when the club has one,
 // else one of the other coaches (never a scout).

@@ -28,7 +28,7 @@ struct NewsKeys {
     }
 };
 
-NewestFirstIndex<TNews, NewsKeys> &Index()
+NewestFirstIndex<TNews, NewsKeys> &NewsIndex()
 {
     static NewestFirstIndex<TNews, NewsKeys> index;
     return index;
@@ -36,10 +36,10 @@ NewestFirstIndex<TNews, NewsKeys> &Index()
 
 }  // namespace
 
-std::vector<const TNews *> NewsOfLeague(int league) { return Index().Find(kLeague, league); }
+std::vector<const TNews *> NewsOfLeague(int league) { return NewsIndex().Find(kLeague, league); }
 
-std::vector<const TNews *> NewsOfClub(int club) { return Index().Find(kClub, club); }
+std::vector<const TNews *> NewsOfClub(int club) { return NewsIndex().Find(kClub, club); }
 
-std::vector<const TNews *> NewsOfInbox(int coach) { return Index().Find(kInbox, coach); }
+std::vector<const TNews *> NewsOfInbox(int coach) { return NewsIndex().Find(kInbox, coach); }
 
-void ResetNewsIndex() { Index().Reset(); }
+void ResetNewsIndex() { NewsIndex().Reset(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/random.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -28,18 +29,16 @@ const Band kAmbition[] = {{25, 0}, {75, 1}, {93, 2}, {99, 3}, {100, 4}};
 const Band kEgo[] = {{8, -1}, {25, 0}, {79, 1}, {99, 2}, {100, 3}};
 const Band kLoyalty[] = {{15, -1}, {67, 0}, {88, 1}, {100, 2}};
 
-enum PlayerRoleCode {
-    kVeteran = 1,
-    kAgingVeteran = 2,
-    kSuperstar = 3,
-    kAgingSuperstar = 4,
-    kStarter = 5,
-    kReserve = 6,
-    kProspect = 7,
-    kDevelopmental = 8,
-    kColt = 9,
-    kKeyPlayer = 10,
-};
+using PlayerRole::kVeteran;
+using PlayerRole::kAgingVeteran;
+using PlayerRole::kSuperstar;
+using PlayerRole::kAgingSuperstar;
+using PlayerRole::kStarter;
+using PlayerRole::kReserve;
+using PlayerRole::kProspect;
+using PlayerRole::kDevelopmental;
+using PlayerRole::kColt;
+using PlayerRole::kKeyPlayer;
 }  // namespace
 
 void TPlayer::AssignPersonality()

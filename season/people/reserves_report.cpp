@@ -7,12 +7,13 @@
 #include "match/engine/season_calls.h"
 #include "match/players/match_player.h"
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-const std::array<const char *, 8> kPositionAbbr = {"", "B", "HB", "C", "HF", "FF", "Rk", "Rvr"};
+using PlayerPosition::kPositionAbbr;
 
 void ReportSide(const TTeam &reserves, const TTeam &opponent, int side, bool home)
 {

@@ -36,28 +36,28 @@ struct SkillWeights {
     float k;  // the divisor as a factor
 };
 
-constexpr SkillWeights kGeneral = {1.0f, 0.2f, 1.0f, 1.0f, 0.1f, 1.0f, 1.0f, 0.5f, 1.0f, 0.2f,
-                                   1.0f, 0.1f, 0.0f, 0.4f, 0.11764706f};
-constexpr SkillWeights kBack = {1.0f, 0.1f, 1.0f, 1.0f, 0.1f, 0.7f, 1.0f, 0.5f, 1.25f, 0.2f,
-                                1.25f, 0.1f, 0.0f, 0.4f, 0.11494253f};
-constexpr SkillWeights kForward = {1.2f, 1.2f, 1.0f, 1.0f, 0.15f, 1.0f, 1.0f, 0.5f, 0.75f, 0.25f,
-                                   0.6f, 0.1f, 0.0f, 0.4f, 0.10928962f};
-constexpr SkillWeights kRuck = {1.0f, 0.2f, 1.0f, 1.0f, 0.1f, 1.0f, 1.0f, 0.5f, 1.0f, 0.2f,
-                                1.0f, 0.1f, 1.0f, 0.4f, 0.10526316f};
+constexpr SkillWeights kGeneralWeights = {1.0f, 0.2f, 1.0f, 1.0f, 0.1f, 1.0f, 1.0f, 0.5f, 1.0f, 0.2f,
+                                          1.0f, 0.1f, 0.0f, 0.4f, 0.11764706f};
+constexpr SkillWeights kBackWeights = {1.0f, 0.1f, 1.0f, 1.0f, 0.1f, 0.7f, 1.0f, 0.5f, 1.25f, 0.2f,
+                                       1.25f, 0.1f, 0.0f, 0.4f, 0.11494253f};
+constexpr SkillWeights kForwardWeights = {1.2f, 1.2f, 1.0f, 1.0f, 0.15f, 1.0f, 1.0f, 0.5f, 0.75f, 0.25f,
+                                          0.6f, 0.1f, 0.0f, 0.4f, 0.10928962f};
+constexpr SkillWeights kRuckWeights = {1.0f, 0.2f, 1.0f, 1.0f, 0.1f, 1.0f, 1.0f, 0.5f, 1.0f, 0.2f,
+                                       1.0f, 0.1f, 1.0f, 0.4f, 0.10526316f};
 
 const SkillWeights &WeightsFor(int position)
 {
     switch (position) {
     case 1:  // B
     case 2:  // HB
-        return kBack;
+        return kBackWeights;
     case 4:  // HF
     case 5:  // FF
-        return kForward;
+        return kForwardWeights;
     case 6:  // Rk
-        return kRuck;
+        return kRuckWeights;
     default:  // none, C, Rvr and anything unknown
-        return kGeneral;
+        return kGeneralWeights;
     }
 }
 

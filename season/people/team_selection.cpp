@@ -2,6 +2,7 @@
 // clearing the injured and the club's announcement.
 #include "common/stable_sort.h"
 #include "common/text.h"
+#include "world/records/codes.h"
 #include "world/records/tactic.h"
 #include "world/records/news.h"
 #include "world/records/league.h"
@@ -15,10 +16,10 @@
 
 namespace {
 constexpr int kSlots = TTeam::kSelectionSlots;
-constexpr int kRuck = 15;
+constexpr int kRuckSlot = 15;
 constexpr int kFirstFollower = 16;
 constexpr int kFirstInterchange = 18;
-constexpr int kCentre = 3;
+using PlayerPosition::kCentre;
 constexpr int kRover = 7;
 constexpr int kBySelection = 8;  // injury, then selection score
 
@@ -32,7 +33,7 @@ std::vector<int> LineSlots(int position, bool sixteen)
         return {first + 1, first, first + 2};  // key position first
     }
     if (position == 6)
-        return {kRuck};
+        return {kRuckSlot};
     if (position == kRover && !sixteen)
         return {kFirstFollower, kFirstFollower + 1};
     return {};
@@ -206,7 +207,7 @@ void TTeam::AnnounceSelection()
     static const std::array<const char *, 6> kLineLabels = {"B", "HB", "C", "HF", "FF", "Rk/Foll"};
     std::string text = name + " have announced the team list for their upcoming match.\r\r";
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (slot % 3 == 0 && slot <= kRuck)
+        if (slot % 3 == 0 && slot <= kRuckSlot)
             text += std::string(kLineLabels[static_cast<size_t>(slot / 3)]) + ": ";
         TPlayer *p = selection[slot];
         if (!p)

@@ -16,7 +16,7 @@
 namespace {
 enum { kSeason = 2, kFinals = 3, kOffseason = 4 };
 enum { kRest = 0, kTravel = 3, kSkill = 4, kFitness = 5, kIndividual = 6, kPositional = 7, kRecovery = 8 };
-enum { kTrainingInjury = 2 };
+enum { kInjuredInTraining = 2 };
 constexpr int kMinWorkoutBound = 110;
 constexpr int kFitnessCap = 100;
 
@@ -32,7 +32,7 @@ constexpr std::array<std::array<int, 6>, 8> kKeySkills = {{
     {1, 2, 3, 4, 5, 6},    // Rvr
 }};
 
-bool Suspended(const TPlayer &p) { return p.injurytype == "Suspension"; }
+bool IsSuspended(const TPlayer &p) { return p.injurytype == "Suspension"; }
 
 // A player above his natural skill finds further gains harder.
 int AboveNatural(const TPlayer &p, int factor) { return p.skill > p.naturalskill ? factor * (p.skill - p.naturalskill) : 0; }
@@ -87,7 +87,7 @@ void TrainingKnock(TPlayer &p)
             durability = 0;
             // The retirement news names the knock that ended the career.
             p.injurytype = injury[0];
-            p.Retire(kTrainingInjury);
+            p.Retire(kInjuredInTraining);
             return;
         }
     }
@@ -161,7 +161,7 @@ void TPlayer::DoTraining(int weekday)
         Decline(*this, 500 - 65 * std::min(peak - age, 0));
         return;
     }
-    if (injury > 0 && !Suspended(*this)) {
+    if (injury > 0 && !IsSuspended(*this)) {
         Decline(*this, DeclineBound(*this, 680));
         return;
     }

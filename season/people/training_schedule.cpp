@@ -8,10 +8,10 @@
 #include "world/records/team.h"
 
 namespace {
-enum { kRestOrGame = 0, kDayBefore = 2, kTravel = 3, kSkill = 4 };
+enum { kRestOrGame = 0, kDayBefore = 2, kTravelDay = 3, kSkillDay = 4 };
 
 // Days from today to the fixture, across the year end; -1 for a past year.
-int DaysAhead(const TFixture &f)
+int DaysToFixture(const TFixture &f)
 {
     if (f.year == currentYear)
         return f.week - currentDay;
@@ -28,11 +28,11 @@ void TTeam::SetTrainingSchedule()
     if (usercontrolled != 0 && aitraining != 1)
         trainingschedule = usertrainingschedule;
     else
-        trainingschedule.fill(kSkill);
+        trainingschedule.fill(kSkillDay);
     for (const TFixture *f : TFixture::list) {
         if (f->isDeleted != 0 || (f->hometeam != this && f->awayteam != this))
             continue;
-        const int ahead = DaysAhead(*f);
+        const int ahead = DaysToFixture(*f);
         if (ahead < 0 || ahead > 6)
             continue;
         // The weekday the game is really played on.
@@ -41,6 +41,6 @@ void TTeam::SetTrainingSchedule()
         trainingschedule[DayIndex(d)] = kRestOrGame;
         const TStadium *ground = f->stadiumfield;
         if (ground && ground->generic == 0 && ground->state != state)
-            trainingschedule[DayIndex(d - 2)] = kTravel;
+            trainingschedule[DayIndex(d - 2)] = kTravelDay;
     }
 }

@@ -19,6 +19,7 @@
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "tests/support/fixtures_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -29,8 +30,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path kFixtures = KALLENDRA_FIXTURES_DIR;
-
 struct Expected {
     std::string kind;  // fatal, warning or ok
     std::string message;

@@ -4,6 +4,7 @@
 // is read past. The program runs as a child process, so that a crash, a hang
 // or its peak memory shows (the memory where GNU time is installed).
 #include "common/text.h"
+#include "tests/support/fixtures_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-const fs::path kFixtures = KALLENDRA_FIXTURES_DIR;
 constexpr auto kPatience = std::chrono::seconds(120);  // a hang, even under the sanitizers
 
 struct SimRun {

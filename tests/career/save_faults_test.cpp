@@ -1,6 +1,7 @@
 // Files that are not whole saves are refused before the world is touched,
 // and a save never destroys the last good one.
 #include "tests/career/save_world.h"
+#include "tests/support/message_frontend.h"
 
 #include "career/save/save_io.h"
 #include "world/records/player.h"
@@ -8,12 +9,6 @@
 #include <vector>
 
 namespace {
-class MessageFrontend : public Frontend {
-public:
-    std::vector<std::string> messages;
-    void Message(const std::string &text) override { messages.push_back(text); }
-};
-
 std::string ReplaceFirst(std::string text, const std::string &from, const std::string &to)
 {
     const size_t at = text.find(from);

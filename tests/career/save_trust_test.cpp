@@ -2,6 +2,7 @@
 // with the running game untouched, no save silently replaces another, and a
 // loaded game is the game that was saved.
 #include "tests/career/save_world.h"
+#include "tests/support/message_frontend.h"
 
 #include "career/save/save_check.h"
 #include "career/save/save_io.h"
@@ -14,12 +15,6 @@
 #include <vector>
 
 namespace {
-class MessageFrontend : public Frontend {
-public:
-    std::vector<std::string> messages;
-    void Message(const std::string &text) override { messages.push_back(text); }
-};
-
 // The text without its check line and with the version of an earlier build,
 // as a hand-edited file of an older game would be: only its values guard it.
 std::string Unchecked(std::string text)

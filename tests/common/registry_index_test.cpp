@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 namespace {
-struct Rec {
+struct IndexedRec {
     int id = 0;
 };
 }
@@ -12,8 +12,8 @@ struct Rec {
 // whatever order the lookups come in.
 TEST(RegistryIndex, IdsWrittenAfterInsertionAreAllFound)
 {
-    Registry<Rec> r;
-    std::vector<Rec *> made;
+    Registry<IndexedRec> r;
+    std::vector<IndexedRec *> made;
     for (int i = 1; i <= 50; ++i)
         made.push_back(r.Create());
     for (int i = 0; i < 50; ++i)
@@ -34,10 +34,10 @@ TEST(RegistryIndex, IdsWrittenAfterInsertionAreAllFound)
 
 TEST(RegistryIndex, SharedIdWrittenLaterFindsTheFirstInOrder)
 {
-    Registry<Rec> r;
-    Rec *a = r.Create();
-    Rec *b = r.Create();
-    Rec *c = r.Create();
+    Registry<IndexedRec> r;
+    IndexedRec *a = r.Create();
+    IndexedRec *b = r.Create();
+    IndexedRec *c = r.Create();
     a->id = 1;
     b->id = 5;
     c->id = 5;

@@ -11,16 +11,16 @@
 #include <vector>
 
 namespace {
-struct Rec {
-    explicit Rec(int i = 0) : id(i), text("a text too long to sit inside the string " + std::to_string(i)) {}
+struct SlabRec {
+    explicit SlabRec(int i = 0) : id(i), text("a text too long to sit inside the string " + std::to_string(i)) {}
     int id;
     std::string text;  // owns heap memory: freeing must run the destructor
 };
 
-std::vector<int> Ids(const Registry<Rec> &r)
+std::vector<int> Ids(const Registry<SlabRec> &r)
 {
     std::vector<int> out;
-    for (Rec *x : r)
+    for (SlabRec *x : r)
         out.push_back(x->id);
     return out;
 }
@@ -28,8 +28,8 @@ std::vector<int> Ids(const Registry<Rec> &r)
 
 TEST(RegistrySlabs, ManyObjectsAcrossSlabsAreFoundDestroyedAndFreed)
 {
-    Registry<Rec> r;
-    std::vector<Rec *> made;
+    Registry<SlabRec> r;
+    std::vector<SlabRec *> made;
     for (int i = 0; i < 20000; ++i)
         made.push_back(r.Create(i));
     for (int i = 0; i < 20000; i += 3)
@@ -49,16 +49,16 @@ TEST(RegistrySlabs, ManyObjectsAcrossSlabsAreFoundDestroyedAndFreed)
 
 TEST(RegistrySlabs, AddressesThatAreNotObjectsOfThisRegistryAreNotContained)
 {
-    Registry<Rec> r, other;
-    Rec *a = r.Create(1);
-    Rec *b = other.Create(2);
-    Rec onStack(3);
+    Registry<SlabRec> r, other;
+    SlabRec *a = r.Create(1);
+    SlabRec *b = other.Create(2);
+    SlabRec onStack(3);
     EXPECT_TRUE(r.Contains(a));
     EXPECT_FALSE(r.Contains(b));
     EXPECT_FALSE(r.Contains(&onStack));
     EXPECT_FALSE(r.Contains(nullptr));
     // An address inside a slab that is not the start of an object.
-    EXPECT_FALSE(r.Contains(reinterpret_cast<Rec *>(reinterpret_cast<char *>(a) + 1)));
+    EXPECT_FALSE(r.Contains(reinterpret_cast<SlabRec *>(reinterpret_cast<char *>(a) + 1)));
     r.Destroy(b);  // another registry's object: nothing happens
     EXPECT_TRUE(other.Contains(b));
     EXPECT_EQ(r.Count(), 1u);
@@ -66,10 +66,10 @@ TEST(RegistrySlabs, AddressesThatAreNotObjectsOfThisRegistryAreNotContained)
 
 TEST(RegistrySlabs, ObjectsHandedInMixWithObjectsMadeHere)
 {
-    Registry<Rec> r;
-    Rec *made = r.Create(1);
-    Rec *handed = r.Append(new Rec(2));
-    r.Prepend(new Rec(0));
+    Registry<SlabRec> r;
+    SlabRec *made = r.Create(1);
+    SlabRec *handed = r.Append(new SlabRec(2));
+    r.Prepend(new SlabRec(0));
     EXPECT_EQ(Ids(r), (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(r.Append(handed), handed);  // already in the order: stays where it is
     EXPECT_EQ(Ids(r), (std::vector<int>{0, 1, 2}));
@@ -87,14 +87,14 @@ TEST(RegistrySlabs, ObjectsHandedInMixWithObjectsMadeHere)
 
 TEST(RegistrySlabs, ExchangedContentsKeepTheirObjects)
 {
-    Registry<Rec> r, parked;
-    Rec *a = r.Create(1);
-    Rec *h = r.Append(new Rec(2));
+    Registry<SlabRec> r, parked;
+    SlabRec *a = r.Create(1);
+    SlabRec *h = r.Append(new SlabRec(2));
     r.Swap(parked);
     EXPECT_FALSE(r.Contains(a));
     EXPECT_TRUE(parked.Contains(a));
     EXPECT_TRUE(parked.Contains(h));
-    Rec *c = r.Create(3);
+    SlabRec *c = r.Create(3);
     r.Swap(parked);
     EXPECT_EQ(Ids(r), (std::vector<int>{1, 2}));
     EXPECT_EQ(Ids(parked), std::vector<int>{3});
@@ -105,11 +105,11 @@ TEST(RegistrySlabs, ExchangedContentsKeepTheirObjects)
 
 TEST(RegistrySlabs, ClearingDuringAWalkEndsTheWalk)
 {
-    Registry<Rec> r;
+    Registry<SlabRec> r;
     for (int i = 0; i < 5; ++i)
         r.Create(i);
     std::vector<int> seen;
-    for (Rec *x : r) {
+    for (SlabRec *x : r) {
         seen.push_back(x->id);
         if (x->id == 1)
             r.ClearItems();
@@ -123,20 +123,20 @@ TEST(RegistrySlabs, ClearingDuringAWalkEndsTheWalk)
 // handed in, whatever was destroyed, put back or sorted before.
 TEST(RegistrySlabs, UnorderedWalkMeetsEveryLiveObjectOnce)
 {
-    Registry<Rec> r;
-    std::vector<Rec *> made;
+    Registry<SlabRec> r;
+    std::vector<SlabRec *> made;
     for (int i = 0; i < 5000; ++i)
         made.push_back(r.Create(i));
-    Rec *handedIn = r.Append(new Rec(9000));
-    Rec *handedInDropped = r.Prepend(new Rec(9001));
+    SlabRec *handedIn = r.Append(new SlabRec(9000));
+    SlabRec *handedInDropped = r.Prepend(new SlabRec(9001));
     for (int i = 0; i < 5000; i += 4)
         r.Destroy(made[i]);
     r.Destroy(handedInDropped);
     r.Append(made[8]);  // one of its own, back in the order
-    r.Sort([](const Rec *a, const Rec *b) { return b->id - a->id; });
+    r.Sort([](const SlabRec *a, const SlabRec *b) { return b->id - a->id; });
 
     std::vector<int> met;
-    r.ForEachUnordered([&met](const Rec *x) { met.push_back(x->id); });
+    r.ForEachUnordered([&met](const SlabRec *x) { met.push_back(x->id); });
     std::vector<int> expected = Ids(r);
     std::sort(met.begin(), met.end());
     std::sort(expected.begin(), expected.end());
@@ -148,7 +148,7 @@ TEST(RegistrySlabs, UnorderedWalkMeetsEveryLiveObjectOnce)
 
     r.FreeAll();
     int after = 0;
-    r.ForEachUnordered([&after](const Rec *) { ++after; });
+    r.ForEachUnordered([&after](const SlabRec *) { ++after; });
     EXPECT_EQ(after, 0);
 }
 
@@ -156,20 +156,20 @@ TEST(RegistrySlabs, UnorderedWalkMeetsEveryLiveObjectOnce)
 // so what an unordered walk met can be put back in registry order.
 TEST(RegistrySlabs, PlacesPutAnUnorderedWalkBackInOrder)
 {
-    Registry<Rec> r;
-    std::vector<Rec *> made;
+    Registry<SlabRec> r;
+    std::vector<SlabRec *> made;
     for (int i = 0; i < 3000; ++i)
         made.push_back(r.Create((i * 7919) % 3000));
-    r.Sort([](const Rec *a, const Rec *b) { return a->id - b->id; });
+    r.Sort([](const SlabRec *a, const SlabRec *b) { return a->id - b->id; });
     for (int i = 0; i < 3000; i += 5)
         r.Destroy(made[i]);
     r.CreateFirst(-1);
-    r.Prepend(new Rec(-2));
+    r.Prepend(new SlabRec(-2));
     r.Create(5000);
     r.Append(made[0]);
 
     std::vector<std::pair<long long, int>> met;
-    r.ForEachUnorderedWithPlace([&met](const Rec *x, long long place) { met.emplace_back(place, x->id); });
+    r.ForEachUnorderedWithPlace([&met](const SlabRec *x, long long place) { met.emplace_back(place, x->id); });
     std::sort(met.begin(), met.end());
     std::vector<int> ids;
     for (const auto &m : met)

@@ -17,7 +17,7 @@
 
 namespace {
 // Remembers what the engine shows on the live screen.
-class RecordingFrontend : public Frontend {
+class CommentaryFrontend : public Frontend {
 public:
     std::string labels[5];
     int scoreLabelsRemoved = 0;
@@ -33,7 +33,7 @@ public:
 
 class LogsTest : public MatchTest {
 protected:
-    RecordingFrontend fe;
+    CommentaryFrontend fe;
     TEngine *g = nullptr;
     void SetUp() override
     {

@@ -149,7 +149,7 @@ TEST_F(PlayTest, TacticsAreTheClubsOwnAfterTheMatch)
 }
 
 namespace {
-class RecordingFrontend : public Frontend {
+class FrameCountingFrontend : public Frontend {
 public:
     int busyChanges = 0;
     int framesWithoutVsync = 0;
@@ -167,7 +167,7 @@ public:
 
 TEST_F(PlayTest, ASimulatedMatchIsABusyOperationWithFramesThatDoNotWait)
 {
-    RecordingFrontend fe;
+    FrameCountingFrontend fe;
     SetFrontend(&fe);
     pauseButtonHot = 1;
     Play(11);

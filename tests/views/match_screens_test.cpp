@@ -13,7 +13,7 @@
 
 namespace {
 
-ifsoGUI_MCListBox *ListNamed(const char *name) { return shell::GadgetAs<ifsoGUI_MCListBox>(name); }
+ifsoGUI_MCListBox *MatchListNamed(const char *name) { return shell::GadgetAs<ifsoGUI_MCListBox>(name); }
 
 TEST_F(MatchScreenTest, TheAdvanceStopsAtThePreviewWithBothLineUps)
 {
@@ -24,7 +24,7 @@ TEST_F(MatchScreenTest, TheAdvanceStopsAtThePreviewWithBothLineUps)
     EXPECT_FALSE(Shown("pnlMain"));
     EXPECT_EQ(simtodate, currentDay);
     for (auto [name, club] : {std::pair{"mclHomeSelection", f->hometeam}, std::pair{"mclAwaySelection", f->awayteam}}) {
-        ifsoGUI_MCListBox *list = ListNamed(name);
+        ifsoGUI_MCListBox *list = MatchListNamed(name);
         ASSERT_NE(list, nullptr);
         ASSERT_EQ(list->NumRows, 6) << name;
         for (int line = 0; line < 6; ++line)
@@ -33,7 +33,7 @@ TEST_F(MatchScreenTest, TheAdvanceStopsAtThePreviewWithBothLineUps)
                 EXPECT_EQ(list->GetCellValueString(k + 1, line), p ? p->lastname : "") << name << line << k;
             }
     }
-    const ifsoGUI_MCListBox *info = ListNamed("mclPreviewHomeInfo");
+    const ifsoGUI_MCListBox *info = MatchListNamed("mclPreviewHomeInfo");
     ASSERT_GE(info->NumRows, 5);
     EXPECT_EQ(info->GetCellValueString(0, 0), "   FORM");
     EXPECT_EQ(info->GetCellValueString(0, 2), "   INJURIES AND SUSPENSIONS");
@@ -76,7 +76,7 @@ TEST_F(MatchScreenTest, WatchPlaysToTheSirenAndTheBoxScoreAddsUp)
 
     LoadBoxScore(f);
     EXPECT_TRUE(Shown("pnlBoxScore"));
-    const ifsoGUI_MCListBox *score = ListNamed("mclBoxScoreScore");
+    const ifsoGUI_MCListBox *score = MatchListNamed("mclBoxScoreScore");
     ASSERT_EQ(score->NumRows, 2);
     EXPECT_EQ(score->GetCellValueString(5, 0), std::to_string(f->homescore));
     EXPECT_EQ(score->GetCellValueString(5, 1), std::to_string(f->awayscore));
@@ -84,7 +84,7 @@ TEST_F(MatchScreenTest, WatchPlaysToTheSirenAndTheBoxScoreAddsUp)
               std::to_string(f->homegoals[3]) + "." + std::to_string(f->homebehinds[3]));
 
     // Every player's goals add up to his side's; the sides' team lists too.
-    const ifsoGUI_MCListBox *players = ListNamed("mclBoxScorePlayerStats");
+    const ifsoGUI_MCListBox *players = MatchListNamed("mclBoxScorePlayerStats");
     ASSERT_EQ(players->NumRows, 44);
     int goals[2] = {0, 0};
     for (int row = 0; row < players->NumRows; ++row) {
@@ -93,7 +93,7 @@ TEST_F(MatchScreenTest, WatchPlaysToTheSirenAndTheBoxScoreAddsUp)
     }
     EXPECT_EQ(goals[0], f->homegoals[3]);
     EXPECT_EQ(goals[1], f->awaygoals[3]);
-    const ifsoGUI_MCListBox *stats = ListNamed("mclBoxScoreMatchStats");
+    const ifsoGUI_MCListBox *stats = MatchListNamed("mclBoxScoreMatchStats");
     ASSERT_EQ(stats->NumRows, 15);
     EXPECT_EQ(stats->GetCellValueString(1, 0), "Kicks");
     int kicks[2] = {0, 0};

@@ -4,6 +4,8 @@
 // button where a click reaches it, and Escape typed on the keyboard closes
 // the open dialog. Each case leaves a screenshot in the folder given as the
 // last argument.
+#include "tests/window/shot_folder.h"
+
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "screens/game_shell.h"
@@ -24,12 +26,6 @@
 
 namespace {
 namespace fs = std::filesystem;
-
-std::string &ShotFolder()
-{
-    static std::string folder = ".";
-    return folder;
-}
 
 class SmallScreenTest : public ::testing::Test {
 protected:

@@ -3,6 +3,8 @@
 // settings and documents folder with the small test scenario, driven through
 // the gadget kit's input by the project's screen driver, each step kept as a
 // screenshot <test>_<n>_<step>.png in ShotFolder().
+#include "tests/window/shot_folder.h"
+
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "screens/game_shell.h"
@@ -17,12 +19,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
-inline std::string &ShotFolder()
-{
-    static std::string folder = ".";
-    return folder;
-}
 
 class RealWindowTest : public ::testing::Test {
 protected:

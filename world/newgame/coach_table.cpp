@@ -4,20 +4,18 @@
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 
 namespace {
-enum CoachRoleCode { kSeniorCoach = 1, kListManager = 2, kDefence = 3, kMidfield = 4, kForwards = 5, kScout = 8 };
-
-TTeam *FirstClubWithId(int id)
-{
-    for (TTeam *t : TTeam::list)
-        if (t->id == id)
-            return t;
-    return nullptr;
-}
+using CoachRole::kSeniorCoach;
+using CoachRole::kListManager;
+using CoachRole::kDefence;
+using CoachRole::kMidfield;
+using CoachRole::kForwards;
+using CoachRole::kScout;
 
 // A column the row reaches (1-based), even when it is empty.
 bool Reaches(const TableRow &row, size_t column) { return row.Size() >= column; }

@@ -3,13 +3,14 @@
 
 #include "common/random.h"
 #include "world/newgame/table_fields.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/name_tables.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 namespace {
-constexpr int kRuck = 6;
+using PlayerPosition::kRuck;
 constexpr int kFollower = 7;
 
 // A list size read from a league table is trusted only this far, so that a
@@ -20,7 +21,6 @@ int LeagueLevel(const TTeam *club) { return club && club->league ? club->league-
 
 int Capped(int count) { return std::min(count, kMostPlayersPerList); }
 
-int AroundSkill(int skill) { return Rand(skill - 12, skill + 12); }
 }  // namespace
 
 TPlayer *TPlayer::CreatePlayer(int position, int kind, int gender, TTeam *club, int zoneClub, int bound1, int bound2,

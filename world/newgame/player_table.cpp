@@ -5,6 +5,7 @@
 
 #include "common/random.h"
 #include "common/table.h"
+#include "world/records/codes.h"
 #include "world/records/dates.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
@@ -14,15 +15,7 @@
 #include "world/records/team.h"
 
 namespace {
-constexpr int kRuck = 6;
-
-TTeam *FirstClubWithId(int id)
-{
-    for (TTeam *t : TTeam::list)
-        if (t->id == id)
-            return t;
-    return nullptr;
-}
+using PlayerPosition::kRuck;
 
 int BirthDate(const std::string &field)
 {
@@ -67,7 +60,6 @@ int KickAccuracy(int skill)
     return a;
 }
 
-int AroundSkill(int skill) { return Rand(skill - 12, skill + 12); }
 
 int Leadership()
 {

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "common/load_warnings.h"
+#include "common/random.h"
 #include "common/text.h"
+#include "world/records/team.h"
 
 namespace {
 std::string &CurrentSource()
@@ -131,3 +133,13 @@ size_t Utf8Length(std::string_view text)
             ++n;
     return n;
 }
+
+TTeam *FirstClubWithId(int id)
+{
+    for (TTeam *t : TTeam::list)
+        if (t->id == id)
+            return t;
+    return nullptr;
+}
+
+int AroundSkill(int skill) { return Rand(skill - 12, skill + 12); }

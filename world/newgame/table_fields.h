@@ -4,6 +4,8 @@
 
 #include "common/table.h"
 
+class TTeam;
+
 // Numbers read from a scenario or data table. A table may hold anything, and
 // the generators add, subtract and multiply what they read, so a number is
 // kept within +-100 million (far beyond any value a real table holds) and a
@@ -63,3 +65,8 @@ bool IsLooseEndMarker(const TableRow &row);
 
 // The number of characters (not bytes) of a UTF-8 text.
 size_t Utf8Length(std::string_view text);
+
+// The first club with an id a table names (tables may repeat an id), or none.
+TTeam *FirstClubWithId(int id);
+// A generated attribute near a table's skill: within 12 either side.
+int AroundSkill(int skill);

@@ -6,6 +6,7 @@
 #include "common/frontend.h"
 #include "season/market/list_exit.h"
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/news.h"
 #include "world/records/draft_pick.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-constexpr int kRookie = 1;
+using PlayerStatus::kRookie;
 
 std::string DraftName(int kind, const TLeague *league)
 {

@@ -1,6 +1,7 @@
 // Marking a draft's pool, and the fictional draftees that fill a thin
 // national draft.
 #include "common/frontend.h"
+#include "world/records/codes.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -9,8 +10,8 @@
 
 namespace {
 
-constexpr int kRetired = 3;
-constexpr int kSemiRetired = 6;
+using PlayerStatus::kRetired;
+using PlayerStatus::kSemiRetired;
 
 bool AtFeederClub(const TPlayer *p, const TLeague *l)
 {

@@ -1,6 +1,7 @@
 // Running a draft: the computer clubs pick at once by their scoring rule; a
 // human club's pick stops the draft until the draft screen goes on.
 #include "common/frontend.h"
+#include "world/records/codes.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int kRuck = 6;
+using PlayerPosition::kRuck;
 // Only the best few of the pool (by skill) are weighed for a pick.
 constexpr int kPlayersWeighed = 13;
 

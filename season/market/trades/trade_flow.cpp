@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "season/market/trades/trade_values.h"
 #include "world/records/coach.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/news.h"
 #include "world/records/player.h"
@@ -18,7 +19,7 @@ using namespace trades;
 
 namespace {
 
-constexpr int kStarter = 5;
+using PlayerRole::kStarter;
 
 int IntPower(int base, int exponent)
 {

@@ -1,5 +1,6 @@
 // A computer club's decision on a proposal when its countdown ends.
 #include "season/market/trades/trade_values.h"
+#include "world/records/codes.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -9,7 +10,7 @@ using namespace trades;
 
 namespace {
 
-constexpr int kProspect = 7;
+using PlayerRole::kProspect;
 
 // What a player is worth to the club giving him (price) and to the club
 // taking him (need), before the other player and the picks.
