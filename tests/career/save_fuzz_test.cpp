@@ -156,7 +156,7 @@ TEST_F(SaveFuzz, EverySeedOfTheCorpusIsASaveTheReaderTakes)
 // plays its first round.
 TEST_F(SaveFuzz, TheSeedsTheGameWritesAreOneOfEachLayoutAndLoad)
 {
-    const std::vector<fuzzing::SaveSeed> seeds = fuzzing::MakeSaveSeeds(KALLENDRA_FIXTURES_DIR, Path("seeds"), 28);
+    const std::vector<fuzzing::SaveSeed> seeds = fuzzing::MakeSaveSeeds(KALLENDRA_SOURCE_DIR, Path("seeds"), 28);
     ASSERT_EQ(seeds.size(), 3u);
     for (const fuzzing::SaveSeed &seed : seeds) {
         SCOPED_TRACE(seed.name);

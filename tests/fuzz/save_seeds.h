@@ -39,17 +39,16 @@ inline std::string WithoutCheck(const std::string &text)
     return out;
 }
 
-// The tiny world of `fixtures` (the folder of test scenarios) played `days`
-// days, with the user's coach at club 1, saved through `folder` in the layout
+// The tiny test world of the source tree `source` played `days` days, with
+// the user's coach at club 1, saved through `folder` in the layout
 // written now (checked, and keyed without the check) and in the older compact
 // one. Empty when the world cannot be made or saved.
-inline std::vector<SaveSeed> MakeSaveSeeds(const std::string &fixtures, const std::filesystem::path &folder,
-                                           int days)
+inline std::vector<SaveSeed> MakeSaveSeeds(const std::string &source, const std::filesystem::path &folder, int days)
 {
     RegisterGameBuiltinFiles();
     ResetToProgramStart();
-    SetDataRoot("");
-    SetScenarioRoot(fixtures);
+    SetDataRoot(source + "/GameMedia/Data");
+    SetScenarioRoot(source + "/tests/fixtures");
     SeedRand(2024);
     SeedCRand(1);
     NewGameOptions options;
@@ -75,6 +74,7 @@ inline std::vector<SaveSeed> MakeSaveSeeds(const std::string &fixtures, const st
     }
     ResetToProgramStart();
     SetScenarioRoot("");
+    SetDataRoot("");
     return seeds;
 }
 

@@ -1,6 +1,6 @@
 // Writes the save fuzz target's seeds into the folder given: the tiny world
-// on the eve of its first round (the fuzz run plays the round) and in the
-// middle of its season (statistics, news and logs to read).
+// on the eve of its season (the fuzz run plays its first days). A world
+// later in the season is twice the size and the fuzzer moves at half the pace.
 #include <cstdio>
 #include <filesystem>
 
@@ -14,14 +14,11 @@ int main(int argc, char **argv)
     }
     const std::filesystem::path folder = argv[1];
     int written = 0;
-    for (int days : {28, 70}) {
-        for (const fuzzing::SaveSeed &seed :
-             fuzzing::MakeSaveSeeds(std::string(KALLENDRA_SOURCE_DIR) + "/tests/fixtures", folder, days)) {
-            TextWriter out((folder / seed.name).string());
-            out.Write(seed.text);
-            written += out.Close() ? 1 : 0;
-        }
+    for (const fuzzing::SaveSeed &seed : fuzzing::MakeSaveSeeds(KALLENDRA_SOURCE_DIR, folder, 28)) {
+        TextWriter out((folder / seed.name).string());
+        out.Write(seed.text);
+        written += out.Close() ? 1 : 0;
     }
     std::printf("%d save seeds in %s\n", written, folder.c_str());
-    return written == 6 ? 0 : 1;
+    return written == 3 ? 0 : 1;
 }
