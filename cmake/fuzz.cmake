@@ -3,8 +3,9 @@
 # or by hand:
 #   CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKALLENDRA_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
 #   cmake --build build-fuzz --target fuzz-scenario_fuzz
-# Each target starts from its committed seed corpus, tests/fuzz/corpus/<target>/, and
-# keeps what it finds in build-fuzz/corpus/<target>/. ctest runs each for a short
+# Each target starts from its committed seed corpus, tests/fuzz/corpus/<target>/ (the save
+# target also from the saves the game writes at build time, build-fuzz/seeds/save_fuzz/),
+# and keeps what it finds in build-fuzz/corpus/<target>/. ctest runs each for a short
 # seeded while; the same harnesses run as seeded gtests in every build.
 if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   message(WARNING "KALLENDRA_FUZZ needs clang (libFuzzer); no fuzz targets are built")
@@ -82,6 +83,8 @@ foreach(src ${KALLENDRA_FUZZ_SOURCES})
   set(runs 500)
   if(name STREQUAL "scenario_fuzz")
     set(runs 40)
+  elseif(name STREQUAL "save_fuzz")
+    set(runs 100)  # a whole world loaded, played three days, saved and loaded again
   endif()
   # What it finds goes to a folder of the build (the first one named), never to the seeds.
   set(scratch ${CMAKE_BINARY_DIR}/corpus-short/${name})
