@@ -381,29 +381,35 @@ void Registry<T>::Reorder(const std::vector<T *> &objects)
         Relink(order);
 }
 
+// The bodies of the two below are guarded again inside: clang 14 instantiates
+// every member of an explicitly instantiated registry, whatever its constraint.
 template <class T>
 T *Registry<T>::FindById(int id)
     requires RegistryHasId<T>
 {
-    auto it = index_.find(id);
-    if (it != index_.end()) {
-        Node *n = it->second;
-        if (n->live && n->obj->id == id)
-            return n->obj;
-        index_.erase(it);
-    }
-    // Readers make an object first and write its id afterwards, so after
-    // a load most ids are unknown to the index. Indexing them all in one
-    // pass keeps re-linking a large world linear instead of quadratic.
-    if (index_.size() < count_)
-        return IndexAllAndFind(id);
-    for (Node *n = head_; n; n = n->next) {
-        if (n->obj->id == id) {
-            index_[id] = n;
-            return n->obj;
+    if constexpr (!RegistryHasId<T>) {
+        return nullptr;
+    } else {
+        auto it = index_.find(id);
+        if (it != index_.end()) {
+            Node *n = it->second;
+            if (n->live && n->obj->id == id)
+                return n->obj;
+            index_.erase(it);
         }
+        // Readers make an object first and write its id afterwards, so after
+        // a load most ids are unknown to the index. Indexing them all in one
+        // pass keeps re-linking a large world linear instead of quadratic.
+        if (index_.size() < count_)
+            return IndexAllAndFind(id);
+        for (Node *n = head_; n; n = n->next) {
+            if (n->obj->id == id) {
+                index_[id] = n;
+                return n->obj;
+            }
+        }
+        return nullptr;
     }
-    return nullptr;
 }
 
 template <class T>
@@ -411,13 +417,15 @@ T *Registry<T>::IndexAllAndFind(int id)
     requires RegistryHasId<T>
 {
     T *found = nullptr;
-    for (Node *n = head_; n; n = n->next) {
-        const int nid = n->obj->id;
-        auto [slot, added] = index_.try_emplace(nid, n);
-        if (!added && !(slot->second->live && slot->second->obj->id == nid))
-            slot->second = n;
-        if (!found && nid == id)
-            found = n->obj;
+    if constexpr (RegistryHasId<T>) {
+        for (Node *n = head_; n; n = n->next) {
+            const int nid = n->obj->id;
+            auto [slot, added] = index_.try_emplace(nid, n);
+            if (!added && !(slot->second->live && slot->second->obj->id == nid))
+                slot->second = n;
+            if (!found && nid == id)
+                found = n->obj;
+        }
     }
     return found;
 }

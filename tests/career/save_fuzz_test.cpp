@@ -4,6 +4,7 @@
 // reorder, repeat and swell whole blocks as well as bytes.
 #include "tests/career/save_world.h"
 #include "tests/fuzz/save_reader_input.h"
+#include "tests/fuzz/save_seeds.h"
 #include "tests/fuzz/seeded_run.h"
 
 #include "career/save/save_check.h"
@@ -146,6 +147,28 @@ TEST_F(SaveFuzz, EverySeedOfTheCorpusIsASaveTheReaderTakes)
         fuzzing::FeedSaveReader(reinterpret_cast<const uint8_t *>(seed.data()), seed.size());
     }
     EXPECT_TRUE(checked);
+    std::error_code ec;
+    std::filesystem::remove(fuzzing::SaveAgainPath(), ec);
+}
+
+// The fuzz build writes the save target's seeds with the game itself
+// (tests/fuzz/save_seeds.h): one of each layout, each a save that loads and
+// plays its first round.
+TEST_F(SaveFuzz, TheSeedsTheGameWritesAreOneOfEachLayoutAndLoad)
+{
+    const std::vector<fuzzing::SaveSeed> seeds = fuzzing::MakeSaveSeeds(KALLENDRA_SOURCE_DIR, Path("seeds"), 28);
+    ASSERT_EQ(seeds.size(), 3u);
+    for (const fuzzing::SaveSeed &seed : seeds) {
+        SCOPED_TRACE(seed.name);
+        const bool checked = save::FindCheckLine(seed.text).at != std::string::npos;
+        const bool compact = seed.text.find("\r\nvalues\t") != std::string::npos;
+        EXPECT_EQ(checked, seed.name.find("checked") != std::string::npos);
+        EXPECT_EQ(compact, seed.name.find("compact") != std::string::npos);
+        std::string message;
+        ResetToProgramStart();
+        EXPECT_TRUE(LoadGameText(seed.text, seed.name, &message, false)) << message;
+        fuzzing::FeedSaveReader(reinterpret_cast<const uint8_t *>(seed.text.data()), seed.text.size());
+    }
     std::error_code ec;
     std::filesystem::remove(fuzzing::SaveAgainPath(), ec);
 }

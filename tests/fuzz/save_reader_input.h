@@ -1,11 +1,13 @@
 #pragma once
 // One fuzz input through the save reader: the bytes are a save file's text.
-// The reader checks it, and a file it takes is built into a world, linked,
-// saved again and played on a few days, so that a value the reader let
-// through and the simulation cannot take is found too. Shared by the libFuzzer target and the seeded short run
-// kept in ctest.
+// The reader checks it, and a file it takes is built into a world, linked and
+// played on a few days, so that a value the reader let through and the
+// simulation cannot take is found too; the world is then saved and must load
+// again (a save the game cannot read back loses the career). Shared by the
+// libFuzzer target and the seeded short run kept in ctest.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -14,7 +16,9 @@
 #include "career/clear_all.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
+#include "common/text.h"
 #include "season/calendar/headless_run.h"
+#include "world/records/game_state.h"
 
 namespace fuzzing {
 
@@ -34,9 +38,16 @@ inline void FeedSaveReader(const uint8_t *data, size_t size)
     std::string message;
     // The tables that belong to no game are not read: the run has no data folder.
     if (LoadGameText(text, "fuzz.sav", &message, false)) {
-        SaveGameTo(SaveAgainPath(), false, &message);
+        autoSave = 0;  // a fuzzed world is never written over a save
         HeadlessRun run;
         run.AdvanceDays(3);
+        std::string again;
+        const bool saved = SaveGameTo(SaveAgainPath(), false, &message) && ReadWholeFile(SaveAgainPath(), again);
+        ResetToProgramStart();  // as a program started anew reads it
+        if (saved && !LoadGameText(again, "again.sav", &message, false)) {
+            std::fprintf(stderr, "%s\n", message.c_str());
+            __builtin_trap();
+        }
     }
     ResetToProgramStart();
 }
