@@ -283,11 +283,12 @@ TEST_F(PlayerOrderingTest, EveryCodeSortsAsTheComparisonDoes)
         p->lastname = "L" + std::to_string(in(0, 3));
         p->state = in(0, 1) ? "VIC" : "SA";
         p->SetTeam(clubs[static_cast<size_t>(in(0, 3))]);
-        for (int TPlayer::*field :
-             {&TPlayer::skill, &TPlayer::age, &TPlayer::injury, &TPlayer::position, &TPlayer::skill_ai,
-              &TPlayer::contract, &TPlayer::salary, &TPlayer::jumpernumber, &TPlayer::fatigue, &TPlayer::workethic,
-              &TPlayer::peak, &TPlayer::fatherson, &TPlayer::discipline, &TPlayer::leadership, &TPlayer::role,
-              &TPlayer::morale, &TPlayer::fitness, &TPlayer::height, &TPlayer::weight})
+        using Field = int TPlayer::*;
+        for (Field field : std::initializer_list<Field>{
+                 &TPlayer::skill, &TPlayer::age, &TPlayer::injury, &TPlayer::position, &TPlayer::skill_ai,
+                 &TPlayer::contract, &TPlayer::salary, &TPlayer::jumpernumber, &TPlayer::fatigue, &TPlayer::workethic,
+                 &TPlayer::peak, &TPlayer::fatherson, &TPlayer::discipline, &TPlayer::leadership, &TPlayer::role,
+                 &TPlayer::morale, &TPlayer::fitness, &TPlayer::height, &TPlayer::weight})
             p->*field = in(0, 4);
     }
     for (int code = -1; code <= 45; ++code) {
