@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -36,7 +37,7 @@ class Registry {
         T *obj = nullptr;
         Node *prev = nullptr;
         Node *next = nullptr;
-        long long place = 0;  // rises along the order (see ForEachUnorderedWithPlace)
+        long long place = 0;  // rises along the order (see ForEachUnordered)
         bool live = false;
     };
     struct Slot {
@@ -130,35 +131,36 @@ public:
     std::vector<T *> Snapshot() const;
 
     // Calls f(obj) for every live object once, in no set order (where they
-    // sit in memory). For walks whose outcome does not depend on the order
-    // (counts, sums, resets): after a sort the order's links jump all over
-    // memory, and in a large registry following them costs a cache miss an
-    // object, while this walk reads the slabs straight through. f must not
-    // create or destroy objects of this registry.
+    // sit in memory), or f(obj, place) when f takes the object's place too: a
+    // number that rises along the order, so sorting what was met by place
+    // gives it in registry order. For walks whose outcome does not depend on
+    // the order (counts, sums, resets): after a sort the order's links jump
+    // all over memory, and in a large registry following them costs a cache
+    // miss an object, while this walk reads the slabs straight through. f
+    // must not create or destroy objects of this registry.
     template <class F>
     void ForEachUnordered(F f) const
     {
-        slabs_.ForEach([&f](const Slot &slot) {
-            if (slot.node.live)
-                f(slot.node.obj);
-        });
+        const auto visit = [&f](const Node &n) {
+            if (!n.live)
+                return;
+            if constexpr (std::is_invocable_v<F &, T *, long long>)
+                f(n.obj, n.place);
+            else
+                f(n.obj);
+        };
+        slabs_.ForEach([&visit](const Slot &slot) { visit(slot.node); });
         for (const auto &n : nodeStore_)
-            if (n->live)
-                f(n->obj);
+            visit(*n);
     }
 
-    // The same walk, with each object's place: a number that rises along the
-    // order, so sorting what was met by place gives it in registry order.
-    template <class F>
-    void ForEachUnorderedWithPlace(F f) const
+    // The first live object after obj in the order (obj may have been
+    // destroyed since: a walk standing on it goes on from here), or end()
+    // when obj is not of this registry.
+    iterator After(const T *obj) const
     {
-        slabs_.ForEach([&f](const Slot &slot) {
-            if (slot.node.live)
-                f(slot.node.obj, slot.node.place);
-        });
-        for (const auto &n : nodeStore_)
-            if (n->live)
-                f(n->obj, n->place);
+        const Node *n = NodeOf(obj);
+        return iterator(n ? NextLive(n->next) : nullptr);
     }
 
     // Stable sort by a comparison returning negative, 0 or positive.

@@ -152,13 +152,14 @@ void HandleOffer(TContract *O, int v)
     const int d = SeniorListSize(T);
     const long long payroll = static_cast<long long>(T->salary) + O->salary;
     const bool ownLastYear = T == P->team && P->contract == 1;
-    const std::string name = FullName(P);
+    // Only an offer taken back names him: not made for every offer every day.
+    const auto name = [P] { return FullName(P); };
 
     if (O->decision >= 1 && T->leagueid != v) {
         if (payroll > L->salarycap) {
             if (!ownLastYear)
                 Rescind(O, P->lastname + " cannot be signed due to salary cap limits",
-                        "Your offer to sign " + name +
+                        "Your offer to sign " + name() +
                             " has been rejected by the league office because you already breach the league's salary cap.");
             return;
         }
@@ -166,7 +167,7 @@ void HandleOffer(TContract *O, int v)
                               (L->freeagencyperiod == 1 && d > pot);
         if (overList)
             Rescind(O, P->lastname + " cannot be signed due to player limits",
-                    "Your offer to sign " + name +
+                    "Your offer to sign " + name() +
                         " has been rejected by the league office because you already have too many players on your list.");
         return;
     }
@@ -192,7 +193,7 @@ void HandleOffer(TContract *O, int v)
     if (UserControlled(T)) {
         if (d >= pot)
             Rescind(O, P->lastname + " offer rescinded",
-                    "The contract offer you made to " + name +
+                    "The contract offer you made to " + name() +
                         " has been rescinded. Either the contract has been offered outside the current free agency "
                         "period or you already have too many players on your team.");
         else if (period != 3)
@@ -215,20 +216,60 @@ void HandleOffer(TContract *O, int v)
     Lead(O, P, w, false);
 }
 
+// Walks of every offer meet a player each, scattered over memory (a world of
+// many free agents holds tens of thousands of offers): a second walk some
+// offers ahead asks for the memory of the players to come. Only a hint: an
+// offer it passes may be taken back before the walk reaches it (its memory
+// stays until the world is freed).
+constexpr int kOffersAhead = 8;
+
+class OfferAhead {
+public:
+    OfferAhead() : at_(TContract::list.begin())
+    {
+        for (int k = 0; k < kOffersAhead; ++k)
+            Step();
+    }
+    // Asks for the memory of the next player ahead and moves on one offer.
+    template <class... Fields>
+    void Prefetch(Fields TPlayer::*...fields)
+    {
+        if (at_ == TContract::list.end())
+            return;
+        if (const TPlayer *p = (*at_)->player)
+            (__builtin_prefetch(&(p->*fields)), ...);
+        Step();
+    }
+
+private:
+    void Step()
+    {
+        if (at_ != TContract::list.end())
+            ++at_;
+    }
+    Registry<TContract>::iterator at_;
+};
+
 void RecountAllOffers()
 {
     TPlayer::list.ForEachUnordered([](TPlayer *p) { p->contractoffers = 0; });
-    for (const TContract *o : TContract::list)
+    OfferAhead ahead;
+    for (const TContract *o : TContract::list) {
+        ahead.Prefetch(&TPlayer::contractoffers);
         if (o->player && IsFreeAgentOffer(o))
             ++o->player->contractoffers;
+    }
 }
 }  // namespace
 
 void TContract::UpdateContracts(int leagueId)
 {
+    OfferAhead ahead;
     for (auto it = list.begin(); it != list.end();) {
         TContract *O = *it;
         ++it;
+        ahead.Prefetch(&TPlayer::team, &TPlayer::contractweight, &TPlayer::contractextension, &TPlayer::greed,
+                       &TPlayer::state);
         HandleOffer(O, leagueId);
     }
     RecountAllOffers();

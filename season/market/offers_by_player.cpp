@@ -72,3 +72,13 @@ int CountOffersOf(const TPlayer *player, bool (*which)(const TContract *))
             ++n;
     return n;
 }
+
+std::vector<TContract *> LiveOffersOf(const TPlayer *player)
+{
+    std::vector<TContract *> live;
+    if (const std::vector<const TContract *> *offers = Index().Of(player))
+        for (const TContract *o : *offers)
+            if (o->player == player && TContract::list.Contains(o))
+                live.push_back(const_cast<TContract *>(o));
+    return live;
+}

@@ -2,6 +2,8 @@
 // Each player's pending offers, for counting them without a walk of every
 // contract: in free agency a world of many unattached players holds tens of
 // thousands of offers, and an offer is counted each time one is made.
+#include <vector>
+
 class TContract;
 class TPlayer;
 
@@ -10,3 +12,6 @@ class TPlayer;
 // the offer is made (or by the load's relinking, before anything counts)
 // and never changed.
 int CountOffersOf(const TPlayer *player, bool (*which)(const TContract *));
+
+// The live offers to the player, in no set order.
+std::vector<TContract *> LiveOffersOf(const TPlayer *player);

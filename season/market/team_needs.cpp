@@ -2,6 +2,7 @@
 // league, what it wants in the market and its cap room.
 #include <array>
 
+#include "world/records/club_player_lists.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -76,9 +77,8 @@ void TLeague::UpdateTeamNeeds()
                 club->top24[k] = 0;
     }
     TPlayer::SortList(kPlayersBySkill);
-    for (const TPlayer *p : TPlayer::list)
-        if (p->team && mine(p->team))
-            CountPlayer(*p->team, *p);
+    for (const TPlayer *p : PlayersInOrder([&](const TPlayer &q) { return q.team && mine(q.team); }))
+        CountPlayer(*p->team, *p);
 
     // Rank by best player; the totals give the league's average best player.
     std::array<int, 7> bestTotal{};

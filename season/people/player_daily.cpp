@@ -1,10 +1,13 @@
 // The daily pass over every player: birthdays, projections, contract
 // decisions, family, training, the weekly reset and the healing of injuries.
 #include <algorithm>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "common/parallel_jobs.h"
 #include "common/random.h"
+#include "season/people/idle_training.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 #include "world/records/player.h"
@@ -28,15 +31,120 @@ int BirthdayOfToday()
     return leap && currentDay > 60 ? currentDay - 1 : currentDay;
 }
 
-// Asks for the memory the day's step reads first of a player (each field
-// named here sits in another part of the record).
-void Prefetch(const TPlayer *p)
+struct Today {
+    int weekday = 0;
+    int birthday = 0;
+    bool projections = false;
+};
+
+// One player's day, step by step.
+void DayOf(TPlayer *p, const Today &t)
 {
-    __builtin_prefetch(&p->birthdate);
-    __builtin_prefetch(&p->contractdecision);
-    __builtin_prefetch(&p->team);
-    __builtin_prefetch(&p->fatigue);
-    __builtin_prefetch(&p->canbepregnant);
+    if (p->birthdate == t.birthday) {
+        p->UpdateAge();
+        p->UpdateWorkEthic();
+    }
+    if (t.projections)
+        p->GetFutureSkillEstimate();
+    p->ContractDecisionStep();
+    p->UpdatePregnancy();
+    p->DoTraining(t.weekday);
+    p->CheckForContractOffers();
+    p->CheckForContractRenewal();
+    if (t.weekday == Monday) {
+        p->ResetWeeklyTrainingIndicator();
+        p->UpdateTraining();
+    } else if (t.weekday == Tuesday) {
+        p->UpdateSkill();
+    }
+    p->HealInjury();
+    if (p->injurylist > 0 || p->injurylist == -1)
+        p->DailyInjuryListStep();
+}
+
+// A day on which every step but his idle training does nothing for him: no
+// club, no birthday, no decision due, no pregnancy begun or under way, no
+// injury, not on the injury list, no clubs' interest to answer.
+bool IdleToday(const TPlayer &p, const Today &t)
+{
+    return !p.team && p.birthdate != t.birthday && p.contractdecision <= 0 && p.pregnant < 1 &&
+           !(p.canbepregnant > 0 && p.desiredchildren > 0 && p.pregnant == 0) && p.injury <= 0 &&
+           !(p.injurylist > 0 || p.injurylist == -1) && (p.interestedteams.empty() || p.contractoffers != 0);
+}
+
+// An idle player's day after its draw: the same steps as DayOf in the same
+// order, without those that do nothing for him; it draws nothing.
+void IdleDayOf(TPlayer *p, const Today &t, int weakened)
+{
+    if (t.projections)
+        p->GetFutureSkillEstimate();
+    IdleTraining(*p, weakened);
+    if (t.weekday == Monday) {
+        p->ResetWeeklyTrainingIndicator();
+        p->UpdateTraining();
+    } else if (t.weekday == Tuesday) {
+        p->UpdateSkill();
+    }
+}
+
+// The players' day with the order known. In a large world most players are
+// idle and the day's walk would be spent waiting for their memory, one player
+// at a time. So the pass goes in three steps: which players are idle today
+// and what their draw needs, read side by side on several threads; the walk
+// in order, which draws for the idle from those few numbers and runs every
+// other player's day in full; then the rest of the idle players' days, side
+// by side again. No one's day reads or writes another idle player's record,
+// so the world comes out as from the one walk. Should a day change the
+// registry (a player made or taken out), the rest of the walk follows its
+// links as ever.
+void DayWithKnownOrder(const std::vector<TPlayer *> &order, const Today &t)
+{
+    struct Idle {
+        IdleDecline decline;
+        bool idle = false;
+    };
+    constexpr size_t kChunk = 2048;
+    constexpr size_t kThreadsFrom = 4 * kChunk;  // smaller worlds stay on this thread
+    const size_t n = order.size();
+    const size_t chunks = (n + kChunk - 1) / kChunk;
+    const int threads =
+        n < kThreadsFrom ? 1 : static_cast<int>(std::min<size_t>(std::max(1u, std::thread::hardware_concurrency()), chunks));
+    const auto eachInChunk = [n](size_t chunk, auto f) {
+        for (size_t i = chunk * kChunk; i < std::min(n, (chunk + 1) * kChunk); ++i)
+            f(i);
+    };
+
+    std::vector<Idle> idle(n);
+    RunJobs(chunks, threads, [&](size_t chunk) {
+        eachInChunk(chunk, [&](size_t i) {
+            if (IdleToday(*order[i], t))
+                idle[i] = {IdleDeclineOf(*order[i]), true};
+        });
+    });
+
+    std::vector<int> weakened(n, 0);
+    const PlayerOrderStamp start = PlayerOrderNow();
+    size_t walked = n;
+    for (size_t i = 0; i < n; ++i) {
+        if (idle[i].idle) {
+            weakened[i] = DrawIdleDecline(idle[i].decline);
+            continue;
+        }
+        DayOf(order[i], t);
+        if (PlayerOrderNow() != start) {
+            for (auto it = TPlayer::list.After(order[i]); it != TPlayer::list.end(); ++it)
+                DayOf(*it, t);
+            walked = i + 1;
+            break;
+        }
+    }
+
+    RunJobs(chunks, threads, [&](size_t chunk) {
+        eachInChunk(chunk, [&](size_t i) {
+            if (i < walked && idle[i].idle)
+                IdleDayOf(order[i], t, weakened[i]);
+        });
+    });
 }
 }  // namespace
 
@@ -73,54 +181,21 @@ void TPlayer::HealInjury()
 
 void TPlayer::PerformDailyUpdates()
 {
-    const int weekday = GetWeekday(currentYear, currentDay);
-    const int birthday = BirthdayOfToday();
-    const bool projections = currentDay % 30 == 0;
-    // In a large world most of the pass is spent waiting for each player's
-    // memory (the registry's order jumps all over it). The pass follows the
-    // registry's links as ever, but asks for the memory of the players some
-    // places ahead in the order as remembered (only reads: a remembered order
-    // gone stale, or a player taken out meanwhile, costs a wasted request).
-    // Without one, the order met is remembered for the next day.
-    constexpr size_t kAhead = 12;
-    const PlayerOrderStamp start = PlayerOrderNow();
-    const std::vector<TPlayer *> *known = KnownPlayerOrder();
-    std::vector<TPlayer *> seen;
-    if (!known)
-        seen.reserve(list.Count());
-    size_t i = 0;
-    for (TPlayer *p : list) {
-        if (known) {
-            if (i + kAhead < known->size()) {
-                const TPlayer *next = (*known)[i + kAhead];
-                PrefetchPlayerLink(next);
-                Prefetch(next);
-            }
-            ++i;
-        } else {
-            seen.push_back(p);
-        }
-        if (p->birthdate == birthday) {
-            p->UpdateAge();
-            p->UpdateWorkEthic();
-        }
-        if (projections)
-            p->GetFutureSkillEstimate();
-        p->ContractDecisionStep();
-        p->UpdatePregnancy();
-        p->DoTraining(weekday);
-        p->CheckForContractOffers();
-        p->CheckForContractRenewal();
-        if (weekday == Monday) {
-            p->ResetWeeklyTrainingIndicator();
-            p->UpdateTraining();
-        } else if (weekday == Tuesday) {
-            p->UpdateSkill();
-        }
-        p->HealInjury();
-        if (p->injurylist > 0 || p->injurylist == -1)
-            p->DailyInjuryListStep();
+    const Today today{GetWeekday(currentYear, currentDay), BirthdayOfToday(), currentDay % 30 == 0};
+    if (const std::vector<TPlayer *> *known = KnownPlayerOrder()) {
+        // A copy: a day may remember another order meanwhile.
+        DayWithKnownOrder(std::vector<TPlayer *>(*known), today);
+        return;
     }
-    if (!known && PlayerOrderNow() == start)
+    // Without it the walk follows the links, and the order met is
+    // remembered for the next day.
+    const PlayerOrderStamp start = PlayerOrderNow();
+    std::vector<TPlayer *> seen;
+    seen.reserve(list.Count());
+    for (TPlayer *p : list) {
+        seen.push_back(p);
+        DayOf(p, today);
+    }
+    if (PlayerOrderNow() == start)
         LearnPlayerOrder(std::move(seen), start);
 }

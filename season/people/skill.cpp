@@ -157,7 +157,11 @@ void TPlayer::WeakenRandomSkill(int index)
     int r = Rand(1, 17);
     if (index > 0)
         r = index;
+    WeakenAttribute(r);
+}
 
+void TPlayer::WeakenAttribute(int r)
+{
     // Stamina declines like every other attribute: otherwise it could only
     // ever rise over a career.
     int *attr = Attribute(r);

@@ -12,6 +12,7 @@
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "season/people/idle_training.h"
 
 namespace {
 enum { kSeason = 2, kFinals = 3, kOffseason = 4 };
@@ -143,24 +144,47 @@ void OffseasonDay(TPlayer &p, int weekday)
     if (p.workethic > Rand(0, 1000))
         p.fitness = std::min(p.fitness + 1, kFitnessCap);
 }
+
+// The day's rest, which every player has before his training.
+void RestForTheDay(TPlayer &p)
+{
+    Recover(p, 12);
+    if (p.injury >= 8) {
+        p.fatigue = std::min(p.fatigue, 80 - p.injury);
+        if (p.fatigue <= 9)
+            p.fatigue = 10;
+    }
+}
 }  // namespace
+
+IdleDecline IdleDeclineOf(const TPlayer &p)
+{
+    // Idleness wears a player down no faster before his peak than at it:
+    // counted from the peak, the draw of a youngster years short of it had
+    // no room left and took a point off him every single day, so the zoned
+    // youngsters waiting for a club withered in the zone.
+    return {500 - 65 * std::min(p.peak - p.age, 0), 39 - 3 * p.workethic};
+}
+
+int DrawIdleDecline(const IdleDecline &d)
+{
+    // As Decline and WeakenRandomSkill(0) draw: the attribute comes second.
+    return Rand(1, d.bound) <= d.mark ? Rand(1, 17) : 0;
+}
+
+void IdleTraining(TPlayer &p, int weakened)
+{
+    RestForTheDay(p);
+    p.WeakenAttribute(weakened);
+}
 
 void TPlayer::DoTraining(int weekday)
 {
-    Recover(*this, 12);
-    if (injury >= 8) {
-        fatigue = std::min(fatigue, 80 - injury);
-        if (fatigue <= 9)
-            fatigue = 10;
-    }
     if (!team) {
-        // Idleness wears a player down no faster before his peak than at
-        // it: counted from the peak, the draw of a youngster years short of
-        // it had no room left and took a point off him every single day, so
-        // the zoned youngsters waiting for a club withered in the zone.
-        Decline(*this, 500 - 65 * std::min(peak - age, 0));
+        IdleTraining(*this, DrawIdleDecline(IdleDeclineOf(*this)));
         return;
     }
+    RestForTheDay(*this);
     if (injury > 0 && !IsSuspended(*this)) {
         Decline(*this, DeclineBound(*this, 680));
         return;

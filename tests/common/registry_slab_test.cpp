@@ -169,7 +169,7 @@ TEST(RegistrySlabs, PlacesPutAnUnorderedWalkBackInOrder)
     r.Append(made[0]);
 
     std::vector<std::pair<long long, int>> met;
-    r.ForEachUnorderedWithPlace([&met](const SlabRec *x, long long place) { met.emplace_back(place, x->id); });
+    r.ForEachUnordered([&met](const SlabRec *x, long long place) { met.emplace_back(place, x->id); });
     std::sort(met.begin(), met.end());
     std::vector<int> ids;
     for (const auto &m : met)

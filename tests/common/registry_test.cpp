@@ -89,6 +89,31 @@ TEST(Registry, WalkThatDestroysGoesOnWithTheFollower)
     EXPECT_EQ(visited, 4);
 }
 
+// A walk can take up the order after any object, as the registry's own walk
+// standing on it would go on: also after one destroyed meanwhile.
+TEST(Registry, AfterGoesOnAsAWalkStandingThere)
+{
+    Registry<Item> r;
+    std::vector<Item *> made;
+    for (int i = 1; i <= 5; ++i)
+        made.push_back(r.Create(i));
+    Item *handedIn = r.Append(new Item(6));
+    const auto rest = [&r](const Item *from) {
+        std::vector<int> out;
+        for (auto it = r.After(from); it != r.end(); ++it)
+            out.push_back((*it)->id);
+        return out;
+    };
+    EXPECT_EQ(rest(made[1]), (std::vector<int>{3, 4, 5, 6}));
+    EXPECT_EQ(rest(handedIn), std::vector<int>{});
+    r.Destroy(made[2]);
+    r.Destroy(made[3]);
+    EXPECT_EQ(rest(made[2]), (std::vector<int>{5, 6})) << "the destroyed one's followers, less the destroyed";
+    EXPECT_EQ(rest(made[4]), (std::vector<int>{6}));
+    Item stranger(9);
+    EXPECT_EQ(rest(&stranger), std::vector<int>{});
+}
+
 TEST(Registry, SortIsStableAndAscending)
 {
     Registry<Item> r;

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -262,4 +264,43 @@ TEST_F(PlayerOrderingTest, TheRememberedOrderFollowsTheRegistry)
     EXPECT_EQ(KnownPlayerOrder(), nullptr);
     EXPECT_EQ(SortedBy(21), "P2 P4 P5 P6 P1");
     EXPECT_EQ(remembered(), TPlayer::list.Snapshot());
+}
+
+// Every code sorts as a stable sort by the comparison itself would, from any
+// order: many players, few values (ties everywhere), several clubs and none.
+TEST_F(PlayerOrderingTest, EveryCodeSortsAsTheComparisonDoes)
+{
+    std::vector<TTeam *> clubs{nullptr};
+    for (int id : {30, 10, 20}) {
+        clubs.push_back(TTeam::New());
+        clubs.back()->id = id;
+    }
+    std::mt19937 pick(5);
+    const auto in = [&pick](int low, int high) { return std::uniform_int_distribution<int>(low, high)(pick); };
+    for (int i = 0; i < 400; ++i) {
+        TPlayer *p = TPlayer::New();
+        p->firstname = "N" + std::to_string(in(0, 3));
+        p->lastname = "L" + std::to_string(in(0, 3));
+        p->state = in(0, 1) ? "VIC" : "SA";
+        p->SetTeam(clubs[static_cast<size_t>(in(0, 3))]);
+        using Field = int TPlayer::*;
+        for (Field field : std::initializer_list<Field>{
+                 &TPlayer::skill, &TPlayer::age, &TPlayer::injury, &TPlayer::position, &TPlayer::skill_ai,
+                 &TPlayer::contract, &TPlayer::salary, &TPlayer::jumpernumber, &TPlayer::fatigue, &TPlayer::workethic,
+                 &TPlayer::peak, &TPlayer::fatherson, &TPlayer::discipline, &TPlayer::leadership, &TPlayer::role,
+                 &TPlayer::morale, &TPlayer::fitness, &TPlayer::height, &TPlayer::weight})
+            p->*field = in(0, 4);
+    }
+    for (int code = -1; code <= 45; ++code) {
+        // From a shuffled order, so that every sort has work to do.
+        std::vector<TPlayer *> start = TPlayer::list.Snapshot();
+        std::shuffle(start.begin(), start.end(), pick);
+        TPlayer::list.Reorder(start);
+        TPlayer::playersort = code;
+        std::vector<TPlayer *> expected = start;
+        std::stable_sort(expected.begin(), expected.end(),
+                         [](const TPlayer *a, const TPlayer *b) { return a->Compare(b) < 0; });
+        TPlayer::SortList(code);
+        EXPECT_EQ(TPlayer::list.Snapshot(), expected) << "code " << code;
+    }
 }

@@ -37,17 +37,8 @@ void AddPlayersToEveryLeague()
     for (TTeam *club : TTeam::list)
         if (listed(club->league))
             club->playerlist.clear();
-    // Runs every day over the whole world, where most players may have no
-    // club: those at clubs are picked up in memory order, then put in
-    // registry order by their places.
-    std::vector<std::pair<long long, TPlayer *>> atClubs;
-    TPlayer::list.ForEachUnorderedWithPlace([&](TPlayer *p, long long place) {
-        if (p->team && listed(p->team->league))
-            atClubs.emplace_back(place, p);
-    });
-    std::sort(atClubs.begin(), atClubs.end(),
-              [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[place, p] : atClubs) {
+    // Runs every day over the whole world, where most players may have no club.
+    for (TPlayer *p : PlayersInOrder([&](const TPlayer &q) { return q.team && listed(q.team->league); })) {
         p->team->playerlist.push_back(p);
         p->freeagencylevel = p->team->league->level;
     }

@@ -215,7 +215,8 @@ public:
     void UpdateSkill();
     void GetFutureSkillEstimate();
     void ImproveRandomSkill(int index);  // 1..17 names the attribute, 0 or below draws it
-    void WeakenRandomSkill(int index);
+    void WeakenRandomSkill(int index);  // draws the attribute even when index names it
+    void WeakenAttribute(int index);    // 1..17 a step down; any other index nothing
     std::string MoraleString() const;
 
     // ---- Statistics roll-up after a match: declarations added here ----

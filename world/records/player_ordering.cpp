@@ -3,6 +3,7 @@
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstdint>
 #include <string>
@@ -160,6 +161,52 @@ bool HasLeadingKeys(int code)
     }
 }
 
+// The codes LeadingKeys orders by text (names, states); their sort compares.
+bool HasTextKeys(int code) { return code == 6 || code == 27 || code == 39 || code == 40; }
+
+// The keys of an order of numbers only, as one key compared whole: what
+// LeadingKeys compares, then skill, highest first; a key compared highest
+// first goes in negated, an unused one as 0. The orders with leading keys
+// but no text.
+using NumberKey = std::array<int64_t, 4>;
+NumberKey NumberKeyOf(int code, const TPlayer &p)
+{
+    const int64_t s = -int64_t{p.skill};
+    switch (code) {
+    case 3: return {-int64_t{p.age}, s};
+    case 4: return {ClubKey(p), p.injury, p.position, s};
+    case 5: return {p.position, s};
+    case 7: return {ClubKey(p), p.position, s};
+    case 8: return {p.injury, -int64_t{p.skill_ai}, s};
+    case 9:
+    case 12: return {-int64_t{p.contract}, s};
+    case 10: return {p.salary, s};
+    case 11: return {ClubKey(p), p.jumpernumber, s};
+    case 14:
+    case 34: return {-int64_t{p.fatigue}, s};
+    case 17:
+    case 25: return {Potential(p), s};
+    case 18: return {p.fatherson, ClubKey(p), s};
+    case 19: return {p.teamid, s};
+    case 20: return {-DraftValue(p), s};
+    case 22: return {p.contract, s};
+    case 23: return {-int64_t{p.salary}, s};
+    case 24: return {ClubKey(p), -LeadershipScore(p), s};
+    case 26: return {-Potential(p), s};
+    case 28: return {p.age, s};
+    case 29: return {-int64_t{p.morale}, s};
+    case 30: return {p.morale, s};
+    case 31: return {p.fitness, s};
+    case 32: return {-int64_t{p.fitness}, s};
+    case 33: return {p.fatigue, s};
+    case 41: return {-int64_t{p.height}, s};
+    case 42: return {p.height, s};
+    case 43: return {-int64_t{p.weight}, s};
+    case 44: return {p.weight, s};
+    default: return {s};  // not such an order
+    }
+}
+
 // Calls f(p) for every player in registry order. With the order remembered
 // the walk reads it from there and asks for the fields of players ahead
 // (the key walks below read one or two fields a player, and in a large world
@@ -238,14 +285,17 @@ void TPlayer::SortList(int code)
 {
     playersort = code;
     // The registry is sorted many times a day, mostly by skill and mostly
-    // when it is in that order already: those orders go by key, the others
-    // skip a sort that would change nothing.
+    // when it is in that order already: every order of numbers goes by key
+    // (a stable sort by the whole key gives the comparison's order), those by
+    // text compare, skipping a sort that would change nothing.
     if (code == 16)
         SortByKey([](const TPlayer &p) { return std::pair(ClubKey(p), int64_t{p.skill}); });
     else if (code == 21)
         SortByKey([](const TPlayer &p) { return int64_t{p.skill}; });
     else if (!HasLeadingKeys(code))
         SortByKey([](const TPlayer &p) { return -int64_t{p.skill}; });
+    else if (!HasTextKeys(code))
+        SortByKey([code](const TPlayer &p) { return NumberKeyOf(code, p); });
     else if (!IsSorted()) {
         list.Sort([](const TPlayer *a, const TPlayer *b) { return a->Compare(b); });
         LearnPlayerOrder(list.Snapshot(), PlayerOrderNow());

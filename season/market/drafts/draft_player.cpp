@@ -5,6 +5,7 @@
 
 #include "common/frontend.h"
 #include "season/market/list_exit.h"
+#include "season/market/offers_by_player.h"
 #include "world/records/coach.h"
 #include "world/records/codes.h"
 #include "world/records/contract.h"
@@ -67,9 +68,10 @@ void LapseOffers(TPlayer *p)
             TNews::CreateNews(article[0], article[1], -1, -1, -1, club->headcoach->id, 1);
         }
     }
-    for (TContract *o : TContract::list.Snapshot())
-        if (o->player == p)
-            o->Destroy();
+    // By his own offers, not a walk of every offer for each draftee: a world
+    // of many free agents holds tens of thousands of them.
+    for (TContract *o : LiveOffersOf(p))
+        o->Destroy();
     p->contractoffer = nullptr;
     p->contractweight = 0;
     p->contractoffers = 0;
