@@ -51,7 +51,7 @@ std::string BundledDataFolder()
 }
 
 // Ends the program without freeing the world object by object, which takes
-// about a second a simulated season; the sanitizer build frees it all so the
+// about a second a simulated season (loaded or played); the sanitizer build frees it all so the
 // leak checker sees every record go.
 int ExitLeavingTheWorld(int code)
 {
@@ -194,7 +194,8 @@ int RunGame(const SimArgs &args)
         return 1;
     }
     std::fputs(WorldSummary().c_str(), stdout);
-    return 0;
+    // A loaded career is as big as a played one.
+    return ExitLeavingTheWorld(0);
 }
 
 int Run(int argc, char **argv)

@@ -1,10 +1,13 @@
 #pragma once
+#include "common/parallel_jobs.h"
 #include "common/slab_store.h"
 #include "common/stable_sort.h"
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -80,6 +83,12 @@ public:
     {
         return Link(Make(std::forward<Args>(args)...), nullptr, head_);
     }
+
+    // Makes `count` objects and appends them in order, as `count` calls of
+    // Create() would; `out` gets them in that order. They are built on up to
+    // `threads` threads: a load makes hundreds of thousands at once, and
+    // building them is mostly the first use of their memory.
+    void CreateRun(T **out, size_t count, int threads);
 
     // Takes ownership of a heap object and links it at the end / the front
     // (an object already in the order stays where it is).
@@ -251,6 +260,58 @@ template <class T>
 Registry<T>::~Registry()
 {
     DestroyMade();
+}
+
+template <class T>
+void Registry<T>::CreateRun(T **out, size_t count, int threads)
+{
+    constexpr size_t kPiece = 2048;  // objects a thread builds at a time
+    struct Piece {
+        Slot *slots;
+        size_t count, first;
+    };
+    // Asked for before the slots: from AddRun on, every slot must be built.
+    std::vector<Piece> pieces;
+    pieces.reserve(count / kPiece + 3);
+    std::vector<char> built(count / kPiece + 3, 0);
+    size_t first = 0;
+    for (const auto &[slots, n] : slabs_.AddRun(count)) {
+        for (size_t at = 0; at < n; at += kPiece)
+            pieces.push_back({slots + at, std::min(kPiece, n - at), first + at});
+        first += n;
+    }
+    std::mutex failureMutex;
+    std::exception_ptr failure;
+    const auto build = [&](size_t k) {
+        const Piece &p = pieces[k];
+        for (size_t i = 0; i < p.count; ++i) {
+            Slot *slot = ::new (static_cast<void *>(p.slots + i)) Slot;
+            out[p.first + i] = nullptr;
+            try {
+                slot->node.obj = ::new (static_cast<void *>(slot->storage)) T();
+                out[p.first + i] = slot->node.obj;
+            } catch (...) {
+                std::lock_guard lock(failureMutex);
+                if (!failure)
+                    failure = std::current_exception();
+            }
+        }
+        built[k] = 1;
+    };
+    try {
+        RunJobs(pieces.size(), threads, build);
+    } catch (...) {
+        // No thread could run them: the slots left are built here, empty.
+        for (size_t k = 0; k < pieces.size(); ++k)
+            for (size_t i = 0; !built[k] && i < pieces[k].count; ++i)
+                ::new (static_cast<void *>(pieces[k].slots + i)) Slot;
+        throw;
+    }
+    if (failure)
+        std::rethrow_exception(failure);  // the objects made stay unlinked until FreeAll
+    for (const Piece &p : pieces)
+        for (size_t i = 0; i < p.count; ++i)
+            Link(&p.slots[i].node, tail_, nullptr);
 }
 
 template <class T>

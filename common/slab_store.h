@@ -4,6 +4,8 @@
 // freed, in a few hundred allocations. A slot keeps its address until the
 // whole store is freed; which slot an address belongs to is found from the
 // blocks' address ranges.
+#include "common/large_pages.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -29,6 +31,32 @@ public:
         Slot *slot = ::new (static_cast<void *>(b.slots + b.used)) Slot;
         ++b.used;
         return slot;
+    }
+
+    // `count` slots at the end of the store, as runs of adjacent slots in
+    // order, left unbuilt: the caller builds every one of them (a placement
+    // new of Slot, which must not throw) before the store is used again. A
+    // big run gets a block of its own in large pages, so that the threads
+    // building it touch its fresh memory a 2 MB page at a time.
+    std::vector<std::pair<Slot *, size_t>> AddRun(size_t count)
+    {
+        // Whatever may fail is done before a slot is taken.
+        std::vector<std::pair<Slot *, size_t>> runs;
+        runs.reserve(2);
+        const size_t inLast = blocks_.empty() ? 0 : std::min(count, blocks_.back().capacity - blocks_.back().used);
+        if (count > inLast)
+            AddBlock(count - inLast);
+        if (inLast != 0) {
+            Block &b = blocks_[blocks_.size() - (count > inLast ? 2 : 1)];
+            runs.emplace_back(b.slots + b.used, inLast);
+            b.used += inLast;
+        }
+        if (count > inLast) {
+            Block &b = blocks_.back();
+            runs.emplace_back(b.slots, count - inLast);
+            b.used = count - inLast;
+        }
+        return runs;
     }
 
     // Every slot made, in the order made (the store must not grow meanwhile).
@@ -62,7 +90,7 @@ public:
     void Free()
     {
         for (Block &b : blocks_)
-            ::operator delete(static_cast<void *>(b.slots), std::align_val_t(alignof(Slot)));
+            ::operator delete(static_cast<void *>(b.slots), std::align_val_t(b.alignment));
         blocks_.clear();
         byAddress_.clear();
     }
@@ -78,6 +106,7 @@ private:
         Slot *slots;
         size_t used;
         size_t capacity;
+        size_t alignment;  // as allocated
     };
     struct Range {
         std::uintptr_t begin;
@@ -88,12 +117,20 @@ private:
     static constexpr size_t kFirstSlots = 16;
     static constexpr size_t kLargestSlots = std::max<size_t>(kFirstSlots, (size_t{1} << 20) / sizeof(Slot));
 
-    void AddBlock()
+    // Blocks of a run this big or more are asked for in large pages.
+    static constexpr size_t kLargePage = size_t{2} << 20;
+
+    // A block of the next size in the growth, or of `wanted` slots when more.
+    void AddBlock(size_t wanted = 0)
     {
-        const size_t capacity =
-            blocks_.empty() ? kFirstSlots : std::min(kLargestSlots, blocks_.back().capacity * 2);
-        auto *slots = static_cast<Slot *>(::operator new(capacity * sizeof(Slot), std::align_val_t(alignof(Slot))));
-        blocks_.push_back({slots, 0, capacity});
+        const size_t grown = blocks_.empty() ? kFirstSlots : std::min(kLargestSlots, blocks_.back().capacity * 2);
+        const size_t capacity = std::max(wanted, grown);
+        const size_t bytes = capacity * sizeof(Slot);
+        const size_t alignment = bytes >= 2 * kLargePage ? std::max(kLargePage, alignof(Slot)) : alignof(Slot);
+        auto *slots = static_cast<Slot *>(::operator new(bytes, std::align_val_t(alignment)));
+        if (alignment == kLargePage)
+            AdviseLargePages(slots, bytes / kLargePage * kLargePage);
+        blocks_.push_back({slots, 0, capacity, alignment});
         const Range range{reinterpret_cast<std::uintptr_t>(slots), blocks_.size() - 1};
         byAddress_.insert(std::upper_bound(byAddress_.begin(), byAddress_.end(), range,
                                            [](const Range &a, const Range &b) { return a.begin < b.begin; }),

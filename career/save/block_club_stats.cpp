@@ -133,21 +133,21 @@ constexpr Field<L> kPlayerLog[] = {
 
 Section TeamGameStatsSection()
 {
-    return {"TeamGameStats", nullptr, 0, WriteAllOnOneLine<G, kTeamGame>, CreateRecord<G>, ApplyLine<G, kTeamGame>};
+    return {"TeamGameStats", nullptr, 0, WriteAllOnOneLine<G, kTeamGame>, CreateRecord<G>, ApplyLine<G, kTeamGame>, CreateRecordRun<G>};
 }
 Section HistoricalGameSection()
 {
     return {"TeamHistoricalGame", nullptr, 34, WriteAllOnOneLine<H, kHistoricalGame>, CreateRecord<H>,
-            ApplyLine<H, kHistoricalGame>};
+            ApplyLine<H, kHistoricalGame>, CreateRecordRun<H>};
 }
 Section TeamHistorySection()
 {
-    return {"TeamHistory", nullptr, 80, WriteHistories, CreateRecord<T>, ApplyLine<T, kTeamHistory>};
+    return {"TeamHistory", nullptr, 80, WriteHistories, CreateRecord<T>, ApplyLine<T, kTeamHistory>, nullptr};
 }
-Section AwardSection() { return {"Award", nullptr, 94, WriteAll<A, kAward>, CreateRecord<A>, ApplyLine<A, kAward>}; }
+Section AwardSection() { return {"Award", nullptr, 94, WriteAll<A, kAward>, CreateRecord<A>, ApplyLine<A, kAward>, nullptr}; }
 Section PlayerLogSection()
 {
-    return {"PlayerLog", "Players", 92, WriteAllOnOneLine<L, kPlayerLog>, CreateRecord<L>, ApplyLine<L, kPlayerLog>};
+    return {"PlayerLog", "Players", 92, WriteAllOnOneLine<L, kPlayerLog>, CreateRecord<L>, ApplyLine<L, kPlayerLog>, CreateRecordRun<L>};
 }
 
 }  // namespace save

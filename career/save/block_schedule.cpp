@@ -152,25 +152,25 @@ void *NewLogLine()
 
 Section FixtureSection()
 {
-    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>};
+    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>, nullptr};
 }
-Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>}; }
+Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>, nullptr}; }
 Section PromotionSection()
 {
-    return {"Promotion", nullptr, 76, WriteAll<M, kPromotion>, CreateRecord<M>, ApplyLine<M, kPromotion>};
+    return {"Promotion", nullptr, 76, WriteAll<M, kPromotion>, CreateRecord<M>, ApplyLine<M, kPromotion>, nullptr};
 }
 Section ForecastSection()
 {
-    return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>};
+    return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>, nullptr};
 }
-Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>}; }
+Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>, nullptr}; }
 Section WindowSection()
 {
-    return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>};
+    return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>, nullptr};
 }
 Section TransactionLogSection()
 {
-    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>};
+    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>, nullptr};
 }
 
 }  // namespace save

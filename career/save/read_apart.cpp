@@ -57,10 +57,14 @@ size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &sect
     }
 
     std::vector<void *> records(blocks.size());
-    for (size_t b = 0; b < blocks.size(); ++b) {
-        records[b] = section.create();
-        NoteRecordLine(records[b], blocks[b].from);
+    if (section.createRun) {
+        section.createRun(records.data(), records.size());
+    } else {
+        for (size_t b = 0; b < blocks.size(); ++b)
+            records[b] = section.create();
     }
+    for (size_t b = 0; b < blocks.size(); ++b)
+        NoteRecordLine(records[b], blocks[b].from);
     const auto readChunk = [&](size_t k) {
         const size_t end = std::min(blocks.size(), (k + 1) * kRecordsPerChunk);
         for (size_t b = k * kRecordsPerChunk; b < end; ++b)

@@ -21,6 +21,9 @@ struct Section {
     void (*write)(SaveOut &out, const char *tag);
     void *(*create)();  // nullptr: written only, its blocks are skipped on reading
     void (*apply)(void *record, std::string_view key, std::string_view value);
+    // Makes `count` records at once, as `count` calls of create would (nullptr:
+    // made one by one).
+    void (*createRun)(void **records, size_t count);
 };
 
 // Every section after the general block, in file order.
@@ -105,6 +108,17 @@ template <class T>
 void *CreateRecord()
 {
     return T::New();
+}
+
+// For a class whose New() appends to its registry: the records of a big
+// section are built on a few threads (building them is mostly the first
+// use of their memory).
+template <class T>
+void CreateRecordRun(void **records, size_t count)
+{
+    std::vector<T *> made(count);
+    T::list.CreateRun(made.data(), count, ChunkThreads());
+    std::copy(made.begin(), made.end(), records);
 }
 
 // The sections of each block group (their files).

@@ -176,3 +176,44 @@ TEST(RegistrySlabs, PlacesPutAnUnorderedWalkBackInOrder)
         ids.push_back(m.second);
     EXPECT_EQ(ids, Ids(r));
 }
+
+// A run made at once is the same as as many Create() calls: in order after
+// what was there, each found, destroyed and freed as usual, and what is made
+// after it follows it. Runs that fit the last slab, that cross it, and that
+// are big enough for a block of their own in large pages.
+TEST(RegistrySlabs, RunMadeAtOnceIsAsManyCreates)
+{
+    const struct {
+        int before;
+        size_t run;
+        int threads;
+    } kCases[] = {{0, 0, 4}, {5, 3, 4}, {5, 100, 1}, {17, 5000, 4}, {40, 60000, 3}};
+    for (const auto &c : kCases) {
+        SCOPED_TRACE("before " + std::to_string(c.before) + ", run " + std::to_string(c.run));
+        Registry<Rec> r;
+        for (int i = 0; i < c.before; ++i)
+            r.Create(i);
+        std::vector<Rec *> run(c.run);
+        r.CreateRun(run.data(), run.size(), c.threads);
+        for (size_t i = 0; i < run.size(); ++i) {
+            ASSERT_NE(run[i], nullptr);
+            ASSERT_TRUE(r.Contains(run[i]));
+            ASSERT_EQ(run[i]->id, 0);  // built as Create() builds
+            run[i]->id = c.before + static_cast<int>(i);
+        }
+        Rec *after = r.Create(c.before + static_cast<int>(c.run));
+        std::vector<int> expected(static_cast<size_t>(c.before) + c.run + 1);
+        for (size_t i = 0; i < expected.size(); ++i)
+            expected[i] = static_cast<int>(i);
+        EXPECT_EQ(Ids(r), expected);
+        EXPECT_EQ(r.Back(), after);
+        if (!run.empty()) {
+            r.Destroy(run.front());
+            EXPECT_FALSE(r.Contains(run.front()));
+            EXPECT_EQ(r.FindById(run.back()->id), run.back());
+        }
+        EXPECT_EQ(r.Count(), expected.size() - (run.empty() ? 0 : 1));
+        r.FreeAll();
+        EXPECT_EQ(r.Count(), 0u);
+    }
+}
