@@ -76,7 +76,7 @@ int CountOffersOf(const TPlayer *player, bool (*which)(const TContract *))
 std::vector<TContract *> LiveOffersOf(const TPlayer *player)
 {
     std::vector<TContract *> live;
-    if (const std::vector<const TContract *> *offers = Index().Of(player))
+    if (const std::vector<const TContract *> *offers = OffersIndex().Of(player))
         for (const TContract *o : *offers)
             if (o->player == player && TContract::list.Contains(o))
                 live.push_back(const_cast<TContract *>(o));
