@@ -190,10 +190,10 @@ TEST(RegistrySlabs, RunMadeAtOnceIsAsManyCreates)
     } kCases[] = {{0, 0, 4}, {5, 3, 4}, {5, 100, 1}, {17, 5000, 4}, {40, 60000, 3}};
     for (const auto &c : kCases) {
         SCOPED_TRACE("before " + std::to_string(c.before) + ", run " + std::to_string(c.run));
-        Registry<Rec> r;
+        Registry<SlabRec> r;
         for (int i = 0; i < c.before; ++i)
             r.Create(i);
-        std::vector<Rec *> run(c.run);
+        std::vector<SlabRec *> run(c.run);
         r.CreateRun(run.data(), run.size(), c.threads);
         for (size_t i = 0; i < run.size(); ++i) {
             ASSERT_NE(run[i], nullptr);
@@ -201,7 +201,7 @@ TEST(RegistrySlabs, RunMadeAtOnceIsAsManyCreates)
             ASSERT_EQ(run[i]->id, 0);  // built as Create() builds
             run[i]->id = c.before + static_cast<int>(i);
         }
-        Rec *after = r.Create(c.before + static_cast<int>(c.run));
+        SlabRec *after = r.Create(c.before + static_cast<int>(c.run));
         std::vector<int> expected(static_cast<size_t>(c.before) + c.run + 1);
         for (size_t i = 0; i < expected.size(); ++i)
             expected[i] = static_cast<int>(i);
