@@ -261,7 +261,7 @@ bool ReadAndShow(const save::SaveLines &lines, const std::string &fileName, bool
 std::string CheckBytes(std::string_view content)
 {
     const save::CheckLine check = save::FindCheckLine(content);
-    if (check.at == std::string_view::npos || save::HashHex(content.substr(0, check.at)) == check.hex)
+    if (check.at == std::string_view::npos || save::CheckHolds(content.substr(0, check.at), check))
         return "";
     return "the file was changed or damaged after the game saved it (its check line does not match its contents).";
 }

@@ -99,8 +99,7 @@ bool CheckLineHolds(const std::string &path, bool &hasCheck)
         const bool whole = tailAt == 0 || (check.at != std::string_view::npos && check.at > 0);
         if (check.at != std::string_view::npos && whole) {
             hasCheck = true;
-            const std::string hex(check.hex);
-            SaveHash hash;
+            CheckHasher hash(check);
             std::string buffer(size_t{1} << 20, '\0');
             const size_t stop = tailAt + check.at;
             bool read = true;
@@ -110,7 +109,7 @@ bool CheckLineHolds(const std::string &path, bool &hasCheck)
                 hash.Add(std::string_view(buffer.data(), n));
                 at += n;
             }
-            holds = read && hash.Hex() == hex;
+            holds = read && hash.Holds(check);
         }
     }
     ::close(fd);

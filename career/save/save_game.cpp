@@ -161,8 +161,6 @@ void WriteSections(save::SaveOut &out, bool showProgress)
     out.Line("EndSaveGame");
     out.Flush();
 }
-
-std::string CheckLineFor(const std::string &hex) { return std::string(save::kCheckKey) + "\t" + hex + "\r\n"; }
 }  // namespace
 
 std::string SaveFilePath(const std::string &name)
@@ -198,14 +196,15 @@ bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std
         if (!writer.IsOpen())
             return Fail(CannotWrite(errno), message);
         save::SaveOut out(writer, version);
-        const uint64_t checkBytes = version >= save::kCheckedLayout ? CheckLineFor(std::string(16, '0')).size() : 0;
+        const uint64_t checkBytes =
+            version >= save::kCheckedLayout ? save::CheckLineText(version, std::string(16, '0')).size() : 0;
         out.LimitTo(maxBytes > checkBytes ? maxBytes - checkBytes : 0);
         WriteSections(out, true);
         if (out.Overflowed()) {
             tooBig = out.Bytes() + checkBytes;
         } else {
             if (version >= save::kCheckedLayout)
-                writer.Write(CheckLineFor(out.Hash().Hex()));
+                writer.Write(save::CheckLineText(version, out.CheckHex()));
             errno = 0;
             written = writer.Sync() && writer.Close();
             error = errno;
@@ -247,7 +246,7 @@ std::string SaveGameText()
     save::SaveOut out(save::kSaveVersion);
     WriteSections(out, false);
     std::string text = std::move(out.Text());
-    text += CheckLineFor(save::HashHex(text));
+    text += save::CheckLineText(save::kSaveVersion, save::ChunkedHashHex(text));
     return text;
 }
 

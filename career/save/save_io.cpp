@@ -5,10 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <future>
+#include <system_error>
 
 namespace save {
 
 namespace {
+constexpr size_t kHashApartBytes = size_t{1} << 20;
+
 void AppendInt(std::string &out, long long value)
 {
     char buffer[24];
@@ -87,8 +91,21 @@ void SaveOut::Write(std::string_view text)
         overflowed_ = true;
         return;
     }
+    // A big piece is hashed on a thread of its own while it is copied to
+    // the file.
+    std::future<void> hashed;
+    if (text.size() >= kHashApartBytes) {
+        try {
+            hashed = std::async(std::launch::async, [this, text] { hash_.Add(text); });
+        } catch (const std::system_error &) {
+            // No thread to be had: hashed below.
+        }
+    }
     writer_->Write(text);
-    hash_.Add(text);
+    if (hashed.valid())
+        hashed.get();
+    else
+        hash_.Add(text);
     // The disk starts on each few megabytes while the rest is made: the
     // sync at the end then waits only for the last of them.
     unsynced_ += text.size();

@@ -18,14 +18,16 @@ namespace save {
 // The layouts this program writes: version 1 has a line for each value (a
 // key, a TAB and the value); in version 2 each block of the sections that
 // hold the most records carries all its values on one "values" line, in the
-// order of its table. Version 3, written now, has a line for each value again (the layout other
+// order of its table. Version 3 has a line for each value again (the layout other
 // readers of these files know) and the check line (save_check.h) as its last
-// line; a file of version 3 or later without it is refused. A reader takes
-// all three; a file of a higher version is refused.
+// line; a file of version 3 or later without it is refused. Version 4, written
+// now, is version 3 with the check in its chunked form (hashed on several
+// threads). A reader takes all four; a file of a higher version is refused.
 constexpr int kKeyedLayout = 1;
 constexpr int kCompactLayout = 2;
 constexpr int kCheckedLayout = 3;
-constexpr int kSaveVersion = kCheckedLayout;
+constexpr int kChunkCheckedLayout = 4;
+constexpr int kSaveVersion = kChunkCheckedLayout;
 constexpr std::string_view kValuesKey = "values";
 
 // How an array is laid out after its key: each element preceded by a TAB,
@@ -34,10 +36,13 @@ enum class Layout { Joined, Trailing };
 
 class SaveOut {
 public:
-    explicit SaveOut(TextWriter &writer, int version = kSaveVersion) : writer_(&writer), version_(version) {}
+    explicit SaveOut(TextWriter &writer, int version = kSaveVersion)
+        : writer_(&writer), version_(version), hash_(ChunkedCheck(version))
+    {
+    }
     // A part of a file made apart (on another thread): its lines stay in
     // Text() until handed to the file's own SaveOut by Append.
-    explicit SaveOut(int version) : writer_(nullptr), version_(version) {}
+    explicit SaveOut(int version) : writer_(nullptr), version_(version), hash_(ChunkedCheck(version)) {}
     ~SaveOut() { Flush(); }
     SaveOut(const SaveOut &) = delete;
     SaveOut &operator=(const SaveOut &) = delete;
@@ -56,8 +61,9 @@ public:
     std::string &Text() { return pending_; }
     // Hands the lines gathered so far to the writer (they go in big pieces).
     void Flush();
-    // The hash of every byte handed to the writer so far.
-    const SaveHash &Hash() const { return hash_; }
+    // The hash of every byte handed to the writer so far, in the form of
+    // the file's version.
+    std::string CheckHex() const { return hash_.Hex(); }
     // A file may hold at most `bytes`: what would go past them is not
     // written, and Overflowed() says so (the reader refuses a longer file).
     void LimitTo(uint64_t bytes) { limit_ = bytes; }
@@ -94,7 +100,7 @@ private:
     uint64_t limit_ = UINT64_MAX;
     bool overflowed_ = false;
     bool onOneLine_ = false;
-    SaveHash hash_;
+    CheckHasher hash_;
     std::string pending_;  // whole lines, then the line being written
 };
 

@@ -44,8 +44,19 @@ void WriteAll(SaveOut &out, const char *tag)
             WriteBlock<T>(out, tag, Table, *record);
 }
 
-// Records a chunk of a big section formats on one thread.
+// Records a chunk of a big section reads on one thread, and the most a chunk
+// formats on one thread.
 constexpr size_t kRecordsPerChunk = 4096;
+// A section of some thousand records (the players: 10 MB in a long career)
+// is still formatted in a few chunks a thread: chunks of at least this many.
+constexpr size_t kMinRecordsPerChunk = 256;
+
+// Records a chunk of a section of `count` records formats: about four chunks
+// a thread.
+inline size_t RecordsPerWrittenChunk(size_t count)
+{
+    return std::clamp(count / (4 * static_cast<size_t>(ChunkThreads())), kMinRecordsPerChunk, kRecordsPerChunk);
+}
 
 // The same with each block's values on one line (the sections of many
 // records: a line for each value made them most of the file). A big section
@@ -56,14 +67,15 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
 {
     // A table with a row written for other readers only keeps a line a value.
     static const bool oneLine = ReadsEveryRowWritten(Table);
-    if (T::list.Count() < 2 * kRecordsPerChunk) {
+    if (T::list.Count() < 2 * kMinRecordsPerChunk) {
         for (T *record : T::list)
             if (Keep(*record))
                 WriteBlock<T>(out, tag, Table, *record, oneLine);
         return;
     }
     const std::vector<T *> records = T::list.Snapshot();
-    const size_t chunks = (records.size() + kRecordsPerChunk - 1) / kRecordsPerChunk;
+    const size_t perChunk = RecordsPerWrittenChunk(records.size());
+    const size_t chunks = (records.size() + perChunk - 1) / perChunk;
     std::vector<std::string> parts(chunks);
     // A part's text, once written to the file, is used again for a later
     // chunk: fresh memory costs more at its first use than the formatting.
@@ -80,11 +92,12 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
                     spare.pop_back();
                 }
             }
-            // Room for the longest blocks at once: growing the text would
-            // copy it, and room never written costs no memory.
-            part.Text().reserve(kRecordsPerChunk * 1024);
-            const size_t end = std::min(records.size(), (k + 1) * kRecordsPerChunk);
-            for (size_t i = k * kRecordsPerChunk; i < end; ++i)
+            // Room for the longest blocks (a player's runs to 2 KB) at once:
+            // growing the text would copy it, and room never written costs
+            // no memory.
+            part.Text().reserve(perChunk * 2048);
+            const size_t end = std::min(records.size(), (k + 1) * perChunk);
+            for (size_t i = k * perChunk; i < end; ++i)
                 if (Keep(*records[i]))
                     WriteBlock<T>(part, tag, Table, *records[i], oneLine);
             parts[k].swap(part.Text());
