@@ -206,6 +206,38 @@ TEST_F(SaveTrust, AByteChangedAnywhereInAFileTheGameWroteIsRefused)
     EXPECT_TRUE(SaveText("after.sav") == good);
 }
 
+// A save of the version before (its check one chain over every byte) loads
+// as it did, may become the backup, and a changed byte in it is refused; the
+// game writes the chunked check from then on.
+TEST_F(SaveTrust, AFileOfThePreviousCheckLoadsAndKeepsItsGuard)
+{
+    NewTinyGame();
+    Advance(5);
+    const std::string now = SaveText("now.sav");
+    EXPECT_NE(now.find("\r\nsaveversion\t" + std::to_string(save::kChunkCheckedLayout) + "\r\n"), std::string::npos);
+    EXPECT_EQ(save::FindCheckLine(now).chunk, std::to_string(save::kCheckChunkBytes));
+    std::string message, older;
+    ASSERT_TRUE(SaveGameInLayout(Path("older.sav"), save::kCheckedLayout, false, &message)) << message;
+    ASSERT_TRUE(ReadWholeFile(Path("older.sav"), older));
+    EXPECT_NE(older.find("\r\nsaveversion\t" + std::to_string(save::kCheckedLayout) + "\r\n"), std::string::npos);
+    EXPECT_TRUE(save::FindCheckLine(older).chunk.empty());
+
+    std::string bad = older;
+    bad[bad.size() / 2] ^= 2;
+    Write("bad.sav", bad);
+    EXPECT_FALSE(LoadGame("bad.sav", folder_.string(), &message));
+    EXPECT_NE(message.find("changed or damaged"), std::string::npos) << message;
+
+    Load(Path("older.sav"));
+    EXPECT_TRUE(SaveText("again.sav") == now) << FirstDifference(SaveText("again.sav"), now);
+    // Saved over, the older file is a good save: it becomes the backup.
+    std::filesystem::copy_file(Path("older.sav"), Path("kept.sav"));
+    ASSERT_TRUE(SaveGameTo(Path("kept.sav"), true, &message)) << message;
+    std::string backup;
+    ASSERT_TRUE(ReadWholeFile(Path("kept.bak"), backup));
+    EXPECT_TRUE(backup == older);
+}
+
 TEST_F(SaveTrust, ABackupThatCannotBeMadeStopsTheSave)
 {
     NewTinyGame();
