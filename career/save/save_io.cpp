@@ -5,7 +5,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
+#include <cstring>
+#include <condition_variable>
+#include <deque>
 #include <future>
+#include <mutex>
+#include <thread>
+#include <vector>
 #include <system_error>
 
 namespace save {
@@ -63,15 +69,74 @@ void SaveOut::End()
         return;
     pending_.append("\r\n");
     if (writer_ && pending_.size() >= (1 << 16))
-        Flush();
+        Pass();
+}
+
+// The parts handed over, written in turn by a thread of the SaveOut's own;
+// a few wait at most, so a slow disk holds back the formatting instead of
+// filling memory.
+struct SaveOut::Queue {
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::deque<std::string> todo;
+    bool writing = false, stop = false;
+    std::thread thread;
+    static constexpr size_t kMostWaiting = 6;
+};
+
+void SaveOut::EndQueue::operator()(Queue *queue) const { delete queue; }
+
+SaveOut::~SaveOut()
+{
+    Flush();
+    if (queue_) {
+        {
+            std::lock_guard lock(queue_->mutex);
+            queue_->stop = true;
+        }
+        queue_->changed.notify_all();
+        queue_->thread.join();
+    }
+}
+
+bool SaveOut::Counted(size_t size)
+{
+    bytes_ += size;
+    if (overflowed_ || bytes_ > limit_)
+        overflowed_ = true;
+    return !overflowed_;
+}
+
+void SaveOut::Pass()
+{
+    if (!writer_ || pending_.empty())
+        return;
+    if (!Counted(pending_.size())) {
+        pending_.clear();
+        return;
+    }
+    if (!queue_) {
+        Put(pending_);
+        pending_.clear();
+        return;
+    }
+    Hand(pending_);
+}
+
+void SaveOut::WaitWritten()
+{
+    if (!queue_)
+        return;
+    std::unique_lock lock(queue_->mutex);
+    queue_->changed.wait(lock, [&] { return queue_->todo.empty() && !queue_->writing; });
 }
 
 void SaveOut::Flush()
 {
     if (!writer_)
         return;
-    Write(pending_);
-    pending_.clear();
+    Pass();
+    WaitWritten();
 }
 
 void SaveOut::Append(std::string_view lines)
@@ -81,16 +146,77 @@ void SaveOut::Append(std::string_view lines)
         return;
     }
     Flush();
-    Write(lines);
+    if (Counted(lines.size()))
+        Put(lines);
 }
 
-void SaveOut::Write(std::string_view text)
+void SaveOut::Hand(std::string &lines)
 {
-    bytes_ += text.size();
-    if (overflowed_ || bytes_ > limit_) {
-        overflowed_ = true;
+    if (!writer_) {
+        pending_.append(lines);
+        lines.clear();
         return;
     }
+    if (&lines != &pending_) {
+        Pass();
+        if (!Counted(lines.size())) {
+            lines.clear();
+            return;
+        }
+    }
+    if (!queue_) {
+        std::unique_ptr<Queue, EndQueue> queue(new Queue);
+        try {
+            queue->thread = std::thread([this, q = queue.get()] {
+                std::unique_lock lock(q->mutex);
+                for (;;) {
+                    q->changed.wait(lock, [&] { return q->stop || !q->todo.empty(); });
+                    if (q->todo.empty())
+                        return;
+                    std::string text = std::move(q->todo.front());
+                    q->todo.pop_front();
+                    q->writing = true;
+                    lock.unlock();
+                    Put(text);
+                    text.clear();
+                    {
+                        std::lock_guard roomLock(roomMutex_);
+                        room_.push_back(std::move(text));
+                    }
+                    lock.lock();
+                    q->writing = false;
+                    q->changed.notify_all();
+                }
+            });
+            queue_ = std::move(queue);
+        } catch (const std::system_error &) {
+            // No thread to be had: written here.
+            Put(lines);
+            lines.clear();
+            return;
+        }
+    }
+    {
+        std::unique_lock lock(queue_->mutex);
+        queue_->changed.wait(lock, [&] { return queue_->todo.size() < Queue::kMostWaiting; });
+        queue_->todo.push_back(std::move(lines));
+    }
+    queue_->changed.notify_all();
+    lines = &lines == &pending_ ? TakeRoom() : std::string();
+}
+
+std::string SaveOut::TakeRoom()
+{
+    std::lock_guard lock(roomMutex_);
+    if (room_.empty())
+        return {};
+    std::string room = std::move(room_.back());
+    room_.pop_back();
+    return room;
+}
+
+void SaveOut::Put(std::string_view text)
+{
     // A big piece is hashed on a thread of its own while it is copied to
     // the file.
     std::future<void> hashed;
@@ -137,10 +263,27 @@ void SaveOut::Close(std::string_view tag)
 
 void SaveOut::Int(const char *key, long long value)
 {
-    Key(key);
-    pending_.push_back('\t');
-    AppendInt(pending_, value);
-    End();
+    // Most of a big save's lines: the line is made whole and appended once.
+    const size_t keyLength = onOneLine_ ? 0 : std::strlen(key);
+    char line[96];
+    if (keyLength > 64) {
+        Key(key);
+        pending_.push_back('\t');
+        AppendInt(pending_, value);
+        End();
+        return;
+    }
+    std::memcpy(line, key, keyLength);
+    char *at = line + keyLength;
+    *at++ = '\t';
+    at = std::to_chars(at, line + sizeof line - 2, value).ptr;
+    if (!onOneLine_) {
+        *at++ = '\r';
+        *at++ = '\n';
+    }
+    pending_.append(line, static_cast<size_t>(at - line));
+    if (!onOneLine_ && writer_ && pending_.size() >= (1 << 16))
+        Flush();
 }
 
 void SaveOut::Text(const char *key, std::string_view value)

@@ -10,8 +10,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace save {
 
@@ -43,7 +46,7 @@ public:
     // A part of a file made apart (on another thread): its lines stay in
     // Text() until handed to the file's own SaveOut by Append.
     explicit SaveOut(int version) : writer_(nullptr), version_(version), hash_(ChunkedCheck(version)) {}
-    ~SaveOut() { Flush(); }
+    ~SaveOut();
     SaveOut(const SaveOut &) = delete;
     SaveOut &operator=(const SaveOut &) = delete;
 
@@ -57,9 +60,17 @@ public:
     void Line(std::string_view text);
     // Whole lines made apart, written after the lines before them.
     void Append(std::string_view lines);
+    // The same for a big part: it is taken over (`lines` comes back empty)
+    // and copied to the file on a thread of its own while the caller goes on.
+    void Hand(std::string &lines);
+    // An empty text with the room of a part already written, when there is
+    // one: fresh memory costs more at its first use than the formatting.
+    // Any thread may ask.
+    std::string TakeRoom();
     // The lines of a part made apart.
     std::string &Text() { return pending_; }
-    // Hands the lines gathered so far to the writer (they go in big pieces).
+    // Hands the lines gathered so far to the writer (they go in big pieces)
+    // and waits until every byte handed over is in the file.
     void Flush();
     // The hash of every byte handed to the writer so far, in the form of
     // the file's version.
@@ -89,9 +100,16 @@ public:
     void Raw(const char *key, std::string_view value);
 
 private:
+    struct Queue;
+    struct EndQueue {
+        void operator()(Queue *queue) const;
+    };
     void Key(const char *key);  // the key of a data line, left out on the values line
     void End();                      // ends the line being written at the back of pending_
-    void Write(std::string_view text);  // to the writer
+    bool Counted(size_t size);         // counts bytes to be written; false past the limit
+    void Put(std::string_view text);   // to the writer, on whichever thread writes
+    void Pass();                       // pending_ to be written, without waiting
+    void WaitWritten();
 
     TextWriter *writer_;  // nullptr: a part made apart
     int version_;
@@ -102,6 +120,9 @@ private:
     bool onOneLine_ = false;
     CheckHasher hash_;
     std::string pending_;  // whole lines, then the line being written
+    std::unique_ptr<Queue, EndQueue> queue_;  // the thread writing handed parts, once started
+    std::mutex roomMutex_;
+    std::vector<std::string> room_;  // written parts' room, to be used again
 };
 
 // A text as it may stand in a field: TAB, CR and LF become blanks.

@@ -6,7 +6,6 @@
 #include "career/save/field_table.h"
 
 #include <algorithm>
-#include <mutex>
 #include <span>
 #include <string>
 #include <string_view>
@@ -77,37 +76,24 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
     const size_t perChunk = RecordsPerWrittenChunk(records.size());
     const size_t chunks = (records.size() + perChunk - 1) / perChunk;
     std::vector<std::string> parts(chunks);
-    // A part's text, once written to the file, is used again for a later
-    // chunk: fresh memory costs more at its first use than the formatting.
-    std::mutex spareMutex;
-    std::vector<std::string> spare;
     RunChunks(
         chunks,
         [&](size_t k) {
             SaveOut part(out.Version());
-            {
-                std::lock_guard lock(spareMutex);
-                if (!spare.empty()) {
-                    part.Text().swap(spare.back());
-                    spare.pop_back();
-                }
-            }
-            // Room for the longest blocks (a player's runs to 2 KB) at once:
-            // growing the text would copy it, and room never written costs
-            // no memory.
-            part.Text().reserve(perChunk * 2048);
+            // The room of a part already written is used again: fresh memory
+            // costs more at its first use than the formatting. Room for the
+            // longest blocks at once: growing the text would copy it, and
+            // room never written costs no memory.
+            part.Text() = out.TakeRoom();
+            part.Text().reserve(perChunk * 1024);
             const size_t end = std::min(records.size(), (k + 1) * perChunk);
             for (size_t i = k * perChunk; i < end; ++i)
                 if (Keep(*records[i]))
                     WriteBlock<T>(part, tag, Table, *records[i], oneLine);
             parts[k].swap(part.Text());
         },
-        [&](size_t k) {
-            out.Append(parts[k]);
-            parts[k].clear();
-            std::lock_guard lock(spareMutex);
-            spare.push_back(std::move(parts[k]));
-        });
+        // The file's own thread copies each part while formatting goes on.
+        [&](size_t k) { out.Hand(parts[k]); });
 }
 
 template <class T, const auto &Table>
