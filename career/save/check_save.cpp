@@ -5,6 +5,7 @@
 #include "career/save/sections.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace save {
@@ -69,12 +70,18 @@ std::string CheckSaveLines(const SaveLines &lines)
     if (!generalClosed)
         return "the file ends before its general block is complete.";
 
+    // Only the lines that may open or close a block change what is open:
+    // the others are skipped.
     const Section *open = nullptr;  // the open block's section, nullptr between blocks
-    for (++i; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    const std::vector<uint32_t> &marks = lines.Marks();
+    auto mark = std::upper_bound(marks.begin(), marks.end(), i);
+    for (i = lines.size(); mark != marks.end(); ++mark) {
+        const std::string_view line = lines[*mark];
         if (!open) {
-            if (line == "EndSaveGame")
+            if (line == "EndSaveGame") {
+                i = *mark;
                 break;
+            }
             open = BlockOpenedBy(line);
             continue;
         }

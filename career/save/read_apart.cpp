@@ -46,12 +46,15 @@ bool ReadsBlocksApart(const Section &section)
 
 size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &section)
 {
+    // The blocks' ends are found among the lines that may close one.
     std::vector<Block> blocks;
+    const std::vector<uint32_t> &marks = lines.Marks();
+    auto mark = std::upper_bound(marks.begin(), marks.end(), first);
     size_t i = first;
     while (i < lines.size() && BlockOpenedBy(lines[i]) == &section) {
-        size_t end = i + 1;
-        while (end < lines.size() && !ClosesBlock(lines[end], section))
-            ++end;
+        while (mark != marks.end() && (*mark <= i || !ClosesBlock(lines[*mark], section)))
+            ++mark;
+        const size_t end = mark == marks.end() ? lines.size() : *mark;
         blocks.push_back({i + 1, end});
         i = std::min(end + 1, lines.size());
     }
