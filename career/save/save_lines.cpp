@@ -67,16 +67,28 @@ PieceCount CountPiece(const char *p, const char *end)
     return c;
 }
 
+// A mark's code not yet known (its line runs over a cut, or is cleaned).
+constexpr uint16_t kCodeLater = 0xffff;
+
 // Splits [from, to) of the text, ended lines only (before `tail`): the line
 // after each line end starts at starts[line], `line` counting from `ends` + 1;
 // a line with a CR elsewhere than before its end is noted in `dirty`, a line
-// that may open or close a block in `marks`. The bytes are gone over once,
-// sixteen at a time, for the three that matter (lines are a dozen bytes: a
-// search a line costs more).
+// that may open or close a block in `marks` with its code in `codes`. The
+// bytes are gone over once, sixteen at a time, for the three that matter
+// (lines are a dozen bytes: a search a line costs more).
 void SplitPiece(const char *text, const char *from, const char *to, const char *tail, const char *end, size_t ends,
-                uint32_t *starts, std::vector<uint32_t> &dirty, std::vector<uint32_t> &marks)
+                uint32_t *starts, std::vector<uint32_t> &dirty, std::vector<uint32_t> &marks,
+                std::vector<uint16_t> &codes)
 {
     size_t line = ends;  // the line the next byte is in
+    // Where that line starts, when it starts in this piece, and whether it
+    // is marked and waits for its code.
+    const char *lineStart = from == text ? text : nullptr;
+    bool waiting = false;
+    if (lineStart && MayMark(text, end)) {
+        marks.push_back(0);
+        waiting = true;
+    }
     const auto atByte = [&](const char *p) {
         if (*p == '\r') {
             // In the ended lines a CR has a byte after it.
@@ -84,9 +96,17 @@ void SplitPiece(const char *text, const char *from, const char *to, const char *
                 dirty.push_back(static_cast<uint32_t>(line));
             return;
         }
+        if (waiting) {
+            size_t n = static_cast<size_t>(p - lineStart);
+            if (n != 0 && lineStart[n - 1] == '\r')
+                --n;
+            codes.push_back(MarkCodeOf(std::string_view(lineStart, n)));
+        }
         ++line;
-        starts[line] = static_cast<uint32_t>(p + 1 - text);
-        if (MayMark(p + 1, end))
+        lineStart = p + 1;
+        starts[line] = static_cast<uint32_t>(lineStart - text);
+        waiting = MayMark(lineStart, end);
+        if (waiting)
             marks.push_back(static_cast<uint32_t>(line));
     };
     const char *p = from;
@@ -102,6 +122,8 @@ void SplitPiece(const char *text, const char *from, const char *to, const char *
     for (; p != to; ++p)
         if (*p == '\n' || *p == '\r' || *p == '\0')
             atByte(p);
+    if (waiting)
+        codes.push_back(kCodeLater);
 }
 
 std::string Cleaned(std::string_view raw)
@@ -154,6 +176,7 @@ void SplitSaveLines(std::string_view text, const LineCount &count, SaveLines &ou
     out.count_ = 0;
     out.cleaned_.clear();
     out.marks_.clear();
+    out.codes_.clear();
     if (text.size() > SaveLines::kMaxText)
         throw std::length_error("a save's text is too long to split into lines");
     const char *const begin = text.data(), *const end = begin + text.size();
@@ -173,11 +196,10 @@ void SplitSaveLines(std::string_view text, const LineCount &count, SaveLines &ou
     out.starts_ = reinterpret_cast<uint32_t *>(out.memory_.Data());
     out.starts_[0] = 0;
     std::vector<std::vector<uint32_t>> dirty(pieces), marks(pieces);
-    if (MayMark(begin, end))
-        marks[0].push_back(0);
+    std::vector<std::vector<uint16_t>> codes(pieces);
     const auto split = [&](size_t k) {
         SplitPiece(begin, begin + PieceStart(text.size(), pieces, k), begin + PieceStart(text.size(), pieces, k + 1),
-                   tail, end, count.endsBefore[k], out.starts_, dirty[k], marks[k]);
+                   tail, end, count.endsBefore[k], out.starts_, dirty[k], marks[k], codes[k]);
     };
     if (pieces == 1)
         split(0);
@@ -215,18 +237,40 @@ void SplitSaveLines(std::string_view text, const LineCount &count, SaveLines &ou
     for (const auto &piece : marks)
         marked += piece.size();
     out.marks_.reserve(marked);
-    for (const auto &piece : marks)
-        out.marks_.insert(out.marks_.end(), piece.begin(), piece.end());
+    out.codes_.reserve(marked);
+    for (size_t k = 0; k < pieces; ++k) {
+        out.marks_.insert(out.marks_.end(), marks[k].begin(), marks[k].end());
+        out.codes_.insert(out.codes_.end(), codes[k].begin(), codes[k].end());
+    }
     if (!cleanedLines.empty()) {
         // A cleaned line is looked at whatever its bytes start with.
-        const size_t at = out.marks_.size();
-        out.marks_.insert(out.marks_.end(), cleanedLines.begin(), cleanedLines.end());
-        std::inplace_merge(out.marks_.begin(), out.marks_.begin() + static_cast<std::ptrdiff_t>(at), out.marks_.end());
-        out.marks_.erase(std::unique(out.marks_.begin(), out.marks_.end()), out.marks_.end());
+        std::vector<std::pair<uint32_t, uint16_t>> both;
+        both.reserve(marked);
+        for (size_t k = 0; k < out.marks_.size(); ++k)
+            both.emplace_back(out.marks_[k], out.codes_[k]);
+        for (const uint32_t d : cleanedLines)
+            both.emplace_back(d, kCodeLater);
+        std::stable_sort(both.begin(), both.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        out.marks_.clear();
+        out.codes_.clear();
+        for (const auto &[line, code] : both) {
+            if (!out.marks_.empty() && out.marks_.back() == line) {
+                out.codes_.back() = kCodeLater;  // read again once cleaned
+                continue;
+            }
+            out.marks_.push_back(line);
+            out.codes_.push_back(code);
+        }
     }
     // A mark past the last line (an empty line after the last ending) is none.
-    while (!out.marks_.empty() && out.marks_.back() >= out.count_)
+    while (!out.marks_.empty() && out.marks_.back() >= out.count_) {
         out.marks_.pop_back();
+        out.codes_.pop_back();
+    }
+    // The codes of lines over a cut, and of cleaned lines, from the lines.
+    for (size_t k = 0; k < out.marks_.size(); ++k)
+        if (out.codes_[k] == kCodeLater)
+            out.codes_[k] = MarkCodeOf(out[out.marks_[k]]);
 }
 
 }  // namespace save

@@ -27,6 +27,9 @@ public:
     // "End", and any kept cleaned), in order: a walk over the blocks of a
     // file needs to look at these lines only.
     const std::vector<uint32_t> &Marks() const { return marks_; }
+    // What each marked line does, by MarkCodeOf (found while the line was at
+    // hand in the split).
+    const std::vector<uint16_t> &MarkCodes() const { return codes_; }
     bool empty() const { return size() == 0; }
     std::string_view operator[](size_t i) const
     {
@@ -54,7 +57,12 @@ private:
     size_t count_ = 0;
     std::vector<std::pair<size_t, std::string>> cleaned_;  // by line
     std::vector<uint32_t> marks_;
+    std::vector<uint16_t> codes_;
 };
+
+// What a line that may open or close a block does, as the walk over the
+// blocks reads it (check_save.cpp).
+uint16_t MarkCodeOf(std::string_view line);
 
 // The text's line ends and CRs, counted in one pass over it (in pieces on a
 // few threads when it is long) without splitting it: what the shape check
