@@ -90,6 +90,12 @@ OpenedFile OpenFileToRead(const std::string &path, uint64_t maxBytes)
 
 std::string TextShapeProblem(std::string_view text)
 {
+    return TextShapeProblem(text, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')),
+                            static_cast<size_t>(std::count(text.begin(), text.end(), '\r')));
+}
+
+std::string TextShapeProblem(std::string_view text, size_t lfs, size_t crs)
+{
     if (text.size() >= 2 && ((static_cast<unsigned char>(text[0]) == 0xFF && static_cast<unsigned char>(text[1]) == 0xFE) ||
                              (static_cast<unsigned char>(text[0]) == 0xFE && static_cast<unsigned char>(text[1]) == 0xFF)))
         return "the file is in UTF-16 or UTF-32 (it begins with their byte-order mark); save it as UTF-8";
@@ -112,9 +118,8 @@ std::string TextShapeProblem(std::string_view text)
     // and the lines run together.
     // Counted only when there are more CRs than LFs (a file of CR LF lines
     // has as many of each).
-    const auto lfs = static_cast<size_t>(std::count(text.begin(), text.end(), '\n'));
     size_t bareCrs = 0;
-    if (static_cast<size_t>(std::count(text.begin(), text.end(), '\r')) > lfs)
+    if (crs > lfs)
         for (const char *p = text.data(), *end = p + text.size();
              (p = static_cast<const char *>(std::memchr(p, '\r', static_cast<size_t>(end - p)))); ++p)
             if (p + 1 != end && p[1] != '\n')

@@ -4,6 +4,7 @@
 // encoding), the reader neither blocks, nor runs out of memory, nor reads it
 // as something else. A refusal says what is wrong in words that complete
 // "Could not load <file>: ...".
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -38,6 +39,8 @@ OpenedFile OpenFileToRead(const std::string &path, uint64_t maxBytes);
 // else what is wrong: empty (nothing but blanks and line ends), UTF-16 or
 // UTF-32, lines ended by CR alone.
 std::string TextShapeProblem(std::string_view text);
+// The same for a text whose LFs and CRs were counted already.
+std::string TextShapeProblem(std::string_view text, size_t lfs, size_t crs);
 
 // A size for messages: "5.0 GB", "12.3 MB", "800 bytes".
 std::string SizeText(uint64_t bytes);

@@ -1,5 +1,7 @@
 #include "career/save/big_buffer.h"
 
+#include "common/large_pages.h"
+
 #include <cstdint>
 #include <new>
 #include <sys/mman.h>
@@ -30,8 +32,7 @@ BigBuffer::BigBuffer(size_t bytes) : size_(bytes)
     mapped_ = mapped;
     const auto at = reinterpret_cast<uintptr_t>(base_);
     data_ = base_ + ((at + kLargePage - 1) / kLargePage * kLargePage - at);
-    // A hint: where the system keeps no large pages the memory is as usual.
-    ::madvise(data_, whole, MADV_HUGEPAGE);
+    AdviseLargePages(data_, whole);
 }
 
 BigBuffer::~BigBuffer() { Free(); }

@@ -5,6 +5,7 @@
 #include "career/save/sections.h"
 #include "common/text.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace save {
@@ -44,6 +45,32 @@ bool ClosesBlock(std::string_view line, const Section &section)
     return line.size() > 3 && line.compare(0, 3, "End") == 0 && line.substr(3) == section.tag;
 }
 
+namespace {
+// A code is the opened section's place in Sections() + 1 (0: none), and
+// above it the closed one's the same way, or kEndsSave.
+constexpr uint16_t kEndsSave = 0xfe;
+
+uint16_t PlaceOf(const Section *section)
+{
+    return section ? static_cast<uint16_t>(section - Sections().data() + 1) : 0;
+}
+}  // namespace
+
+uint16_t MarkCodeOf(std::string_view line)
+{
+    uint16_t closes = 0;
+    if (line.size() > 3 && line.compare(0, 3, "End") == 0)
+        closes = line == "EndSaveGame" ? kEndsSave : PlaceOf(SectionOfTag(line.substr(3)));
+    return static_cast<uint16_t>(PlaceOf(BlockOpenedBy(line)) | closes << 8);
+}
+
+MarkKind KindOfMark(uint16_t code)
+{
+    const auto section = [](unsigned place) { return place ? &Sections()[place - 1] : nullptr; };
+    const unsigned closes = code >> 8;
+    return {section(code & 0xff), closes == kEndsSave ? nullptr : section(closes), closes == kEndsSave};
+}
+
 std::string CheckSaveLines(const SaveLines &lines)
 {
     size_t i = 0;
@@ -69,18 +96,24 @@ std::string CheckSaveLines(const SaveLines &lines)
     if (!generalClosed)
         return "the file ends before its general block is complete.";
 
+    // Only the lines that may open or close a block change what is open:
+    // the others are skipped.
     const Section *open = nullptr;  // the open block's section, nullptr between blocks
-    for (++i; i < lines.size(); ++i) {
-        const std::string_view line = lines[i];
+    const std::vector<uint32_t> &marks = lines.Marks();
+    auto mark = std::upper_bound(marks.begin(), marks.end(), i);
+    for (i = lines.size(); mark != marks.end(); ++mark) {
+        const MarkKind kind = KindOfMark(lines.MarkCodes()[static_cast<size_t>(mark - marks.begin())]);
         if (!open) {
-            if (line == "EndSaveGame")
+            if (kind.endsSave) {
+                i = *mark;
                 break;
-            open = BlockOpenedBy(line);
+            }
+            open = kind.opens;
             continue;
         }
-        if (ClosesBlock(line, *open))
+        if (kind.closes == open)
             open = nullptr;
-        else if (BlockOpenedBy(line))
+        else if (kind.opens)
             return "a " + std::string(open->tag) + " block does not close.";
     }
     if (open)

@@ -4,6 +4,7 @@
 // no layout newer than this program's, and the closing line at the end. The
 // load runs this before it touches the world.
 #include "career/save/save_lines.h"
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,5 +21,14 @@ struct Section;
 const Section *BlockOpenedBy(std::string_view line);
 // Whether a line closes a block of the section ("End" + its tag).
 bool ClosesBlock(std::string_view line, const Section &section);
+
+// A marked line's code (SaveLines::MarkCodes) read back: the section whose
+// block it opens, the one whose block it closes, whether it ends the save.
+struct MarkKind {
+    const Section *opens = nullptr;
+    const Section *closes = nullptr;
+    bool endsSave = false;
+};
+MarkKind KindOfMark(uint16_t code);
 
 }  // namespace save

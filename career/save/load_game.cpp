@@ -288,21 +288,21 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
         return Refuse(fileName, "the file is " + SizeText(content.size()) +
                                     ", larger than any the game can hold (at most " + SizeText(kMaxSaveFileBytes) + ").",
                       message);
-    // The shape of the text and the check over its bytes are found each on a
-    // thread of its own while the lines are counted and split; the faults
-    // are told in the same order as when found one after the other.
-    std::future<std::string> shapeProblem =
-        std::async(std::launch::async, [content] { return TextShapeProblem(content); });
+    // The check over the bytes is found on a thread of its own while the
+    // lines are counted and split; the text's shape comes from the same count
+    // (its LFs and CRs). The faults are told in the same order as when found
+    // one after the other.
+    const std::string_view whole = content;
     content = StripBom(content);
     std::future<std::string> bytesProblem = std::async(std::launch::async, [content] { return CheckBytes(content); });
-    const size_t lineCount = save::CountSaveLines(content);
-    if (const std::string shape = shapeProblem.get(); !shape.empty())
+    const save::LineCount count = save::CountSaveLines(content);
+    if (const std::string shape = TextShapeProblem(whole, count.lfs, count.crs); !shape.empty())
         return Refuse(fileName, shape + ".", message);
-    if (lineCount > content.size() / kMinSaveBytesPerLine + 64)
-        return Refuse(fileName, "the file is not a saved game (" + std::to_string(lineCount) + " lines in " +
+    if (count.lines > content.size() / kMinSaveBytesPerLine + 64)
+        return Refuse(fileName, "the file is not a saved game (" + std::to_string(count.lines) + " lines in " +
                                     SizeText(content.size()) + ").", message);
     save::SaveLines lines;
-    save::SplitSaveLines(content, lines);
+    save::SplitSaveLines(content, count, lines);
     std::string problem = save::CheckSaveLines(lines);
     if (problem.empty())
         problem = bytesProblem.get();

@@ -46,14 +46,22 @@ bool ReadsBlocksApart(const Section &section)
 
 size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &section)
 {
+    // The blocks' ends are found among the lines that may close one.
+    // (by their codes: a line that is no mark opens and closes nothing).
     std::vector<Block> blocks;
+    const std::vector<uint32_t> &marks = lines.Marks();
+    const std::vector<uint16_t> &codes = lines.MarkCodes();
+    size_t mark = static_cast<size_t>(std::lower_bound(marks.begin(), marks.end(), first) - marks.begin());
     size_t i = first;
-    while (i < lines.size() && BlockOpenedBy(lines[i]) == &section) {
-        size_t end = i + 1;
-        while (end < lines.size() && !ClosesBlock(lines[end], section))
-            ++end;
+    while (i < lines.size() && mark < marks.size() && marks[mark] == i && KindOfMark(codes[mark]).opens == &section) {
+        ++mark;
+        while (mark < marks.size() && KindOfMark(codes[mark]).closes != &section)
+            ++mark;
+        const size_t end = mark == marks.size() ? lines.size() : marks[mark];
         blocks.push_back({i + 1, end});
         i = std::min(end + 1, lines.size());
+        if (mark < marks.size())
+            ++mark;
     }
 
     std::vector<void *> records(blocks.size());

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <cstdlib>
@@ -82,6 +83,43 @@ TEST(SaveLines, ALongTextSplitInPiecesGivesTheSameLines)
 }
 
 // A big file is read in pieces on several threads: every byte in its place.
+// The lines a walk over the blocks looks at: every line that starts "New"
+// or "End" once its CRs are dropped is among the marks, in order, with the
+// code of its whole line, however the text is cut into pieces (lines over a
+// cut among them); the count gives the split's number of lines.
+TEST(SaveLines, EveryLineThatMayOpenOrCloseABlockIsMarked)
+{
+    SeedRand(11);
+    const char *const kinds[] = {"NewGameStats", "EndGameStats", "Ne\rwPlayer", "End", "Ne", "id\t5", "", "Ending\r",
+                                 "EndSaveGame", "EndNe\rws", "NewNews\r", "NewsLong line of text for the cuts"};
+    const char *const endings[] = {"\r\n", "\n", "\r\r\n"};
+    for (const size_t size : {size_t{300}, size_t{5} << 20}) {
+        std::string text;
+        while (text.size() < size) {
+            text += kinds[Rand(0, 11)];
+            text += endings[Rand(0, 2)];
+        }
+        for (const std::string &tail : {std::string(), std::string("EndSaveGame"), std::string("New\r")}) {
+            const std::string whole = text + tail;
+            save::SaveLines split;
+            save::SplitSaveLines(whole, split);
+            EXPECT_EQ(save::CountSaveLines(whole).lines, split.size());
+            const std::vector<uint32_t> &marks = split.Marks();
+            EXPECT_TRUE(std::is_sorted(marks.begin(), marks.end()));
+            EXPECT_EQ(std::adjacent_find(marks.begin(), marks.end()), marks.end());
+            ASSERT_TRUE(marks.empty() || marks.back() < split.size());
+            ASSERT_EQ(split.MarkCodes().size(), marks.size());
+            for (size_t k = 0; k < marks.size(); ++k)
+                ASSERT_EQ(split.MarkCodes()[k], save::MarkCodeOf(split[marks[k]])) << "line " << marks[k];
+            for (size_t i = 0; i < split.size(); ++i)
+                if (split[i].starts_with("New") || split[i].starts_with("End")) {
+                    ASSERT_TRUE(std::binary_search(marks.begin(), marks.end(), i))
+                        << "line " << i << " '" << split[i] << "', size " << size << ", tail '" << tail << "'";
+                }
+        }
+    }
+}
+
 TEST(SaveLines, ABigFileIsReadWhole)
 {
     std::string bytes(size_t{9} << 20, '\0');
