@@ -15,6 +15,12 @@ list(FILTER KALLENDRA_UI_SOURCES EXCLUDE REGEX "/kit/testing/")
 add_library(kallendra_ui STATIC ${KALLENDRA_UI_SOURCES})
 target_link_libraries(kallendra_ui PUBLIC kallendra_game PkgConfig::SDL2 PkgConfig::PCRE2
   Freetype::Freetype PNG::PNG JPEG::JPEG)
+# In batches like the game library: a UI file alone spends most of its
+# compile on the headers it shares with its neighbours.
+kallendra_unity(kallendra_ui)
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/ui_unbatched.txt KALLENDRA_UI_UNBATCHED REGEX "^[^#]")
+list(TRANSFORM KALLENDRA_UI_UNBATCHED PREPEND ${CMAKE_SOURCE_DIR}/)
+set_source_files_properties(${KALLENDRA_UI_UNBATCHED} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 
 # The reference scene (tests, smoke test, benchmarks) reads the media folder of the sources.
 set_source_files_properties(${CMAKE_SOURCE_DIR}/gfx/reference_scene.cpp PROPERTIES
