@@ -46,8 +46,8 @@ bool ReadsBlocksApart(const Section &section)
 
 size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &section)
 {
-    // The blocks' ends are found among the lines that may close one.
-    // (by their codes: a line that is no mark opens and closes nothing).
+    // The blocks' ends are found among the marked lines, by their codes: a
+    // line that is no mark opens and closes nothing.
     std::vector<Block> blocks;
     const std::vector<uint32_t> &marks = lines.Marks();
     const std::vector<uint16_t> &codes = lines.MarkCodes();

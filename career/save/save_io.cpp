@@ -282,8 +282,9 @@ void SaveOut::Int(const char *key, long long value)
         *at++ = '\n';
     }
     pending_.append(line, static_cast<size_t>(at - line));
+    // As End(): handed on without waiting for the writing thread.
     if (!onOneLine_ && writer_ && pending_.size() >= (1 << 16))
-        Flush();
+        Pass();
 }
 
 void SaveOut::Text(const char *key, std::string_view value)
