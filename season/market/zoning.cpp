@@ -71,13 +71,15 @@ void TTeam::AddZonedPlayersToList(int mode)
         p->zoneteamid = 0;
         --zonedplayers;
         p->contract = 2;
-        // Paid what the club would offer him on the open market, as far as
-        // its cap allows, never less than the league's minimum: at the bare
-        // minimum the yearly intake of zoned youngsters alone kept most of
-        // the league on it.
-        const long long room = static_cast<long long>(league->salarycap) - payroll;
+        // Paid what the club would offer him on the open market, never less
+        // than the league's minimum, and at most half as much again as its
+        // cap room shared over the places it is filling: at the bare minimum
+        // the yearly intake alone kept most of the league on it, and paid in
+        // full the first few signings took the whole room and left the rest
+        // on the minimum.
+        const long long share = (static_cast<long long>(league->salarycap) - payroll) * 3 / (2 * (P - players));
         p->salary = static_cast<int>(
-            std::max<long long>(std::min<long long>(p->EstimateContractOffer(this), room), league->minimumsalary));
+            std::max<long long>(std::min<long long>(p->EstimateContractOffer(this), share), league->minimumsalary));
         payroll += p->salary;
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");

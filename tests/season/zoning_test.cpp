@@ -1,6 +1,11 @@
 // Zoning: ageing out of a club's zone and signing zoned players.
 #include "market_world.h"
 
+#include <vector>
+
+#include "world/records/codes.h"
+#include "world/records/draft_pick.h"
+
 namespace {
 class ZoningTest : public MarketWorld {
 protected:
@@ -75,16 +80,24 @@ TEST_F(ZoningTest, AZonedPlayerSignsForWhatHisClubWouldOfferHim)
     EXPECT_EQ(good->salary, 340);
     EXPECT_EQ(weak->salary, league->minimumsalary) << "below the ladder: the minimum";
 
-    // Near the cap (10000) he takes what room is left, and no less than the
-    // minimum once there is none.
-    Fill(clubs[1], 10);
-    clubs[1]->salary = 9800;
-    TPlayer *first = Zoned(clubs[1], 18);
-    TPlayer *second = Zoned(clubs[1], 19);
-    first->skill = second->skill = 62;
+    // Near the cap (10000) each signing takes at most half as much again as
+    // the room left shared over the places still open, so the room reaches
+    // down the intake; only the last, with next to nothing left, gets the
+    // minimum.
+    Fill(clubs[1], 36);
+    clubs[1]->salary = 9500;
+    std::vector<TPlayer *> intake;
+    for (int age = 18; age <= 21; ++age) {
+        intake.push_back(Zoned(clubs[1], age));
+        intake.back()->skill = 62;
+    }
     league->AddZonedPlayersToList();
-    EXPECT_EQ(first->salary, 200);
-    EXPECT_EQ(second->salary, league->minimumsalary);
+    std::vector<int> paid;
+    for (const TPlayer *p : intake)
+        paid.push_back(p->salary);
+    // 500 x 1.5 / 4; 313 x 1.5 / 3; 157 x 1.5 / 2; then 40 x 1.5 is below the minimum.
+    EXPECT_EQ(paid, (std::vector<int>{187, 156, 117, league->minimumsalary}));
+    EXPECT_EQ(clubs[1]->players, 40);
 }
 
 TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)
@@ -115,6 +128,28 @@ TEST_F(ZoningTest, ASignedZoneIsRefilledNextTime)
     for (const TPlayer *p : TPlayer::list)
         inZone += p->zoneteamid == clubs[0]->id;
     EXPECT_EQ(inZone, 4) << "a new crop of zoned players";
+    EXPECT_EQ(clubs[0]->zonedplayers, 4);
+}
+
+TEST_F(ZoningTest, AZoneLeftByADrafteeOrARetiredPlayerIsRefilled)
+{
+    league->zonedplayers = 4;
+    clubs[0]->GenerateZonedPlayers();
+    std::vector<TPlayer *> zone;
+    for (TPlayer *p : TPlayer::list)
+        if (p->zoneteamid == clubs[0]->id)
+            zone.push_back(p);
+    ASSERT_EQ(zone.size(), 4u);
+    TDraftPick *pick = TDraftPick::CreatePick(1, 1, clubs[1], league, 1);
+    zone[0]->DraftPlayer(clubs[1], pick);
+    zone[1]->Retire(0);
+    ASSERT_EQ(clubs[0]->zonedplayers, 4) << "neither leaves through the zone's own count";
+
+    clubs[0]->GenerateZonedPlayers();
+    int waiting = 0;
+    for (const TPlayer *p : TPlayer::list)
+        waiting += p->zoneteamid == clubs[0]->id && !p->team && p->status != PlayerStatus::kRetired;
+    EXPECT_EQ(waiting, 4) << "two new youngsters in their places";
     EXPECT_EQ(clubs[0]->zonedplayers, 4);
 }
 

@@ -132,10 +132,14 @@ TEST_F(GeneratedPeopleTest, ZonesFillOnlyInZoningLeagues)
     club->GenerateZonedPlayers();
     EXPECT_EQ(club->zonedplayers, 0);
     l->zoning = 1;
-    club->zonedplayers = 2;
+    l->zonedplayers = 2;
+    club->GenerateZonedPlayers();
+    ASSERT_EQ(TPlayer::list.Count(), 2u);
+    l->zonedplayers = 5;
+    club->zonedplayers = 0;  // the count is taken from those waiting in the zone
     club->GenerateZonedPlayers();
     EXPECT_EQ(club->zonedplayers, 5);
-    EXPECT_EQ(TPlayer::list.Count(), 3u);
+    EXPECT_EQ(TPlayer::list.Count(), 5u) << "three more beside the two waiting";
 }
 
 TEST_F(GeneratedPeopleTest, AbsurdListSizesDoNotMakeMillionsOfPlayers)

@@ -230,10 +230,17 @@ void TTeam::GenerateRookieListedPlayers()
 
 void TTeam::GenerateZonedPlayers()
 {
-    if (!league)
+    if (!league || league->zoning <= 0 || parentclub != 0)
         return;
+    // The zone is counted afresh: a zoned youngster taken in a draft, or
+    // retired, left it without the count knowing, and the zone of a league
+    // whose best youngsters the top league drafts was never refilled.
+    zonedplayers = 0;
+    for (const TPlayer *p : TPlayer::list)
+        if (p->zoneteamid == id && !p->team && p->status != PlayerStatus::kRetired)
+            ++zonedplayers;
     const int Z = Capped(league->zonedplayers);
-    if (zonedplayers >= Z || league->zoning <= 0 || parentclub != 0)
+    if (zonedplayers >= Z)
         return;
     for (int i = zonedplayers; i <= Z - 1; ++i) {
         TPlayer::CreatePlayer(i % 6 + 1, -1, league->gender, this, id, -1, -1, 0);
