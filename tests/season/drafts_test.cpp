@@ -122,6 +122,27 @@ TEST_F(DraftTest, AFullListDraftsOnlyInTheFirstTwoNationalRounds)
         EXPECT_EQ(p->player != nullptr, p->Round <= 2) << "round " << p->Round;
 }
 
+TEST_F(DraftTest, APickWeighsTheWholePoolNotOnlyItsMostSkilled)
+{
+    // Twenty seasoned players without a club fill the top of the pool by
+    // skill; the best prospect by the draft's score is far below them. (The
+    // rookie draft: a national one would add fictional draftees.)
+    TLeague *l = MakeLeague(1, 30, 0);
+    for (int k = 0; k < 20; ++k) {
+        TPlayer *p = Player(nullptr, k % 6 + 1, 70);
+        p->age = 27;
+        p->peak = 26;
+        p->naturalskill = 70;
+    }
+    TPlayer *prospect = Player(nullptr, 3, 55);
+    prospect->age = 18;
+    prospect->peak = 30;  // scores 55 + 30 - 28 against 70 + 26 - 43
+    TDraftPick *pick = TDraftPick::CreatePick(1, 1, TTeam::list.Front(), l, 2);
+    l->InitializeDraft(2);
+    EXPECT_EQ(l->ConductDraft(2), 0);
+    EXPECT_EQ(pick->player, prospect);
+}
+
 TEST_F(DraftTest, AHumanClubStopsTheDraftAtItsPickAndOnePickModeMakesOne)
 {
     TLeague *l = MakeLeague(3, 30, 20);

@@ -11,8 +11,6 @@
 namespace {
 
 using PlayerPosition::kRuck;
-// Only the best few of the pool (by skill) are weighed for a pick.
-constexpr int kPlayersWeighed = 13;
 
 int DraftScore(const TPlayer *p, const TTeam *club, int kind)
 {
@@ -23,10 +21,15 @@ int DraftScore(const TPlayer *p, const TTeam *club, int kind)
     return p->skill + p->workethic + p->peak - static_cast<int>(static_cast<float>(p->age) * 1.6f);
 }
 
+// The whole pool is weighed. Weighing only its thirteen most skilled made
+// the national draft one of veterans once the pool filled with the players
+// every list had let go (all of 18 and more without a club are in it): the
+// top league's draftees averaged 26 years of age, and its young players
+// became too few to replace those it lost.
 TPlayer *ChooseDraftee(const TTeam *club, int kind)
 {
     TPlayer *choice = nullptr;
-    int best = 0, weighed = 0;
+    int best = 0;
     for (TPlayer *p : TPlayer::list) {
         if (p->draftstatus != kind)
             continue;
@@ -35,8 +38,6 @@ TPlayer *ChooseDraftee(const TTeam *club, int kind)
             choice = p;
             best = score;
         }
-        if (++weighed >= kPlayersWeighed)
-            break;
     }
     return choice;
 }
