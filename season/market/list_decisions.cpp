@@ -1,5 +1,7 @@
 // The end-of-season list decisions of a league's clubs on the contract reset
 // day: rookies promoted, fading veterans retired, surplus players delisted.
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -64,7 +66,19 @@ void TLeague::PromoteRookies()
         TTeam *club = p->team;
         if (p->skill <= NeedsMin(*club, p->position) || club->players - club->rookies >= playersonteam)
             continue;
-        p->salary = p->EstimateSalary(0);
+        const int worth = p->EstimateSalary(0);
+        if (salarycap > 0) {
+            // Paid his worth as far as next year's cap room allows, never
+            // less than the league's minimum: two or three promoted at full
+            // worth each year started the top league's clubs over the cap.
+            const int own = p->contract > 1 || p->contractextension >= 1 ? p->GetNextYearSalary() : 0;
+            const long long committed = static_cast<long long>(club->salarynextyear) - own;
+            p->salary = static_cast<int>(std::max<long long>(
+                std::min<long long>(worth, static_cast<long long>(salarycap) - committed), salaryrank[7]));
+            club->salarynextyear = static_cast<int>(std::clamp<long long>(committed + p->salary, INT_MIN, INT_MAX));
+        } else {
+            p->salary = worth;
+        }
         p->contract = Rand(3, 4);
         p->status = kSenior;
         --club->rookies;

@@ -126,6 +126,31 @@ TEST_F(ClubRulesTest, RookiesPromotedAboveNeedsWithRoomOnTheList)
     EXPECT_EQ(club->rookies, 1);
 }
 
+TEST_F(ClubRulesTest, APromotedRookieIsPaidWithinNextYearsCapRoom)
+{
+    league->salarycap = 1000;
+    league->skillrank = {80, 75, 70, 65, 60, 55, 50, 45};
+    league->salaryrank = league->adjustedsalaryrank = {500, 400, 300, 250, 200, 150, 100, 50};
+    club->needsmin.fill(60);
+    struct Case {
+        int committed, paid;  // paid -1: his worth
+    };
+    for (const Case c : {Case{0, -1}, Case{880, 120}, Case{990, 50}}) {
+        TPlayer *p = Player(club, 3, 66);
+        p->status = 1;
+        p->contract = 1;
+        club->players = 1;
+        club->rookies = 1;
+        club->salarynextyear = c.committed;
+        const int worth = p->EstimateSalary(0);
+        ASSERT_GT(worth, 120);
+        league->PromoteRookies();
+        ASSERT_EQ(p->status, 0);
+        EXPECT_EQ(p->salary, c.paid < 0 ? worth : c.paid) << "committed " << c.committed;
+        EXPECT_EQ(club->salarynextyear, c.committed + p->salary);
+    }
+}
+
 TEST_F(ClubRulesTest, SurplusPlayersDelistedDownToTheFloor)
 {
     // Floor 10 - 6 = 4: a club of 5 delists below-needs players until it has 3.

@@ -152,6 +152,27 @@ TEST_F(ContractDecisionsTest, ClubOverTheCapDeclinesTheSigning)
     EXPECT_EQ(p->contractoffers, 0);
 }
 
+TEST_F(ContractDecisionsTest, AComputerClubKeepsTheMinimumForEachPlaceItMustStillFill)
+{
+    // 30 of 40 senior places taken, 1,500 under the cap (10,000): after the
+    // signing nine places remain, which need 9 x 100 at the league minimum.
+    struct Case {
+        int offer, user;
+        bool signs;
+    };
+    Coach(clubs[0], 1);
+    for (const Case c : {Case{600, 0, true}, Case{601, 0, false}, Case{601, 1, true}}) {
+        clubs[0]->players = 30;
+        clubs[0]->rookies = 0;
+        clubs[0]->usercontrolled = c.user;
+        clubs[0]->salary = league->salarycap - 1500;
+        TPlayer *p = Market(nullptr, 60);
+        p->contractoffer = Offer(p, clubs[0], c.offer);
+        p->AcceptContractOffer();
+        EXPECT_EQ(p->team == clubs[0], c.signs) << "offer " << c.offer << ", human club " << c.user;
+    }
+}
+
 TEST_F(ContractDecisionsTest, AcceptedExtensionBuildsTheSchedule)
 {
     TPlayer *p = Market(clubs[0], 60);
