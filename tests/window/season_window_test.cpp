@@ -96,7 +96,8 @@ protected:
     void CheckScreen(const std::string &step)
     {
         ASSERT_TRUE(Shown("pnlMain") || Shown("pnlDraft") || shell::IsShownNamed("pnlGame", 0)) << step;
-        ASSERT_TRUE(shell::AnyMainPanelShown()) << step << ": only the main frame is left";
+        // The premiership trophy stands over the main frame on its own.
+        ASSERT_TRUE(shell::AnyMainPanelShown() || Shown("pnlTrophy")) << step << ": only the main frame is left";
         if (Shown("pnlLeague") && displayedLeague) {
             const std::string page = CurrentTab("tabLeague");
             if (page == "Matches") {
