@@ -1,5 +1,7 @@
 // Running a draft: the computer clubs pick at once by their scoring rule; a
 // human club's pick stops the draft until the draft screen goes on.
+#include <vector>
+
 #include "common/frontend.h"
 #include "world/records/codes.h"
 #include "world/records/draft_pick.h"
@@ -26,11 +28,13 @@ int DraftScore(const TPlayer *p, const TTeam *club, int kind)
 // every list had let go (all of 18 and more without a club are in it): the
 // top league's draftees averaged 26 years of age, and its young players
 // became too few to replace those it lost.
-TPlayer *ChooseDraftee(const TTeam *club, int kind)
+// `pool` holds the draft's pool in skill order, as marked when the draft
+// call began; a player drafted since has left it.
+TPlayer *ChooseDraftee(const TTeam *club, int kind, const std::vector<TPlayer *> &pool)
 {
     TPlayer *choice = nullptr;
     int best = 0;
-    for (TPlayer *p : TPlayer::list) {
+    for (TPlayer *p : pool) {
         if (p->draftstatus != kind)
             continue;
         const int score = DraftScore(p, club, kind);
@@ -85,6 +89,12 @@ int TLeague::ConductDraft(int kind)
         return 1;
     }
 
+    // Each pick weighs the whole pool: walked from a list of its own, not
+    // through every player of the world.
+    std::vector<TPlayer *> pool;
+    for (TPlayer *p : TPlayer::list)
+        if (p->draftstatus == kind)
+            pool.push_back(p);
     bool pickMade = false;
     for (TDraftPick *pick : TDraftPick::list.Snapshot()) {
         if (!OpenPick(pick, this, kind))
@@ -109,7 +119,7 @@ int TLeague::ConductDraft(int kind)
         pickMade = true;
         if (!club)
             continue;  // a pick of a club no longer in the world stays empty
-        TPlayer *choice = ChooseDraftee(club, kind);
+        TPlayer *choice = ChooseDraftee(club, kind, pool);
         if (!choice)
             continue;
         if (HasRoom(club, this, pick, kind)) {
