@@ -23,13 +23,12 @@ int DraftScore(const TPlayer *p, const TTeam *club, int kind)
     return p->skill + p->workethic + p->peak - static_cast<int>(static_cast<float>(p->age) * 1.6f);
 }
 
-// The whole pool is weighed. Weighing only its thirteen most skilled made
-// the national draft one of veterans once the pool filled with the players
-// every list had let go (all of 18 and more without a club are in it): the
-// top league's draftees averaged 26 years of age, and its young players
-// became too few to replace those it lost.
-// `pool` holds the draft's pool in skill order, as marked when the draft
-// call began; a player drafted since has left it.
+// The whole pool is weighed (`pool`, in skill order as marked when the draft
+// call began; a player drafted since has left it). Weighing only its
+// thirteen most skilled made the national draft one of veterans once the
+// pool filled with the players every list had let go (all of 18 and more
+// without a club are in it): the top league's draftees averaged 26 years of
+// age, and its young players became too few to replace those it lost.
 TPlayer *ChooseDraftee(const TTeam *club, int kind, const std::vector<TPlayer *> &pool)
 {
     TPlayer *choice = nullptr;
@@ -89,8 +88,7 @@ int TLeague::ConductDraft(int kind)
         return 1;
     }
 
-    // Each pick weighs the whole pool: walked from a list of its own, not
-    // through every player of the world.
+    // Gathered once: every pick walks it instead of every player of the world.
     std::vector<TPlayer *> pool;
     for (TPlayer *p : TPlayer::list)
         if (p->draftstatus == kind)
