@@ -70,7 +70,7 @@ bool ClubDeclines(const TPlayer *P, const TContract *O)
     // made whatever the cap, and a club that signed up to the cap first
     // started every season over it.
     if (computer && L->salarycap > 0 &&
-        payroll + static_cast<long long>(std::max(pot - d - 1, 0)) * L->salaryrank[7] > L->salarycap)
+        payroll + static_cast<long long>(std::max(pot - d - 1, 0)) * LeagueMinimumSalary(L) > L->salarycap)
         return true;
     if (payroll > L->salarycap) {
         if (!computer)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/random.h"
+#include "season/market/contract_rules.h"
 #include "season/market/list_exit.h"
 #include "world/records/codes.h"
 #include "world/records/league.h"
@@ -74,7 +75,7 @@ void TLeague::PromoteRookies()
             const int own = p->contract > 1 || p->contractextension >= 1 ? p->GetNextYearSalary() : 0;
             const long long committed = static_cast<long long>(club->salarynextyear) - own;
             p->salary = static_cast<int>(std::max<long long>(
-                std::min<long long>(worth, static_cast<long long>(salarycap) - committed), salaryrank[7]));
+                std::min<long long>(worth, static_cast<long long>(salarycap) - committed), LeagueMinimumSalary(this)));
             club->salarynextyear = static_cast<int>(std::clamp<long long>(committed + p->salary, INT_MIN, INT_MAX));
         } else {
             p->salary = worth;
