@@ -5,6 +5,7 @@
 #include "common/load_warnings.h"
 
 #include "match/engine/engine.h"
+#include "season/calendar/advance.h"
 #include "season/calendar/day_matches.h"
 #include "world/records/awards.h"
 #include "world/records/player_log.h"
@@ -62,6 +63,7 @@ void ClearAllData()
     const int speed = TEngine::gamespeed;  // the user's choice, not world data
     ForgetMatchesPlayedAhead();
     ClearRunningMatch();
+    ForgetStoppedDay();
     TEngine::gamespeed = speed;
     World::FreeAll();
 }

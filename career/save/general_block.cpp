@@ -1,6 +1,7 @@
 #include "career/save/general_block.h"
 
 #include "common/random.h"
+#include "season/calendar/advance.h"
 #include "world/records/career_stats.h"
 #include "world/records/draft_pick.h"
 #include "world/records/fixture.h"
@@ -106,6 +107,12 @@ void WriteGeneralBlock(SaveOut &out)
         out.Int("TDraftPick::activedraftleague", TDraftPick::activedraftleague->id);
     if (TDraftPick::activedraftpick)
         out.Int("TDraftPick::activedraftpick", TDraftPick::activedraftpick->pick);
+    // The rest of a day the draft stopped, finished once the draft is over.
+    if (const StoppedDayState day = StoppedDayNow(); day.pending) {
+        out.Int("stoppedDayLeague", day.league);
+        out.Int("stoppedDayStep", day.step);
+        out.Int("stoppedDaySort", day.sort);
+    }
     out.Int("saveversion", out.Version());
     out.Int("randstate", GetRandState());
     out.Int("crandstate", GetCRandState());
@@ -159,6 +166,16 @@ void ApplyGeneralLine(std::string_view key, std::string_view value)
     } else if (key == "crandstate") {
         ReadGenerators().haveCRand = true;
         ReadGenerators().crandState = static_cast<unsigned>(StrToInt64(PopText(value)));
+    } else if (key == "stoppedDayLeague" || key == "stoppedDayStep" || key == "stoppedDaySort") {
+        StoppedDayState day = StoppedDayNow();
+        const int n = PopInt(value);
+        if (key == "stoppedDayLeague")
+            day = {true, n, 0, 0};
+        else if (key == "stoppedDayStep")
+            day.step = n;
+        else
+            day.sort = n;
+        RestoreStoppedDay(day);
     } else if (int *target = FindInt(key)) {
         *target = PopInt(value);
     }

@@ -1,6 +1,8 @@
 // The daily advance: the heartbeat of the simulation.
 #include "season/calendar/advance.h"
 
+#include <algorithm>
+
 #include "common/frontend.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
@@ -19,6 +21,11 @@
 namespace {
 
 void StopAdvance() { simtodate = currentDay; }
+
+// The day whose league stopped at a human draft pick. The first call after
+// the draft finishes that day; only then does the next begin.
+StoppedDayState stoppedDay;
+constexpr int kLastResumeStep = 4;  // after the midseason draft (league_days.cpp)
 
 // The human clubs take their turns: each not yet shown today becomes the
 // active club once, and the call returns so the screens can show it.
@@ -53,6 +60,40 @@ void DailyUpdates()
         TCoach::PerformDailyUpdates();
     TTeam::PerformDailyUpdates();
     TTransactionWindow::ParseTransactionWindows();
+}
+
+// The leagues' days from the league at `first` (its day going on from
+// `step`), then the day's close: the daily updates and the player order the
+// day began with.
+void RunLeagueDays(int first, int step, int rememberedSort)
+{
+    int index = 0;
+    for (TLeague *l : TLeague::list) {
+        const int at = index++;
+        if (at < first)
+            continue;
+        int resumeStep = 0;
+        if (!l->RunCalendarDay(currentDay, at == first ? step : 0, &resumeStep)) {
+            stoppedDay = {true, at, resumeStep, rememberedSort};
+            return;  // a draft waits for a human pick
+        }
+    }
+
+    DailyUpdates();
+
+    if (TPlayer::playersort != rememberedSort) {
+        TPlayer::SortList(rememberedSort);
+    }
+    FE().UpdateSimulateUntil();
+    FE().SetGameScoreLabels("");
+    FE().SetContinueVisible(true);
+}
+
+void FinishStoppedDay()
+{
+    const StoppedDayState day = stoppedDay;
+    stoppedDay = StoppedDayState{};
+    RunLeagueDays(day.league, day.step, day.sort);
 }
 
 }  // namespace
@@ -97,6 +138,11 @@ void AdvanceDay()
         return;
     }
 
+    if (stoppedDay.pending) {
+        FinishStoppedDay();
+        return;
+    }
+
     if (!WalkFixtures())
         return;
 
@@ -113,16 +159,18 @@ void AdvanceDay()
     if (yearEnded && autoSave == 1)
         RunAutosave();
 
-    for (TLeague *l : TLeague::list)
-        if (!l->RunCalendarDay(currentDay))
-            return;  // a draft waits for a human pick
+    RunLeagueDays(0, 0, rememberedSort);
+}
 
-    DailyUpdates();
+void ForgetStoppedDay() { stoppedDay = StoppedDayState{}; }
 
-    if (TPlayer::playersort != rememberedSort) {
-        TPlayer::SortList(rememberedSort);
-    }
-    FE().UpdateSimulateUntil();
-    FE().SetGameScoreLabels("");
-    FE().SetContinueVisible(true);
+StoppedDayState StoppedDayNow() { return stoppedDay; }
+
+void RestoreStoppedDay(const StoppedDayState &day)
+{
+    // A step or league a save cannot have written finishes nothing twice:
+    // the day goes on after its drafts, or with no league at all.
+    stoppedDay = day;
+    stoppedDay.step = std::clamp(day.step, 0, kLastResumeStep);
+    stoppedDay.league = std::max(day.league, 0);
 }

@@ -5,7 +5,25 @@
 // each league's calendar and the daily updates. A step that needs the user
 // stops the advance (simtodate = currentDay) and returns; the next call
 // repeats the day's walk, which every step is safe to repeat.
+//
+// A day stopped at a human draft pick is finished by the first call after
+// the draft is over: the stopped league's steps after its draft, the other
+// leagues' days, the daily updates; the date moves on the call after.
 void AdvanceDay();
+// Forgets a day left stopped at a draft (a new or loaded game).
+void ForgetStoppedDay();
+
+// A day left stopped at a human draft pick, as a save keeps it: the league
+// (its place in TLeague::list), the step its day goes on from, and the
+// player order the day began with.
+struct StoppedDayState {
+    bool pending = false;
+    int league = 0;
+    int step = 0;
+    int sort = 0;
+};
+StoppedDayState StoppedDayNow();
+void RestoreStoppedDay(const StoppedDayState &day);
 
 // The steps, in the order AdvanceDay runs them (advance_walk.cpp).
 // false: the walk stopped for the user.

@@ -55,6 +55,74 @@ void OpenFreeAgency(TLeague *l, int day)
     TLeague::UpdatePlayerDeclaration();
 }
 
+// Where a league's day goes on after a draft that stopped it.
+enum DayStep { kFromTheStart = 0, kAfterFantasyDraft, kAfterNationalDraft, kAfterRookieDraft, kAfterMidseasonDraft };
+
+// The day's steps up to its fantasy draft; false when that draft stops at a
+// human pick.
+bool RunDayBeforeDrafts(TLeague *l, int day)
+{
+    if (l->playoffseedweek == day) {
+        l->seasonstatus = 3;
+        l->RankTeams();
+        l->SetDraftPositions();
+        l->SeedPlayoffs();
+        l->GetLeadingGoalscorer();
+        SortFixtures();
+    }
+    if (l->playoffseedweek - 28 == day || (l->playoffseedweek <= 27 && l->playoffseedweek + 337 == day))
+        l->NotifyDelistingsAndRetirements();
+    if (l->startweek == day)
+        l->StartSeason();
+    if (l->offseasonstartdate == day)
+        l->StartOffseason();
+    if (l->offseasonstartdate + 1 == day)
+        l->GetTeamBestAndFairest();
+    if (l->contractresetdate == day + 21)
+        l->SendLeagueNotice("NEWS_LEAGUE_CONTRACT_EXPIRY_THREE_WEEKS");
+    if (l->contractresetdate == day) {
+        l->SendLeagueNotice("NEWS_LEAGUE_CONTRACT_EXPIRY");
+        l->PromoteRookies();
+        l->RetirePlayers();
+        l->ResetContracts();
+        l->UpdateTeamNeeds();
+        TContract::UpdateContracts(l->id);
+        l->DelistExcessPlayers();
+        l->ResetCoachingContracts();
+        l->AddPlayersToTeam();
+    }
+    if (l->fantasydraftday - 1 == day)
+        l->CreateFantasyDraftPicks();
+    return l->fantasydraftday != day || RunDraft(l, 5, false);
+}
+
+// The day's open windows, after its drafts.
+void RunDayAfterDrafts(TLeague *l, int day)
+{
+    if (l->freeagencyperiod == 2)
+        OpenFreeAgency(l, day);
+    if (l->freeagencyperiod == 1 || l->freeagencyperiod == 3)
+        l->UpdateTeamNeeds();
+    if (l->restrictedfreeagency == 1) {
+        l->UpdateTeamNeeds();
+        l->DeclareInterestInPlayers(1);
+    }
+    if (l->tradeperiod == 1) {
+        TTrade::sorttype = 5;
+        l->UpdateTeamNeeds();
+        TTrade::SortList();
+        TTrade::UpdateTrades(l);
+    }
+    if (l->zoningperiod == 2) {
+        l->SendLeagueNotice("NEWS_LEAGUE_ZONING_START", false);
+        l->GenerateZonedPlayers();
+        l->AddZonedPlayersToList();
+        l->zoningperiod = 1;
+    }
+    if (l->seasonstatus == 2 && GetWeekday(currentYear, day) == Tuesday)
+        l->ConductTribunal();
+}
+
 }  // namespace
 
 void TLeague::StartSeason()
@@ -125,78 +193,38 @@ void TLeague::StartOffseason()
     TPlayer::UpdateRoles();
 }
 
-bool TLeague::RunCalendarDay(int day)
+bool TLeague::RunCalendarDay(int day, int from, int *resumeStep)
 {
-    if (playoffseedweek == day) {
-        seasonstatus = 3;
-        RankTeams();
-        SetDraftPositions();
-        SeedPlayoffs();
-        GetLeadingGoalscorer();
-        SortFixtures();
-    }
-    if (playoffseedweek - 28 == day || (playoffseedweek <= 27 && playoffseedweek + 337 == day))
-        NotifyDelistingsAndRetirements();
-    if (startweek == day)
-        StartSeason();
-    if (offseasonstartdate == day)
-        StartOffseason();
-    if (offseasonstartdate + 1 == day)
-        GetTeamBestAndFairest();
-    if (contractresetdate == day + 21)
-        SendLeagueNotice("NEWS_LEAGUE_CONTRACT_EXPIRY_THREE_WEEKS");
-    if (contractresetdate == day) {
-        SendLeagueNotice("NEWS_LEAGUE_CONTRACT_EXPIRY");
-        PromoteRookies();
-        RetirePlayers();
-        ResetContracts();
-        UpdateTeamNeeds();
-        TContract::UpdateContracts(id);
-        DelistExcessPlayers();
-        ResetCoachingContracts();
-        AddPlayersToTeam();
-    }
-    if (fantasydraftday - 1 == day)
-        CreateFantasyDraftPicks();
-    if (fantasydraftday == day && !RunDraft(this, 5, false))
+    // A day stopped at a human pick goes on after its draft once the draft is
+    // over: from the start, the steps before it would run twice; not at all,
+    // the rest of the day would be lost.
+    const auto stopAt = [resumeStep](int step) {
+        if (resumeStep)
+            *resumeStep = step;
         return false;
-    if (draftday == day && !RunDraft(this, 1, true))
-        return false;
-    if (rookiedraftday == day && !RunDraft(this, 2, true))
-        return false;
-    if (midseasondraftday == day + 1) {
-        RankTeams();
-        SetDraftPositions();
-        CreateMidSeasonDraftPicks();
+    };
+    if (from == kAfterNationalDraft || from == kAfterRookieDraft || from == kAfterMidseasonDraft)
+        AddPlayersToTeam();  // the finished draft's own last step
+    if (from == kFromTheStart && !RunDayBeforeDrafts(this, day))
+        return stopAt(kAfterFantasyDraft);
+    if (from <= kAfterFantasyDraft && draftday == day && !RunDraft(this, 1, true))
+        return stopAt(kAfterNationalDraft);
+    if (from <= kAfterNationalDraft && rookiedraftday == day && !RunDraft(this, 2, true))
+        return stopAt(kAfterRookieDraft);
+    if (from <= kAfterRookieDraft) {
+        if (midseasondraftday == day + 1) {
+            RankTeams();
+            SetDraftPositions();
+            CreateMidSeasonDraftPicks();
+        }
+        if (midseasondraftday == day + 7)
+            CreateNewsNotification(12, midseasondraftday);
+        if (midseasondraftday == day) {
+            CreateNewsNotification(11, 1);
+            if (!RunDraft(this, 4, true))
+                return stopAt(kAfterMidseasonDraft);
+        }
     }
-    if (midseasondraftday == day + 7)
-        CreateNewsNotification(12, midseasondraftday);
-    if (midseasondraftday == day) {
-        CreateNewsNotification(11, 1);
-        if (!RunDraft(this, 4, true))
-            return false;
-    }
-    if (freeagencyperiod == 2)
-        OpenFreeAgency(this, day);
-    if (freeagencyperiod == 1 || freeagencyperiod == 3)
-        UpdateTeamNeeds();
-    if (restrictedfreeagency == 1) {
-        UpdateTeamNeeds();
-        DeclareInterestInPlayers(1);
-    }
-    if (tradeperiod == 1) {
-        TTrade::sorttype = 5;
-        UpdateTeamNeeds();
-        TTrade::SortList();
-        TTrade::UpdateTrades(this);
-    }
-    if (zoningperiod == 2) {
-        SendLeagueNotice("NEWS_LEAGUE_ZONING_START", false);
-        GenerateZonedPlayers();
-        AddZonedPlayersToList();
-        zoningperiod = 1;
-    }
-    if (seasonstatus == 2 && GetWeekday(currentYear, day) == Tuesday)
-        ConductTribunal();
+    RunDayAfterDrafts(this, day);
     return true;
 }

@@ -200,4 +200,48 @@ TEST_F(SeasonRunTest, ADraftLeftOpenStopsEveryCallBeforeAnyFixture)
     EXPECT_EQ(currentDay, 2);
 }
 
+TEST_F(SeasonRunTest, ADayStoppedAtAHumanDraftPickIsFinishedOnceTheDraftIsOver)
+{
+    StartNewGame(0);
+    Club(1)->usercontrolled = 1;
+    TLeague *top = League(1);
+    TLeague *feeder = League(2);
+    const int draftDay = currentDay + 1;
+    top->draftday = draftDay;
+    top->rookiedraftday = -1;
+    top->fantasydraftday = draftDay + 1;  // its picks are made on the draft day, before the draft
+    top->zoningperiod = 2;                // a step after the draft
+    feeder->zoningperiod = 2;             // the next league's day
+    TPlayer::SortList(21);                // the order the screens left
+
+    AdvanceDay();  // the human club's turn
+    AdvanceDay();  // the draft day, up to the human pick
+    ASSERT_EQ(currentDay, draftDay);
+    ASSERT_EQ(TDraftPick::continuegame, 2);
+    EXPECT_EQ(top->zoningperiod, 2);
+    EXPECT_EQ(feeder->zoningperiod, 2);
+    const auto fantasyPicks = [] {
+        int n = 0;
+        for (const TDraftPick *p : TDraftPick::list)
+            n += p->draft == 5;
+        return n;
+    };
+    const int picks = fantasyPicks();
+    EXPECT_GT(picks, 0);
+
+    // The draft screen (or the headless run) lets the computer finish it.
+    TDraftPick::continuegame = 5;
+    ASSERT_EQ(top->ConductDraft(1), 0);
+
+    AdvanceDay();
+    EXPECT_EQ(currentDay, draftDay) << "the stopped day is finished, not skipped";
+    EXPECT_EQ(top->zoningperiod, 1);
+    EXPECT_EQ(feeder->zoningperiod, 1);
+    EXPECT_EQ(fantasyPicks(), picks) << "the steps before the draft are not run again";
+    EXPECT_EQ(TPlayer::playersort, 21) << "the day ends in the order it began with";
+
+    AdvanceDay();
+    EXPECT_EQ(currentDay, draftDay + 1);
+}
+
 }  // namespace

@@ -141,8 +141,10 @@ public:
     // Finals series (finals_series.cpp)
     void SeedPlayoffs();
     // The events of the day for this league (league_days.cpp); false when a
-    // draft stops the advance.
-    bool RunCalendarDay(int day);
+    // draft stops the advance, with `*resumeStep` set to where the day goes
+    // on once the draft is over (the `from` of that call; 0 the day's first
+    // step).
+    bool RunCalendarDay(int day, int from = 0, int *resumeStep = nullptr);
     void StartSeason();
     void StartOffseason();
     // ---- Season histories and awards: declarations added here ----
