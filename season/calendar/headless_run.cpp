@@ -93,8 +93,17 @@ void HeadlessRun::KeepUserCoaching()
     TCoach *coach = yourCoach;
     if (!coach || coach->human != 1)
         return;
-    if (coach->team) {
+    if (TTeam *club = coach->team) {
         postLost = false;
+        // No one is at the screens to run the list and the training: the
+        // coach hands both to the computer, as the club's options allow.
+        if (coach->aiListManager != 1 || club->aitraining != 1) {
+            coach->aiListManager = 1;
+            club->aitraining = 1;
+            coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) +
+                                 ": the computer runs the list and the training of " + club->name +
+                                 " for the user's coach");
+        }
         return;
     }
     if (!postLost) {

@@ -11,7 +11,9 @@
 // A run told to keep the user coaching answers the loss of his post as a
 // player who wants to go on would: when his club lets him go (contract not
 // renewed, fired), he takes the first open senior-coaching post of another
-// club (TakeFirstOpenPost), and the move is noted.
+// club (TakeFirstOpenPost), and the move is noted. With no one at the
+// screens, the computer runs his club's list and training (the coach's and
+// the club's options), which is noted too.
 
 struct GrandFinalResult {
     int leagueId = 0;

@@ -244,4 +244,29 @@ TEST_F(SeasonRunTest, ADayStoppedAtAHumanDraftPickIsFinishedOnceTheDraftIsOver)
     EXPECT_EQ(currentDay, draftDay + 1);
 }
 
+TEST_F(SeasonRunTest, AHeadlessCareerHandsTheUsersListAndTrainingToTheComputerAndSaysSo)
+{
+    StartNewGame(0);
+    TTeam *club = Club(1);
+    TCoach *you = club->headcoach;
+    ASSERT_NE(you, nullptr);
+    you->human = 1;
+    yourCoach = you;
+    club->usercontrolled = 1;
+    ASSERT_EQ(you->aiListManager, 0);
+    ASSERT_EQ(club->aitraining, 0);
+
+    HeadlessRun run;
+    run.keepCoaching = true;
+    ASSERT_TRUE(run.AdvanceDays(1));
+    EXPECT_EQ(you->aiListManager, 1);
+    EXPECT_EQ(club->aitraining, 1);
+    ASSERT_EQ(run.coachMoves.size(), 1u);
+    EXPECT_NE(run.coachMoves[0].find("the computer runs the list and the training of " + club->name),
+              std::string::npos);
+
+    ASSERT_TRUE(run.AdvanceDays(1));
+    EXPECT_EQ(run.coachMoves.size(), 1u) << "said once, not every day";
+}
+
 }  // namespace
