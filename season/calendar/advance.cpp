@@ -25,7 +25,6 @@ void StopAdvance() { simtodate = currentDay; }
 // The day whose league stopped at a human draft pick. The first call after
 // the draft finishes that day; only then does the next begin.
 StoppedDayState stoppedDay;
-constexpr int kLastResumeStep = 4;  // after the midseason draft (league_days.cpp)
 
 // The human clubs take their turns: each not yet shown today becomes the
 // active club once, and the call returns so the screens can show it.
@@ -171,6 +170,6 @@ void RestoreStoppedDay(const StoppedDayState &day)
     // A step or league a save cannot have written finishes nothing twice:
     // the day goes on after its drafts, or with no league at all.
     stoppedDay = day;
-    stoppedDay.step = std::clamp(day.step, 0, kLastResumeStep);
+    stoppedDay.step = std::clamp<int>(day.step, TLeague::kDayFromTheStart, TLeague::kDayAfterMidseasonDraft);
     stoppedDay.league = std::max(day.league, 0);
 }

@@ -88,6 +88,12 @@ void HeadlessRun::NoteGrandFinals()
     }
 }
 
+void HeadlessRun::NoteCoachMove(const std::string &what)
+{
+    coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) + ": " +
+                         what);
+}
+
 void HeadlessRun::KeepUserCoaching()
 {
     TCoach *coach = yourCoach;
@@ -100,21 +106,17 @@ void HeadlessRun::KeepUserCoaching()
         if (coach->aiListManager != 1 || club->aitraining != 1) {
             coach->aiListManager = 1;
             club->aitraining = 1;
-            coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) +
-                                 ": the computer runs the list and the training of " + club->name +
-                                 " for the user's coach");
+            NoteCoachMove("the computer runs the list and the training of " + club->name + " for the user's coach");
         }
         return;
     }
     if (!postLost) {
         postLost = true;
-        coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) +
-                             ": the user's coach has lost his post");
+        NoteCoachMove("the user's coach has lost his post");
     }
     const TTeam *taken = TakeFirstOpenPost(*coach);
     if (!taken)
         return;
-    coachMoves.push_back(GetFullDateString(currentYear, currentDay, 1) + " " + std::to_string(currentYear) +
-                         ": the user's coach takes the senior coaching post at " + taken->name);
+    NoteCoachMove("the user's coach takes the senior coaching post at " + taken->name);
     postLost = false;
 }

@@ -39,5 +39,6 @@ struct HeadlessRun {
 private:
     void NoteGrandFinals();
     void KeepUserCoaching();
+    void NoteCoachMove(const std::string &what);  // a line of coachMoves, dated today
     bool postLost = false;
 };

@@ -55,9 +55,6 @@ void OpenFreeAgency(TLeague *l, int day)
     TLeague::UpdatePlayerDeclaration();
 }
 
-// Where a league's day goes on after a draft that stopped it.
-enum DayStep { kFromTheStart = 0, kAfterFantasyDraft, kAfterNationalDraft, kAfterRookieDraft, kAfterMidseasonDraft };
-
 // The day's steps up to its fantasy draft; false when that draft stops at a
 // human pick.
 bool RunDayBeforeDrafts(TLeague *l, int day)
@@ -203,15 +200,15 @@ bool TLeague::RunCalendarDay(int day, int from, int *resumeStep)
             *resumeStep = step;
         return false;
     };
-    if (from == kAfterNationalDraft || from == kAfterRookieDraft || from == kAfterMidseasonDraft)
+    if (from == kDayAfterNationalDraft || from == kDayAfterRookieDraft || from == kDayAfterMidseasonDraft)
         AddPlayersToTeam();  // the finished draft's own last step
-    if (from == kFromTheStart && !RunDayBeforeDrafts(this, day))
-        return stopAt(kAfterFantasyDraft);
-    if (from <= kAfterFantasyDraft && draftday == day && !RunDraft(this, 1, true))
-        return stopAt(kAfterNationalDraft);
-    if (from <= kAfterNationalDraft && rookiedraftday == day && !RunDraft(this, 2, true))
-        return stopAt(kAfterRookieDraft);
-    if (from <= kAfterRookieDraft) {
+    if (from == kDayFromTheStart && !RunDayBeforeDrafts(this, day))
+        return stopAt(kDayAfterFantasyDraft);
+    if (from <= kDayAfterFantasyDraft && draftday == day && !RunDraft(this, 1, true))
+        return stopAt(kDayAfterNationalDraft);
+    if (from <= kDayAfterNationalDraft && rookiedraftday == day && !RunDraft(this, 2, true))
+        return stopAt(kDayAfterRookieDraft);
+    if (from <= kDayAfterRookieDraft) {
         if (midseasondraftday == day + 1) {
             RankTeams();
             SetDraftPositions();
@@ -222,7 +219,7 @@ bool TLeague::RunCalendarDay(int day, int from, int *resumeStep)
         if (midseasondraftday == day) {
             CreateNewsNotification(11, 1);
             if (!RunDraft(this, 4, true))
-                return stopAt(kAfterMidseasonDraft);
+                return stopAt(kDayAfterMidseasonDraft);
         }
     }
     RunDayAfterDrafts(this, day);

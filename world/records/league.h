@@ -145,6 +145,9 @@ public:
     // on once the draft is over (the `from` of that call; 0 the day's first
     // step).
     bool RunCalendarDay(int day, int from = 0, int *resumeStep = nullptr);
+    // The steps a day goes on from (`from`, `*resumeStep`).
+    enum DayStep { kDayFromTheStart = 0, kDayAfterFantasyDraft, kDayAfterNationalDraft, kDayAfterRookieDraft,
+                   kDayAfterMidseasonDraft };
     void StartSeason();
     void StartOffseason();
     // ---- Season histories and awards: declarations added here ----
