@@ -198,7 +198,8 @@ EXPECTED = {
                                       "2 is used"),
     "duplicate_league": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv, line 3: the league id 1 is used "
                                   "twice"),
-    "random_leagues": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv: there is no league"),
+    "random_leagues": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv: its lines end in a CR alone; save "
+                                "it with LF or CR LF line ends."),
     "no_clubs": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv: there is no club"),
     "one_club": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv, line 2: league 1 (Test Senior League) "
                           "has only one club; a league plays with two or more"),

@@ -67,7 +67,8 @@ def club_dict(row, namer):
 
 def write_scenario(folder, year, leagues, grounds, clubs, rng, namer, lists, past_seasons,
                    pool_size, unemployed_coaches, salaries=False):
-    """lists: league id -> (senior positions, rookie positions, senior skills, rookie skills).
+    """lists: league id -> (senior positions, rookie positions, senior skills, rookie skills[,
+    seniors' yearly gain from 26 to 29]).
     salaries: write each player's salary from his league's salary ladder (else -1, estimated
     by the game)."""
     t = tablefile.write_table
@@ -100,8 +101,8 @@ def write_scenario(folder, year, leagues, grounds, clubs, rng, namer, lists, pas
 
     players, pid = [], 1
     for c in clubs:
-        seniors, rookies, skills, rookie_skills = lists[c["league"]]
-        rows, pid = people.squad(rng, pid, c, seniors, rookies, skills, rookie_skills, random_state)
+        seniors, rookies, skills, rookie_skills, *gain = lists[c["league"]]
+        rows, pid = people.squad(rng, pid, c, seniors, rookies, skills, rookie_skills, random_state, *gain)
         players += rows
     if salaries:
         people.assign_salaries(players, clubs, leagues)
@@ -146,7 +147,7 @@ def main():
     grounds = [list(g) for g in world2020.GROUNDS]
     top = [1] * 6 + [2] * 6 + [3] * 6 + [4] * 6 + [5] * 6 + [6] * 3 + [7] * 5
     state = [1] * 6 + [2] * 6 + [3] * 6 + [4] * 6 + [5] * 6 + [6] * 4 + [7] * 6
-    lists = {1: (top, [1, 3, 4, 5, 6, 7], (52, 76), (45, 62)),
+    lists = {1: (top, [1, 3, 4, 5, 6, 7], (52, 76), (45, 62), 2),
              2: (state, [2, 5], (44, 64), (42, 58))}
     write_scenario(os.path.join(data, str(world2020.YEAR)), world2020.YEAR, world2020.LEAGUES,
                    grounds, clubs, rng, namer, lists, [2017, 2018, 2019], 30, 8, salaries=True)

@@ -67,14 +67,26 @@ def player_row(rng, namer, pid, squad, club, pos, skill, age, status, years, con
                natural, durability])
 
 
-def squad(rng, pid, club, seniors, rookies, skill_range, rookie_skill, states):
-    """Rows of one club's list: seniors by position, then rookies. Returns (rows, next id)."""
+# Where players go on developing past 25 (the top league), its seniors are listed where those years
+# take them; rated by the slow slope of the younger ones, they were overtaken by each year's draftees
+# and the league's skill rose for a decade.
+PRIME_FROM, PRIME_TO = 25, 29
+
+
+def prime(age, gain):
+    """Skill a senior has gained since PRIME_FROM: `gain` a year up to PRIME_TO, then held."""
+    return max(0, min(age, PRIME_TO) - PRIME_FROM) * gain
+
+
+def squad(rng, pid, club, seniors, rookies, skill_range, rookie_skill, states, prime_gain=0):
+    """Rows of one club's list: seniors by position, then rookies. Returns (rows, next id).
+    prime_gain: the skill a senior of this league gains each year from 26 to 29."""
     rows = []
     numbers = rng.sample(range(1, 51), len(seniors) + len(rookies))
     lo, hi = skill_range
     for i, pos in enumerate(seniors):
         age = rng.choice([19, 20, 21, 21, 22, 22, 23, 23, 24, 24, 25, 25, 26, 26, 27, 28, 29, 30, 31, 33])
-        skill = clamp(rng.randint(lo, hi) + (age - 22) // 2 + club["strength"], 40, 92)
+        skill = clamp(rng.randint(lo, hi) + (age - 22) // 2 + prime(age, prime_gain) + club["strength"], 40, 92)
         years = rng.randint(1, min(age - 17, 12))
         contract = rng.choice([1, 1, 2, 2, 2, 3, 3, 4, 5])
         state = club["state"] if rng.random() < 0.75 else states()
