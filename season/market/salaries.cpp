@@ -27,6 +27,15 @@ using PlayerStatus::kRookie;
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
+// The most a place of the ladder may take from what is paid there: halfway up
+// to the league's figure of the place above. A place allowed up to that figure
+// itself came to be paid just under it, leaving no span to the place above, and
+// every player between the two places was offered the same.
+int CeilingBelow(int above, int own)
+{
+    return above > own ? ToInt(static_cast<long long>(own) + (static_cast<long long>(above) - own) / 2) : own;
+}
+
 int TruncFinite(float v)
 {
     if (!std::isfinite(v))
@@ -242,13 +251,13 @@ void TLeague::RankSalaries()
             // there, and the players at a place are often on cheap contracts
             // signed before they improved: without a floor the ladder sinks
             // season after season until the league pays everyone its minimum.
-            // Nor does it rise above the league's figure of the place above:
-            // a declined player still on his old pay would otherwise lift
-            // every offer at his place, and the cap then holds fewer players
-            // each year until the lists run short.
+            // Nor does it rise past halfway to the league's figure of the
+            // place above: a declined player still on his old pay would
+            // otherwise lift every offer at his place, and the cap then holds
+            // fewer players each year until the lists run short.
             adjustedsalaryrank[j] = std::max(p->salary, salaryrank[j]);
             if (j > 0)
-                adjustedsalaryrank[j] = std::min(adjustedsalaryrank[j], std::max(salaryrank[j - 1], salaryrank[j]));
+                adjustedsalaryrank[j] = std::min(adjustedsalaryrank[j], CeilingBelow(salaryrank[j - 1], salaryrank[j]));
             ++j;
         }
     }

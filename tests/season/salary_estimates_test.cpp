@@ -181,14 +181,15 @@ TEST_F(SalaryTest, LadderOfPaidSalariesAndPayroll)
     }
     // The ladder takes what is paid at each place, never less than the
     // league's own figure there (the top place here), and below the top
-    // never more than the league's figure of the place above (100 from the
-    // third place on).
+    // never more than halfway up to the league's figure of the place above
+    // (110 at the second place, 100 from the third place on; 104 at the last,
+    // where 107 is paid), so each place keeps a span to the one above.
     league->salaryrank = {120, 100, 100, 100, 100, 100, 100, 100};
     league->RankSalaries();
-    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 113, 100, 100, 100, 100, 100, 100}));
+    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 110, 100, 100, 100, 100, 100, 100}));
     league->salaryrank = {120, 114, 113, 112, 111, 110, 109, 100};
     league->RankSalaries();
-    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 114, 113, 112, 111, 110, 109, 107}));
+    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 114, 113, 112, 111, 110, 109, 104}));
     EXPECT_EQ(TPlayer::playersort, 2);
 
     ResetToProgramStart();
