@@ -39,7 +39,7 @@ TEST_F(CoachHiringTest, EarlierOfTwoEqualCandidatesIsHired)
     EXPECT_EQ(club->headcoach, first);
     EXPECT_EQ(first->employedas, 1);
     EXPECT_EQ(first->security, 40);
-    EXPECT_EQ(first->salary, league->headcoachsalaryavg);
+    EXPECT_EQ(first->salary, league->coachsalaryavg);
     EXPECT_GE(first->contract, 2);
     EXPECT_LE(first->contract, 4);
     EXPECT_EQ(second->team, nullptr);
@@ -48,6 +48,25 @@ TEST_F(CoachHiringTest, EarlierOfTwoEqualCandidatesIsHired)
     EXPECT_EQ(TTransactionLog::list.Front()->transaction,
               "Coach " + first->lastname + " has been hired on a " + std::to_string(first->contract) +
                   "-year contract as Senior Coach by Gannets");
+}
+
+// Whatever the post, a hired coach is paid the league's staff average, the
+// senior coach too (the head coaches' average is what a new game and the
+// user's own coach are paid); a club without a league pays nothing.
+TEST_F(CoachHiringTest, EveryPostIsHiredAtTheLeaguesStaffAverage)
+{
+    TTeam *loose = Club(30, nullptr, "Loose");
+    for (const int post : {1, 2, 3, 6, 8}) {
+        TTeam *hiring = Club(40 + post, league);
+        TCoach *c = Candidate(post, 0, 50);
+        hiring->HireCoach(post);
+        EXPECT_EQ(c->team, hiring) << post;
+        EXPECT_EQ(c->salary, league->coachsalaryavg) << post;
+        TCoach *unpaid = Candidate(post, 0, 50);
+        unpaid->Hire(loose, post);
+        EXPECT_EQ(unpaid->salary, 0) << post;
+        unpaid->Fire(0);
+    }
 }
 
 TEST_F(CoachHiringTest, FiredCoachIsNeverHiredBackByThatClub)
