@@ -136,14 +136,6 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     s.guiHeight = ReadSize(path, kGuiHeight);
     s.windowWidth = ReadSize(path, kWindowWidth);
     s.windowHeight = ReadSize(path, kWindowHeight);
-    // An interface larger than its window is drawn shrunk into it: beyond the
-    // squeeze of the default 960 lines into a 720-line window its text is too
-    // small to read, and the default interface is shown instead.
-    if (static_cast<long long>(s.guiWidth) * 3 > static_cast<long long>(s.windowWidth) * 4 ||
-        static_cast<long long>(s.guiHeight) * 3 > static_cast<long long>(s.windowHeight) * 4) {
-        s.guiWidth = kGuiWidth.fallback;
-        s.guiHeight = kGuiHeight.fallback;
-    }
     const int tallest = platform::TallestDisplayModeHeight(modes);
     if (tallest >= 601 && tallest <= 959)
         s.guiHeight = tallest;
