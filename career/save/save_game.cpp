@@ -229,10 +229,7 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         // A file the game could not load back would lose the career on the
         // next load: the last save stays instead.
         std::filesystem::remove(temp, ec);
-        return Fail("The game could not save: the save would be " + SizeText(tooBig) +
-                        ", more than the game can load back (at most " + SizeText(maxBytes) + "), so nothing was saved" +
-                        (hadSave ? ": the last save is as it was." : "."),
-                    message);
+        return Fail(SaveTooLong(given, inSaveFolder, tooBig, maxBytes, hadSave), message);
     }
     if (!written) {
         std::filesystem::remove(temp, ec);

@@ -1,5 +1,6 @@
 #include "career/save/save_messages.h"
 
+#include "common/text_file.h"
 #include "world/records/game_state.h"
 
 #include <cctype>
@@ -62,4 +63,11 @@ std::string SaveWriteFailure(int error, const std::string &path, bool inSaveFold
 std::string SaveTargetRefused(const std::string &path, const std::string &why)
 {
     return "The game could not save to " + path + ": " + why + ". Nothing was written.";
+}
+
+std::string SaveTooLong(const std::string &path, bool inSaveFolder, uint64_t bytes, uint64_t most, bool hadSave)
+{
+    return (inSaveFolder ? std::string("The game could not save") : "The game could not save to " + path) +
+           ": the save would be " + SizeText(bytes) + ", more than the game can load back (at most " + SizeText(most) +
+           "), so nothing was saved" + (hadSave ? ": the last save is as it was." : ".");
 }

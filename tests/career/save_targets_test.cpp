@@ -309,7 +309,10 @@ TEST_F(SaveTargets, ASaveTooLongForTheReaderSaysWhetherALastSaveStays)
     const std::string path = Path("bound.sav");
     std::string message;
     EXPECT_FALSE(SaveGameInLayout(path, save::kSaveVersion, true, &message, 1000));
-    EXPECT_NE(message.find("so nothing was saved."), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("The game could not save to " + path + ": the save would be ", 0), 0u) << message;
+    EXPECT_NE(message.find("more than the game can load back (at most 1000 bytes), so nothing was saved."),
+              std::string::npos)
+        << message;
     EXPECT_EQ(message.find("last save"), std::string::npos) << message;
     EXPECT_EQ(KindAt(path), fs::file_type::not_found);
 }
