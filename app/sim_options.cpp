@@ -86,12 +86,13 @@ const SimOption kOptions[] = {
     {"--data", nullptr, "DIR", 1, kValue, "folder of the scenario folders; its tables are used when it has them",
      [](SimArgs &a, char **v) { a.dataDir = v[0]; return Begin(a); }},
     {"--seasons", nullptr, "S", 1, kSeasonsNeed,
-     "advance the game headless to day 1 of the year S years on,\n"
-     "then print the season summary",
+     "advance the game headless to day 1 of the year S years on\n"
+     "(at most 75), then print the season summary",
      [](SimArgs &a, char **v) { return Advance(a, v[0], a.seasons, kMostRunSeasons); }},
     {"--days", nullptr, "D", 1, kDaysNeed,
      "advance it D days (after the --seasons years when both are given:\n"
-     "--seasons 2 --days 100 ends on day 101 of the second year on)",
+     "--seasons 2 --days 100 ends on day 101 of the second year on;\n"
+     "both together at most 75 years of 365 days)",
      [](SimArgs &a, char **v) { return Advance(a, v[0], a.days, kMostRunDays); }},
     {"--threads", nullptr, "N", 1, "needs a whole number up to 256",
      "play each day's matches on N threads (default 0: every core)",
