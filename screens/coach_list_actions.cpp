@@ -111,6 +111,10 @@ Flow ZonedClicked(const ifsoGUI_Event &e)
     }
     if (e.x != kSignColumn)
         return Flow::Next;
+    // A full list is no error to report: the row simply stays until a place is free.
+    const TLeague *league = activeUserTeam->league;
+    if (league && activeUserTeam->players >= league->playersonteam)
+        return Flow::EndPass;
     if (const std::string why = SignZonedPlayer(activeUserTeam, p); !why.empty())
         platform::ShowMessageBox("Zoned player", why);
     return Flow::EndPass;

@@ -331,6 +331,30 @@ TEST_F(CoachScreenTest, AZonedPlayerSignsAtAnyTimeForTheMinimumUnlessOnAnotherLi
     }
 }
 
+TEST_F(CoachScreenTest, SigningAZonedPlayerOnAFullListDoesNothingAndSaysNothing)
+{
+    OpenCoachScreen(5);
+    TLeague *league = club->league;
+    TPlayer *zoned = nullptr;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team != club && !zoned) zoned = p;
+    ASSERT_NE(zoned, nullptr);
+    zoned->SetTeam(nullptr);
+    zoned->zoneteamid = club->id;
+    league->playersonteam = club->players;
+    UpdateCoachLists();
+    ASSERT_EQ(List("mclCoachZonedList")->NumRows, 1);
+    const int players = club->players;
+    testing::internal::CaptureStderr();
+    ListEvent("mclCoachZonedList", ifsoGUI_EVENT_CLICK, 10, 0);
+    shell.RunFrames(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(zoned->team, nullptr);
+    EXPECT_EQ(zoned->zoneteamid, club->id);
+    EXPECT_EQ(club->players, players);
+    EXPECT_EQ(List("mclCoachZonedList")->NumRows, 1);
+}
+
 TEST_F(CoachScreenTest, TheCoachScreenTakesTheClubsColour)
 {
     OpenCoachScreen(0);
