@@ -155,6 +155,7 @@ void ApplyPlayerEditor()
     if (!p || p->id != FilledFor()) return;
     std::string refused;
     bool typed = false;
+    bool written = false;  // a refused edit alone must not move the skill either
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
         if (!box || box->GetText() == box->GetProperty(kShown)) continue;
@@ -162,6 +163,7 @@ void ApplyPlayerEditor()
         const std::string why = Write(*p, f, box->GetText());
         if (why.empty()) {
             box->SetProperty(kShown, box->GetText());
+            written = true;
             continue;
         }
         // The box shows the value kept again; the page says why.
@@ -179,8 +181,9 @@ void ApplyPlayerEditor()
         const std::string chosen = std::to_string(combo->GetSelectedData());
         if (chosen == combo->GetProperty(kShown)) continue;
         p->*b.field = combo->GetSelectedData();
+        written = true;
     }
-    p->UpdateSkill();
+    if (written) p->UpdateSkill();
     if (auto *skill = shell::GadgetAs<ifsoGUI_Label>("lblEditorPlayerSkill")) skill->SetCaption(std::to_string(p->skill));
     UpdatePlayerInfoPanel();
 }
