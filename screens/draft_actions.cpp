@@ -60,6 +60,9 @@ void RefreshRoom()
 {
     UpdateDraftList(TDraftPick::activedrafttype, DraftLeagueId());
     UpdateDraftPickLabels(TDraftPick::activedrafttype, TDraftPick::activedraftleague);
+    // The league's draft history shows the picks made, not only after the
+    // day's refresh.
+    UpdateDraftHistory();
 }
 
 // Lets the running draft go on in one of its modes (3 a pick, 4 up to a

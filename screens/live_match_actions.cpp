@@ -20,6 +20,8 @@ namespace {
 constexpr const char *kSpeedButtons[] = {"btnMatch1x", "btnMatch2x", "btnMatch4x",
                                          "btnMatch10x", "btnMatch50x", "btnMatch100x"};
 
+constexpr int kInterchangePage = 3;  // of tabMatchStats
+
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
 bool Pressed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_MOUSE_DOWN; }
 bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
@@ -151,6 +153,12 @@ const Handler kHandlers[] = {
          if (const int code = StatsSortOfColumn(e.x)) TMatchPlayer::stats_sort = code;
          TMatchPlayer::SortStats();
          UpdateMatchPlayerStats();
+         return Flow::Next;
+     }},
+    // The slot panels are refilled after each tick only while their page is
+    // shown: a page opened at a break or after the siren is filled at once.
+    {"tabMatchStats", ActionKind::MatchControl, [](const ifsoGUI_Event &e) {
+         if (Changed(e) && e.data == kInterchangePage && TEngine::game) UpdateMatchPlayerStats();
          return Flow::Next;
      }},
     {"pnlPlayerInterchange", ActionKind::MatchControl, [](const ifsoGUI_Event &e) {

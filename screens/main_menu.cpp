@@ -3,6 +3,7 @@
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
 #include "shell/game_name.h"
+#include "screens/new_game_flow.h"
 #include "screens/panels.h"
 #include "shell/program_end.h"
 #include "shell/scenarios.h"
@@ -58,6 +59,7 @@ const Handler kHandlers[] = {
          Hide("btnMainImage");
          ListScenarios();
          ForgetReplaceQuestion();
+         ClearGameSetUpPanel();
          Show("pnlInitGame");
          return Flow::Next;
      }},

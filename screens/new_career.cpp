@@ -76,6 +76,7 @@ void FillNewCoachChoices()
         const int year = 1950 - 1 + CRand() % 60;
         for (int y = 2020; y >= 1920; --y) years->AddItem(std::to_string(y), y, {}, y == year);
     }
+    RememberCoachPanelDefaults();
     if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtNewGameName"))
         name->SetMaxLength(kMaxGameNameLength);
     for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})

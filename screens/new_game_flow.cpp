@@ -19,6 +19,8 @@
 #include "world/records/league.h"
 #include "world/records/team.h"
 
+#include <initializer_list>
+
 namespace shell {
 
 namespace {
@@ -42,6 +44,23 @@ bool Ticked(std::string_view name)
 {
     auto *check = GadgetAs<ifsoGUI_CheckBox>(name);
     return check && check->GetChecked() == 1;
+}
+
+// The coach panel's choice boxes (the birth day box bears the league's name)
+// and the item each had selected at start-up.
+struct ChoiceDefault {
+    const char *name;
+    int k;
+    int index = -1;
+};
+ChoiceDefault coachChoices[] = {{"cmbGender", 0}, {"cmbNewGameLeague", 0}, {"cmbNewGameMonth", 0}, {"cmbNewGameYear", 0}};
+
+void ClearBoxes(std::initializer_list<const char *> boxes, std::initializer_list<const char *> ticks)
+{
+    for (const char *name : boxes)
+        if (auto *box = GadgetAs<ifsoGUI_TextBox>(name)) box->SetText("");
+    for (const char *name : ticks)
+        if (auto *check = GadgetAs<ifsoGUI_CheckBox>(name)) check->SetChecked(0);
 }
 
 void ShowProgress(const std::string &text)
@@ -123,10 +142,31 @@ void BuildWorldAndAskForCoach(int custom, const NewGameOptions &options)
     ShowProgress(custom ? "Creating your custom world..." : "Creating the world of " + options.scenario + "...");
     StartNewGame(custom, options);
     Hide("pnlLoadGame");
-    ShowInputProblem("txtNewGameFirstName", "lblNewCoachProblem", {});
+    ClearCoachPanel();
     UpdateNewGameLeagues();
     Hide("btnMainImage");
     Show("pnlNewGame");
+}
+
+void ClearGameSetUpPanel()
+{
+    ClearBoxes({"txtNewGameName"}, {"chkFictionalPlayers"});
+    ShowInputProblem("txtNewGameName", "lblNewGameProblem", {});
+}
+
+void RememberCoachPanelDefaults()
+{
+    for (ChoiceDefault &c : coachChoices)
+        if (auto *combo = GadgetAs<ifsoGUI_Combobox>(c.name, c.k)) c.index = combo->SelectedIndex;
+}
+
+void ClearCoachPanel()
+{
+    ClearBoxes({"txtNewGameFirstName", "txtNewGameLastName"}, {"chkStartUnemployed", "chkFantasyDraft"});
+    for (const ChoiceDefault &c : coachChoices)
+        if (auto *combo = GadgetAs<ifsoGUI_Combobox>(c.name, c.k); combo && c.index >= 0) combo->SetSelected(c.index);
+    ShowInputProblem("txtNewGameFirstName", "lblNewCoachProblem", {});
+    ShowInputProblem("txtNewGameLastName", "lblNewCoachProblem", {});
 }
 
 NewGameOptions ReadCoachPanel(NewGameOptions options)

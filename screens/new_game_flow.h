@@ -21,6 +21,13 @@ void UpdateNewGameLeagues();
 // Refills the club choice for the league chosen in it.
 void FillNewGameClubs();
 
+// Every new game starts from an empty form: the game set-up dialog with no
+// name and no tick, the coach panel with no names, no tick and the choices
+// it had at start-up (remembered once the panel is filled).
+void ClearGameSetUpPanel();
+void RememberCoachPanelDefaults();
+void ClearCoachPanel();
+
 // What the coach panel holds, read into the options of the new game.
 NewGameOptions ReadCoachPanel(NewGameOptions options);
 

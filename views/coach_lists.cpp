@@ -80,10 +80,14 @@ std::string YearSalary(const TPlayer *p, int year)
     return FormatMoney(views::ContractYearSalary(*p, year));
 }
 
-std::string PendingOffer(const TPlayer *p)
+// The active club's own pending offer, not the player's leading one: that is
+// only chosen when the offers are scored, days after the club made its own.
+std::string PendingOffer(const TPlayer *p, const TTeam *club)
 {
-    const TContract *offer = p->contractoffer;
-    return offer ? std::to_string(offer->years) + " years, " + FormatMoney(offer->salary) : "None";
+    for (const TContract *offer : TContract::list)
+        if (offer->player == p && offer->team == club)
+            return std::to_string(offer->years) + " years, " + FormatMoney(offer->salary);
+    return "None";
 }
 
 }  // namespace
@@ -206,7 +210,7 @@ void UpdateExpiringContracts()
         if (p->contract == 1 && p->contractextension == 0)
             expiring.Add(p, {std::to_string(p->jumpernumber), Name(p), std::to_string(p->age), Positions(p),
                              NameIn(playerRoleNames, p->role), std::to_string(p->skill), FormatMoney(p->salary),
-                             p->MoraleString(), "Renew", PendingOffer(p)});
+                             p->MoraleString(), "Renew", PendingOffer(p, club)});
         std::vector<std::string> cells = {Name(p)};
         for (int y = 0; y < 5; ++y) cells.push_back(YearSalary(p, y));
         years.Add(p, cells);

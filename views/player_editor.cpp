@@ -188,6 +188,7 @@ void ApplyPlayerEditor()
     if (!p || p->id != FilledFor()) return;
     std::string refused;
     bool typed = false;
+    bool written = false;  // a refused edit alone must not move the skill either
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
         if (!box || box->GetText() == box->GetProperty(kShown)) continue;
@@ -197,6 +198,7 @@ void ApplyPlayerEditor()
             // A reshaped number shows as kept.
             if (f.rule == Rule::Reshaped) box->SetText(FieldText(*p, f));
             box->SetProperty(kShown, box->GetText());
+            written = true;
             continue;
         }
         // The box shows the value kept again; the page says why.
@@ -214,8 +216,9 @@ void ApplyPlayerEditor()
         const std::string chosen = std::to_string(combo->GetSelectedData());
         if (chosen == combo->GetProperty(kShown)) continue;
         p->*b.field = combo->GetSelectedData();
+        written = true;
     }
-    p->UpdateSkill();
+    if (written) p->UpdateSkill();
     if (auto *skill = shell::GadgetAs<ifsoGUI_Label>("lblEditorPlayerSkill")) skill->SetCaption(std::to_string(p->skill));
     UpdatePlayerInfoPanel();
 }

@@ -118,8 +118,8 @@ void AssessProposedTrade()
     SetAnalysis(TTrade::AnalysisText(result));
     if (result == 2)
         shell::Show("btnAcceptTrade");
-    // Declined by the club's quick look is not the last word: its list
-    // manager weighs a proposal again when it is due.
-    if (result == 2 || result == -6)
+    // Only an offer the club would think over may be left with it: one it
+    // has just refused must not be carried out days later.
+    if (result == 1)
         shell::Show("btnProposeTrade");
 }

@@ -44,11 +44,12 @@ TGameStats *MakeGameRecord(TPlayer *player, const TMatchPlayer *mp)
         g->strRound = match->strRound;
         if (mp->team)
             g->teamabbr = mp->team->abbr;
+        // "at" marks the away game, as the club's fixture list writes it.
         if (mp->teamid == 0) {
-            g->opponent = "at " + (match->awayteam ? match->awayteam->name : std::string());
+            g->opponent = match->awayteam ? match->awayteam->name : std::string();
             g->result = ResultFor(match->homescore, match->awayscore);
         } else {
-            g->opponent = match->hometeam ? match->hometeam->name : std::string();
+            g->opponent = "at " + (match->hometeam ? match->hometeam->name : std::string());
             g->result = ResultFor(match->awayscore, match->homescore);
         }
     }

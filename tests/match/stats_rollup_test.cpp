@@ -34,7 +34,7 @@ TEST_F(RollupTest, GameRecordCopiesTheCountersAndTheResult)
     EXPECT_EQ(gh->team, 10);
     EXPECT_EQ(gh->league, 1);
     EXPECT_EQ(gh->teamabbr, "HAR");
-    EXPECT_EQ(gh->opponent, "at Ridge");
+    EXPECT_EQ(gh->opponent, "Ridge");
     EXPECT_EQ(gh->result, "W");
     EXPECT_EQ(gh->date, "9 April");
     EXPECT_EQ(gh->year, 2020);
@@ -54,7 +54,7 @@ TEST_F(RollupTest, GameRecordCopiesTheCountersAndTheResult)
     EXPECT_EQ(gh->metersgained, 310);
     EXPECT_EQ(gh->spoils, 0);
     const TGameStats *ga = TGameStats::list.Back();
-    EXPECT_EQ(ga->opponent, "Harbour");
+    EXPECT_EQ(ga->opponent, "at Harbour");
     EXPECT_EQ(ga->result, "L");
 }
 

@@ -5,7 +5,9 @@
 
 #include "common/money.h"
 #include "kit/progress_bar.h"
+#include "world/records/contract.h"
 #include "world/records/league.h"
+#include "world/records/team.h"
 
 #include <tuple>
 
@@ -133,6 +135,27 @@ TEST_F(CoachListsTest, ContractsRookiesZoningAndTheOverviewFollowTheClub)
     EXPECT_EQ(years->Columns[1]->Label, std::to_string(currentYear));
     EXPECT_EQ(RowsOf("mclExpiringContracts", ending), 1);
     EXPECT_EQ(RowsOf("mclExpiringContracts", p), 0);
+    // "Offered?" reads the club's own pending offer as soon as it is made,
+    // not another club's, and not only once the offers are scored.
+    const auto offered = [&] {
+        const ifsoGUI_MCListBox *l = List("mclExpiringContracts");
+        for (int r = 0; r < l->NumRows; ++r)
+            if (shell::RowId(l, r) == ending->id) return l->GetCellValueString(9, r);
+        return std::string("(no row)");
+    };
+    EXPECT_EQ(offered(), "None");
+    TTeam *other = nullptr;
+    for (TTeam *t : TTeam::list)
+        if (t != club && !other) other = t;
+    ASSERT_NE(other, nullptr);
+    TContract::CreateContract(ending, other, "900\t4\t5", 0);
+    UpdateExpiringContracts();
+    EXPECT_EQ(offered(), "None");
+    TContract::CreateContract(ending, club, "300\t2\t5", 1);
+    TContract::CreateContract(ending, club, "400\t3\t5", 1);
+    ASSERT_EQ(ending->contractoffer, nullptr);
+    UpdateExpiringContracts();
+    EXPECT_EQ(offered(), "2 years, " + FormatMoney(300));
     const ifsoGUI_MCListBox *overview = List("mclListOverview", 0);
     ASSERT_EQ(overview->NumRows, 10);
     EXPECT_EQ(overview->GetCellValueString(0, 0), "Players");

@@ -401,6 +401,25 @@ TEST_F(PlayerScreenTest, TheEditorRefusesAnEmptyNameAndForgetsTheMessageOnAnothe
     EXPECT_EQ(Caption("lblEditorPlayerMessage"), "");
 }
 
+TEST_F(PlayerScreenTest, ARefusedEditLeavesEvenTheSkillAsItWas)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    p->skill = 1;  // not what his attributes add up to
+    shell::OpenPlayerPage(p->id);
+    for (const char *typed : {"abc", "-5", "99"}) {
+        Edit("txtEditorPlayerAge", typed);
+        shell.MainLoopFrame();
+        EXPECT_EQ(p->skill, 1) << typed;
+        EXPECT_EQ(Caption("lblEditorPlayerSkill"), "1") << typed;
+    }
+    // A taken edit works the skill out again.
+    Edit("txtEditorPlayerAge", "30");
+    shell.MainLoopFrame();
+    EXPECT_EQ(p->age, 30);
+    EXPECT_NE(p->skill, 1);
+    EXPECT_EQ(Caption("lblEditorPlayerSkill"), std::to_string(p->skill));
+}
+
 TEST_F(PlayerScreenTest, TheEditorChangesOnlyTheFieldsTheUserChanged)
 {
     TPlayer *p = *TPlayer::list.begin();

@@ -1,5 +1,6 @@
-// Trades on the real shell: an offer the user builds and proposes is
-// answered by the other club when it falls due; offers made to the user are
+// Trades on the real shell: an offer the user builds is answered at once and
+// done at once when the other club takes it; a proposal left with a club is
+// answered when it falls due; offers made to the user are
 // listed, opened, accepted or rejected; a stale one is refused with a reason.
 #include "trade_draft_world.h"
 
@@ -35,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(TradeFlowTest, AProposalIsAnsweredByTheOtherClubAndBothListsChange)
+TEST_F(TradeFlowTest, ARefusedOfferCannotBeLeftWithTheClubAndAnAcceptedOneTradesAtOnce)
 {
     // Nothing offered: not a trade.
     QueueClick("cmbTradeWithTeamDraft", ifsoGUI_EVENT_CHANGE, 0);
@@ -43,25 +44,32 @@ TEST_F(TradeFlowTest, AProposalIsAnsweredByTheOtherClubAndBothListsChange)
     EXPECT_EQ(Analysis(), "This is not a valid trade - please make a balanced trade offer!");
     EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
 
+    // Apes would have ZebrasE as their best player at his position: they say no,
+    // and the offer cannot be left with them to be carried out later.
     DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasE"), "mclTradeYourTeamOffer");
     DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesA"), "mclTradeTheirTeamOffer");
-    EXPECT_NE(Analysis().find("list manager says"), std::string::npos) << Analysis();
-    ASSERT_TRUE(shell::Gadget("btnProposeTrade")->Visible);
-    Screenshot("trade_flow_offer.png");
-    ASSERT_TRUE(ClickAndRun("btnProposeTrade"));
+    EXPECT_EQ(Analysis(), "Their list manager says: Sorry, but this trade doesn't work for us.");
     EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
-    EXPECT_EQ(TPlayer::activeTradePanel[0], nullptr) << "the board is cleared for the next offer";
-    ASSERT_EQ(TTrade::list.Count(), 1u);
-    const TTrade *proposal = TTrade::list.Front();
-    EXPECT_EQ(proposal->team1, Club(1));
-    EXPECT_EQ(proposal->team2, Club(2));
-    EXPECT_EQ(proposal->player1, Player("ZebrasE"));
-    EXPECT_EQ(proposal->player2, Player("ApesA"));
-
-    // The daily step of the trade period counts it down; Apes decide when it
-    // falls due, and take the better player.
-    for (int day = 0; day < 8 && !TTrade::list.Empty(); ++day) TTrade::UpdateTrades(league);
+    EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
+    Screenshot("trade_flow_refused.png");
+    for (int day = 0; day < 8; ++day) TTrade::UpdateTrades(league);
     EXPECT_TRUE(TTrade::list.Empty());
+    EXPECT_TRUE(Has(Club(1), "ZebrasE")) << "a refused offer moves nobody";
+    EXPECT_TRUE(Has(Club(2), "ApesA"));
+
+    // With their list full of better players at his position they want him:
+    // the trade is done at once, and both lists change.
+    Club(2)->needsmin[2] = 100;
+    Club(2)->needsmax[2] = 100;
+    QueueClick("cmbTradeWithTeamDraft", ifsoGUI_EVENT_CHANGE, 0);
+    shell.MainLoopFrame();
+    EXPECT_EQ(Analysis(),
+              "Their list manager says: This trade works well for us! We can complete it now if you'd like.");
+    EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
+    ASSERT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+    Screenshot("trade_flow_offer.png");
+    ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
+    EXPECT_EQ(TPlayer::activeTradePanel[0], nullptr) << "the board is cleared for the next offer";
     EXPECT_TRUE(Has(Club(2), "ZebrasE"));
     EXPECT_TRUE(Has(Club(1), "ApesA"));
     EXPECT_FALSE(Has(Club(1), "ZebrasE"));
@@ -71,6 +79,16 @@ TEST_F(TradeFlowTest, AProposalIsAnsweredByTheOtherClubAndBothListsChange)
     EXPECT_EQ(RowOf("mclTradeYourTeam", "Sam ZebrasE"), -1);
     EXPECT_NE(RowOf("mclTradeTheirTeam", "Sam ZebrasE"), -1);
     Screenshot("trade_flow_after.png");
+}
+
+// A proposal left with a club before (from a save) is still answered when due.
+TEST_F(TradeFlowTest, AProposalLeftWithAClubIsAnsweredWhenDue)
+{
+    TTrade::CreateTrade(Club(1), Club(2), Player("ZebrasE"), Player("ApesA"), 0, 0, 0, 0, 3);
+    for (int day = 0; day < 8 && !TTrade::list.Empty(); ++day) TTrade::UpdateTrades(league);
+    EXPECT_TRUE(TTrade::list.Empty());
+    EXPECT_TRUE(Has(Club(2), "ZebrasE"));
+    EXPECT_TRUE(Has(Club(1), "ApesA"));
 }
 
 TEST_F(TradeFlowTest, AnOfferToTheUserIsListedOpenedAndAccepted)

@@ -4,6 +4,7 @@
 // screenshot in the folder given as the last argument.
 #include "window_steps.h"
 
+#include "kit/check_box.h"
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "shell/app.h"
@@ -25,6 +26,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -204,6 +206,75 @@ TEST_F(CareerWindowTest, ACustomGameOfTwoLeagues)
     Shot("main_frame");
     ContinueToClubsFirstMatch();
     Shot("first_match_day");
+}
+
+// The coach panel of a second game shows nothing of the first: no names, no
+// tick, the birth date and gender it showed at start-up.
+TEST_F(CareerWindowTest, ASecondGameStartsFromAnEmptyForm)
+{
+    const char *choices[] = {"cmbGender", "cmbNewGameMonth", "cmbNewGameYear"};
+    std::vector<int> defaults;
+    for (const char *name : choices) defaults.push_back(shell::GadgetAs<ifsoGUI_Combobox>(name)->SelectedIndex);
+    auto *day = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameLeague", 0);
+    ASSERT_NE(day, nullptr);
+    const int dayDefault = day->SelectedIndex;
+    const auto formIsEmpty = [&](const char *when) {
+        EXPECT_EQ(Text("txtNewGameFirstName"), "") << when;
+        EXPECT_EQ(Text("txtNewGameLastName"), "") << when;
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_CheckBox>("chkStartUnemployed")->GetChecked(), 0) << when;
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_CheckBox>("chkFantasyDraft")->GetChecked(), 0) << when;
+        for (size_t i = 0; i < std::size(choices); ++i)
+            EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>(choices[i])->SelectedIndex, defaults[i]) << choices[i] << " " << when;
+        EXPECT_EQ(day->SelectedIndex, dayDefault) << when;
+    };
+
+    // The first game: an unemployed coach born in March.
+    Click("btnNewGame");
+    Type("txtNewGameName", "Window First Game");
+    auto *scenario = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
+    for (size_t i = 0; i < scenario->Items.size(); ++i)
+        if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
+    ASSERT_TRUE(driver->Tick(shell::Gadget("chkFictionalPlayers")));
+    Click("btnInitGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    formIsEmpty("the first game");
+    CoachNames();
+    Pick(shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameMonth"), defaults[1] == 2 ? "Apr" : "Mar");
+    ASSERT_TRUE(driver->Tick(shell::Gadget("chkStartUnemployed")));
+    Shot("first_game_form");
+    Click("btnNewGameContinue");
+    ASSERT_TRUE(Shown("pnlMain"));
+    ASSERT_EQ(activeUserTeam, nullptr);
+    Click("btnMainExit");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+
+    // A custom game next: its coach panel is empty, and it starts at a club.
+    Click("btnNewCustomGame");
+    Type("txtEditorCustomGameName", "Window Second Game");
+    Click("btnCustomGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    formIsEmpty("the custom game");
+    Shot("custom_game_form");
+    CoachNames();
+    Click("btnNewGameContinue");
+    ASSERT_TRUE(Shown("pnlMain"));
+    EXPECT_NE(activeUserTeam, nullptr) << "the custom game started unemployed";
+    Click("btnMainExit");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+
+    // And a new career after it: the set-up dialog is empty too.
+    Click("btnNewGame");
+    ASSERT_TRUE(Shown("pnlInitGame"));
+    EXPECT_EQ(Text("txtNewGameName"), "");
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_CheckBox>("chkFictionalPlayers")->GetChecked(), 0);
+    Shot("third_game_set_up");
+    Type("txtNewGameName", "Window Third Game");
+    for (size_t i = 0; i < scenario->Items.size(); ++i)
+        if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
+    Click("btnInitGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    formIsEmpty("the third game");
+    Shot("third_game_form");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "kit/kit.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
+#include "kit/tabber.h"
 #include "match/engine/engine.h"
 #include "match/players/match_player.h"
 #include "shell/dispatch.h"
@@ -128,6 +129,55 @@ TEST_F(CoachWindowTest, AFormationChosenOnTheTacticsPageIsWhatTheNextMatchPlays)
     EXPECT_GT(checked, 0);
     EXPECT_EQ(matched, checked) << "the sweeper formation all through the match";
     Shot("after_the_match");
+}
+
+// After interchanges the live screen's Interchange page, opened at a break,
+// shows each slot's player as he is now (the bench as the sideline has it)
+// with his fatigue.
+TEST_F(CoachWindowTest, TheInterchangePageShowsTheSlotsAsTheyAreAfterAnInterchange)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
+    ASSERT_NO_FATAL_FAILURE(ContinueToPreview());
+    const int side = currentFixture->hometeam == club ? 0 : 1;
+    auto *pages = shell::GadgetAs<ifsoGUI_Tabber>("tabMatchStats");
+    ASSERT_NE(pages, nullptr);
+    enum { kWaiting, kOpened, kChecked, kShot } step = kWaiting;
+    int quarter = 0, clock = 0, slotsChecked = 0;
+    PlayWatching([&] {
+        const TEngine *g = TEngine::game;
+        if (!g || step == kShot) return;
+        if (step == kWaiting) {
+            // A break after the club has made interchanges: the user opens the page.
+            if (TEngine::gamepaused != 1 || g->quartertime <= 0 || g->stats_interchanges[side] == 0) return;
+            EXPECT_NE(pages->GetCurrentTab(), 3);
+            EXPECT_TRUE(driver->SwitchTab(pages, "Interchange"));
+            quarter = g->quarter;
+            clock = g->quartertime;
+            step = kOpened;
+            return;
+        }
+        if (step == kOpened) {
+            // The page's change has been handled; no tick has run since.
+            step = kChecked;
+            EXPECT_EQ(g->quarter, quarter);
+            EXPECT_EQ(g->quartertime, clock);
+            for (const TMatchPlayer *m : TMatchPlayer::list) {
+                if (m->teamid != side || m->id < 0 || m->id > 21) continue;
+                ++slotsChecked;
+                EXPECT_EQ(shell::Gadget("lblPlayerInterchange", m->id)->GetText(), m->lastname) << "slot " << m->id;
+                EXPECT_EQ(shell::Gadget("lblPlayerInterchangeFatigue", m->id)->GetText(),
+                          std::to_string(m->fatigue / 100000) + "%")
+                    << "slot " << m->id;
+            }
+            // The user looks at the page a while before playing on.
+            TEngine::gamepaused = 1;
+            return;
+        }
+        PlayShot("interchange_page");
+        step = kShot;
+    });
+    EXPECT_EQ(step, kShot) << "no break after an interchange of the club";
+    EXPECT_GE(slotsChecked, 18);
 }
 
 }  // namespace

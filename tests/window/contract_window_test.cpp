@@ -1,8 +1,9 @@
 // The contract page in a real window (under Xvfb when there is no display),
 // in a running career: the user opens a player's contract page from a list,
 // types an offer and makes it; the offer reaches the world, or the page says
-// why it was refused (a salary beyond money) or that it went to the player. Each step leaves a screenshot in the
-// folder given as the last argument.
+// why it was refused (a salary beyond money) or that it went to the player;
+// the coach's list of expiring contracts shows the offer made. Each step
+// leaves a screenshot in the folder given as the last argument.
 #include "window_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
@@ -90,6 +91,20 @@ TEST_F(ContractWindowTest, AnOfferTypedOnThePageReachesTheWorld)
         << Info();
     EXPECT_FALSE(Shown("txtContractYear")) << "the rows are put away once the offer is made";
     Shot("offer_made");
+
+    // The coach's list of expiring contracts says what the club has offered him.
+    Click("btnCoach");
+    SwitchTo("tabCoach", "List Management");
+    SwitchTo("tabCoachList", "Expiring Contracts");
+    auto *expiring = shell::GadgetAs<ifsoGUI_MCListBox>("mclExpiringContracts");
+    ASSERT_NE(expiring, nullptr);
+    ASSERT_TRUE(Shown("mclExpiringContracts"));
+    const int row = RowOfId(expiring, p->id);
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(expiring->Columns[9]->Label, "Offered?");
+    EXPECT_EQ(expiring->GetCellValueString(9, row), "3 years, $250,000");
+    expiring->SetTopItem(row);
+    Shot("offered_in_expiring_contracts");
 }
 
 TEST_F(ContractWindowTest, AnOfferOverTheCapIsSentForTheDailyRoundAndASalaryBeyondMoneyIsRefused)

@@ -1,8 +1,9 @@
 // The real program in a real window (under Xvfb when there is no display): a
 // career of the small scenario runs by Continue into its trade period and its
 // national draft. On the trade screen the user drags a player of his and one
-// of another club into the offer and proposes it; that club answers when the
-// proposal falls due and both lists change. The daily advance stops at the
+// of another club into the offer; that club's answer is shown at once: an
+// exchange it refuses cannot be left with it, one it takes is done at once
+// and both lists change. The daily advance stops at the
 // user's draft pick; he drags a player of the pool onto the draft panel and
 // drafts him, and the draft goes on. Each step leaves a screenshot in the
 // folder given as the last argument.
@@ -70,34 +71,38 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    // A player of the user's and one of the partner's that the partner's
-    // list manager would take when the proposal falls due, and that the
-    // screen lets the user propose. Both stay at their clubs until then: a
-    // player whose contract runs out, or who may retire, can leave his list
-    // in the offseason's days and take the proposal with him.
+    // A player of the user's and one of the partner's whose exchange the
+    // partner's list manager answers with `answer` (2 takes it, -6 says no).
+    // Both stay at their clubs meanwhile: a player whose contract runs out,
+    // or who may retire, can leave his list in the offseason's days.
     static bool StaysListed(const TPlayer *p) { return p->draftstatus == 0 && p->contract >= 2 && p->age < 30; }
-    static std::pair<TPlayer *, TPlayer *> ATradeTheyTake(TTeam *partner)
+    static std::pair<TPlayer *, TPlayer *> ATradeAnswered(TTeam *partner, int answer)
     {
         for (TPlayer *mine : TPlayer::list) {
             if (mine->team != activeUserTeam || !StaysListed(mine)) continue;
             for (TPlayer *theirs : TPlayer::list) {
                 if (theirs->team != partner || !StaysListed(theirs)) continue;
-                const int quick = TTrade::EvaluateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0);
-                if (quick != 2 && quick != -6) continue;
-                TTrade *probe = TTrade::CreateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0, 5);
-                const int answer = probe->ResolveTrade();
-                TTrade::list.Destroy(probe);
-                if (answer > 0) return {mine, theirs};
+                if (TTrade::EvaluateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0) == answer)
+                    return {mine, theirs};
             }
         }
         return {nullptr, nullptr};
+    }
+    void OfferOnTheBoard(TPlayer *mine, TPlayer *theirs)
+    {
+        auto *yours = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeYourTeam");
+        auto *theirsList = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeTheirTeam");
+        DragRow(yours, RowOfId(yours, mine->id), shell::Gadget("mclTradeYourTeamOffer"));
+        ASSERT_EQ(TPlayer::activeTradePanel[0], mine) << "the drag did not put him in the offer";
+        DragRow(theirsList, RowOfId(theirsList, theirs->id), shell::Gadget("mclTradeTheirTeamOffer"));
+        ASSERT_EQ(TPlayer::activeTradePanel[2], theirs) << "the drag did not ask for him";
     }
 
     static constexpr int kCapBox = 6;  // the editor's salary cap box among its number boxes
     TLeague *league = nullptr;
 };
 
-TEST_F(TradeDraftWindowTest, AProposalOnTheTradeScreenIsAnsweredAndBothListsChange)
+TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChangesBothLists)
 {
     ContinueUntilReached([this] { return league->tradeperiod == 1; }, "the trade period");
     if (HasFatalFailure()) return;
@@ -125,7 +130,7 @@ TEST_F(TradeDraftWindowTest, AProposalOnTheTradeScreenIsAnsweredAndBothListsChan
     std::pair<TPlayer *, TPlayer *> trade;
     for (TTeam *t : TTeam::list) {
         if (partner || t == activeUserTeam || t->league != league) continue;
-        trade = ATradeTheyTake(t);
+        trade = ATradeAnswered(t, 2);
         if (trade.first) partner = t;
     }
     ASSERT_NE(partner, nullptr) << "no club would take any one-for-one trade";
@@ -142,45 +147,37 @@ TEST_F(TradeDraftWindowTest, AProposalOnTheTradeScreenIsAnsweredAndBothListsChan
     EXPECT_EQ(ListedIds("mclTradeYourTeam"), PlayerIds(activeUserTeam));
     Shot("trade_partner");
 
-    auto *yours = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeYourTeam");
-    auto *theirsList = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeTheirTeam");
-    DragRow(yours, RowOfId(yours, mine->id), shell::Gadget("mclTradeYourTeamOffer"));
-    ASSERT_EQ(TPlayer::activeTradePanel[0], mine) << "the drag did not put him in the offer";
-    DragRow(theirsList, RowOfId(theirsList, theirs->id), shell::Gadget("mclTradeTheirTeamOffer"));
-    ASSERT_EQ(TPlayer::activeTradePanel[2], theirs) << "the drag did not ask for him";
-    EXPECT_NE(Text("lblTradeAnalysis").find("list manager"), std::string::npos) << Text("lblTradeAnalysis");
-    ASSERT_TRUE(Shown("btnProposeTrade"));
-    Shot("trade_offer");
+    // An exchange the club refuses cannot be left with it: nothing moves.
+    const std::pair<TPlayer *, TPlayer *> refused = ATradeAnswered(partner, -6);
+    ASSERT_NE(refused.first, nullptr) << partner->name << " would take every exchange";
+    OfferOnTheBoard(refused.first, refused.second);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Text("lblTradeAnalysis"), "Their list manager says: Sorry, but this trade doesn't work for us.");
+    EXPECT_FALSE(Shown("btnProposeTrade"));
+    EXPECT_FALSE(Shown("btnAcceptTrade"));
+    Shot("trade_refused");
+    Click("btnClearTrade");
 
+    // One the club takes is done at once.
+    OfferOnTheBoard(mine, theirs);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(Text("lblTradeAnalysis"),
+              "Their list manager says: This trade works well for us! We can complete it now if you'd like.");
+    EXPECT_FALSE(Shown("btnProposeTrade"));
+    ASSERT_TRUE(Shown("btnAcceptTrade"));
+    Shot("trade_offer");
     const std::vector<int> myBefore = PlayerIds(activeUserTeam);
     const std::vector<int> theirBefore = PlayerIds(partner);
-    Click("btnProposeTrade");
-    TTrade *proposal = nullptr;
-    for (TTrade *t : TTrade::list)
-        if (t->team1 == activeUserTeam && t->team2 == partner) proposal = t;
-    ASSERT_NE(proposal, nullptr) << "the proposal was not made";
-    EXPECT_EQ(proposal->player1, mine);
-    EXPECT_EQ(proposal->player2, theirs);
-    EXPECT_FALSE(Shown("btnProposeTrade"));
-    Shot("trade_proposed");
-
-    // Day by day until the other club has answered. The small world's trade
-    // period lasts six days, less than the longest countdown (seven): the
-    // club answers within three, while the period is open.
-    ASSERT_GE(proposal->resolution, 3);
-    ASSERT_LE(proposal->resolution, 7);
-    proposal->resolution = 3;
-    const auto answered = [this, partner] {
-        for (const TTrade *t : TTrade::list)
-            if (t->team1 == activeUserTeam && t->team2 == partner && t->isDeleted == 0) return false;
-        return true;
-    };
-    for (int day = 0; day < 10 && !answered(); ++day) ContinueUntil("Tomorrow");
-    ASSERT_TRUE(answered()) << "no answer by day " << currentDay;
+    Click("btnAcceptTrade");
     EXPECT_EQ(mine->team, partner);
     EXPECT_EQ(theirs->team, activeUserTeam);
+    EXPECT_FALSE(Shown("btnAcceptTrade"));
 
-    // Both lists show the exchange.
+    // Both lists show the exchange, and still do the next day; the refused
+    // players stay where they were.
+    ContinueUntil("Tomorrow");
+    EXPECT_EQ(refused.first->team, activeUserTeam);
+    EXPECT_EQ(refused.second->team, partner);
     Click("btnCoach");
     SwitchTo("tabCoach", "List Management");
     SwitchTo("tabCoachList", "Trades");
@@ -262,6 +259,33 @@ TEST_F(TradeDraftWindowTest, TheAdvanceStopsAtTheUsersDraftPickAndTheDraftGoesOn
             EXPECT_EQ(p->drafted, 1) << "pick " << p->pick;
         }
     EXPECT_LT(PoolSize(kind), poolAtPick - 1) << "the other clubs drafted after the user";
+
+    // The league's draft history lists the draft at once, not from the next day.
+    int made = 0;
+    for (const TDraftPick *p : TDraftPick::list)
+        made += p->league == league && p->draft == kind && p->year == currentYear && p->isDeleted == 0 && p->team &&
+                p->player;
+    ASSERT_GT(made, 0);
+    Click("btnLeague");
+    SwitchTo("tabLeague", "History");
+    SwitchTo("tabLeagueHistory", "Draft History");
+    ASSERT_EQ(displayedLeague, league);
+    auto *years = shell::GadgetAs<ifsoGUI_Combobox>("cmbDraftHistoryYear");
+    auto *kinds = shell::GadgetAs<ifsoGUI_Combobox>("cmbDraftHistoryType");
+    ASSERT_NE(years, nullptr);
+    ASSERT_NE(kinds, nullptr);
+    EXPECT_EQ(years->GetSelectedData(), currentYear);
+    EXPECT_EQ(kinds->GetSelectedData(), kind);
+    auto *history = shell::GadgetAs<ifsoGUI_MCListBox>("mclDraftHistory", shell::IndexIn("mclDraftHistory", "pnlLeague"));
+    ASSERT_NE(history, nullptr);
+    ASSERT_EQ(history->NumRows, made);
+    bool chosenListed = false;
+    for (int r = 0; r < history->NumRows; ++r)
+        chosenListed = chosenListed || history->GetCellValueString(2, r).find(chosen->lastname) != std::string::npos;
+    EXPECT_TRUE(chosenListed) << chosen->lastname << " is not in the draft history";
+    EXPECT_EQ(currentDay, day) << "still the draft's day";
+    Shot("draft_history");
+
     ContinueUntil("Tomorrow");
     EXPECT_NE(currentDay, day) << "the advance goes on after the draft";
     EXPECT_EQ(chosen->team, activeUserTeam);
