@@ -49,10 +49,9 @@ std::string DisposalAverageText(int kicks, int handballs, int games)
 int ContractYearSalary(const TPlayer &p, int year)
 {
     const TContractStructure *structure = p.contractstructure;
-    if (year <= 0 || !structure || year >= static_cast<int>(structure->salary.size()))
+    if (!structure || year < 0 || year >= static_cast<int>(structure->salary.size()))
         return p.salary;
-    const int amount = structure->salary[static_cast<size_t>(year)];
-    return amount > 0 ? amount : p.salary;
+    return structure->salary[static_cast<size_t>(year)];
 }
 
 std::string PositionsText(int position, int position2)

@@ -24,10 +24,9 @@ void SetRowColour(ifsoGUI_MCListBox *list, int red, int green, int blue);  // th
 // digits, cut to 5 characters above 10, else 4: "9.52", "23.45", "10.0";
 // "0.00" with no games.
 std::string DisposalAverageText(int kicks, int handballs, int games);
-// The salary of a player's contract `year` years from now, in thousands.
-// This year's is the salary he is paid, as every list shows it; a later year
-// his contract's structure leaves unknown (0 or less) keeps that salary, as
-// the turn of the contract year does.
+// The salary of a player's contract `year` years from now, in thousands: his
+// contract structure's entry for that year as it stands, or his salary when he
+// has no structure.
 int ContractYearSalary(const TPlayer &p, int year);
 // The player's two positions, "HB" or "HB C".
 std::string PositionsText(int position, int position2);

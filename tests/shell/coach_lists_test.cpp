@@ -132,6 +132,16 @@ TEST_F(CoachListsTest, ContractsRookiesZoningAndTheOverviewFollowTheClub)
         if (shell::RowId(years, r) == p->id) row = r;
     ASSERT_GE(row, 0);
     for (int y = 0; y < 5; ++y) EXPECT_EQ(years->GetCellValueString(1 + y, row), y < 3 ? FormatMoney(250) : "") << y;
+    // With a structure each year shows its entry as it stands, a 0 included.
+    TContractStructure structure;
+    structure.salary[0] = 240;
+    structure.salary[1] = 0;
+    structure.salary[2] = 310;
+    p->contractstructure = &structure;
+    UpdateExpiringContracts();
+    for (int y = 0; y < 3; ++y)
+        EXPECT_EQ(years->GetCellValueString(1 + y, row), FormatMoney(structure.salary[static_cast<size_t>(y)])) << y;
+    p->contractstructure = nullptr;
     EXPECT_EQ(years->Columns[1]->Label, std::to_string(currentYear));
     EXPECT_EQ(RowsOf("mclExpiringContracts", ending), 1);
     EXPECT_EQ(RowsOf("mclExpiringContracts", p), 0);
