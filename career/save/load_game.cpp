@@ -49,6 +49,7 @@ void ReadLines(const save::SaveLines &lines)
     const Section *open = nullptr;
     void *record = nullptr;
     bool general = false;
+    bool hadGeneral = false;
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
         if (general) {
@@ -56,15 +57,24 @@ void ReadLines(const save::SaveLines &lines)
                 general = false;
                 continue;
             }
+            if (const Section *inside = save::BlockOpenedBy(line))
+                save::NoteLoadFault(i + 1, "a " + std::string(inside->tag) +
+                                               " block opens inside the general block, which has not closed.");
         } else if (!open) {
+            if (line == "EndSaveGame")
+                break;
             if (line == "GeneralInfo") {
-                general = true;
+                if (hadGeneral)
+                    save::NoteLoadFault(i + 1, "a second general block.");
+                general = hadGeneral = true;
             } else if ((open = save::BlockOpenedBy(line)) && save::ReadsBlocksApart(*open)) {
                 i = save::ReadBlocksApart(lines, i, *open) - 1;
                 open = nullptr;
             } else if (open && open->create) {
                 record = open->create();
                 save::NoteRecordLine(record, i + 1);
+            } else if (!open) {
+                save::NoteLineBetweenBlocks(line, i);
             }
             continue;
         } else if (save::ClosesBlock(line, *open)) {

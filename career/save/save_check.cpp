@@ -257,8 +257,20 @@ CheckLine FindCheckLine(std::string_view text)
     const size_t lf = text.rfind('\n', end - 1);
     const size_t start = lf == std::string_view::npos ? 0 : lf + 1;
     const std::string_view last = text.substr(start, end - start);
+    const auto isCheck = [](std::string_view line) {
+        return line.size() > kCheckKey.size() && line.starts_with(kCheckKey) && line[kCheckKey.size()] == '\t';
+    };
     CheckLine found;
-    if (last.size() > kCheckKey.size() && last.starts_with(kCheckKey) && last[kCheckKey.size()] == '\t') {
+    if (last.find('\r') != std::string_view::npos) {
+        // The reader drops a line's CRs, so with them gone this may still be
+        // the check line: found, with no hash, it holds for no bytes.
+        std::string clean(last);
+        std::erase(clean, '\r');
+        if (isCheck(clean))
+            found.at = start;
+        return found;
+    }
+    if (isCheck(last)) {
         found.at = start;
         found.hex = last.substr(kCheckKey.size() + 1);
         const size_t tab = found.hex.find('\t');
