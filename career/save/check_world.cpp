@@ -16,6 +16,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 namespace save {
 
@@ -75,11 +76,15 @@ void CheckCoaches(Checker &c)
     }
 }
 
-// A league plays the clubs it counts: at least one, and no more than the file holds.
+// A league counts no more clubs than the file holds, and at least one when
+// any club plays in it (a scenario's league may have none and play no season).
 void CheckLeagues(Checker &c)
 {
+    std::unordered_set<const TLeague *> played;
+    for (const TTeam *t : TTeam::list)
+        played.insert(t->league);
     for (const TLeague *l : TLeague::list) {
-        c.Value(l, "League", "teams", l->teams, 1, static_cast<long long>(TTeam::list.Count()));
+        c.Value(l, "League", "teams", l->teams, played.contains(l) ? 1 : 0, static_cast<long long>(TTeam::list.Count()));
         for (const int type : l->byetype)
             c.Value(l, "League", "byetype", type, kByeType.lo, kByeType.hi);
         for (const int round : l->bye)

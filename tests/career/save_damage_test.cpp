@@ -231,6 +231,24 @@ TEST_F(SaveDamage, AKeyNoReaderKnowsIsIgnored)
     EXPECT_TRUE(SaveText("again.sav") == good) << FirstDifference(SaveText("again.sav"), good);
 }
 
+// A scenario's league may hold no club and play no season: it counts none.
+TEST_F(SaveDamage, ALeagueWithoutClubsMayCountNone)
+{
+    NewTinyGame();
+    Advance(5);
+    std::string text = Unchecked(SaveText("good.sav"));
+    const auto [from, to] = Block(text, "League");
+    const std::string copy = "\n" + text.substr(from, to - from);
+    const std::string empty = SetIn(SetIn(copy, "League", 0, "id", "9"), "League", 0, "teams", "0");
+    ASSERT_FALSE(empty.empty());
+    text.insert(to, empty.substr(1));
+    Write("empty_league.sav", text);
+    Load(Path("empty_league.sav"));
+    ASSERT_NE(TLeague::FindById(9), nullptr);
+    EXPECT_EQ(TLeague::FindById(9)->teams, 0);
+    Advance(2);
+}
+
 // The reader drops every CR of a line, so a CR put before (or into) the check
 // line must not make the file a file without a check.
 TEST_F(SaveDamage, ACarriageReturnInTheCheckLineDoesNotSwitchTheCheckOff)
