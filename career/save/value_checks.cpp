@@ -18,7 +18,6 @@ constexpr BoundedValue<L> kLeague[] = {
     {"games", &L::games, kLeagueRounds},
     {"playersonfield", &L::playersonfield, kPlayersOnField},
     {"preseasongames", &L::preseasongames, kPreseasonGames},
-    {"interchanges", &L::interchanges, kInterchanges},
     {"substitutionrule", &L::substitutionrule, kLeagueCode},
     {"percentagetype", &L::percentagetype, kLeagueCode},
     {"draftday", &L::draftday, kDraftDay},
