@@ -249,12 +249,14 @@ bool CheckHasher::Holds(const CheckLine &check) const
 
 CheckLine FindCheckLine(std::string_view text)
 {
+    // A line ends at LF or NUL, as the reader splits them.
+    constexpr std::string_view kLineEnds("\n\0", 2);
     size_t end = text.size();
-    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == '\0'))
         --end;
     if (end == 0)
         return {};
-    const size_t lf = text.rfind('\n', end - 1);
+    const size_t lf = text.find_last_of(kLineEnds, end - 1);
     const size_t start = lf == std::string_view::npos ? 0 : lf + 1;
     const std::string_view last = text.substr(start, end - start);
     const auto isCheck = [](std::string_view line) {

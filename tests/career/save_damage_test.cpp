@@ -250,7 +250,7 @@ TEST_F(SaveDamage, ALeagueWithoutClubsMayCountNone)
 }
 
 // The reader drops every CR of a line, so a CR put before (or into) the check
-// line must not make the file a file without a check.
+// line must not make the file a file without a check; nor a NUL before it.
 TEST_F(SaveDamage, ACarriageReturnInTheCheckLineDoesNotSwitchTheCheckOff)
 {
     NewTinyGame();
@@ -272,6 +272,15 @@ TEST_F(SaveDamage, ACarriageReturnInTheCheckLineDoesNotSwitchTheCheckOff)
         EXPECT_NE(message.find("changed or damaged"), std::string::npos) << message;
         EXPECT_TRUE(SaveText("now.sav") == good);
     }
+    // A NUL ends a line as an LF does: one put before the check line is a
+    // changed byte like any other.
+    std::string nul = good;
+    nul.insert(at, std::string(1, '\0'));
+    EXPECT_EQ(save::FindCheckLine(nul).at, at + 1);
+    Write("nul.sav", nul);
+    std::string message;
+    EXPECT_FALSE(LoadGame("nul.sav", folder_.string(), &message));
+    EXPECT_NE(message.find("changed or damaged"), std::string::npos) << message;
     // A CR after the hash, before the line's CR LF, is what every line ends with.
     Write("fine.sav", good.substr(0, good.size() - 2) + "\r\r\n");
     Load(Path("fine.sav"));
