@@ -50,8 +50,19 @@ void ReadLines(const save::SaveLines &lines)
     void *record = nullptr;
     bool general = false;
     bool hadGeneral = false;
+    std::string unknownEnd;  // the end line of an open block of a tag no reader knows
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
+        if (!unknownEnd.empty()) {
+            // Skipped whole; a block this game reads ends it all the same.
+            if (line == unknownEnd) {
+                unknownEnd.clear();
+                continue;
+            }
+            if (!save::BlockOpenedBy(line) && line != "GeneralInfo" && line != "EndSaveGame")
+                continue;
+            unknownEnd.clear();
+        }
         if (general) {
             if (line == "EndGeneralInfo") {
                 general = false;
@@ -73,6 +84,8 @@ void ReadLines(const save::SaveLines &lines)
             } else if (open && open->create) {
                 record = open->create();
                 save::NoteRecordLine(record, i + 1);
+            } else if (!open && line.starts_with("New") && line.size() > 3 && line.find('\t') == std::string_view::npos) {
+                unknownEnd = "End" + std::string(line.substr(3));
             } else if (!open) {
                 save::NoteLineBetweenBlocks(line, i);
             }

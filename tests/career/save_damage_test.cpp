@@ -217,7 +217,7 @@ TEST_F(SaveDamage, EachBrokenRuleIsRefusedByName)
     Advance(3);
 }
 
-TEST_F(SaveDamage, AKeyNoReaderKnowsIsIgnored)
+TEST_F(SaveDamage, AKeyOrBlockNoReaderKnowsIsIgnored)
 {
     NewTinyGame();
     Advance(5);
@@ -226,6 +226,9 @@ TEST_F(SaveDamage, AKeyNoReaderKnowsIsIgnored)
     const auto [from, to] = Block(text, "Player");
     text.insert(text.find('\n', from) + 1, "favouritecolour\tgreen\r\n");
     text.insert(text.find("\nEndGeneralInfo\r\n") + 1, "somenewoption\t7\r\n");
+    // A block of a tag no reader knows, closed or not, with its values.
+    text.insert(text.find("\nNewLeague\r\n") + 1, "NewWeatherStation\r\nid\t3\r\nname\tHill\r\nEndWeatherStation\r\n");
+    text.insert(text.find("\nNewStadium\r\n") + 1, "NewRadioDeal\r\nstation\t3\r\n");
     Write("extra.sav", text);
     Load(Path("extra.sav"));
     EXPECT_TRUE(SaveText("again.sav") == good) << FirstDifference(SaveText("again.sav"), good);
