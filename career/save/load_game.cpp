@@ -59,8 +59,12 @@ void ReadLines(const save::SaveLines &lines)
                 unknownEnd.clear();
                 continue;
             }
-            if (!save::BlockOpenedBy(line) && line != "GeneralInfo" && line != "EndSaveGame")
+            if (!save::BlockOpenedBy(line) && line != "GeneralInfo" && line != "EndSaveGame") {
+                // The end of a block this game reads is no part of another's.
+                if (line.starts_with("End"))
+                    save::NoteLineBetweenBlocks(line, i);
                 continue;
+            }
             unknownEnd.clear();
         }
         if (general) {

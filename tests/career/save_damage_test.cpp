@@ -149,6 +149,13 @@ const Damage kDamage[] = {
      "a Player block opens inside the general block"},
     {"player_block_cut_short", [](const std::string &p) { return MoveLineInto(p, "EndPlayer", "Player", "id"); },
      "stands outside any block"},
+    {"player_opening_damaged",
+     [](const std::string &p) {
+         std::string text = p;
+         const size_t at = text.find("\nNewPlayer\r\n");
+         return text.insert(at + 10, "X");
+     },
+     "\"EndPlayer\" closes no open block"},
     {"general_block_twice",
      [](const std::string &p) {
          const size_t end = p.find("EndGeneralInfo\r\n") + 16;
