@@ -1,9 +1,11 @@
 #include "career/save/check_world.h"
 
-#include "career/save/load_faults.h"
+#include "career/save/world_checker.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"
+#include "world/records/contract.h"
 #include "world/records/dates.h"
+#include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -12,109 +14,15 @@
 #include "world/records/team.h"
 #include "world/records/transaction_window.h"
 
-#include <unordered_map>
+#include <map>
+#include <tuple>
+#include <unordered_set>
 
 namespace save {
 
 namespace {
 constexpr int kFirstYear = 1000, kLastYear = 9999;  // the four digits of a date stamp
 constexpr int kMaxPersonAge = 120;
-
-class Checker {
-public:
-    explicit Checker(const SaveLines &lines) : lines_(lines) {}
-
-    const std::string &Fault() const { return fault_; }
-    bool Ok() const { return fault_.empty(); }
-
-    // A value of the general block.
-    void General(const char *key, long long value, long long lo, long long hi, const char *what)
-    {
-        if (!Ok() || (value >= lo && value <= hi))
-            return;
-        size_t line = 0;
-        for (size_t i = 0; i < lines_.size() && !line; ++i) {
-            if (lines_[i] == "EndGeneralInfo")
-                break;
-            if (KeyOf(lines_[i]) == key)
-                line = i + 1;
-        }
-        Fail(line, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
-                       std::to_string(hi) + ".");
-    }
-
-    // A value of a record's block.
-    void Value(const void *record, const char *block, const char *key, long long value, long long lo, long long hi)
-    {
-        if (!Ok() || (value >= lo && value <= hi))
-            return;
-        Fail(LineOf(record, key), "the " + std::string(block) + " value \"" + key + "\" " + std::to_string(value) +
-                                      " is outside " + std::to_string(lo) + " to " + std::to_string(hi) + ".");
-    }
-
-    // An id that must name an object and names none.
-    void Link(const void *record, const char *block, const char *key, int id, bool found, const char *kind)
-    {
-        if (!Ok() || found)
-            return;
-        Fail(LineOf(record, key), "the " + std::string(block) + " value \"" + key + "\" " + std::to_string(id) +
-                                      " names no " + kind + ".");
-    }
-
-    // Ids of one kind within [lo, hi], each above 0 used once.
-    template <class T>
-    void UniqueIds(const char *block, int lo, int hi)
-    {
-        std::unordered_map<int, const T *> seen;
-        for (const T *r : T::list) {
-            Value(r, block, "id", r->id, lo, hi);
-            if (!Ok())
-                return;
-            if (r->id <= 0)
-                continue;
-            const auto [it, fresh] = seen.emplace(r->id, r);
-            if (!fresh) {
-                const size_t first = RecordLine(it->second);
-                Fail(LineOf(r, "id"), "a second " + std::string(block) + " with id " + std::to_string(r->id) +
-                                          (first ? " (the first is at line " + std::to_string(first) + ")." : "."));
-                return;
-            }
-        }
-    }
-
-    void Whole(const std::string &what)
-    {
-        if (Ok())
-            fault_ = what;
-    }
-
-private:
-    static std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('\t')); }
-
-    // The key's line in the record's block; the block's first data line when
-    // the key has none (a values line), or 0 when the record's place is unknown.
-    size_t LineOf(const void *record, std::string_view key) const
-    {
-        const size_t open = RecordLine(record);
-        if (open == 0)
-            return 0;
-        for (size_t i = open; i < lines_.size(); ++i) {
-            if (lines_[i].starts_with("End"))
-                break;
-            if (KeyOf(lines_[i]) == key)
-                return i + 1;
-        }
-        return open + 1 <= lines_.size() ? open + 1 : open;
-    }
-
-    void Fail(size_t line, const std::string &what)
-    {
-        fault_ = line ? "line " + std::to_string(line) + ": " + what : what;
-    }
-
-    const SaveLines &lines_;
-    std::string fault_;
-};
 
 void CheckGeneral(Checker &c)
 {
@@ -131,6 +39,10 @@ void CheckClubs(Checker &c)
     for (const TTeam *t : TTeam::list) {
         if (t->leagueid > 0)
             c.Link(t, "Team", "leagueid", t->leagueid, t->league != nullptr, "league");
+        if (t->headcoachid > 0)
+            c.Link(t, "Team", "headcoachid", t->headcoachid, t->headcoach != nullptr, "coach");
+        if (t->stadiumid > 0)
+            c.Link(t, "Team", "stadiumid", t->stadiumid, t->stadium != nullptr, "ground");
         c.Value(t, "Team", "prestige", t->prestige, 0, 100);
         c.Value(t, "Team", "facilities", t->facilities, 0, 100);
         c.Value(t, "Team", "finances", t->finances, 0, 100);
@@ -157,8 +69,44 @@ void CheckCoaches(Checker &c)
 {
     for (const TCoach *k : TCoach::list) {
         c.Value(k, "Coach", "age", k->age, -1, kMaxPersonAge);
+        if (k->teamid > 0)
+            c.Link(k, "Coach", "teamid", k->teamid, k->team != nullptr, "club");
         if (!c.Ok())
             return;
+    }
+}
+
+// A league counts no more clubs than the file holds, and at least one when
+// any club plays in it (a scenario's league may have none and play no season).
+void CheckLeagues(Checker &c)
+{
+    std::unordered_set<const TLeague *> played;
+    for (const TTeam *t : TTeam::list)
+        played.insert(t->league);
+    for (const TLeague *l : TLeague::list) {
+        c.Value(l, "League", "teams", l->teams, played.contains(l) ? 1 : 0, static_cast<long long>(TTeam::list.Count()));
+        for (const int type : l->byetype)
+            c.Value(l, "League", "byetype", type, kByeType.lo, kByeType.hi);
+        for (const int round : l->bye)
+            c.Value(l, "League", "bye", round, kByeRound.lo, kByeRound.hi);
+        if (!c.Ok())
+            return;
+    }
+}
+
+// A game is in the calendar once: the same league, day, clubs and kind twice
+// would be played twice.
+void CheckGamesOnce(Checker &c)
+{
+    using Game = std::tuple<int, int, int, int, int, int, int>;
+    std::map<Game, const TFixture *> seen;
+    for (const TFixture *f : TFixture::list) {
+        const Game game{f->league, f->year, f->week, f->home, f->away, f->playoff, f->round_bye};
+        const auto [it, fresh] = seen.emplace(game, f);
+        if (!fresh) {
+            c.Twice(f, it->second, "Fixture", "the same game");
+            return;
+        }
     }
 }
 
@@ -203,6 +151,11 @@ std::string CheckLoadedWorld(const SaveLines &lines)
     c.UniqueIds<TPlayer>("Player", 0, kTableNumberLimit);
     c.UniqueIds<TCoach>("Coach", 0, kTableNumberLimit);
     c.UniqueIds<TStadium>("Stadium", 0, kTableNumberLimit);
+    c.UniqueIds<TContract>("Contract", 0, kTableNumberLimit);
+    c.UniqueIds<TPlayoff>("Playoff", 0, kTableNumberLimit);
+    CheckLeagues(c);
+    CheckBoundedValues(c);
+    CheckGamesOnce(c);
     CheckClubs(c);
     CheckPlayers(c);
     CheckCoaches(c);

@@ -49,22 +49,49 @@ void ReadLines(const save::SaveLines &lines)
     const Section *open = nullptr;
     void *record = nullptr;
     bool general = false;
+    bool hadGeneral = false;
+    std::string unknownEnd;  // the end line of an open block of a tag no reader knows
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string_view line = lines[i];
+        if (!unknownEnd.empty()) {
+            // Skipped whole; a block this game reads ends it all the same.
+            if (line == unknownEnd) {
+                unknownEnd.clear();
+                continue;
+            }
+            if (!save::BlockOpenedBy(line) && line != "GeneralInfo" && line != "EndSaveGame") {
+                // The end of a block this game reads is no part of another's.
+                if (line.starts_with("End"))
+                    save::NoteLineBetweenBlocks(line, i);
+                continue;
+            }
+            unknownEnd.clear();
+        }
         if (general) {
             if (line == "EndGeneralInfo") {
                 general = false;
                 continue;
             }
+            if (const Section *inside = save::BlockOpenedBy(line))
+                save::NoteLoadFault(i + 1, "a " + std::string(inside->tag) +
+                                               " block opens inside the general block, which has not closed.");
         } else if (!open) {
+            if (line == "EndSaveGame")
+                break;
             if (line == "GeneralInfo") {
-                general = true;
+                if (hadGeneral)
+                    save::NoteLoadFault(i + 1, "a second general block.");
+                general = hadGeneral = true;
             } else if ((open = save::BlockOpenedBy(line)) && save::ReadsBlocksApart(*open)) {
                 i = save::ReadBlocksApart(lines, i, *open) - 1;
                 open = nullptr;
             } else if (open && open->create) {
                 record = open->create();
                 save::NoteRecordLine(record, i + 1);
+            } else if (!open && line.starts_with("New") && line.size() > 3 && line.find('\t') == std::string_view::npos) {
+                unknownEnd = "End" + std::string(line.substr(3));
+            } else if (!open) {
+                save::NoteLineBetweenBlocks(line, i);
             }
             continue;
         } else if (save::ClosesBlock(line, *open)) {

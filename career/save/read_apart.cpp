@@ -39,6 +39,19 @@ void NoteBadValue(std::string_view block, std::string_view key, size_t index)
                                  "\" is not a number the game can hold.");
 }
 
+void NoteLineBetweenBlocks(std::string_view line, size_t index)
+{
+    const size_t tab = line.find('\t');
+    if (tab != std::string_view::npos) {
+        NoteLoadFault(index + 1, "the value \"" + std::string(line.substr(0, std::min<size_t>(tab, 40))) +
+                                     "\" stands outside any block (the block it belongs to was closed early).");
+        return;
+    }
+    const MarkKind kind = KindOfMark(MarkCodeOf(line));
+    if (kind.closes || line == "EndGeneralInfo")
+        NoteLoadFault(index + 1, "the line \"" + std::string(line) + "\" closes no open block.");
+}
+
 bool ReadsBlocksApart(const Section &section)
 {
     return section.create && std::find(std::begin(kReadApart), std::end(kReadApart), section.tag) != std::end(kReadApart);

@@ -18,6 +18,11 @@ void ApplyDataLine(const Section &section, void *record, std::string_view line, 
 // Notes that lines[index] of a block held such a value.
 void NoteBadValue(std::string_view block, std::string_view key, size_t index);
 
+// Notes lines[index], read between blocks, as the load's fault when it is
+// part of a block (a value, or an end line), which only a block closed before
+// its end or a block taken apart leaves there; heading and empty lines pass.
+void NoteLineBetweenBlocks(std::string_view line, size_t index);
+
 // True for the sections read in chunks (their readers change only the record).
 bool ReadsBlocksApart(const Section &section);
 

@@ -249,16 +249,30 @@ bool CheckHasher::Holds(const CheckLine &check) const
 
 CheckLine FindCheckLine(std::string_view text)
 {
+    // A line ends at LF or NUL, as the reader splits them.
+    constexpr std::string_view kLineEnds("\n\0", 2);
     size_t end = text.size();
-    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r'))
+    while (end > 0 && (text[end - 1] == '\n' || text[end - 1] == '\r' || text[end - 1] == '\0'))
         --end;
     if (end == 0)
         return {};
-    const size_t lf = text.rfind('\n', end - 1);
+    const size_t lf = text.find_last_of(kLineEnds, end - 1);
     const size_t start = lf == std::string_view::npos ? 0 : lf + 1;
     const std::string_view last = text.substr(start, end - start);
+    const auto isCheck = [](std::string_view line) {
+        return line.size() > kCheckKey.size() && line.starts_with(kCheckKey) && line[kCheckKey.size()] == '\t';
+    };
     CheckLine found;
-    if (last.size() > kCheckKey.size() && last.starts_with(kCheckKey) && last[kCheckKey.size()] == '\t') {
+    if (last.find('\r') != std::string_view::npos) {
+        // The reader drops a line's CRs, so with them gone this may still be
+        // the check line: found, with no hash, it holds for no bytes.
+        std::string clean(last);
+        std::erase(clean, '\r');
+        if (isCheck(clean))
+            found.at = start;
+        return found;
+    }
+    if (isCheck(last)) {
         found.at = start;
         found.hex = last.substr(kCheckKey.size() + 1);
         const size_t tab = found.hex.find('\t');

@@ -8,6 +8,7 @@
 #include "world/records/dates.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/stadium.h"
@@ -92,7 +93,7 @@ TFixture *TFixture::CreateLoadedFixture(const std::string &leagueId, const Table
     TFixture *f = New();
     f->league = TextNumber(leagueId);
     f->week = TableNumber(row, 0);
-    f->dayofweek = BoundedNumber(row, 1, 0, 8, "dayofweek");
+    f->dayofweek = BoundedNumber(row, 1, kWeekdayCode, "dayofweek");
     f->home = TableNumber(row, 2);
     f->away = TableNumber(row, 3);
     f->stadium = BoundedNumber(row, 4, 0, kTableNumberLimit, "stadium");

@@ -47,8 +47,8 @@ std::string JoinBlocks(const Blocks &blocks)
     return out;
 }
 
-// At most two blocks of each kind, but every league, club and ground (the
-// reader refuses links to clubs that are not there), without the check line
+// At most two blocks of each kind, but every league, club, ground and coach
+// (the reader refuses links to them that find nothing), without the check line
 // and in the version of an earlier build (the check would refuse any change).
 std::string CutDown(const std::string &text)
 {
@@ -61,7 +61,8 @@ std::string CutDown(const std::string &text)
         for (std::string &line : block)
             if (line.rfind("saveversion\t", 0) == 0)
                 line = "saveversion\t1";
-        if (++seen[first] <= 2 || first == "NewTeam" || first == "NewLeague" || first == "NewStadium")
+        if (++seen[first] <= 2 || first == "NewTeam" || first == "NewLeague" || first == "NewStadium" ||
+            first == "NewCoach")
             kept.push_back(block);
     }
     return JoinBlocks(kept);
@@ -134,18 +135,30 @@ TEST_F(SaveFuzz, SeededMutationsNeverCrashTheReader)
 
 // The fuzz target starts from real saves of every layout the reader takes,
 // the checked one among them: each is a whole save that loads and plays on.
+// Beside them, damaged copies ("refused_" + the rule they break), each
+// refused by its rule.
 TEST_F(SaveFuzz, EverySeedOfTheCorpusIsASaveTheReaderTakes)
 {
-    const std::vector<std::string> corpus = fuzzing::CorpusOf("save_fuzz");
-    ASSERT_GE(corpus.size(), 3u);
+    const std::vector<fuzzing::CorpusFile> corpus = fuzzing::CorpusFilesOf("save_fuzz");
     bool checked = false;
-    for (const std::string &seed : corpus) {
+    int whole = 0, refused = 0;
+    for (const fuzzing::CorpusFile &seed : corpus) {
+        SCOPED_TRACE(seed.name);
         std::string message;
         ResetToProgramStart();
-        EXPECT_TRUE(LoadGameText(seed, "seed.sav", &message, false)) << message;
-        checked = checked || save::FindCheckLine(seed).at != std::string::npos;
-        fuzzing::FeedSaveReader(reinterpret_cast<const uint8_t *>(seed.data()), seed.size());
+        if (seed.name.starts_with("refused_")) {
+            ++refused;
+            EXPECT_FALSE(LoadGameText(seed.content, seed.name, &message, false));
+            EXPECT_TRUE(message.starts_with("Could not load " + seed.name)) << message;
+        } else {
+            ++whole;
+            EXPECT_TRUE(LoadGameText(seed.content, seed.name, &message, false)) << message;
+            checked = checked || save::FindCheckLine(seed.content).at != std::string::npos;
+        }
+        fuzzing::FeedSaveReader(reinterpret_cast<const uint8_t *>(seed.content.data()), seed.content.size());
     }
+    EXPECT_GE(whole, 3);
+    EXPECT_GE(refused, 1);
     EXPECT_TRUE(checked);
     std::error_code ec;
     std::filesystem::remove(fuzzing::SaveAgainPath(), ec);

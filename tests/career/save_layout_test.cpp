@@ -78,14 +78,32 @@ TEST_F(SaveLayout, AValuesLineCutShortOrRunningOnStillLoads)
     Advance(60);
     const std::string text = SaveTextIn(save::kCompactLayout, "whole.sav");
     std::vector<std::string> lines = SplitLines(text);
-    const auto first = std::find_if(lines.begin(), lines.end(), [](const std::string &l) { return l.rfind("values\t", 0) == 0; });
-    ASSERT_NE(first, lines.end());
-    for (const std::string &changed : {std::string("values"), first->substr(0, first->size() / 2), *first + "\t7\t8"}) {
-        *first = changed;
-        std::string joined;
+    const auto valuesAfter = [&](const std::string &opening) {
+        const auto block = std::find(lines.begin(), lines.end(), opening);
+        return std::find_if(block, lines.end(), [](const std::string &l) { return l.rfind("values\t", 0) == 0; });
+    };
+    const auto joined = [&] {
+        std::string text;
         for (const std::string &l : lines)
-            joined += l + "\r\n";
+            text += l + "\r\n";
+        return text;
+    };
+    // A match's statistics hold no value the game bounds: short, the rest read 0.
+    const auto stats = valuesAfter("NewGameStats");
+    ASSERT_NE(stats, lines.end());
+    const std::string whole = *stats;
+    for (const std::string &changed : {std::string("values"), whole.substr(0, whole.size() / 2), whole + "\t7\t8"}) {
+        *stats = changed;
         std::string message;
-        EXPECT_TRUE(LoadGameText(joined, "changed.sav", &message)) << message;
+        EXPECT_TRUE(LoadGameText(joined(), "changed.sav", &message)) << message;
     }
+    *stats = whole;
+    // A player's line cut short leaves him no height: refused by its line.
+    const auto player = valuesAfter("NewPlayer");
+    ASSERT_NE(player, lines.end());
+    *player = "values";
+    std::string message;
+    EXPECT_FALSE(LoadGameText(joined(), "changed.sav", &message));
+    EXPECT_NE(message.find("changed.sav, line " + std::to_string(player - lines.begin() + 1) + ":"), std::string::npos)
+        << message;
 }

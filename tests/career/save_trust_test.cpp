@@ -1,6 +1,7 @@
 // A save the player can trust: a damaged or hostile file is refused by line
 // with the running game untouched, no save silently replaces another, and a
 // loaded game is the game that was saved.
+#include "tests/career/save_edits.h"
 #include "tests/career/save_world.h"
 #include "tests/support/message_frontend.h"
 
@@ -15,65 +16,6 @@
 #include <vector>
 
 namespace {
-// The text without its check line and with the version of an earlier build,
-// as a hand-edited file of an older game would be: only its values guard it.
-std::string Unchecked(std::string text)
-{
-    const save::CheckLine check = save::FindCheckLine(text);
-    if (check.at != std::string::npos)
-        text.resize(check.at);
-    const std::string from = "saveversion\t" + std::to_string(save::kSaveVersion);
-    const size_t at = text.find(from);
-    if (at != std::string::npos)
-        text.replace(at, from.size(), "saveversion\t1");
-    return text;
-}
-
-// Replaces the value of the n-th line starting with `key` + TAB (after the
-// first line starting with `after`).
-std::string SetValue(std::string text, const std::string &after, const std::string &key, const std::string &value)
-{
-    const size_t from = text.find("\n" + after);
-    size_t at = text.find("\n" + key + "\t", from == std::string::npos ? 0 : from);
-    if (at == std::string::npos)
-        return "";
-    at += 1 + key.size() + 1;
-    text.replace(at, text.find('\r', at) - at, value);
-    return text;
-}
-
-// The same within the first fixture still to be played.
-std::string SetInGameToPlay(const std::string &text, const std::string &key, const std::string &value)
-{
-    for (size_t at = text.find("\nNewFixture\r\n"); at != std::string::npos;
-         at = text.find("\nNewFixture\r\n", at + 1)) {
-        const size_t end = text.find("\nEndFixture", at);
-        if (text.substr(at, end - at).find("\nfinished\t0\r") == std::string::npos)
-            continue;
-        std::string changed = text;
-        size_t line = changed.find("\n" + key + "\t", at);
-        if (line == std::string::npos || line > end)
-            return "";
-        line += 1 + key.size() + 1;
-        changed.replace(line, changed.find('\r', line) - line, value);
-        return changed;
-    }
-    return "";
-}
-
-// "Could not load <file>, line N: ..."
-bool NamesALine(const std::string &message, const std::string &file)
-{
-    const std::string start = "Could not load " + file + ", line ";
-    if (message.rfind(start, 0) != 0)
-        return false;
-    size_t i = start.size();
-    const size_t digits = i;
-    while (i < message.size() && message[i] >= '0' && message[i] <= '9')
-        ++i;
-    return i > digits && message.compare(i, 2, ": ") == 0;
-}
-
 struct Hostile {
     const char *name;
     std::string (*make)(const std::string &good);
@@ -379,13 +321,16 @@ TEST_F(SaveTrust, AFileInTheKeyedLayoutWithoutEndOrCheckLineLoads)
         "autoSave\t0\r\n"
         "loaddirectory\ttiny\r\n"
         "EndGeneralInfo\r\n"
-        "NewPlayer\r\nid\t1\r\nname\tAnn\tAsh\r\nage\t21\r\nteamid\t1\r\nspeed\t70\r\nEndPlayer\r\n"
-        "NewPlayer\r\nid\t2\r\nname\tBea\tBirch\r\nage\t30\r\nteamid\t2\r\nspeed\t55\r\nEndPlayer\r\n"
+        "NewPlayer\r\nid\t1\r\nname\tAnn\tAsh\r\nage\t21\r\nheight\t180\r\nteamid\t1\r\nposition\t2\t0\r\n"
+        "speed\t70\r\nEndPlayer\r\n"
+        "NewPlayer\r\nid\t2\r\nname\tBea\tBirch\r\nage\t30\r\nheight\t175\r\nteamid\t2\r\nposition\t5\t0\r\n"
+        "speed\t55\r\nEndPlayer\r\n"
         "Teams\r\n"
         "NewTeam\r\nid\t1\r\nname\tAlder Club\r\nshortname\tAlder\r\nleagueid\t1\r\nusercontrolled\t1\r\nEndTeam\r\n"
         "NewTeam\r\nid\t2\r\nname\tBirch Club\r\nshortname\tBirch\r\nleagueid\t1\r\nEndTeam\r\n"
-        "NewLeague\r\nid\t1\r\nname\tHand League\r\nabbr\tHL\r\nseason\t2020\r\nteams\t2\r\nEndLeague\r\n"
-        "NewStadium\r\nid\t1\r\nname\tHand Ground\r\nEndStadium\r\n";
+        "NewLeague\r\nid\t1\r\nname\tHand League\r\nabbr\tHL\r\nlevel\t1\r\ngames\t18\r\nseason\t2020\r\n"
+        "teams\t2\r\nplayersonteam\t40\r\nEndLeague\r\n"
+        "NewStadium\r\nid\t1\r\nname\tHand Ground\r\nheight\t160\r\nwidth\t140\r\nEndStadium\r\n";
     Write("hand.sav", text);
     std::string message;
     ASSERT_TRUE(LoadGame("hand.sav", folder_.string(), &message)) << message;

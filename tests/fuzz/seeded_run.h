@@ -14,7 +14,12 @@
 
 namespace fuzzing {
 
-inline std::vector<std::string> CorpusOf(const std::string &target)
+struct CorpusFile {
+    std::string name;  // the file's name in the corpus folder
+    std::string content;
+};
+
+inline std::vector<CorpusFile> CorpusFilesOf(const std::string &target)
 {
     std::vector<std::filesystem::path> files;
     std::error_code ec;
@@ -22,12 +27,20 @@ inline std::vector<std::string> CorpusOf(const std::string &target)
          std::filesystem::directory_iterator(std::string(KALLENDRA_SOURCE_DIR) + "/tests/fuzz/corpus/" + target, ec))
         files.push_back(entry.path());
     std::sort(files.begin(), files.end());
-    std::vector<std::string> corpus;
+    std::vector<CorpusFile> corpus;
     for (const auto &f : files) {
         std::string content;
         if (ReadWholeFile(f.string(), content))
-            corpus.push_back(content);
+            corpus.push_back({f.filename().string(), content});
     }
+    return corpus;
+}
+
+inline std::vector<std::string> CorpusOf(const std::string &target)
+{
+    std::vector<std::string> corpus;
+    for (CorpusFile &f : CorpusFilesOf(target))
+        corpus.push_back(std::move(f.content));
     return corpus;
 }
 

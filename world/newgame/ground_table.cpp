@@ -6,6 +6,7 @@
 #include "world/records/weather.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/stadium.h"
 
@@ -56,7 +57,7 @@ TStadium *TStadium::CreateStadiumFromFile(const TableRow &row)
     s->city = row.Text(2);
     s->state = row.Text(3);
     s->generic = BoundedNumber(row, 4, 0, 1, "generic");
-    s->capacity = BoundedNumber(row, 5, 0, kMaxCount, "capacity");
+    s->capacity = BoundedNumber(row, 5, kCapacity, "capacity");
     s->height = TableNumber(row, 6);
     s->width = TableNumber(row, 7);
     s->weather = BoundedNumber(row, 8, 0, kMaxId, "weather");
@@ -65,11 +66,11 @@ TStadium *TStadium::CreateStadiumFromFile(const TableRow &row)
     if (s->height == 0)
         s->height = Rand(149, 170);
     else
-        s->height = BoundValue(row, s->height, 100, 250, "height");
+        s->height = BoundValue(row, s->height, kGroundLength, "height");
     if (s->width == 0)
         s->width = Rand(128, 150);
     else
-        s->width = BoundValue(row, s->width, 80, 250, "width");
+        s->width = BoundValue(row, s->width, kGroundWidth, "width");
     return s;
 }
 

@@ -3,6 +3,7 @@
 #include "common/text.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
@@ -33,31 +34,32 @@ TLeague *TLeague::CreateLeague(const TableRow &row, int /*flag*/, int select)
         return nullptr;
     if (StrToInt64(row.Text(4)) < 1) {
         RefuseRow(row, "games " + row.Text(4).substr(0, 24) + " is no number of rounds (1 to " +
-                           std::to_string(kMaxRounds) + ")");
+                           std::to_string(kLeagueRounds.hi) + ")");
         return nullptr;
     }
     TLeague *l = New();
     size_t i = 0;
     const auto next = [&](int lo, int hi, const char *field) { return BoundedNumber(row, i++, lo, hi, field); };
+    const auto within = [&](ValueBounds b, const char *field) { return BoundedNumber(row, i++, b, field); };
     l->id = next(1, kMaxLeagueId, "id");
     l->name = row.Text(i++);
     l->abbr = row.Text(i++);
-    l->level = next(1, 9, "level");
-    l->games = next(1, kMaxRounds, "games");
+    l->level = within(kLeagueLevel, "level");
+    l->games = within(kLeagueRounds, "games");
     // The season starts on a day the new game's first year reaches.
     l->startweek = next(2, 365, "startweek");
     l->preseasonstartdate = next(0, kMaxDay, "preseasonstartdate");
-    l->preseasongames = next(0, 20, "preseasongames");
-    l->bye[0] = next(0, kMaxRounds, "bye0");
-    l->byetype[0] = next(0, 4, "byetype0");
-    l->bye[1] = next(0, kMaxRounds, "bye1");
-    l->byetype[1] = next(0, 4, "byetype1");
-    l->percentagetype = next(0, 9, "percentagetype");
+    l->preseasongames = within(kPreseasonGames, "preseasongames");
+    l->bye[0] = within(kByeRound, "bye0");
+    l->byetype[0] = within(kByeType, "byetype0");
+    l->bye[1] = within(kByeRound, "bye1");
+    l->byetype[1] = within(kByeType, "byetype1");
+    l->percentagetype = within(kLeagueCode, "percentagetype");
     l->contractresetfixeddate = next(0, 365, "contractresetfixeddate");
-    l->draftday = next(-1, kMaxDay, "draftday");
-    l->rookiedraftday = next(-1, kMaxDay, "rookiedraftday");
-    l->interchanges = next(-1, 1000, "interchanges");
-    l->substitutionrule = next(0, 9, "substitutionrule");
+    l->draftday = within(kDraftDay, "draftday");
+    l->rookiedraftday = within(kDraftDay, "rookiedraftday");
+    l->interchanges = within(kInterchanges, "interchanges");
+    l->substitutionrule = within(kLeagueCode, "substitutionrule");
     l->salarycap = next(0, kMaxMoney, "salarycap");
     l->salaryfloor = next(0, kMaxMoney, "salaryfloor");
     l->salaryrank[0] = next(0, kMaxMoney, "salaryrank0");
@@ -67,14 +69,13 @@ TLeague *TLeague::CreateLeague(const TableRow &row, int /*flag*/, int select)
     l->salaryrank[7] = next(0, kMaxMoney, "salaryrank7");
     l->headcoachsalaryavg = next(0, kMaxMoney, "headcoachsalaryavg");
     l->coachsalaryavg = next(0, kMaxMoney, "coachsalaryavg");
-    // A list holds at least a side and its bench.
-    l->playersonteam = next(22, 80, "playersonteam");
-    l->maxrookies = next(0, 20, "maxrookies");
+    l->playersonteam = within(kPlayersOnList, "playersonteam");
+    l->maxrookies = within(kMaxRookies, "maxrookies");
     l->season = next(0, 9999, "season");
     l->draftsto = next(0, kMaxLeagueId, "draftsto");
     l->zoning = next(0, 1, "zoning");
     l->gender = next(0, 1, "gender");
-    l->playersonfield = next(12, 18, "playersonfield");
+    l->playersonfield = within(kPlayersOnField, "playersonfield");
     l->finalstype = next(0, kMaxId, "finalstype");
     l->finalsstadium = next(0, kMaxId, "finalsstadium");
 

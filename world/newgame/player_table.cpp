@@ -9,6 +9,7 @@
 #include "world/records/dates.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/name_tables.h"
 #include "world/records/player.h"
@@ -158,9 +159,7 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     const auto num = [&](size_t column) { return TableNumber(row, column - 1 + shift); };
     const auto text = [&](size_t column) { return row.Text(column - 1 + shift); };
     // A value the row gives (not drawn) held to what the world can hold.
-    const auto bound = [&](size_t column, int lo, int hi, const char *field) {
-        return BoundedNumber(row, column - 1 + shift, lo, hi, field);
-    };
+    const auto bound = [&](size_t column, auto... b) { return BoundedNumber(row, column - 1 + shift, b...); };
 
     TPlayer *p = nullptr;
     if (pool == 1) {
@@ -177,17 +176,17 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
         NoteIdRead(p->id);
     }
 
-    p->preferredjumpernumber = p->jumpernumber = bound(2, 0, 999, "jumper number");
+    p->preferredjumpernumber = p->jumpernumber = bound(2, kJumperNumber, "jumper number");
     p->gender = bound(3, 0, 1, "gender");
     p->firstname = text(4);
     p->lastname = text(5);
     p->teamid = bound(6, 0, kMaxId, "teamid");
     p->team = FirstClubWithId(p->teamid);
     p->position = num(7);
-    if (p->position < 1 || p->position > 7)
+    if (!kPosition.Holds(p->position))
         p->position = Rand(1, 6);
     p->position2 = num(8);
-    if (p->position2 < 1 || p->position2 > 6)
+    if (p->position2 < 1 || !kSecondPosition.Holds(p->position2))
         p->position2 = 0;
     p->age = num(9);
     if (p->age == 99 || p->age == -1)
@@ -199,12 +198,12 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     if (p->height == -1)
         p->height = Height(p->position, p->position2);
     else
-        p->height = bound(11, 140, 230, "height");
+        p->height = bound(11, kHeight, "height");
     p->weight = num(12);
     if (p->weight == -1)
         p->weight = p->height - 104 + WeightOffset();
     else
-        p->weight = bound(12, 40, 160, "weight");
+        p->weight = bound(12, kWeight, "weight");
 
     int skill = bound(13, -100, 100, "skill");
     if (skill == -1)
@@ -256,7 +255,7 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
         p->yearswithteam = bound(33, 0, kMaxAge, "yearswithteam");
     p->contract = num(34);
     if (p->contract >= 0 && p->contract != 99)
-        p->contract = bound(34, 0, 20, "contract");
+        p->contract = bound(34, kContractYears, "contract");
     p->salary = num(35);
     // A scenario row without a salary is priced by the new game once the
     // skill ranks, personalities and roles it depends on exist; a draft-pool

@@ -1,0 +1,64 @@
+// The values of a loaded world that size the game's loops and lists, held to
+// the bounds the data tables keep (world/newgame/value_bounds.h): one row a
+// value, by the key it is saved under.
+#include "career/save/world_checker.h"
+
+#include "world/records/contract.h"
+#include "world/records/fixture.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/stadium.h"
+
+namespace save {
+
+namespace {
+using L = TLeague;
+constexpr BoundedValue<L> kLeague[] = {
+    {"level", &L::level, kLeagueLevel},
+    {"games", &L::games, kLeagueRounds},
+    {"playersonfield", &L::playersonfield, kPlayersOnField},
+    {"preseasongames", &L::preseasongames, kPreseasonGames},
+    {"substitutionrule", &L::substitutionrule, kLeagueCode},
+    {"percentagetype", &L::percentagetype, kLeagueCode},
+    {"draftday", &L::draftday, kDraftDay},
+    {"rookiedraftday", &L::rookiedraftday, kDraftDay},
+    {"playersonteam", &L::playersonteam, kPlayersOnList},
+    {"maxrookies", &L::maxrookies, kMaxRookies},
+    {"quarterlength", &L::quarterlength, kQuarterLength},
+};
+
+using P = TPlayer;
+constexpr BoundedValue<P> kPlayer[] = {
+    {"height", &P::height, kHeight},
+    {"position", &P::position, kPosition},
+    {"position", &P::position2, kSecondPosition},
+    {"skill", &P::skill, kRating},
+    {"naturalskill", &P::naturalskill, kRating},
+};
+
+using S = TStadium;
+constexpr BoundedValue<S> kGround[] = {
+    {"capacity", &S::capacity, kCapacity},
+    {"height", &S::height, kGroundLength},
+    {"width", &S::width, kGroundWidth},
+};
+
+constexpr BoundedValue<TFixture> kFixture[] = {
+    {"dayofweek", &TFixture::dayofweek, kWeekdayCode},
+};
+
+constexpr BoundedValue<TContract> kContract[] = {
+    {"years", &TContract::years, kContractYears},
+};
+}  // namespace
+
+void CheckBoundedValues(Checker &c)
+{
+    CheckValues<L>(c, "League", kLeague);
+    CheckValues<P>(c, "Player", kPlayer);
+    CheckValues<S>(c, "Stadium", kGround);
+    CheckValues<TFixture>(c, "Fixture", kFixture);
+    CheckValues<TContract>(c, "Contract", kContract);
+}
+
+}  // namespace save
