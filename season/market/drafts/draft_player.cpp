@@ -1,5 +1,4 @@
 // A drafted player joins his new club on a draftee's contract.
-#include <algorithm>
 #include <array>
 #include <string>
 
@@ -44,16 +43,6 @@ FantasyTerms FantasyTermsForRound(int round)
     if (round <= 21) return {1, 5};
     if (round <= 28) return {1, 6};
     return {1, 7};
-}
-
-// A draftee's pay falls with the round he went in, from the league's
-// bottom-quarter figure for a first-round pick toward its minimum; a rookie
-// list pick earns a round less. Were every draftee paid the minimum, the
-// two draft intakes alone would keep half the league on it.
-int DrafteeSalary(const std::array<int, 8> &bands, int kind, int round)
-{
-    const int steps = std::max(round, 1) + (kind == 2 || kind == 4 ? 1 : 0);
-    return bands[7] + std::max(bands[6] - bands[7], 0) / steps;
 }
 
 // Every open offer to a player who has now been drafted is withdrawn; a
@@ -119,7 +108,7 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
     }
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
-    salary = DrafteeSalary(bands, kind, pick->Round);
+    salary = bands[7];
     switch (kind) {
     case 2:
     case 4:
