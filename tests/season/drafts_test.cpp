@@ -102,7 +102,9 @@ TEST_F(DraftTest, AComputerLeagueDraftsInOneCallAndFillsAThinPool)
         ASSERT_NE(p->player, nullptr) << "pick " << p->pick;
         EXPECT_EQ(p->player->team, p->team);
         EXPECT_EQ(p->player->contract, 2);
-        EXPECT_EQ(p->player->salary, 200) << "the league's minimum, round " << p->Round;
+        // The league's bottom-quarter figure (300) for the first round,
+        // falling toward its minimum (200) with each later round.
+        EXPECT_EQ(p->player->salary, 200 + 100 / p->Round) << "round " << p->Round;
         EXPECT_EQ(p->player->draftstatus, 0);
     }
     for (const TTeam *t : TTeam::list)
@@ -268,29 +270,32 @@ TEST_F(DraftTest, ADrafteeFromAFeederClubLeavesItsExtensionAndPayBehind)
     ASSERT_EQ(first->draft, 1);
     ASSERT_EQ(first->Round, 1);
     p->DraftPlayer(TTeam::FindById(1), first);
-    EXPECT_EQ(p->salary, 200);
+    EXPECT_EQ(p->salary, 300);
     EXPECT_EQ(p->contractextension, 0);
     EXPECT_EQ(p->contractstructure, nullptr);
     EXPECT_EQ(TContractStructure::list.Count(), 0u);
     // The next contract reset keeps the draft's pay.
     l->ResetContracts();
-    EXPECT_EQ(p->salary, 200);
+    EXPECT_EQ(p->salary, 300);
     EXPECT_EQ(p->contract, 1);
 }
 
-TEST_F(DraftTest, ADrafteesContractFollowsTheKindOfDraftAndAFantasyPicksRound)
+TEST_F(DraftTest, ADrafteesContractFollowsTheKindOfDraftAndHisRound)
 {
     TLeague *l = MakeLeague(2, 30, 0);
     TTeam *club = TTeam::FindById(1);
     struct Case {
         int kind, round, contract, salary, status;
     };
-    // Figures 900, 800 ... 200 (the minimum); every draftee but a fantasy
-    // one is paid the minimum whatever his round.
-    const Case cases[] = {{1, 1, 2, 200, 0},  {1, 6, 2, 200, 0},  {3, 1, 2, 200, 0},  {2, 1, 2, 200, 1},
-                          {2, 6, 2, 200, 1},  {4, 1, 1, 200, 1},  {5, 1, 2, 900, 0},  {5, 3, 2, 800, 0},
-                          {5, 4, 2, 700, 0},  {5, 11, 2, 600, 0}, {5, 12, 1, 500, 0}, {5, 21, 1, 400, 0},
-                          {5, 28, 1, 300, 0}, {5, 29, 1, 200, 0}};
+    // Figures 900, 800 ... 300 (the bottom-quarter figure), 200 (the
+    // minimum). Pay falls from 300 with the round toward the minimum, a
+    // rookie-list or midseason pick a round lower; a fantasy pick takes the
+    // figure of his round's band.
+    const Case cases[] = {{1, 1, 2, 300, 0},  {1, 2, 2, 250, 0},  {1, 3, 2, 233, 0},  {1, 6, 2, 216, 0},
+                          {1, 150, 2, 200, 0}, {1, 0, 2, 300, 0}, {3, 1, 2, 300, 0},  {2, 1, 2, 250, 1},
+                          {2, 2, 2, 233, 1},  {2, 6, 2, 214, 1},  {4, 1, 1, 250, 1},  {5, 1, 2, 900, 0},
+                          {5, 3, 2, 800, 0},  {5, 4, 2, 700, 0},  {5, 11, 2, 600, 0}, {5, 12, 1, 500, 0},
+                          {5, 21, 1, 400, 0}, {5, 28, 1, 300, 0}, {5, 29, 1, 200, 0}};
     for (const Case &c : cases) {
         TPlayer *p = Player(nullptr, 2, 50);
         p->status = 0;

@@ -1,4 +1,5 @@
 // A drafted player joins his new club on a draftee's contract.
+#include <algorithm>
 #include <array>
 #include <string>
 
@@ -66,6 +67,17 @@ void LapseOffers(TPlayer *p)
     p->contractoffers = 0;
 }
 
+// A draftee's pay falls with the round he went in, from the league's
+// bottom-quarter figure for a first-round pick toward its minimum; a rookie
+// list pick earns a round less. Paid the minimum, every draftee on his
+// two-year contract, the draft intakes alone kept more than half of the top
+// league on that one salary.
+int DrafteeSalary(const std::array<int, 8> &bands, int kind, int round)
+{
+    const int steps = std::max(round, 1) + (kind == 2 || kind == 4 ? 1 : 0);
+    return bands[7] + std::max(bands[6] - bands[7], 0) / steps;
+}
+
 }  // namespace
 
 void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
@@ -108,7 +120,7 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
     }
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
-    salary = bands[7];
+    salary = DrafteeSalary(bands, kind, pick->Round);
     switch (kind) {
     case 2:
     case 4:
