@@ -1,5 +1,6 @@
 // Zoning: the zones of a league's clubs, players ageing out of them and the
 // clubs signing from them onto their lists.
+#include <algorithm>
 #include <string>
 
 #include "season/market/market_lines.h"
@@ -69,7 +70,10 @@ void TTeam::AddZonedPlayersToList(int mode)
         p->zoneteamid = 0;
         --zonedplayers;
         p->contract = 2;
-        p->salary = league->minimumsalary;
+        // Paid what his club would offer him, never less than the league's
+        // minimum: at the bare minimum the yearly intake of zoned youngsters
+        // alone kept most of the league on that one salary.
+        p->salary = std::max(p->EstimateContractOffer(this), league->minimumsalary);
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");
         LogPlayerHistory(p, "Signs a contract with " + name + " as a zoned player selection.");

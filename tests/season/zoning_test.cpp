@@ -68,10 +68,11 @@ TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
     EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
 }
 
-TEST_F(ZoningTest, AZonedPlayerSignsForTheLeaguesMinimumWhateverHisSkillOrTheCap)
+TEST_F(ZoningTest, AZonedPlayerSignsForHisClubsOfferWhateverTheCap)
 {
-    // The ladder would offer 340 at 62 and its top figure at 90; a club at
-    // the cap (10000) signs its zone all the same.
+    // The ladder offers the minimum below its seventh place (50), 340 at 62
+    // and above its top (80) the top figure and the player's terms; a club
+    // at the cap (10000) signs its zone all the same.
     struct Case {
         TTeam *club;
         int payroll;
@@ -87,11 +88,13 @@ TEST_F(ZoningTest, AZonedPlayerSignsForTheLeaguesMinimumWhateverHisSkillOrTheCap
             intake.back()->skill = skill;
         }
         league->AddZonedPlayersToList();
+        std::vector<int> paid;
         for (const TPlayer *p : intake) {
             ASSERT_EQ(p->team, club) << "payroll " << c.payroll;
-            EXPECT_EQ(p->salary, league->minimumsalary) << "skill " << p->skill << ", payroll " << c.payroll;
             EXPECT_EQ(p->contract, 2);
+            paid.push_back(p->salary);
         }
+        EXPECT_EQ(paid, (std::vector<int>{league->minimumsalary, 340, 1000 + 6})) << "payroll " << c.payroll;
         EXPECT_EQ(club->players, 39);
     }
 }
