@@ -16,8 +16,10 @@ using PlayerStatus::kRookie;
 using PlayerStatus::kRetired;
 using PlayerStatus::kReSigned;
 constexpr int kByPotentialAscending = 25;
-// Past this age every club player retires, fading or not.
-constexpr int kOldestToPlay = 38;
+// Past this age every club player retires, fading or not. Skill barely falls
+// after a player's peak, so few players ever fade below their club's needs:
+// let play on to 38, players of 35 and more became a sixth of the top league.
+constexpr int kOldestToPlay = 35;
 
 int NeedsMin(const TTeam &club, int position)
 {

@@ -91,13 +91,13 @@ TEST_F(ClubRulesTest, RetirementsAtTheContractReset)
         int status;  // after
     };
     const Case cases[] = {
-        {39, 27, 90, -1, 3},  // too old whatever the skill
-        {38, 27, 90, -1, 0},  // not fading, not too old
-        {38, 27, 50, 1, 3},   // fading: most draws retire
-        {38, 27, 50, 2, 6},   // fading, draw 2: semi-retires
-        {38, 27, 50, 0, 0},   // fading, draw 0: stays
-        {39, 27, 50, 2, 3},   // fading and too old, draw 2: retires
-        {39, 27, 50, 0, 3},   // fading and too old, draw 0: retires
+        {36, 27, 90, -1, 3},  // too old whatever the skill
+        {35, 27, 90, -1, 0},  // not fading, not too old
+        {35, 27, 50, 1, 3},   // fading: most draws retire
+        {35, 27, 50, 2, 6},   // fading, draw 2: semi-retires
+        {35, 27, 50, 0, 0},   // fading, draw 0: stays
+        {36, 27, 50, 2, 3},   // fading and too old, draw 2: retires
+        {36, 27, 50, 0, 3},   // fading and too old, draw 0: retires
         {33, 27, 50, -1, 0},  // not yet past peak + 6
     };
     std::vector<TPlayer *> made;
