@@ -20,6 +20,8 @@
 #include "career/new_game.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
+#include "career/save/save_messages.h"
+#include "common/text_file.h"
 #include "career/world_summary.h"
 #include "career/world_figures.h"
 #include "career/league_figures.h"
@@ -212,6 +214,12 @@ int Run(int argc, char **argv)
         std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
         return 2;
     }
+    // A save that would be refused at the end is refused before the run.
+    if (!args.saveFile.empty())
+        if (const std::string why = NotAFileToWrite(args.saveFile); !why.empty()) {
+            std::fprintf(stderr, "kallendra-sim: %s\n", SaveTargetRefused(args.saveFile, why).c_str());
+            return 1;
+        }
     if (!FindDataFolders(args.dataDir))
         return 1;
     if (args.match)

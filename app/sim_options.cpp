@@ -26,13 +26,20 @@ struct SimOption {
     Took (*take)(SimArgs &, char **values);
 };
 
-// A whole number of digits only.
-bool WholeNumber(const char *text, long long &out)
+// A whole number of digits only, at most `most` (a longer one is refused
+// rather than cut to what fits).
+bool WholeNumber(const char *text, long long &out, long long most)
 {
     const std::string_view v = text;
     if (v.empty() || v.find_first_not_of("0123456789") != std::string_view::npos)
         return false;
-    out = StrToInt64(v);
+    long long number = 0;
+    for (const char c : v) {
+        number = number * 10 + (c - '0');
+        if (number > most)
+            return false;
+    }
+    out = number;
     return true;
 }
 
@@ -42,15 +49,22 @@ Took Begin(SimArgs &a)
     return Took::Ok;
 }
 
-Took Advance(SimArgs &a, const char *value, long long &out)
+Took Advance(SimArgs &a, const char *value, long long &out, long long most)
 {
-    if (!WholeNumber(value, out))
+    if (!WholeNumber(value, out, most))
         return Took::Bad;
     a.advance = true;
     return Begin(a);
 }
 
 constexpr const char *kValue = "needs a value";
+constexpr const char *kLongerRun = "(the save of a longer run would be more than the game can load back)";
+// The bounds as the messages give them.
+static_assert(kMostRunSeasons == 75 && kMostRunDays == 27375);
+constexpr const char *kSeasonsNeed =
+    "needs a whole number from 0 to 75 (the save of a longer run would be more than the game can load back)";
+constexpr const char *kDaysNeed =
+    "needs a whole number from 0 to 27375 (the save of a longer run would be more than the game can load back)";
 
 const SimOption kOptions[] = {
     {"--scenario", nullptr, "NAME", 1, kValue, "start a new game from this scenario folder (default 2020)",
@@ -71,19 +85,20 @@ const SimOption kOptions[] = {
      [](SimArgs &a, char **) { a.options.fantasyDraft = true; return Begin(a); }},
     {"--data", nullptr, "DIR", 1, kValue, "folder of the scenario folders; its tables are used when it has them",
      [](SimArgs &a, char **v) { a.dataDir = v[0]; return Begin(a); }},
-    {"--seasons", nullptr, "S", 1, "needs a whole number",
-     "advance the game headless to day 1 of the year S years on,\n"
-     "then print the season summary",
-     [](SimArgs &a, char **v) { return Advance(a, v[0], a.seasons); }},
-    {"--days", nullptr, "D", 1, "needs a whole number",
+    {"--seasons", nullptr, "S", 1, kSeasonsNeed,
+     "advance the game headless to day 1 of the year S years on\n"
+     "(at most 75), then print the season summary",
+     [](SimArgs &a, char **v) { return Advance(a, v[0], a.seasons, kMostRunSeasons); }},
+    {"--days", nullptr, "D", 1, kDaysNeed,
      "advance it D days (after the --seasons years when both are given:\n"
-     "--seasons 2 --days 100 ends on day 101 of the second year on)",
-     [](SimArgs &a, char **v) { return Advance(a, v[0], a.days); }},
+     "--seasons 2 --days 100 ends on day 101 of the second year on;\n"
+     "both together at most 75 years of 365 days)",
+     [](SimArgs &a, char **v) { return Advance(a, v[0], a.days, kMostRunDays); }},
     {"--threads", nullptr, "N", 1, "needs a whole number up to 256",
      "play each day's matches on N threads (default 0: every core)",
      [](SimArgs &, char **v) {
          long long threads = 0;
-         if (!WholeNumber(v[0], threads) || threads > 256)
+         if (!WholeNumber(v[0], threads, 256))
              return Took::Bad;
          matchThreads = static_cast<int>(threads);
          return Took::Ok;
@@ -159,6 +174,11 @@ std::optional<int> ParseSimArgs(int argc, char **argv, SimArgs &args)
             return 2;
         }
         i += o->values;
+    }
+    if (args.seasons * 365 + args.days > kMostRunDays) {
+        std::fprintf(stderr, "kallendra-sim: --seasons %lld and --days %lld together run past %lld years %s\n",
+                     args.seasons, args.days, kMostRunSeasons, kLongerRun);
+        return 2;
     }
     return std::nullopt;
 }

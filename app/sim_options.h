@@ -15,6 +15,12 @@ struct SimArgs {
     SimArgs() { options.startUnemployed = true; }
 };
 
+// The longest run asked for at once: the save of the default world grows by
+// about 11 MB a season, and one of more seasons than this would pass the
+// largest save the game loads back (1 GB).
+inline constexpr long long kMostRunSeasons = 75;
+inline constexpr long long kMostRunDays = kMostRunSeasons * 365;
+
 void PrintSimHelp();
 // Reads the command line into args; an exit code when the run ends here
 // (after --help or --version, or a message on stderr about a bad option).

@@ -88,6 +88,23 @@ OpenedFile OpenFileToRead(const std::string &path, uint64_t maxBytes)
     return file;
 }
 
+std::string NotAFileToWrite(const std::string &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0)
+        return S_ISREG(info.st_mode) ? "" : KindOf(info.st_mode);
+    const int error = errno;
+    if (error == ELOOP)
+        return "it is a loop of symbolic links, not a file";
+    // A link whose target is missing would be replaced by the file, or
+    // would make one wherever it points.
+    if (error == ENOENT && ::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode))
+        return "it is a symbolic link to nothing, not a file";
+    // Nothing there, or a folder that cannot be looked into: writing says
+    // what is wrong.
+    return "";
+}
+
 std::string TextShapeProblem(std::string_view text)
 {
     return TextShapeProblem(text, static_cast<size_t>(std::count(text.begin(), text.end(), '\n')),

@@ -34,6 +34,13 @@ struct OpenedFile {
 };
 OpenedFile OpenFileToRead(const std::string &path, uint64_t maxBytes);
 
+// Why a file may not be written at `path`, or "" when nothing is there yet
+// or it is an ordinary file or a link to one. A folder, a pipe, a device, a
+// socket, a loop of links or a link that leads nowhere is refused in the
+// words the reader uses ("it is a device, not a file"): writing would block,
+// or put a file in place of what stood there.
+std::string NotAFileToWrite(const std::string &path);
+
 // "" when the text reads as this game's text files (UTF-8 or 8-bit text,
 // lines ended LF or CR LF, a UTF-8 byte-order mark allowed at the start),
 // else what is wrong: empty (nothing but blanks and line ends), UTF-16 or

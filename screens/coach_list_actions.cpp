@@ -111,6 +111,10 @@ Flow ZonedClicked(const ifsoGUI_Event &e)
     }
     if (e.x != kSignColumn)
         return Flow::Next;
+    // A full list is no error to report: the row simply stays until a place is free.
+    const TLeague *league = activeUserTeam->league;
+    if (league && activeUserTeam->players >= league->playersonteam)
+        return Flow::EndPass;
     if (const std::string why = SignZonedPlayer(activeUserTeam, p); !why.empty())
         platform::ShowMessageBox("Zoned player", why);
     return Flow::EndPass;
@@ -301,22 +305,12 @@ std::string ZonedSigningRefusal(const TTeam *club, const TPlayer *player)
         return "This player is not zoned to your club.";
     if (club->players >= league->playersonteam)
         return "Your list is full: delist a player before signing a zoned player.";
-    if (league->zoningperiod != 1)
-        return "Zoned players can only be signed while the zoning window is open.";
+    // Taking him off another club's list would leave that club's count and
+    // contracts wrong.
     if (player->team && player->team != club)
         return player->firstname + " " + player->lastname + " is on " + player->team->name +
                "'s list and cannot be signed as a zoned player.";
-    if (static_cast<long long>(club->salary) + ZonedSigningSalary(club, player) > league->salarycap)
-        return "Signing " + player->firstname + " " + player->lastname +
-               " would put your club over the salary cap.";
     return "";
-}
-
-// What a zoned player signs for: what the club would offer him on the open
-// market, never less than the league's minimum, as a computer club pays.
-int ZonedSigningSalary(const TTeam *club, const TPlayer *player)
-{
-    return std::max(player->EstimateContractOffer(club), club->league->minimumsalary);
 }
 
 std::string SignZonedPlayer(TTeam *club, TPlayer *player)
@@ -327,7 +321,7 @@ std::string SignZonedPlayer(TTeam *club, TPlayer *player)
     player->SetTeam(club);
     player->zoneteamid = 0;
     player->contract = 2;
-    player->salary = ZonedSigningSalary(club, player);
+    player->salary = league->minimumsalary;
     ++club->players;
     activePlayer = player;
     const std::string name = player->firstname + " " + player->lastname;

@@ -14,12 +14,10 @@ namespace shell {
 std::span<const Handler> CoachListHandlers();
 
 // Why the club cannot sign the zoned player now ("" when it can): its list
-// is full, the zoning window is shut, he is on another club's list, or his
-// pay would take the club over its cap.
+// is full or he is on another club's list. At any other time he can sign.
 std::string ZonedSigningRefusal(const TTeam *club, const TPlayer *player);
-// His pay when he signs: the club's offer, never below the league's minimum.
-int ZonedSigningSalary(const TTeam *club, const TPlayer *player);
-// Signs him (when nothing stands against it); the refusal, or "".
+// Signs him for two years at the league's minimum (when nothing stands
+// against it); the refusal, or "".
 std::string SignZonedPlayer(TTeam *club, TPlayer *player);
 
 }  // namespace shell

@@ -15,7 +15,6 @@ const GadgetRow kRows[] = {
     {Kind::Tabber,   "tabCoachUnemployed",    "pnlCoachUnemployed", 10,  10,  W(-44), H(-208), "",               kNoFocusFrame | kNoBorder},
     {Kind::TabPage,  "pgUnemployedMessages",  "tabCoachUnemployed", 0,   0,   0,      0,       "Messages"},
     {Kind::TabPage,  "pgUnemployedJobs",      "tabCoachUnemployed", 0,   0,   0,      0,       "Available Jobs"},
-    {Kind::Label,    "lblUnemployedJobs",     "pgUnemployedJobs",   10,  10,  W(-84), 24,      "No vacancies at present", kCentre | kWhiteText | kNoBackground},
 };
 
 // The shared gadgets, each with the coach screen's page that holds it there.

@@ -32,7 +32,6 @@ const GadgetRow kRows[] = {
     {Kind::Column,   "",                       "mclAvailableJobs", 0,       0,   160,     0,       "Team"},
     {Kind::Column,   "",                       "mclAvailableJobs", 0,       0,   160,     0,       "League"},
     {Kind::Column,   "",                       "mclAvailableJobs", 0,       0,   100,     0,       "Apply"},
-    {Kind::Label,    "lblNoVacancies",         "pageGameJobs",     10,      40,  W(-64),  24,      "No vacancies at present",  kCentre | kWhiteText | kNoBackground | kHidden},
 
     {Kind::MCList,   "mclAllCoaches",          "pageGameCoaches",  10,      10,  720,     H(-258), "",                         kList | kWhiteList | kTable | kRowHeaders},
     {Kind::Column,   "",                       "mclAllCoaches",    0,       0,   160,     0,       "Coach"},

@@ -27,6 +27,8 @@
 
 #include <SDL.h>
 
+#include <cstdio>
+
 namespace shell {
 
 namespace {
@@ -80,6 +82,8 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
     const platform::DisplayArea usable =
         options.offscreen ? platform::AreaOfModes(modes) : platform::UsableDisplayArea();
     const StartupSettings settings = ReadStartupSettings(SettingsFilePath(), modes, documents, usable);
+    for (const std::string &note : settings.notTaken)
+        std::fprintf(stderr, "%s\n", note.c_str());
     savelocation = settings.savelocation;
     defaultBackgroundColour = settings.defaultBackgroundColour;
     // Failures are ignored here: a save reports its own.

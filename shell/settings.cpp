@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iterator>
+#include <optional>
 
 namespace shell {
 
@@ -105,6 +107,44 @@ int ReadSize(const std::string &path, const SizeKey &k)
     return value >= k.lo && value <= k.hi ? value : k.fallback;
 }
 
+// A line for a setting the file gives that was not taken: `used` stands
+// instead of what is written.
+void NoteNotTaken(const std::string &path, const char *key, const std::string &written, const std::string &why,
+                  const std::string &used, std::vector<std::string> &notes)
+{
+    notes.push_back(path + ": the setting \"" + key + "=" + written + "\" was not taken (" + why + "); " + used +
+                    " is used instead.");
+}
+
+// Whether the size the file gives for the key was taken as written; else a
+// line saying what was used instead. A key the file leaves out is no note.
+void NoteSize(const std::string &path, const SizeKey &k, int used, std::vector<std::string> &notes)
+{
+    SettingsReader reader;
+    if (!reader.Load(path))
+        return;
+    const std::optional<std::string> value = reader.Value(k.key);
+    if (!value)
+        return;
+    const std::string text = Trim(*value);
+    const size_t digitsFrom = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
+    const bool whole = text.size() > digitsFrom && std::all_of(text.begin() + static_cast<long>(digitsFrom), text.end(),
+                                                               [](unsigned char c) { return std::isdigit(c) != 0; });
+    if (!whole) {
+        NoteNotTaken(path, k.key, *value, "not a whole number", std::to_string(used), notes);
+        return;
+    }
+    // A number of more digits than any size is out of range all the same.
+    const long long number = text.size() - digitsFrom > 12 ? (text[0] == '-' ? LLONG_MIN : LLONG_MAX)
+                                                           : std::stoll(text);
+    if (number == used)
+        return;
+    NoteNotTaken(path, k.key, *value,
+                 number < k.lo || number > k.hi ? "outside " + std::to_string(k.lo) + " to " + std::to_string(k.hi)
+                                                : "not read as a size",
+                 std::to_string(used), notes);
+}
+
 // The window sizes the resolution dialog offers, largest first, with the
 // interface each one shows.
 struct OfferedSize {
@@ -127,7 +167,11 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
 {
     StartupSettings s;
     s.savelocation = NormaliseSaveLocation(LoadVariable(path, "savelocation"), documentsFolder);
-    s.defaultBackgroundColour = NormaliseBackgroundColour(LoadVariable(path, "defaultBackgroundColour"));
+    const std::string colour = LoadVariable(path, "defaultBackgroundColour");
+    s.defaultBackgroundColour = NormaliseBackgroundColour(colour);
+    if (!Trim(colour).empty() && ToUpper(Trim(colour)) != s.defaultBackgroundColour)
+        NoteNotTaken(path, "defaultBackgroundColour", colour, "no colour of the form #RRGGBB",
+                     s.defaultBackgroundColour, s.notTaken);
     const bool opengl = LoadVariableFloat(path, "opengl", 0, 1) == 1;
     const bool dx9 = LoadVariableFloat(path, "directx9", 0, 1) == 1;
     const bool dx7 = LoadVariableFloat(path, "directx7", 0, 1) == 1;
@@ -136,14 +180,10 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     s.guiHeight = ReadSize(path, kGuiHeight);
     s.windowWidth = ReadSize(path, kWindowWidth);
     s.windowHeight = ReadSize(path, kWindowHeight);
-    // An interface larger than its window is drawn shrunk into it: beyond the
-    // squeeze of the default 960 lines into a 720-line window its text is too
-    // small to read, and the default interface is shown instead.
-    if (static_cast<long long>(s.guiWidth) * 3 > static_cast<long long>(s.windowWidth) * 4 ||
-        static_cast<long long>(s.guiHeight) * 3 > static_cast<long long>(s.windowHeight) * 4) {
-        s.guiWidth = kGuiWidth.fallback;
-        s.guiHeight = kGuiHeight.fallback;
-    }
+    NoteSize(path, kGuiWidth, s.guiWidth, s.notTaken);
+    NoteSize(path, kGuiHeight, s.guiHeight, s.notTaken);
+    NoteSize(path, kWindowWidth, s.windowWidth, s.notTaken);
+    NoteSize(path, kWindowHeight, s.windowHeight, s.notTaken);
     const int tallest = platform::TallestDisplayModeHeight(modes);
     if (tallest >= 601 && tallest <= 959)
         s.guiHeight = tallest;

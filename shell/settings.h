@@ -33,6 +33,10 @@ struct StartupSettings {
     bool opengl = true;  // else the alternative driver
     int guiWidth = 1280, guiHeight = 960;
     int windowWidth = 1280, windowHeight = 960;
+    // A line for each setting the file gives that was not taken (junk, no
+    // number, out of range) and what is used instead; start-up prints them on
+    // standard error.
+    std::vector<std::string> notTaken;
 };
 
 // Everything start-up reads. A size that is missing, no whole number or out

@@ -220,11 +220,12 @@ void UpdatePlayerContractInfo()
     if (p->team) {
         views::AddRow(info, {"Position", views::PositionsText(p->position, 0) + " " + views::PositionsText(p->position2, 0)});
         views::AddRow(info, {"Current Contract", std::to_string(p->contract)});
-        views::AddRow(info, {"Current Salary", FormatMoney(p->salary)});
+        views::AddRow(info, {"Current Salary", "$" + std::to_string(p->salary) + "k"});
         views::AddRow(info, {"Morale", p->MoraleString()});
+        // The contract's structure as it stands, a year a row from this one.
         if (const TContractStructure *s = p->contractstructure)
             for (int i = 0; i < p->contract && i < static_cast<int>(s->salary.size()); ++i)
-                views::AddRow(info, {std::to_string(currentYear + i), FormatMoney(views::ContractYearSalary(*p, i))});
+                views::AddRow(info, {std::to_string(currentYear + i), "$" + std::to_string(s->salary[static_cast<size_t>(i)])});
     }
     shell::Hide("btnDelistPlayer");
     if (!user) return;

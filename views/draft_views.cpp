@@ -30,8 +30,17 @@ std::string FirstPosition(const TPlayer *p)
                : std::string();
 }
 
-// Written as every other list of disposal averages writes them.
-std::string DisposalText(const TSeasonStats &s) { return views::DisposalAverageText(s.kicks, s.handballs, s.games); }
+// (kicks + handballs) / games in single precision, nine significant digits
+// with the trailing zeros kept, cut to five characters.
+std::string DisposalText(const TSeasonStats &s)
+{
+    if (s.games == 0)
+        return "0.0";
+    const float average = static_cast<float>(s.kicks + s.handballs) / static_cast<float>(s.games);
+    char text[64];
+    std::snprintf(text, sizeof text, "%#.9g", static_cast<double>(average));
+    return std::string(text).substr(0, 5);
+}
 
 std::vector<std::string> PoolCells(const TPlayer *p)
 {

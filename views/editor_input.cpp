@@ -72,6 +72,14 @@ std::string ReadFieldNumber(std::string_view text, const FieldRange &range, long
     return std::string();
 }
 
+std::string ReadAnyNumber(std::string_view text, std::string_view field, long long &value)
+{
+    long long n = 0;
+    if (!ParseWholeNumber(text, n)) return RefusalMessage(field, text, "type a whole number");
+    value = n;
+    return std::string();
+}
+
 void ShowEditorMessage(const char *box, const std::string &message)
 {
     if (auto *text = shell::GadgetAs<ifsoGUI_MLTextBox>(box)) text->SetValue(message);

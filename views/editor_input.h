@@ -21,6 +21,11 @@ bool ParseWholeNumber(std::string_view text, long long &value);
 // message to show ("Age: "abc" is not a whole number from 14 to 60. ...").
 std::string ReadFieldNumber(std::string_view text, const FieldRange &range, long long &value);
 
+// The text read for a field that reshapes any number into what it keeps
+// (clamps it, say) instead of refusing it: "" when a whole number (`value`
+// set), otherwise the message to show.
+std::string ReadAnyNumber(std::string_view text, std::string_view field, long long &value);
+
 // The message for text refused by a field's range.
 std::string RangeMessage(std::string_view text, const FieldRange &range);
 // The message for a name field left empty.

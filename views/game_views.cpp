@@ -58,19 +58,6 @@ const char *SecurityText(int security)
     return "Very Insecure";
 }
 
-namespace {
-// An empty jobs list says so, on the game screen and on the unemployed
-// coach's page of jobs.
-void ShowVacancies(size_t count)
-{
-    shell::SetShown("lblNoVacancies", count == 0);
-    if (auto *label = shell::GadgetAs<ifsoGUI_Label>("lblUnemployedJobs"))
-        label->SetCaption(count == 0 ? std::string("No vacancies at present")
-                                     : std::to_string(count) + (count == 1 ? " club is" : " clubs are") +
-                                           " looking for a head coach: apply on the Game screen's Jobs page.");
-}
-}  // namespace
-
 void UpdateCoachesAndJobs()
 {
     if (auto *coaches = EmptiedList("mclAllCoaches"))
@@ -93,7 +80,6 @@ void UpdateCoachesAndJobs()
     for (const TTeam *club : clubs)
         if (!club->headcoach && club->league)
             AddJobRow(jobs, club, ids);
-    ShowVacancies(ids.size());
     shell::SetRowIds(jobs, std::move(ids));
 }
 
@@ -106,7 +92,6 @@ void UpdateAvailableJobs()
     for (const TTeam *club : TTeam::list)
         if (club->league)
             AddJobRow(jobs, club, ids);
-    ShowVacancies(ids.size());
     shell::SetRowIds(jobs, std::move(ids));
 }
 
@@ -151,7 +136,7 @@ void ApplyStadiumEditor()
     TStadium *s = EditedStadium();
     if (!s)
         return;
-    // What a match can be played on and a ground can hold.
+    // Any number is cut to what a match can be played on and a ground can hold.
     static const FieldRange kRanges[] = {{"Height", 135, 200}, {"Width", 100, 160}, {"Capacity", 100, 150000}};
     int *values[] = {&s->height, &s->width, &s->capacity};
     std::string refused;
@@ -172,8 +157,9 @@ void ApplyStadiumEditor()
         if (!box || box->GetText() == std::to_string(value))
             continue;
         long long n = 0;
-        if (const std::string why = ReadFieldNumber(box->GetText(), kRanges[k - 1], n); why.empty())
-            value = static_cast<int>(n);
+        const FieldRange &range = kRanges[k - 1];
+        if (const std::string why = ReadAnyNumber(box->GetText(), range.field, n); why.empty())
+            value = static_cast<int>(std::clamp(n, range.lo, range.hi));
         else
             refuse(k, why, std::to_string(value));
     }

@@ -1,8 +1,10 @@
 // The league editor (page "Editor"): names and award titles at any time;
 // rounds, byes, dates, salaries, interchanges, percentage and finals in the
-// offseason. A number outside what the season and the money texts can carry,
-// letters or an empty name are refused: the league keeps its value, the box
-// shows it again and the page says why.
+// offseason. A bye beyond the rounds becomes no bye, a negative salary tier
+// 0 and interchanges are cut to 0 to 10000. Otherwise a number outside what
+// the season and the money texts can carry, letters or an empty name are
+// refused: the league keeps its value, the box shows it again and the page
+// says why.
 #include "common/text.h"
 #include "kit/check_box.h"
 #include "kit/text_box.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 
 using namespace league_view;
 
@@ -39,16 +42,13 @@ const FieldRange kPreseasonRange{"Preseason Rounds", 0, 10};
 const FieldRange kStartRange{"Starting Date (Day of Year)", 1, 365};
 const FieldRange kCapRange{"Salary Cap (in thousands)", 0, kMaxMoney};
 const FieldRange kFloorRange{"Salary Floor (in thousands)", 0, kMaxMoney};
-const FieldRange kTierRanges[] = {
-    {"Superstar Salary (in thousands)", 0, kMaxMoney},
-    {"Great Player Salary (in thousands)", 0, kMaxMoney},
-    {"Good Player Salary (in thousands)", 0, kMaxMoney},
-    {"Average Salary (in thousands)", 0, kMaxMoney},
-    {"Minimum Salary (in thousands)", 0, kMaxMoney},
+const char *const kTierFields[] = {
+    "Superstar Salary (in thousands)", "Great Player Salary (in thousands)", "Good Player Salary (in thousands)",
+    "Average Salary (in thousands)", "Minimum Salary (in thousands)",
 };
 const FieldRange kHeadCoachRange{"Head Coach Average Salary (in thousands)", 1, 65534};
 const FieldRange kStaffRange{"Staff Average Salary (in thousands)", 1, 65534};
-const FieldRange kInterchangesRange{"Interchanges", 0, 10000};
+constexpr const char *kInterchangesField = "Interchanges";
 
 ifsoGUI_TextBox *Box(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueRounds", k); }
 ifsoGUI_TextBox *NameBox(int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueName", k); }
@@ -87,6 +87,23 @@ void ReadBox(int k, const FieldRange &range, int &value, Refusals &refusals)
         value = static_cast<int>(n);
         return;
     }
+    refusals.Add(why);
+    Put(Box(k), std::to_string(value));
+}
+
+// Box k read as any whole number up to `most`, which `shape` turns into
+// what the league keeps; the box then shows the value kept. Letters and
+// numbers beyond `most` are refused as above.
+template <typename Shape>
+void ReadShaped(int k, const char *field, int &value, Refusals &refusals, Shape shape, long long most = LLONG_MAX)
+{
+    const std::string text = Text(Box(k));
+    if (text == std::to_string(value)) return;
+    refusals.typed = true;
+    long long n = 0;
+    std::string why = ReadAnyNumber(text, field, n);
+    if (why.empty() && n > most) why = RefusalMessage(field, text, "type a whole number up to " + GroupedNumber(most));
+    if (why.empty()) value = shape(n);
     refusals.Add(why);
     Put(Box(k), std::to_string(value));
 }
@@ -193,12 +210,13 @@ void ApplyLeagueEditor()
     ReadBox(kPreseason, kPreseasonRange, l->preseasongames, refusals);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye1Type"); c && c->SelectedIndex >= 0) l->byetype[0] = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye2Type"); c && c->SelectedIndex >= 0) l->byetype[1] = c->GetSelectedData();
-    // Checked against the rounds just taken; a bye kept beyond fewer rounds is dropped.
+    // Checked against the rounds just taken: a bye beyond them is no bye,
+    // also one kept from before fewer rounds.
+    const auto byeRound = [games = l->games](long long n) { return n < 0 || n > games ? 0 : static_cast<int>(n); };
     for (int i = 0; i < 2; ++i) {
         int &bye = l->bye[static_cast<size_t>(i)];
-        const FieldRange range{i == 0 ? "Bye Round 1" : "Bye Round 2", 0, l->games};
-        ReadBox(i == 0 ? kBye1 : kBye2, range, bye, refusals);
-        if (bye < 0 || bye > l->games) {
+        ReadShaped(i == 0 ? kBye1 : kBye2, i == 0 ? "Bye Round 1" : "Bye Round 2", bye, refusals, byeRound);
+        if (bye != byeRound(bye)) {
             bye = 0;
             Put(Box(i == 0 ? kBye1 : kBye2), "0");
         }
@@ -211,7 +229,8 @@ void ApplyLeagueEditor()
     std::array<int, 5> tiers{};
     for (size_t i = 0; i < tiers.size(); ++i) {
         tiers[i] = l->salaryrank[static_cast<size_t>(kTierEntries[i])];
-        ReadBox(kTier0 + static_cast<int>(i), kTierRanges[i], tiers[i], refusals);
+        ReadShaped(kTier0 + static_cast<int>(i), kTierFields[i], tiers[i], refusals,
+                   [](long long n) { return static_cast<int>(std::max(n, 0LL)); }, kMaxMoney);
     }
     std::sort(tiers.begin(), tiers.end(), std::greater<>());
     for (size_t i = 0; i < tiers.size(); ++i) {
@@ -224,7 +243,8 @@ void ApplyLeagueEditor()
     s[5] = s[6] + (s[4] - s[6]) / 2;
     ReadBox(kHeadCoach, kHeadCoachRange, l->headcoachsalaryavg, refusals);
     ReadBox(kStaff, kStaffRange, l->coachsalaryavg, refusals);
-    ReadBox(kInterchanges, kInterchangesRange, l->interchanges, refusals);
+    ReadShaped(kInterchanges, kInterchangesField, l->interchanges, refusals,
+               [](long long n) { return static_cast<int>(std::clamp(n, 0LL, 10000LL)); });
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage"); c && c->SelectedIndex >= 0) l->percentagetype = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorFinalsType"); c && c->SelectedIndex >= 0) {
         const int type = c->GetSelectedData();

@@ -120,14 +120,15 @@ void UpdateLeagueRecords()
 }
 
 namespace {
+// Awards made during play carry no league: a league's own (the medal, the
+// best young player, the goalkicking, the grand final's best on ground) are
+// known by the abbreviation their text begins with. An award read from a
+// saved game may carry its league.
 bool AwardOfLeague(const TAwards &a, const TLeague &league)
 {
-    if (a.league == league.id) return true;
-    // Games saved before the league's awards carried their league: the
-    // award's text begins with the league's abbreviation.
+    if (a.league != 0) return a.league == league.id;
     const std::string prefix = league.abbr + " ";
-    return a.league == 0 && a.awardtype >= 4 && a.awardtype <= 6 && !league.abbr.empty() &&
-           a.award.compare(0, prefix.size(), prefix) == 0;
+    return !league.abbr.empty() && a.award.compare(0, prefix.size(), prefix) == 0;
 }
 }  // namespace
 

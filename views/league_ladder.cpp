@@ -24,10 +24,11 @@ std::string FixedText(double value)
 
 std::string PercentageText(double pctage)
 {
-    // Rounded, as the season reports print it: 147.09 is 147.1.
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.1f", pctage);
-    return buffer;
+    std::string text = FixedText(pctage);
+    const size_t dot = text.find('.');
+    if (dot != std::string::npos && text.size() > dot + 2)
+        text.resize(dot + 2);
+    return text;
 }
 
 void UpdateLadder()

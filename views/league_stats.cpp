@@ -28,7 +28,13 @@
 
 using namespace league_view;
 
-std::string AverageText(int disposals, int games) { return views::DisposalAverageText(disposals, 0, games); }
+std::string AverageText(int disposals, int games)
+{
+    const double average = games > 0 ? static_cast<double>(disposals) / games : 0.0;
+    std::string text = FixedText(average);
+    text.resize(std::min(text.size(), average > 10 ? size_t{5} : size_t{4}));
+    return text;
+}
 
 namespace {
 std::string Position(const TPlayer *p)
@@ -167,8 +173,7 @@ void UpdateTopPerformerYears()
     std::set<int> years;
     ForArchivedGames([&](const TTeamHistoricalGameStats *g) { years.insert(g->year); });
     for (int year : years) combo->AddItem(std::to_string(year), year);
-    // The latest season is the one a player looks for first.
-    combo->SetSelected(years.empty() ? 0 : static_cast<int>(years.size()) - 1);
+    combo->SetSelected(0);
 }
 
 void UpdateTopPerformerRounds()

@@ -22,8 +22,8 @@ constexpr int kLeagueMatchPanels = 32;
 constexpr int kFinalsTiles = 32;
 constexpr int kOverviewTiles = 8;
 
-// Ladder. FixedText writes six decimals; a percentage has one, rounded
-// (112.5 for 112.54321, 147.1 for 147.09).
+// Ladder. FixedText writes six decimals; a percentage has one, cut and not
+// rounded (112.5 for 112.54321, 147.0 for 147.09).
 std::string FixedText(double value);
 std::string PercentageText(double pctage);
 // Fixtures, finals bracket, rounds and tiles.

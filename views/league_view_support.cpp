@@ -29,16 +29,12 @@ std::vector<TTeam *> ClubsInLadderOrder(int leagueId)
         if (t->leagueid == leagueId)
             clubs.push_back(t);
     // The ladder comparison (sort code 0) asked the way the registry's sort
-    // asks it; clubs level on points, percentage and points for then go by
-    // name, so the order never follows the registry's latest sort and every
-    // view of the ladder (the header's place too) gives one answer.
+    // asks it: clubs level on points, percentage and points for keep the
+    // registry's order. Every view of the ladder (the header's place too)
+    // takes its order from here.
     const int code = TTeam::sortby;
     TTeam::sortby = 0;
-    StableMergeSort(clubs, [](const TTeam *later, const TTeam *earlier) {
-        if (const int c = -earlier->Compare(later)) return c;
-        if (const int c = later->name.compare(earlier->name)) return c;
-        return later->id < earlier->id ? -1 : (later->id > earlier->id ? 1 : 0);
-    });
+    StableMergeSort(clubs, [](const TTeam *later, const TTeam *earlier) { return -earlier->Compare(later); });
     TTeam::sortby = code;
     return clubs;
 }

@@ -1,5 +1,6 @@
 #include "views/list_fill.h"
 
+#include "career/export/almanac_html.h"
 #include "common/lookup_tables.h"
 #include "common/text.h"
 #include "shell/layout.h"
@@ -42,11 +43,7 @@ void AddHeadingRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cell
 
 std::string DisposalAverageText(int kicks, int handballs, int games)
 {
-    // Whole hundredths, so every list cuts the same average the same way.
-    const long long disposals = static_cast<long long>(kicks) + handballs;
-    const long long hundredths = games > 0 && disposals > 0 ? disposals * 100 / games : 0;
-    const std::string cents = std::to_string(100 + hundredths % 100).substr(1);
-    return std::to_string(hundredths / 100) + "." + cents;
+    return almanac::DisposalAverage(kicks, handballs, games);
 }
 
 int ContractYearSalary(const TPlayer &p, int year)

@@ -20,8 +20,9 @@ void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);
 void AddHeadingRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);
 void SetRowColour(ifsoGUI_MCListBox *list, int red, int green, int blue);  // the last row's
 
-// (kicks + handballs) / games cut to two decimals: "9.52", "23.45", "0.00"
-// with no games. Every list of disposal averages writes them so.
+// (kicks + handballs) / games in single precision with nine significant
+// digits, cut to 5 characters above 10, else 4: "9.52", "23.45", "10.0";
+// "0.00" with no games.
 std::string DisposalAverageText(int kicks, int handballs, int games);
 // The salary of a player's contract `year` years from now, in thousands.
 // This year's is the salary he is paid, as every list shows it; a later year

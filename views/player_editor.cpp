@@ -2,12 +2,16 @@
 // remembers what each field showed; the apply writes back only the fields
 // whose text the user changed, so a field left alone never alters the player
 // (an unknown salary, a height of 0 or a state with odd text stay as they were).
-// A number outside what the world keeps for its field, letters, an empty
-// name or a salary that is no amount of money are refused: the player keeps
-// his value, the box shows it again and the page says what was refused.
+// The guernsey number, height and weight take any whole number and reshape
+// it into what a player can have (250 becomes 25, a height of 140 becomes
+// 150, an empty height a random one). Elsewhere a number outside what the
+// world keeps for its field, letters, an empty name or a salary that is no
+// amount of money are refused: the player keeps his value, the box shows it
+// again and the page says what was refused.
 #include <string>
 
 #include "common/money.h"
+#include "common/random.h"
 #include "common/text.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
@@ -25,11 +29,29 @@ namespace {
 constexpr const char *kShown = "shown";
 constexpr const char *kMessageBox = "lblEditorPlayerMessage";
 
-enum class Rule { Text, Name, Number, Salary };
+enum class Rule { Text, Name, Number, Reshaped, Salary };
+
+// A guernsey keeps its first two digits; a minus sign is dropped.
+int Guernsey(long long n)
+{
+    if (n < 0) n = -n;
+    while (n > 99) n /= 10;
+    return static_cast<int>(n);
+}
+// A height or weight beyond the tallest or heaviest is cut to it; none (0,
+// an empty box) or less draws a usual one; then it is raised to the least.
+int Measure(long long n, int least, int most, int drawLo, int drawHi)
+{
+    if (n > most) return most;
+    if (n <= 0) n = Rand(drawLo, drawHi);
+    return static_cast<int>(n < least ? least : n);
+}
+int Height(long long n) { return Measure(n, 150, 230, 169, 199); }
+int Weight(long long n) { return Measure(n, 60, 120, 67, 110); }
 
 // A text box of the editor, the player field behind it and what the field
 // takes: numbers within [lo, hi], the bounds the scenario tables hold a
-// player to (attributes 0 to 100 and so on).
+// player to (attributes 0 to 100 and so on), or any number reshaped.
 struct Field {
     const char *name;
     int k;
@@ -39,15 +61,17 @@ struct Field {
     int TPlayer::*number = nullptr;
     int lo = 0;
     int hi = 0;
+    int (*reshape)(long long) = nullptr;
+    bool emptyIsNone = false;  // an empty box reads as 0 rather than being refused
 };
 const Field kFields[] = {
     {"txtEditorPlayerFirstName", 0, "First Name", Rule::Name, &TPlayer::firstname},
     {"txtEditorPlayerLastName", 0, "Last Name", Rule::Name, &TPlayer::lastname},
-    {"txtEditorPlayerJumperNumber", 0, "Guernsey #", Rule::Number, nullptr, &TPlayer::jumpernumber, 0, 99},
+    {"txtEditorPlayerJumperNumber", 0, "Guernsey #", Rule::Reshaped, nullptr, &TPlayer::jumpernumber, 0, 0, Guernsey},
     {"txtEditorPlayerAge", 0, "Age", Rule::Number, nullptr, &TPlayer::age, 14, kMaxAge},
     {"txtEditorPlayerState", 0, "State", Rule::Text, &TPlayer::state},
-    {"txtEditorPlayerHeight", 0, "Height (in cm)", Rule::Number, nullptr, &TPlayer::height, 150, 230},
-    {"txtEditorPlayerWeight", 0, "Weight (in kg)", Rule::Number, nullptr, &TPlayer::weight, 60, 120},
+    {"txtEditorPlayerHeight", 0, "Height (in cm)", Rule::Reshaped, nullptr, &TPlayer::height, 0, 0, Height, true},
+    {"txtEditorPlayerWeight", 0, "Weight (in kg)", Rule::Reshaped, nullptr, &TPlayer::weight, 0, 0, Weight, true},
     {"txtEditorPlayerInjury", 0, "Injury Length", Rule::Number, nullptr, &TPlayer::injury, 0, 365},
     {"txtEditorPlayerInjuryType", 0, "Injury Type", Rule::Text, &TPlayer::injurytype},
     {"txtEditorPlayerContract", 0, "Contract Years", Rule::Number, nullptr, &TPlayer::contract, 0, 20},
@@ -115,6 +139,15 @@ std::string Write(TPlayer &p, const Field &f, const std::string &text)
         p.*f.number = thousands;
         return {};
     }
+    case Rule::Reshaped: {
+        long long n = 0;
+        if (!(f.emptyIsNone && Trim(text).empty())) {
+            std::string refused = ReadAnyNumber(text, f.caption, n);
+            if (!refused.empty()) return refused;
+        }
+        p.*f.number = f.reshape(n);
+        return {};
+    }
     case Rule::Number: break;
     }
     long long n = 0;
@@ -161,6 +194,8 @@ void ApplyPlayerEditor()
         typed = true;
         const std::string why = Write(*p, f, box->GetText());
         if (why.empty()) {
+            // A reshaped number shows as kept.
+            if (f.rule == Rule::Reshaped) box->SetText(FieldText(*p, f));
             box->SetProperty(kShown, box->GetText());
             continue;
         }

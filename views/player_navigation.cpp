@@ -1,11 +1,9 @@
 #include "views/player_navigation.h"
 
 #include <algorithm>
-#include <string>
 #include <vector>
 
 #include "kit/base.h"
-#include "shell/layout.h"
 #include "shell/list_rows.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -18,18 +16,6 @@ namespace {
 
 constexpr int kRetired = 3;
 
-// The list last clicked, by name and place among the gadgets of its name, so
-// that a list built again (or gone) is never reached through a stale pointer.
-struct Source {
-    std::string name;
-    int k = -1;
-};
-Source &LastSource()
-{
-    static Source source;
-    return source;
-}
-
 int ModeOf(int listCode)
 {
     switch (listCode) {
@@ -38,19 +24,6 @@ int ModeOf(int listCode)
     case kLeagueFreeAgentList: return 2;
     default: return 0;
     }
-}
-
-// The players the source list shows now, in its order.
-std::vector<TPlayer *> DisplayedSet()
-{
-    std::vector<TPlayer *> set;
-    const Source &s = LastSource();
-    const ifsoGUI_Base *list = s.k >= 0 ? shell::Gadget(s.name, s.k) : nullptr;
-    if (!list) return set;
-    const int rows = shell::RowCount(list);
-    for (int r = 0; r < rows; ++r)
-        if (TPlayer *p = TPlayer::FindById(shell::RowId(list, r))) set.push_back(p);
-    return set;
 }
 
 bool InMode(const TPlayer *p, const TPlayer *active, const TLeague *league)
@@ -84,16 +57,14 @@ bool FindClickedPlayer(const ifsoGUI_Base *list, int row, int listCode)
     TPlayer *p = list ? TPlayer::FindById(shell::RowId(list, row)) : nullptr;
     if (!p) return false;
     activePlayer = p;
-    const auto &named = shell::GadgetsNamed(list->Name);
-    const auto at = std::find(named.begin(), named.end(), list);
-    LastSource() = {list->Name, at == named.end() ? -1 : static_cast<int>(at - named.begin())};
     return true;
 }
 
 void GetNewActivePlayer(int direction)
 {
-    std::vector<TPlayer *> set = DisplayedSet();
-    if (std::find(set.begin(), set.end(), activePlayer) == set.end()) set = ModeSet();
+    // The whole set of the mode, in the registry's order, whichever part of
+    // it the clicked list showed.
+    const std::vector<TPlayer *> set = ModeSet();
     if (set.empty()) {
         activePlayer = nullptr;
         return;
@@ -108,8 +79,4 @@ void GetNewActivePlayer(int direction)
     activePlayer = set[static_cast<size_t>(i)];
 }
 
-void ForgetPlayerNavigation()
-{
-    LastSource() = {};
-    playerNavigationMode = 0;
-}
+void ForgetPlayerNavigation() { playerNavigationMode = 0; }

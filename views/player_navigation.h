@@ -16,16 +16,16 @@ enum PlayerListCode {
 };
 
 // The player the row showed (through the ids the list kept when it was
-// filled) becomes the active player, and the list becomes the set to step
-// through. False, with nothing changed but the mode, for a row that showed
-// no player (outside the list, a header, a player since removed).
+// filled) becomes the active player, and the list's code sets the mode.
+// False, with nothing changed but the mode, for a row that showed no player
+// (outside the list, a header, a player since removed).
 bool FindClickedPlayer(const ifsoGUI_Base *list, int row, int listCode);
 
-// -1 the previous, 1 the next player, wrapping round: in the order the list
-// he was opened from shows now, or, when he is not in it, in the registry's
-// order among the players of the navigation mode's set. An empty set leaves
-// no active player.
+// -1 the previous, 1 the next player, wrapping round, in the registry's
+// order among the players of the navigation mode's whole set (not only the
+// rows the clicked list showed). From a player outside the set the first
+// becomes active; an empty set leaves no active player.
 void GetNewActivePlayer(int direction);
 
-// Forgets the list the player was opened from (a new world).
+// Back to mode 0 (a new world).
 void ForgetPlayerNavigation();

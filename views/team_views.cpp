@@ -127,9 +127,6 @@ void UpdateTeamCombos()
             displayedTeam = t;
         first = false;
     }
-    // The commissioner's club box shows the club under control whenever it
-    // is listed.
-    if (yours && activeUserTeam && yours->SelectedIndex >= 0) yours->SetSelectedData(activeUserTeam->id);
     RefreshTeamScreen();
 }
 

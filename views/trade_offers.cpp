@@ -49,34 +49,15 @@ void SetAnalysis(const std::string &text)
     if (auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>("lblTradeAnalysis"))
         box->SetValue(text);
 }
-
-// The trade pages' notice that the window is closed: on the page to build
-// a trade whenever it is closed, on the offers page while it lists none. The
-// notice sits where the offers list's header is: the empty list steps aside
-// so the sentence is read on the page, not across the column captions.
-void ShowTradeWindowNotice(bool open, bool offersListed)
-{
-    const ifsoGUI_Base *build = shell::Gadget("pgInitiateTrade");
-    const ifsoGUI_Base *offers = shell::Gadget("pgTradeOffers");
-    const bool offersNotice = !open && !offersListed;
-    for (ifsoGUI_Base *label : shell::GadgetsNamed("lblCoachTeamZoned")) {
-        if (build && label->IsPartOf(build)) label->SetVisible(open ? 0 : 1);
-        if (offers && label->IsPartOf(offers)) label->SetVisible(offersNotice ? 1 : 0);
-    }
-    if (ifsoGUI_Base *list = shell::Gadget("mclTradeOffers"))
-        list->SetVisible(offersNotice ? 0 : 1);
-}
 }  // namespace
 
 void UpdateTradeOffers()
 {
     shell::Hide("pnlInitiateTrade");
-    if (!activeUserTeam) {
-        ShowTradeWindowNotice(true, false);
+    if (!activeUserTeam)
         return;
-    }
-    const bool open = activeUserTeam->league && activeUserTeam->league->tradeperiod == 1;
-    if (open)
+    // Outside the trade period the page to build a trade stays empty.
+    if (activeUserTeam->league && activeUserTeam->league->tradeperiod == 1)
         shell::Show("pnlInitiateTrade");
     ifsoGUI_MCListBox *list = views::EmptyList("mclTradeOffers");
     if (!list)
@@ -87,7 +68,6 @@ void UpdateTradeOffers()
                              SideText(t->player2, t->pick2, t->pick4), "Accept", "Reject"});
         rows.push_back(t);
     }
-    ShowTradeWindowNotice(open, !rows.empty());
     shell::SetRowObjects(list, std::move(rows));
 }
 

@@ -110,8 +110,10 @@ constexpr Field<R> kTrade[] = {
     FR::Int<&R::pick4>("pick4"),
     FR::Int<&R::resolution>("resolution"),
     FR::Int<&R::attempt>("attempt"),
+    FR::Int<&R::isDeleted>("isDeleted"),
 };
-bool LiveTrade(const R &t) { return t.isDeleted == 0; }
+// Only a trade marked 1 is gone; any other mark travels with it.
+bool LiveTrade(const R &t) { return t.isDeleted != 1; }
 
 using U = TTribunal;
 using FU = Fields<U>;

@@ -6,6 +6,7 @@
 #include "career/save/save_file_bytes.h"
 #include "career/save/save_io.h"
 #include "career/save/save_lines.h"
+#include "career/save/save_messages.h"
 #include "career/save/sections.h"
 #include "common/frontend.h"
 #include "common/paths.h"
@@ -31,28 +32,6 @@ LoadedFile &Loaded()
 {
     static LoadedFile loaded;
     return loaded;
-}
-
-std::string SaveFolderText() { return savelocation + "Save folder"; }
-
-// What went wrong, in the player's words, from the system's error number.
-std::string CannotWrite(int error)
-{
-    switch (error) {
-    case ENAMETOOLONG:
-        return "The game could not write its save file: the file name is too long for the " + SaveFolderText() +
-               ". Choose a shorter game name.";
-    case ENOSPC:
-    case EDQUOT:
-        return "The game could not write its save file: the disk holding the " + SaveFolderText() +
-               " is full. The last save was kept.";
-    case ENOENT:
-    case ENOTDIR:
-        return "The game could not write a save file: the " + SaveFolderText() + " does not exist.";
-    default:
-        return "The game could not write a save file to the " + SaveFolderText() +
-               ". Check to make sure it exists and that you have permissions to write to this folder.";
-    }
 }
 
 bool Fail(const std::string &text, std::string *message)
@@ -106,20 +85,40 @@ bool IsGoodSave(const std::string &path)
 bool KeepBackup(const std::string &path, std::string &why)
 {
     const std::string backup = BackupPath(path), link = backup + ".tmp";
+    if (why = NotAFileToWrite(backup); !why.empty())
+        return false;
     std::error_code ec;
+    // A save killed after the backup took the file's second name and before
+    // the new file took the first: both names are the last save already.
+    if (std::filesystem::equivalent(path, backup, ec))
+        return true;
     std::filesystem::remove(link, ec);
     std::filesystem::create_hard_link(path, link, ec);
     if (!ec) {
         std::filesystem::rename(link, backup, ec);
+        // Renaming a name onto another name of the same file does nothing
+        // and leaves both: the second name goes.
+        std::error_code gone;
+        std::filesystem::remove(link, gone);
         if (!ec)
             return true;
-        std::filesystem::remove(link, ec);
     }
     ec.clear();
     if (std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec) && !ec)
         return true;
     why = ec ? ec.message() : "it could not be copied";
     return false;
+}
+
+// The file a save replaces: the one a link to a file leads to (the link
+// stays a link), else the path itself.
+std::string FollowedPath(const std::string &path)
+{
+    std::error_code ec;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)))
+        return path;
+    const std::filesystem::path target = std::filesystem::canonical(path, ec);
+    return ec ? path : target.string();
 }
 
 bool EndsWith(const std::string &text, std::string_view ending)
@@ -176,16 +175,32 @@ bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message)
     return SaveGameInLayout(path, save::kSaveVersion, keepBackup, message);
 }
 
-bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message,
-                      uint64_t maxBytes)
+namespace {
+// The save SaveGame and SaveGameTo share; `inSaveFolder` picks the words of
+// the failure messages.
+bool WriteSave(const std::string &given, int version, bool keepBackup, std::string *message, uint64_t maxBytes,
+               bool inSaveFolder)
 {
+    if (const std::string why = NotAFileToWrite(given); !why.empty())
+        return Fail(SaveTargetRefused(given, why), message);
+    const std::string path = FollowedPath(given);
     const std::string temp = path + ".tmp";
     std::error_code ec;
     std::filesystem::remove(BackupPath(path) + ".tmp", ec);
+    // A file being written is opened afresh: a link left in its place is
+    // not followed, and a pipe or a device there is not written into (a
+    // folder there fails to open, and says so).
+    const auto tempKind = std::filesystem::symlink_status(temp, ec);
+    if (std::filesystem::is_symlink(tempKind))
+        std::filesystem::remove(temp, ec);
+    else if (std::filesystem::exists(tempKind) && !std::filesystem::is_regular_file(tempKind) &&
+             !std::filesystem::is_directory(tempKind))
+        return Fail(SaveTargetRefused(temp, NotAFileToWrite(temp)), message);
+    const bool hadSave = FileExists(path);
     // Whether the file being replaced may become the backup is found on a
     // thread of its own while the new file is made.
     std::future<bool> oldIsGood;
-    if (keepBackup && FileExists(path))
+    if (keepBackup && hadSave)
         oldIsGood = std::async(std::launch::async, [path] { return IsGoodSave(path); });
     bool written = false;
     int error = 0;
@@ -194,7 +209,7 @@ bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std
         errno = 0;
         TextWriter writer(temp);
         if (!writer.IsOpen())
-            return Fail(CannotWrite(errno), message);
+            return Fail(SaveWriteFailure(errno, given, inSaveFolder, hadSave), message);
         save::SaveOut out(writer, version);
         const uint64_t checkBytes =
             version >= save::kCheckedLayout ? save::CheckLineText(version, std::string(16, '0')).size() : 0;
@@ -214,14 +229,11 @@ bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std
         // A file the game could not load back would lose the career on the
         // next load: the last save stays instead.
         std::filesystem::remove(temp, ec);
-        return Fail("The game could not save: the save would be " + SizeText(tooBig) +
-                        ", more than the game can load back (at most " + SizeText(maxBytes) +
-                        "), so nothing was saved: the last save is as it was.",
-                    message);
+        return Fail(SaveTooLong(given, inSaveFolder, tooBig, maxBytes, hadSave), message);
     }
     if (!written) {
         std::filesystem::remove(temp, ec);
-        return Fail(CannotWrite(error ? error : ENOSPC), message);
+        return Fail(SaveWriteFailure(error ? error : ENOSPC, given, inSaveFolder, hadSave), message);
     }
     // The backup is the last good save: a damaged file never replaces it.
     if (oldIsGood.valid() && oldIsGood.get() && FileExists(path)) {
@@ -233,12 +245,25 @@ bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std
                         message);
         }
     }
+    // Looked at again: something other than a file may have taken the
+    // name while the save was made, and the rename would replace it.
+    if (const std::string why = NotAFileToWrite(path); !why.empty()) {
+        std::filesystem::remove(temp, ec);
+        return Fail(SaveTargetRefused(given, why), message);
+    }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         error = errno;
         std::filesystem::remove(temp, ec);
-        return Fail(CannotWrite(error), message);
+        return Fail(SaveWriteFailure(error, given, inSaveFolder, hadSave), message);
     }
     return true;
+}
+}  // namespace
+
+bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message,
+                      uint64_t maxBytes)
+{
+    return WriteSave(path, version, keepBackup, message, maxBytes, false);
 }
 
 std::string SaveGameText()
@@ -261,9 +286,13 @@ bool SaveGame(const std::string &name, std::string *message)
     // clears just its own pieces (SaveGameTo).
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     std::error_code ec;
-    if (std::filesystem::equivalent(folder, std::filesystem::path(savelocation + "Save"), ec))
+    const std::filesystem::path saveFolder(savelocation + "Save");
+    const bool swept = std::filesystem::equivalent(folder, saveFolder, ec);
+    if (swept)
         ClearLeftovers(folder.string());
-    return SaveGameTo(path, saveByDate == 0, message);
+    // A Save folder that is missing is still the one the messages name.
+    const bool inSaveFolder = swept || folder == saveFolder;
+    return WriteSave(path, save::kSaveVersion, saveByDate == 0, message, kMaxSaveFileBytes, inSaveFolder);
 }
 
 void RememberLoadedFile(const std::string &path, const std::string &name) { Loaded() = {path, name}; }

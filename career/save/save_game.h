@@ -10,13 +10,14 @@
 // it once complete and on the disk; the file it replaces is kept as ".bak"
 // (not with time-stamped saves) when it is itself a whole save; a backup that
 // cannot be made stops the save. Pieces a killed save left in the folder are
-// cleared first. A save longer than the game can load back is not written.
-// A failure is shown and returned in *message; the old save and the world
-// stay as they were.
+// cleared first. A save longer than the game can load back is not written,
+// nor one over what is not a file (a folder, a pipe, a device, a loop of
+// links); a link to a file is followed. A failure is shown and returned in
+// *message; the old save and the world stay as they were.
 bool SaveGame(const std::string &name, std::string *message = nullptr);
 
 // The same to a path of the caller's choosing (kallendra-sim, tests); the
-// replaced file is kept beside it as ".bak".
+// replaced file is kept beside it as ".bak". Its messages name the path.
 bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message = nullptr);
 
 // The running game as the text of a save file (the world kept aside while

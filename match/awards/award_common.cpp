@@ -39,10 +39,9 @@ std::string LeagueAwardText(const TLeague *league, const std::string &title)
     return (league ? league->abbr : std::string()) + " " + title;
 }
 
-TAwards *MakeAward(const TPlayer *player, int type, int value, const std::string &text, int season, int league)
+TAwards *MakeAward(const TPlayer *player, int type, int value, const std::string &text, int season)
 {
     TAwards *a = TAwards::New();
-    a->league = league;
     a->playerid = player ? player->id : 0;
     a->playername = FullName(player);
     a->team = player && player->team ? player->team->name : std::string();

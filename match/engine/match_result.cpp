@@ -106,7 +106,6 @@ void GrandFinalHonours(TEngine &g, const std::array<TMatchPlayer *, 3> &best)
         a->playername = pl->firstname + " " + pl->lastname;
         a->team = pl->team ? pl->team->name : std::string();
         a->value = 0;
-        a->league = league ? league->id : 0;
         a->season = league ? league->season : currentYear;
         a->awardtype = type;
         a->award = text;

@@ -1,9 +1,9 @@
 // The clubs' daily routine: staff vacancies are advertised and filled, and
 // every Sunday each club plans its training week.
 #include "season/market/club_daily.h"
-#include "season/market/staff_posts.h"
 
 #include "world/records/club_player_lists.h"
+#include "world/records/coach.h"
 #include "world/records/codes.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
@@ -13,7 +13,17 @@
 namespace {
 using CoachRole::kSeniorCoach;
 using CoachRole::kListManager;
+using CoachRole::kDefence;
+using CoachRole::kScout;
 constexpr int kShuffled = 2;
+
+bool PostHeld(const TTeam &club, int post)
+{
+    for (const TCoach *c : TCoach::list)
+        if (c->team == &club && c->employedas == post)
+            return true;
+    return false;
+}
 
 std::vector<AvailableJob> availableJobs;
 }  // namespace
@@ -49,13 +59,17 @@ void TTeam::PerformDailyUpdates()
             else
                 --club->listmanagerhireperiod;
         }
+        // A computer club fills an emptied specialist or scouting post as it
+        // fills the senior ones, or its training and scouting would go on
+        // without staff once their contracts lapse (the user hires his own).
+        // Only under a head coach: a search that finds nobody restarts the
+        // senior post's countdown.
+        if (club->league && club->headcoach && club->usercontrolled == 0)
+            for (int post = kDefence; post <= kScout; ++post)
+                if (!PostHeld(*club, post))
+                    club->HireCoach(post);
     }
-    const int today = GetWeekday(currentYear, currentDay);
-    // Once a week the computer clubs fill the specialist and scouting posts
-    // their staff left.
-    if (today == Monday)
-        FillStaffPosts();
-    if (today == Sunday)
+    if (GetWeekday(currentYear, currentDay) == Sunday)
         for (TTeam *club : list)
             club->SetTrainingSchedule();
 }

@@ -142,10 +142,8 @@ void TCoach::CreateFictionalCoaches()
 {
     for (int specialty = 1; specialty <= kRoles; ++specialty) {
         int count = 0;
-        // A retired coach is no longer to be had: counting him would let the
-        // pool of a specialty dry up as its coaches grow old.
         for (const TCoach *c : list)
-            if (c->teamid == 0 && c->specialty == specialty && c->retired == 0)
+            if (c->teamid == 0 && c->specialty == specialty)
                 ++count;
         // Senior-coach candidates carry the scouts' specialty, so the
         // number made is fixed here rather than counted up.

@@ -114,12 +114,7 @@ void TCoach::Hire(TTeam *club, int postRole)
     security = 40;
     employedas = postRole;
     contract = Rand(2, 4);
-    // A senior coach is paid as the league pays its senior coaches; at the
-    // staff average a club's new head coach would earn a fraction of what
-    // every head coach placed at the start of the game earns.
-    salary = !club->league ? 0
-             : postRole == kSeniorCoach ? club->league->headcoachsalaryavg
-                                        : club->league->coachsalaryavg;
+    salary = club->league ? club->league->coachsalaryavg : 0;
     if (postRole > kListManager)
         contract = Rand(1, 2);
     if (postRole == kSeniorCoach) {

@@ -82,4 +82,34 @@ TEST_F(OpenFile, OnlyOrdinaryFilesWithinTheBoundAreRead)
     EXPECT_EQ(why, "it is a device, not a file");
     EXPECT_TRUE(text.empty());
 }
+
+// The writer's side of the same kinds: what is missing may be written, and a
+// link is judged by where it leads.
+TEST_F(OpenFile, OnlyOrdinaryFilesOrNothingMayBeWrittenOver)
+{
+    std::ofstream(Path("save.sav")) << "GeneralInfo\r\n";
+    std::filesystem::create_directory(Path("folder.sav"));
+    ASSERT_EQ(mkfifo(Path("pipe.sav").c_str(), 0644), 0);
+    std::filesystem::create_symlink(Path("save.sav"), Path("link.sav"));
+    std::filesystem::create_symlink(Path("pipe.sav"), Path("link_to_pipe.sav"));
+    std::filesystem::create_symlink(Path("gone.sav"), Path("link_to_nothing.sav"));
+    std::filesystem::create_symlink(Path("loop_b.sav"), Path("loop_a.sav"));
+    std::filesystem::create_symlink(Path("loop_a.sav"), Path("loop_b.sav"));
+    const struct {
+        const char *name;
+        const char *why;
+    } cases[] = {
+        {"save.sav", ""},
+        {"missing.sav", ""},
+        {"link.sav", ""},
+        {"folder.sav", "it is a folder, not a file"},
+        {"pipe.sav", "it is a pipe, not a file"},
+        {"link_to_pipe.sav", "it is a pipe, not a file"},
+        {"link_to_nothing.sav", "it is a symbolic link to nothing, not a file"},
+        {"loop_a.sav", "it is a loop of symbolic links, not a file"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(NotAFileToWrite(Path(c.name)), c.why) << c.name;
+    EXPECT_EQ(NotAFileToWrite("/dev/null"), "it is a device, not a file");
+}
 }  // namespace

@@ -67,7 +67,7 @@ TEST_F(AwardsTest, JointLeadingGoalscorersBothWinWithHistoryAndNews)
     EXPECT_EQ(won[0]->team, "Harbour");
     EXPECT_EQ(won[0]->value, 60);
     EXPECT_EQ(won[0]->season, 2020);
-    EXPECT_EQ(won[0]->league, league->id);  // the league screen lists it under its league
+    EXPECT_EQ(won[0]->league, 0);
     EXPECT_EQ(won[0]->week, 0);
     EXPECT_EQ(won[0]->award, "NL Leading Goalscorer Award");
     EXPECT_EQ(won[1]->playerid, b->id);
@@ -266,4 +266,39 @@ TEST_F(AwardsTest, ClubAwardMarginsAndShortLists)
     }
 }
 
+}
+
+// Every award of the season is made without a league, as all awards made
+// during play are; a league's own awards are known by the abbreviation their
+// text begins with, a club's by the club's name.
+TEST_F(AwardsTest, AwardsMadeDuringPlayCarryNoLeague)
+{
+    currentDay = 100;
+    TPlayer *kid = Player(home, "Kid", "Young", 1, 19);
+    kid->birthdate = 50;
+    Record(kid, 12, 9, 800);
+    Record(Player(away, "Old", "Hand", 3, 30), 20, 14, 900);
+    struct Maker {
+        const char *name;
+        void (*make)(TLeague &);
+        const char *prefix;
+    };
+    const Maker makers[] = {
+        {"leading goalscorer", [](TLeague &l) { l.GetLeadingGoalscorer(); }, "NL "},
+        {"medal", [](TLeague &l) { l.GetBestAndFairest(); }, "NL "},
+        {"best young player", [](TLeague &l) { l.GetRisingStar(); }, "NL "},
+        {"team of the year", [](TLeague &l) { l.GetBest22(); }, "NL "},
+        {"club awards", [](TLeague &l) { l.GetTeamBestAndFairest(); }, ""},
+    };
+    for (const Maker &m : makers) {
+        const size_t before = TAwards::list.Count();
+        m.make(*league);
+        ASSERT_GT(TAwards::list.Count(), before) << m.name;
+        size_t i = 0;
+        for (const TAwards *a : TAwards::list) {
+            if (i++ < before) continue;
+            EXPECT_EQ(a->league, 0) << m.name;
+            EXPECT_EQ(a->award.rfind(*m.prefix ? m.prefix : a->team + " ", 0), 0u) << m.name << ": " << a->award;
+        }
+    }
 }

@@ -1,7 +1,6 @@
 #include "world/records/transaction_log.h"
 #include "world/records/news.h"
 #include "season_world.h"
-#include "season/market/staff_posts.h"
 #include "world/records/game_state.h"
 
 #include <algorithm>
@@ -39,7 +38,7 @@ TEST_F(CoachHiringTest, EarlierOfTwoEqualCandidatesIsHired)
     EXPECT_EQ(club->headcoach, first);
     EXPECT_EQ(first->employedas, 1);
     EXPECT_EQ(first->security, 40);
-    EXPECT_EQ(first->salary, league->headcoachsalaryavg);
+    EXPECT_EQ(first->salary, league->coachsalaryavg);
     EXPECT_GE(first->contract, 2);
     EXPECT_LE(first->contract, 4);
     EXPECT_EQ(second->team, nullptr);
@@ -48,6 +47,25 @@ TEST_F(CoachHiringTest, EarlierOfTwoEqualCandidatesIsHired)
     EXPECT_EQ(TTransactionLog::list.Front()->transaction,
               "Coach " + first->lastname + " has been hired on a " + std::to_string(first->contract) +
                   "-year contract as Senior Coach by Gannets");
+}
+
+// Whatever the post, a hired coach is paid the league's staff average, the
+// senior coach too (the head coaches' average is what a new game and the
+// user's own coach are paid); a club without a league pays nothing.
+TEST_F(CoachHiringTest, EveryPostIsHiredAtTheLeaguesStaffAverage)
+{
+    TTeam *loose = Club(30, nullptr, "Loose");
+    for (const int post : {1, 2, 3, 6, 8}) {
+        TTeam *hiring = Club(40 + post, league);
+        TCoach *c = Candidate(post, 0, 50);
+        hiring->HireCoach(post);
+        EXPECT_EQ(c->team, hiring) << post;
+        EXPECT_EQ(c->salary, league->coachsalaryavg) << post;
+        TCoach *unpaid = Candidate(post, 0, 50);
+        unpaid->Hire(loose, post);
+        EXPECT_EQ(unpaid->salary, 0) << post;
+        unpaid->Fire(0);
+    }
 }
 
 TEST_F(CoachHiringTest, FiredCoachIsNeverHiredBackByThatClub)
@@ -179,44 +197,60 @@ TEST_F(CoachHiringTest, AssistantsAreRenewedForTwoYearsAboutTwoTimesInThree)
     }
 }
 
-TEST_F(CoachHiringTest, ComputerClubsRefillTheirSpecialistAndScoutingPosts)
+// The clubs' day fills an empty specialist or scouting post of a computer
+// club with a head coach, as HireCoach fills any post; a post held, even by
+// one scout of the several a new game gives, is not hired for.
+TEST_F(CoachHiringTest, TheClubsDayFillsEmptySpecialistPostsOfComputerClubs)
 {
     league->level = 1;
-    TTeam *human = Club(21, league, "Herons");
-    human->usercontrolled = 1;
-    // Staff already there: a defence coach and two scouts.
+    Coach(club, 1);
+    Coach(club, 2);
     Coach(club, 3);
     Coach(club, 8);
-    Coach(club, 8);
-    // The pool: two defence coaches, a midfield coach who will not return to
-    // the club that let him go, a scout and a senior-coach candidate.
+    TTeam *human = Club(21, league, "Herons");
+    human->usercontrolled = 1;
+    Coach(human, 1);
+    Coach(human, 2);
+    TTeam *headless = Club(22, league, "Ibis");
+    headless->hireperiod = 5;
+    Coach(headless, 2);
+    // The pool: two defence coaches, two midfield coaches (the better one
+    // will not return to the club that let him go), a scout and a stoppage
+    // coach.
     TCoach *defence = Candidate(3, 0, 50);
     Candidate(3, 0, 40);
     TCoach *shunned = Candidate(4, 5, 90);
     shunned->avoidteam = club->id;
     TCoach *midfield = Candidate(4, 0, 30);
     TCoach *scout = Candidate(8, 1, 60);
-    TCoach *senior = Candidate(1, 9, 99);
-    TCoach *eye = Candidate(1, 0, 10);  // a senior-coach candidate with a scout's specialty
-    eye->specialty = 8;
-    TCoach *retired = Candidate(5, 9, 99);
-    retired->retired = 1;
-    FillStaffPosts();
-    EXPECT_EQ(eye->team, club);
-    EXPECT_EQ(eye->employedas, 8);
-    EXPECT_EQ(retired->team, nullptr);
-    EXPECT_EQ(defence->team, nullptr);  // the post is filled already
+    TCoach *stoppage = Candidate(6, 0, 20);
+    TTeam::PerformDailyUpdates();
+    EXPECT_EQ(defence->team, nullptr);  // the club has a defence coach
+    EXPECT_EQ(scout->team, nullptr);    // and a scout
     EXPECT_EQ(shunned->team, nullptr);
     EXPECT_EQ(midfield->team, club);
     EXPECT_EQ(midfield->employedas, 4);
     EXPECT_EQ(midfield->salary, league->coachsalaryavg);
+    EXPECT_GE(midfield->contract, 1);
+    EXPECT_LE(midfield->contract, 2);
+    EXPECT_EQ(stoppage->team, club);
+    EXPECT_EQ(stoppage->employedas, 6);
+    for (const TCoach *c : TCoach::list) {
+        if (c->team == human) {
+            EXPECT_LE(c->employedas, 2) << "the user hires his own staff";
+        }
+        if (c->team == headless) {
+            EXPECT_LE(c->employedas, 2) << "no staff before a head coach";
+        }
+    }
+    EXPECT_EQ(headless->hireperiod, 4);  // its senior post's countdown runs on
+    // The next day the scout's post stands empty and is filled.
+    for (TCoach *c : TCoach::list)
+        if (c->team == club && c->employedas == 8)
+            c->Fire(0);
+    TTeam::PerformDailyUpdates();
     EXPECT_EQ(scout->team, club);
     EXPECT_EQ(scout->employedas, 8);
-    EXPECT_EQ(senior->team, nullptr);
-    EXPECT_EQ(StaffPostsWanted(*club, 8), 6);
-    EXPECT_EQ(StaffPostsWanted(*club, 2), 0);
-    for (const TCoach *c : TCoach::list)
-        EXPECT_NE(c->team, human) << "a human club hires its own staff";
 }
 
 TEST_F(CoachHiringTest, HumanCoachRenewedWithAPopUpOrLetGoIntoThePool)

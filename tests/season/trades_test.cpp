@@ -157,9 +157,9 @@ TEST_F(TradeTest, AHomesickPlayerAsksToGoHomeAndIsOfferedOnlyThere)
     EXPECT_EQ(p->morale, -90);
 }
 
-// A proposal to the human club is news once, however often the computer
-// club makes it while the first is still waiting.
-TEST_F(TradeTest, TheHumanCoachHearsOfEachDistinctProposalOnce)
+// Every proposal to the human club is news to its head coach, the same one
+// made again while the first still waits included.
+TEST_F(TradeTest, TheHumanCoachHearsOfEveryProposal)
 {
     b->usercontrolled = 1;
     TCoach *coach = TCoach::New();
@@ -170,15 +170,19 @@ TEST_F(TradeTest, TheHumanCoachHearsOfEachDistinctProposalOnce)
     Listed(b, 69)->tradestatus = 1;
     const auto proposals = [&] {
         int n = 0;
-        for (const TNews *item : TNews::list) n += item->news.find("propose trade for") != std::string::npos ? 1 : 0;
+        for (const TNews *item : TNews::list)
+            if (item->news.find("propose trade for") != std::string::npos) {
+                ++n;
+                EXPECT_EQ(item->usermsg, coach->id);
+            }
         return n;
     };
     league->CreateTrades();
-    const size_t distinct = TTrade::list.Count();
-    ASSERT_EQ(distinct, 2u);
+    ASSERT_EQ(TTrade::list.Count(), 2u);
     EXPECT_EQ(proposals(), 2);
     league->CreateTrades();  // the same window opened again the same day
-    EXPECT_EQ(proposals(), 2);
+    ASSERT_EQ(TTrade::list.Count(), 4u);
+    EXPECT_EQ(proposals(), 4);
 }
 
 TEST_F(TradeTest, AcceptingAProposalWithdrawsTheOthersForThePlayerAndChecksAgain)

@@ -75,10 +75,11 @@ TEST_F(SettingsFile, SizesMissingBrokenOrOutOfRangeGiveTheDefaults)
         {"opengl=1\r\n", 1280, 960, 1280, 960},                        // every size key missing
         {"guiw=600\r\nguih=480\r\nwindoww=600\r\nwindowh=480\r\n", 1280, 960, 1280, 960},
         {"guiw=1280\r\nguih=719\r\nwindoww=1279\r\nwindowh=720\r\n", 1280, 960, 1280, 720},
-        {"guiw=4097\r\nguih=4096\r\nwindoww=16385\r\nwindowh=-960\r\n", 1280, 960, 1280, 960},
-        // No interface squeezed into its window beyond 960 lines into 720.
-        {"GUIW=4096\r\nGUIH=4096\r\n", 1280, 960, 1280, 960},
-        {"guiw=1920\r\nguih=1440\r\nwindoww=1280\r\nwindowh=960\r\n", 1280, 960, 1280, 960},
+        {"guiw=4097\r\nguih=4096\r\nwindoww=16385\r\nwindowh=-960\r\n", 1280, 4096, 1280, 960},
+        // An interface larger than its window is taken as it stands (it is
+        // drawn shrunk into the window).
+        {"GUIW=4096\r\nGUIH=4096\r\n", 4096, 4096, 1280, 960},
+        {"guiw=1920\r\nguih=1440\r\nwindoww=1280\r\nwindowh=960\r\n", 1920, 1440, 1280, 960},
         {"guiw=1600\r\nguih=1200\r\nwindoww=1280\r\nwindowh=960\r\n", 1600, 1200, 1280, 960},
         {"guiw=1280.5\r\nguih=1e3\r\nwindoww= 1920 \r\nwindowh=1440x\r\n", 1280, 960, 1920, 960},
         {"guiw=1280\r\nguih=768\r\nwindoww=1280\r\nwindowh=768\r\n", 1280, 768, 1280, 768},

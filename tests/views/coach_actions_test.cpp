@@ -264,60 +264,95 @@ TEST_F(CoachScreenTest, DeletingTheLastMessageHidesThePanel)
     EXPECT_EQ(List("mclUserNews")->NumRows, 0);
 }
 
-TEST_F(CoachScreenTest, AZonedPlayerIsSignedOnlyInTheWindowAndOffOtherClubsLists)
+TEST_F(CoachScreenTest, AZonedPlayerSignsAtAnyTimeForTheMinimumUnlessOnAnotherList)
 {
     OpenCoachScreen(5);
     TLeague *league = club->league;
     league->zoning = 1;
-    league->playersonteam = club->players + 1;
     league->minimumsalary = 75;
     TTeam *other = nullptr;
     for (TTeam *t : TTeam::list)
         if (t != club) other = t;
-    TPlayer *free = nullptr;
-    for (TPlayer *p : TPlayer::list)
-        if (p->team != club && !free) free = p;
-    ASSERT_NE(free, nullptr);
-    free->zoneteamid = club->id;
-    struct Case {
-        int window;
+    // Refused: a full list (as the club's list rule has it) and a player on
+    // another club's list; nothing changes.
+    struct Refused {
         TTeam *at;
         int spare;
         const char *why;
     };
-    const Case cases[] = {
-        {0, nullptr, 1, "zoning window"},
-        {1, other, 1, "'s list"},
-        {1, nullptr, 0, "list is full"},
-    };
-    for (const Case &c : cases) {
-        league->zoningperiod = c.window;
-        free->SetTeam(c.at);
+    TPlayer *zoned = nullptr;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team != club && !zoned) zoned = p;
+    ASSERT_NE(zoned, nullptr);
+    zoned->zoneteamid = club->id;
+    for (const Refused &c : {Refused{other, 1, "'s list"}, Refused{nullptr, 0, "list is full"}}) {
+        zoned->SetTeam(c.at);
         league->playersonteam = club->players + c.spare;
-        const std::string why = shell::SignZonedPlayer(club, free);
+        const int players = club->players;
+        const std::string why = shell::SignZonedPlayer(club, zoned);
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
-        EXPECT_NE(free->team, club);
-        EXPECT_EQ(free->zoneteamid, club->id);
+        EXPECT_NE(zoned->team, club);
+        EXPECT_EQ(zoned->zoneteamid, club->id);
+        EXPECT_EQ(club->players, players);
     }
-    league->zoningperiod = 1;
-    free->SetTeam(nullptr);
-    league->playersonteam = club->players + 1;
-    // His pay is the club's offer (at least the minimum) and must fit under the cap.
-    const int pay = shell::ZonedSigningSalary(club, free);
-    EXPECT_EQ(pay, std::max(free->EstimateContractOffer(club), 75));
-    league->salarycap = club->salary + pay - 1;
-    EXPECT_NE(shell::SignZonedPlayer(club, free).find("over the salary cap"), std::string::npos);
-    EXPECT_EQ(free->team, nullptr);
-    league->salarycap = club->salary + pay;
+    // Taken whether the zoning window is open or shut and whatever room the
+    // club has under its cap: two years at the league's minimum.
+    struct Taken {
+        int window;
+        int capRoom;
+    };
+    std::vector<TPlayer *> youngsters;
+    for (TPlayer *q : TPlayer::list)
+        if (q->team != club && q != zoned) youngsters.push_back(q);
+    const Taken taken[] = {{1, 1000}, {0, 1000}, {1, -500}, {0, 0}};
+    ASSERT_GE(youngsters.size(), std::size(taken));
+    for (size_t i = 0; i < std::size(taken); ++i) {
+        const Taken &c = taken[i];
+        TPlayer *p = youngsters[i];
+        p->SetTeam(nullptr);
+        p->zoneteamid = club->id;
+        p->salary = 999;
+        league->zoningperiod = c.window;
+        league->salarycap = club->salary + c.capRoom;
+        league->playersonteam = club->players + 1;
+        const int players = club->players;
+        const std::string label = "window " + std::to_string(c.window) + ", room " + std::to_string(c.capRoom);
+        EXPECT_EQ(shell::SignZonedPlayer(club, p), "") << label;
+        EXPECT_EQ(p->team, club) << label;
+        EXPECT_EQ(p->zoneteamid, 0) << label;
+        EXPECT_EQ(p->contract, 2) << label;
+        EXPECT_EQ(p->salary, 75) << label;
+        EXPECT_EQ(club->players, players + 1) << label;
+        EXPECT_EQ(activePlayer, p) << label;
+        ASSERT_FALSE(TTransactionLog::list.Empty());
+        EXPECT_NE(TTransactionLog::list.Front()->transaction.find(p->lastname + " signs with " + club->name +
+                                                                  " as a zoned player selection."),
+                  std::string::npos);
+    }
+}
+
+TEST_F(CoachScreenTest, SigningAZonedPlayerOnAFullListDoesNothingAndSaysNothing)
+{
+    OpenCoachScreen(5);
+    TLeague *league = club->league;
+    TPlayer *zoned = nullptr;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team != club && !zoned) zoned = p;
+    ASSERT_NE(zoned, nullptr);
+    zoned->SetTeam(nullptr);
+    zoned->zoneteamid = club->id;
+    league->playersonteam = club->players;
+    UpdateCoachLists();
+    ASSERT_EQ(List("mclCoachZonedList")->NumRows, 1);
     const int players = club->players;
-    EXPECT_EQ(shell::SignZonedPlayer(club, free), "");
-    EXPECT_EQ(free->team, club);
-    EXPECT_EQ(free->zoneteamid, 0);
-    EXPECT_EQ(free->contract, 2);
-    EXPECT_EQ(free->salary, pay);
-    EXPECT_EQ(club->players, players + 1);
-    ASSERT_FALSE(TTransactionLog::list.Empty());
-    EXPECT_NE(TTransactionLog::list.Front()->transaction.find(" as a zoned player selection."), std::string::npos);
+    testing::internal::CaptureStderr();
+    ListEvent("mclCoachZonedList", ifsoGUI_EVENT_CLICK, 10, 0);
+    shell.RunFrames(1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(zoned->team, nullptr);
+    EXPECT_EQ(zoned->zoneteamid, club->id);
+    EXPECT_EQ(club->players, players);
+    EXPECT_EQ(List("mclCoachZonedList")->NumRows, 1);
 }
 
 TEST_F(CoachScreenTest, TheCoachScreenTakesTheClubsColour)

@@ -206,6 +206,36 @@ TEST_F(ContractPageTest, ThePageTellsWhereThePlayerStands)
     EXPECT_EQ(facts->GetCellValueString(0, 1), "Potential");
 }
 
+TEST_F(ContractPageTest, TheFactsShowTheSalaryInThousandsAndTheContractStructureYearByYear)
+{
+    TPlayer *p = nullptr;
+    for (TPlayer *q : TPlayer::list)
+        if (q->team == user) p = q;
+    ASSERT_NE(p, nullptr);
+    p->salary = 400;
+    p->contract = 3;
+    p->contractextension = 0;
+    TContractStructure *s = TContractStructure::New();
+    s->player = p;
+    s->playerid = p->id;
+    s->salary = {380, 0, 520, 999};  // what the structure holds, 0 included
+    p->contractstructure = s;
+    OpenContractPage(p);
+    auto *facts = shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerContractInfo");
+    std::vector<std::pair<std::string, std::string>> rows;
+    for (int r = 0; r < facts->NumRows; ++r) rows.emplace_back(facts->GetCellValueString(0, r), facts->GetCellValueString(1, r));
+    const auto at = [&](const std::string &first) {
+        for (const auto &[a, b] : rows)
+            if (a == first) return b;
+        return std::string("<none>");
+    };
+    EXPECT_EQ(at("Current Salary"), "$400k");
+    EXPECT_EQ(at(std::to_string(currentYear)), "$380");
+    EXPECT_EQ(at(std::to_string(currentYear + 1)), "$0");
+    EXPECT_EQ(at(std::to_string(currentYear + 2)), "$520");
+    EXPECT_EQ(at(std::to_string(currentYear + 3)), "<none>") << "a row per year left";
+}
+
 TEST_F(ContractPageTest, TheAgentsButtonTakesTheOfferPanelAway)
 {
     TPlayer *p = FreeAgent();

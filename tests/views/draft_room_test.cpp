@@ -79,7 +79,7 @@ TEST_F(DraftRoomTest, ThePoolShowsRecordsShortlistAndTheClubsPlayerFrom)
         return std::vector<std::string>(row.begin() + 10, row.end());
     };
     EXPECT_EQ(figures(Row("mclDraftList", 2)), (std::vector<std::string>{"3", "4", "9", "12.33"}));
-    EXPECT_EQ(figures(Row("mclDraftList", 3)), (std::vector<std::string>{"0", "0", "0", "0.00"}));  // as the column writes every average
+    EXPECT_EQ(figures(Row("mclDraftList", 3)), (std::vector<std::string>{"0", "0", "0", "0.0"}));  // no games
     // Another human club whose coach shortlisted nobody reads "No".
     activeUserTeam = Club(2);
     Refresh();

@@ -123,22 +123,26 @@ TEST_F(GameScreenTest, ListsSeniorCoachesWithClubsAndVacanciesByName)
     EXPECT_EQ(TTeam::list.Front()->name, "Zebras");
 }
 
-// Without a vacancy the jobs pages say so rather than show a bare list.
-TEST_F(GameScreenTest, NoVacancyIsSaidOnBothJobsPages)
+// Without a vacancy the jobs list is simply empty: neither the jobs page
+// nor the unemployed coach's page of jobs holds anything else.
+TEST_F(GameScreenTest, NoVacancyLeavesAnEmptyListAndNoNotice)
 {
     UpdateCoachesAndJobs();
-    EXPECT_FALSE(shell::Gadget("lblNoVacancies")->Visible);
-    EXPECT_EQ(shell::Gadget("lblUnemployedJobs")->GetText(),
-              "1 club is looking for a head coach: apply on the Game screen's Jobs page.");
+    EXPECT_EQ(Column("mclAvailableJobs", 0).size(), 1u);
     TCoach *c = TCoach::New();
     Club(2)->SetHeadCoach(c);
     UpdateCoachesAndJobs();
     EXPECT_EQ(Column("mclAvailableJobs", 0), std::vector<std::string>{});
-    EXPECT_TRUE(shell::Gadget("lblNoVacancies")->Visible);
-    EXPECT_EQ(shell::Gadget("lblUnemployedJobs")->GetText(), "No vacancies at present");
+    const ifsoGUI_Base *jobs = shell::Gadget("pageGameJobs");
+    ASSERT_NE(jobs, nullptr);
+    for (const ifsoGUI_Base *g : jobs->Children)
+        EXPECT_EQ(g->Name, "mclAvailableJobs") << "the jobs page holds only its list";
+    const ifsoGUI_Base *unemployed = shell::Gadget("pgUnemployedJobs");
+    ASSERT_NE(unemployed, nullptr);
+    EXPECT_TRUE(unemployed->Children.empty()) << "nothing is placed on the unemployed coach's Available Jobs page";
 }
 
-TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichRefusesWhatNoGroundHolds)
+TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichCutsNumbersToWhatAGroundCanBe)
 {
     shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(2);
     EXPECT_EQ(Column("mclStadiums", 1), (std::vector<std::string>{"160x130", "160x130"}));
@@ -166,11 +170,9 @@ TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichRefusesWhatNoGroundHo
     };
     const Case refused[] = {
         {0, "", "Name: a name cannot be empty"},
-        {1, "300", "Height: \"300\" was not taken; type a whole number from 135 to 200"},
-        {1, "-5", "Height"},
-        {2, "-5", "Width: \"-5\" was not taken; type a whole number from 100 to 160"},
-        {2, "0", "Width"},
-        {3, "abc", "Capacity: \"abc\" was not taken; type a whole number from 100 to 150,000"},
+        {1, "tall", "Height: \"tall\" was not taken; type a whole number. The old value was kept."},
+        {2, "1 0 0", "Width"},
+        {3, "abc", "Capacity: \"abc\" was not taken; type a whole number."},
         {3, "", "Capacity: An empty box"},
         {3, "99999999999999999", "Capacity"},
     };
@@ -184,6 +186,24 @@ TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichRefusesWhatNoGroundHo
         EXPECT_NE(said().find(c.says), std::string::npos) << c.typed << ": " << said();
         EXPECT_EQ(box(c.k)->GetText(), (std::vector<std::string>{"Ground 1", "160", "130", "20000"}[c.k]));
     }
+    // Any number is cut to what a ground can be: 300 x 50 for 0 people is
+    // stored as 200 x 100 for 100.
+    box(1)->SetText("300");
+    box(2)->SetText("50");
+    apply(3, "0");
+    EXPECT_EQ(s->height, 200);
+    EXPECT_EQ(s->width, 100);
+    EXPECT_EQ(s->capacity, 100);
+    EXPECT_EQ(said(), "");
+    EXPECT_EQ(Column("mclStadiums", 1)[1], "200x100");
+    ClickCell("mclStadiums", 4, 1);
+    box(1)->SetText("-5");
+    box(2)->SetText("999");
+    apply(3, "200000");
+    EXPECT_EQ(s->height, 135);
+    EXPECT_EQ(s->width, 160);
+    EXPECT_EQ(s->capacity, 150000);
+    ClickCell("mclStadiums", 4, 1);
     box(0)->SetText("New Oval");
     box(1)->SetText("200");
     box(2)->SetText("100");

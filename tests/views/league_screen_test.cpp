@@ -506,7 +506,7 @@ TEST_F(LeagueScreenTest, RoundArrowsStepThroughPreseasonRoundsAndFinals)
     EXPECT_EQ(RoundRightOf(kFinalsRound, &league), 1);
 }
 
-TEST_F(LeagueScreenTest, TheEditorRefusesNumbersBeyondWhatTheSeasonHoldsWithAMessage)
+TEST_F(LeagueScreenTest, TheEditorReshapesByesTiersAndInterchangesAndRefusesWhatTheSeasonCannotHold)
 {
     StartNewGame(0);
     ShowMainFrame(1);
@@ -546,8 +546,7 @@ TEST_F(LeagueScreenTest, TheEditorRefusesNumbersBeyondWhatTheSeasonHoldsWithAMes
         {7, "-5", &TLeague::salaryfloor, "Salary Floor"},
         {13, "0", &TLeague::headcoachsalaryavg, "Head Coach Average Salary"},
         {14, "65535", &TLeague::coachsalaryavg, "Staff Average Salary"},
-        {15, "20000", &TLeague::interchanges, "Interchanges"},
-        {15, "-3", &TLeague::interchanges, "from 0 to 10,000"},
+        {15, "lots", &TLeague::interchanges, "Interchanges: \"lots\" was not taken; type a whole number."},
     };
     for (const Refused &c : refused) {
         const int before = l->*c.field;
@@ -557,15 +556,47 @@ TEST_F(LeagueScreenTest, TheEditorRefusesNumbersBeyondWhatTheSeasonHoldsWithAMes
         EXPECT_NE(said().find(c.says), std::string::npos) << c.typed << ": " << said();
     }
     EXPECT_EQ(l->games, games);
-    type(2, std::to_string(games + 1));
-    EXPECT_EQ(l->bye[0], 0);
-    EXPECT_NE(said().find("Bye Round 1"), std::string::npos);
+    const int bye = l->bye[0];
+    type(2, "abc");
+    EXPECT_EQ(l->bye[0], bye);
+    EXPECT_NE(said().find("Bye Round 1: \"abc\" was not taken; type a whole number."), std::string::npos) << said();
+    const int superstar = l->salaryrank[0];
+    type(8, "2000000");
+    EXPECT_EQ(l->salaryrank[0], superstar);
+    EXPECT_EQ(box(8), std::to_string(superstar));
+    EXPECT_NE(said().find("Superstar Salary (in thousands): \"2000000\" was not taken; type a whole number up to "
+                          "1,000,000"),
+              std::string::npos)
+        << said();
     // Taken: the message goes.
     type(0, "22");
     EXPECT_EQ(l->games, 22);
     EXPECT_EQ(said(), "");
-    type(15, "0");
-    EXPECT_EQ(l->interchanges, 0);
+    // Reshaped: a bye beyond the rounds is no bye, interchanges are cut to 0
+    // to 10000; the box shows the value kept.
+    struct Reshaped {
+        int k;
+        const char *typed;
+        int *field;
+        int kept;
+    };
+    const Reshaped reshaped[] = {
+        {2, "5", &l->bye[0], 5},   {2, "23", &l->bye[0], 0},   {2, "22", &l->bye[0], 22},
+        {2, "-2", &l->bye[0], 0},  {3, "99", &l->bye[1], 0},   {3, "3", &l->bye[1], 3},
+        {15, "20000", &l->interchanges, 10000}, {15, "-3", &l->interchanges, 0},
+        {15, "90", &l->interchanges, 90},       {15, "0", &l->interchanges, 0},
+    };
+    for (const Reshaped &c : reshaped) {
+        type(c.k, c.typed);
+        EXPECT_EQ(*c.field, c.kept) << c.k << " " << c.typed;
+        EXPECT_EQ(box(c.k), std::to_string(c.kept)) << c.k << " " << c.typed;
+        EXPECT_EQ(said(), "") << c.typed;
+    }
+    // A bye kept from before is dropped when the rounds fall below it.
+    type(2, "20");
+    type(0, "18");
+    EXPECT_EQ(l->bye[0], 0);
+    EXPECT_EQ(box(2), "0");
     type(6, "12000");
     EXPECT_EQ(l->salarycap, 12000);
     // Five tiers in the wrong order, read together: stored, and shown, sorted.
@@ -578,6 +609,11 @@ TEST_F(LeagueScreenTest, TheEditorRefusesNumbersBeyondWhatTheSeasonHoldsWithAMes
     type(9, "lots");
     EXPECT_EQ(l->salaryrank, (std::array<int, 8>{500, 400, 300, 250, 200, 150, 100, 50}));
     EXPECT_NE(said().find("Great Player Salary"), std::string::npos);
+    // A negative tier is raised to 0, then sorted with the rest.
+    type(9, "-40");
+    EXPECT_EQ(l->salaryrank, (std::array<int, 8>{500, 350, 200, 150, 100, 75, 50, 0}));
+    EXPECT_EQ(box(12), "0");
+    EXPECT_EQ(said(), "");
 
     ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), ""));
     shell.MainLoopFrame();
@@ -693,7 +729,7 @@ TEST_F(LeagueScreenTest, TopPerformerYearsRoundsAndTheGameExplorerFollowTheArchi
     // each, by character codes from the highest.
     UpdateTopPerformerYears();
     EXPECT_EQ(names(years), (std::vector<std::string>{"2020=2020", "2021=2021"}));
-    EXPECT_EQ(years->GetSelectedData(), 2021) << "the page opens on the latest season";
+    EXPECT_EQ(years->GetSelectedData(), 2020) << "the page opens on the first year listed";
     years->SetSelectedData(2021);
     UpdateTopPerformerRounds();
     EXPECT_EQ(names(rounds), (std::vector<std::string>{"Round 9=9", "Round 10=10", "Round 1=1"}));
@@ -733,23 +769,34 @@ TEST_F(LeagueScreenTest, TopPerformerYearsRoundsAndTheGameExplorerFollowTheArchi
 
 namespace {
 
-// Percentages are rounded as the season reports print them; averages are
-// cut to two decimals in every list, from whole numbers (no float that ends
-// a hundredth low).
-TEST(LeagueTexts, PercentagesAreRoundedAndAveragesCutToTwoDecimals)
+// A percentage keeps one decimal, cut and not rounded. The league statistics
+// cut the average's six-decimal text to 5 characters above 10, else 4; the
+// team, player and coach lists cut its single-precision nine-digit text the
+// same way, so an average a float holds a little low reads a hundredth low.
+TEST(LeagueTexts, PercentagesAndAveragesAreCutNotRounded)
 {
-    EXPECT_EQ(PercentageText(112.54321), "112.5");
-    EXPECT_EQ(PercentageText(147.09), "147.1");
-    EXPECT_EQ(PercentageText(99.99), "100.0");
-    EXPECT_EQ(PercentageText(0), "0.0");
-    EXPECT_EQ(AverageText(469, 20), "23.45");
-    EXPECT_EQ(AverageText(476, 50), "9.52");
-    EXPECT_EQ(AverageText(26, 3), "8.66");
-    EXPECT_EQ(AverageText(23, 10), "2.30");
-    EXPECT_EQ(AverageText(27, 3), "9.00");
-    EXPECT_EQ(AverageText(0, 0), "0.00");
-    EXPECT_EQ(AverageText(12, 0), "0.00");
-    EXPECT_EQ(views::DisposalAverageText(20, 17, 3), "12.33");
+    const std::pair<double, const char *> percentages[] = {
+        {112.54321, "112.5"}, {147.09, "147.0"}, {99.99, "99.9"}, {105.2631, "105.2"},
+        {98.99, "98.9"},      {100, "100.0"},    {0, "0.0"},
+    };
+    for (const auto &[pctage, text] : percentages) EXPECT_EQ(PercentageText(pctage), text) << pctage;
+    struct Average {
+        int kicks, handballs, games;
+        const char *stats;  // the league statistics' text of kicks + handballs
+        const char *lists;  // the other lists' text
+    };
+    const Average averages[] = {
+        {469, 0, 20, "23.45", "23.45"}, {476, 0, 50, "9.52", "9.52"}, {26, 0, 3, "8.66", "8.66"},
+        {23, 0, 10, "2.30", "2.29"},    {27, 0, 3, "9.00", "9.00"},   {0, 0, 0, "0.00", "0.00"},
+        {12, 0, 0, "0.00", "0.00"},     {100, 0, 10, "10.0", "10.0"}, {20, 17, 3, "12.33", "12.33"},
+        {28, 0, 3, "9.33", "9.33"},     {25, 0, 2, "12.50", "12.50"}, {101, 0, 10, "10.10", "10.10"},
+    };
+    for (const Average &a : averages) {
+        const std::string label = std::to_string(a.kicks) + "+" + std::to_string(a.handballs) + " in " +
+                                  std::to_string(a.games);
+        EXPECT_EQ(AverageText(a.kicks + a.handballs, a.games), a.stats) << label;
+        EXPECT_EQ(views::DisposalAverageText(a.kicks, a.handballs, a.games), a.lists) << label;
+    }
 }
 
 }  // namespace

@@ -4,11 +4,13 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "common/frontend.h"
+#include "common/ordinal.h"
 #include "gfx/image_io.h"
 #include "match/engine/engine.h"
 #include "gfx/interface_images.h"
 #include "kit/image_button.h"
 #include "shell/busy.h"
+#include "shell/gadgets/mclistbox.h"
 #include "screens/panels.h"
 #include "screens/simulate.h"
 #include "views/header_label.h"
@@ -488,8 +490,8 @@ TEST_F(MainFrameTest, AWatchedResultShowsOnTheLeaguesPagesAtOnce)
 }
 
 // The header's ladder place is the ladder's own, worked out when the header
-// is written: never a place left from an earlier day, and clubs level on
-// everything keep their places whatever order the registry was last sorted in.
+// is written: never a place left from an earlier day. Clubs level on
+// everything stand in the registry's order, in the header as on the ladder.
 TEST_F(MainFrameTest, TheHeadersPlaceIsTheLaddersPlace)
 {
     TTeam *third = TTeam::New();
@@ -497,17 +499,34 @@ TEST_F(MainFrameTest, TheHeadersPlaceIsTheLaddersPlace)
     third->name = "Eastbay";
     third->SetLeague(league);
     home->leaguepos = 7;  // stale
+    // The place of the club under control among its league's clubs in the
+    // registry's present order.
+    const auto registryPlace = [&] {
+        int place = 0;
+        for (const TTeam *t : TTeam::list)
+            if (t->leagueid == league->id) {
+                ++place;
+                if (t == home) return place;
+            }
+        return 0;
+    };
+    const int first = registryPlace();
+    ASSERT_GT(first, 0);
     UpdateYourTeamInfo();
-    // 0-0 all round: by name, Eastbay, Northside, Southport.
-    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 2nd | 0 pts");
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(),
+              "J Smith | Northside | 0-0 | " + std::to_string(first) + GetOrdinalSuffix(first) + " | 0 pts");
     TTeam::sortby = 2;  // the registry shuffled by another view's sort
     for (int i = 0; i < 5; ++i) {
         TTeam::SortList();
+        const int place = registryPlace();
         UpdateYourTeamInfo();
-        EXPECT_EQ(home->leaguepos, 2);
+        EXPECT_EQ(home->leaguepos, place);
         displayedLeague = league;
         UpdateLadder();
-        EXPECT_EQ(home->leaguepos, 2);
+        EXPECT_EQ(home->leaguepos, place);
+        if (auto *ladder = shell::GadgetAs<ifsoGUI_MCListBox>("mclLadder")) {
+            EXPECT_NE(ladder->GetCellValueString(0, place - 1).find("Northside"), std::string::npos);
+        }
     }
     TTeam::sortby = 0;
     home->wins = 1;

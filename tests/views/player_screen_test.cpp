@@ -4,7 +4,9 @@
 #include "tests/shell/new_game_fixture.h"
 
 #include "common/money.h"
+#include "common/random.h"
 #include "gfx/image_io.h"
+#include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
@@ -20,7 +22,9 @@
 #include "world/records/scouting.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -94,31 +98,79 @@ TEST_F(PlayerScreenTest, AClickOnAPlayerOpensHisPage)
     Screenshot("player_screen_overview.png");
 }
 
-TEST_F(PlayerScreenTest, NextAndPreviousWalkTheListInTheOrderItShows)
+TEST_F(PlayerScreenTest, NextAndPreviousWalkTheClubInTheRegistrysOrder)
 {
     // The skill header sorts the registry and the lists with it.
     auto *list = List("mclTeamPlayerListCurrent");
     GUI.QueueEvent(ifsoGUI_Event{list, ifsoGUI_EVENT_CLICK, 5, -2, 1});
     shell.MainLoopFrame();
-    const int rows = list->NumRows;
-    ASSERT_GT(rows, 2);
-    std::vector<int> shown;
-    for (int r = 0; r < rows; ++r) shown.push_back(shell::RowId(list, r));
-    // Another screen sorts the registry afterwards: the walk keeps the list's order.
-    TPlayer::SortList(15);
-    ClickRow(list, 0);
-    ASSERT_EQ(activePlayer->id, shown[0]);
-    for (int r = 1; r < rows; ++r) {
-        Press("btnPlayerDown");
-        ASSERT_EQ(activePlayer->id, shown[static_cast<size_t>(r)]) << r;
-    }
-    Press("btnPlayerDown");
-    EXPECT_EQ(activePlayer->id, shown[0]) << "from the last back to the first";
-    Press("btnPlayerUp");
-    EXPECT_EQ(activePlayer->id, shown.back()) << "and from the first to the last";
-    Press("btnPlayerUp");
-    EXPECT_EQ(activePlayer->id, shown[static_cast<size_t>(rows - 2)]);
+    ASSERT_GT(list->NumRows, 2);
+    ClickRow(list, 1);
+    ASSERT_EQ(activePlayer->id, shell::RowId(list, 1));
     EXPECT_EQ(playerNavigationMode, 0);
+    // Another screen sorts the registry afterwards: the steps follow the
+    // registry as it is now.
+    TPlayer::SortList(15);
+    std::vector<int> club;
+    for (const TPlayer *p : TPlayer::list)
+        if (p->team == activePlayer->team) club.push_back(p->id);
+    const size_t n = club.size();
+    const size_t start = static_cast<size_t>(std::find(club.begin(), club.end(), activePlayer->id) - club.begin());
+    ASSERT_LT(start, n);
+    for (size_t step = 1; step <= n; ++step) {
+        Press("btnPlayerDown");
+        ASSERT_EQ(activePlayer->id, club[(start + step) % n]) << step;
+    }
+    Press("btnPlayerUp");
+    EXPECT_EQ(activePlayer->id, club[(start + n - 1) % n]) << "and back, wrapping round";
+}
+
+// A list showing part of a set (the injured, the expiring contracts) steps
+// through the whole set of its mode.
+TEST_F(PlayerScreenTest, StepsWalkTheWholeSetOfTheModeNotTheListClicked)
+{
+    std::vector<TPlayer *> club;
+    for (TPlayer *p : TPlayer::list)
+        if (p->team == displayedTeam) club.push_back(p);
+    ASSERT_GT(club.size(), 6u);
+    club[3]->injury = 9;
+    club[3]->injurytype = "Hamstring";
+    club[5]->injury = 2;
+    club[5]->injurytype = "Cork";
+    UpdatePlayerLists();
+    auto *injured = List("mclTeamInjuryList");
+    ASSERT_EQ(injured->NumRows, 2);
+    ClickRow(injured, 1);
+    ASSERT_EQ(activePlayer, club[5]);
+    Press("btnPlayerDown");
+    EXPECT_EQ(activePlayer, club[6]) << "the club's next player, injured or not";
+    Press("btnPlayerUp");
+    Press("btnPlayerUp");
+    EXPECT_EQ(activePlayer, club[4]);
+
+    // The league's expiring contracts: mode 1, every player of the league's clubs.
+    auto *choice = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeaguePlayerList");
+    ASSERT_NE(choice, nullptr);
+    choice->SetSelectedData(2);
+    for (TPlayer *p : TPlayer::list) p->contract = 3;
+    club[2]->contract = 1;
+    club[2]->contractextension = 0;
+    UpdatePlayerLists();
+    auto *league = List("mclLeaguePlayerListCurrent");
+    ASSERT_EQ(league->NumRows, 1);
+    ASSERT_TRUE(FindClickedPlayer(league, 0, kLeaguePlayersList));
+    ASSERT_EQ(activePlayer, club[2]);
+    EXPECT_EQ(playerNavigationMode, 1);
+    std::vector<const TPlayer *> leagueSet;
+    for (const TPlayer *p : TPlayer::list)
+        if (p->team && p->team->league == displayedTeam->league) leagueSet.push_back(p);
+    const size_t at = static_cast<size_t>(std::find(leagueSet.begin(), leagueSet.end(), club[2]) - leagueSet.begin());
+    ASSERT_LT(at + 1, leagueSet.size());
+    GetNewActivePlayer(1);
+    EXPECT_EQ(activePlayer, leagueSet[at + 1]);
+    GetNewActivePlayer(-1);
+    GetNewActivePlayer(-1);
+    EXPECT_EQ(activePlayer, leagueSet[(at + leagueSet.size() - 1) % leagueSet.size()]);
 }
 
 TEST_F(PlayerScreenTest, TheInjuryListOpensThePlayersItShows)
@@ -139,8 +191,6 @@ TEST_F(PlayerScreenTest, TheInjuryListOpensThePlayersItShows)
     ASSERT_EQ(injured->NumRows, 2);
     ClickRow(injured, 1);
     EXPECT_EQ(activePlayer, club[5]);
-    Press("btnPlayerDown");
-    EXPECT_EQ(activePlayer, club[3]) << "the walk stays on the injury list, wrapping round";
     // Rows that show nobody open nobody.
     activePlayer = nullptr;
     for (int row : {2, 99, -1, -2}) {
@@ -221,7 +271,7 @@ TEST_F(PlayerScreenTest, AScoutingReportIsListedWithItsPeak)
 
 // Each case: what is typed, what the player holds before and after, and a
 // piece of the message the page shows ("" when the text is taken).
-TEST_F(PlayerScreenTest, TheEditorTakesNumbersWithinTheirRangeAndRefusesTheRestWithAMessage)
+TEST_F(PlayerScreenTest, TheEditorTakesOrReshapesNumbersAndRefusesTheRestWithAMessage)
 {
     struct Case {
         const char *box;
@@ -231,6 +281,7 @@ TEST_F(PlayerScreenTest, TheEditorTakesNumbersWithinTheirRangeAndRefusesTheRestW
         int before;
         int after;
         const char *says;
+        int drawn = 0;  // the random value the box draws, when it draws one
     };
     const char *kAge = "Age: \"abc\" was not taken; type a whole number from 14 to 60. The old value was kept.";
     const Case cases[] = {
@@ -260,13 +311,26 @@ TEST_F(PlayerScreenTest, TheEditorTakesNumbersWithinTheirRangeAndRefusesTheRestW
         {"txtEditorPlayerSalary", 0, "999", &TPlayer::salary, 400, 0, ""},
         {"txtEditorPlayerSalary", 0, "$99,999,999,999,999,999,999", &TPlayer::salary, 400, 400,
          "more than a salary can be"},
-        {"txtEditorPlayerJumperNumber", 0, "-7", &TPlayer::jumpernumber, 5, 5, "Guernsey #"},
-        {"txtEditorPlayerJumperNumber", 0, "250", &TPlayer::jumpernumber, 5, 5, "from 0 to 99"},
+        // The guernsey drops a minus sign and keeps the first two digits.
+        {"txtEditorPlayerJumperNumber", 0, "-7", &TPlayer::jumpernumber, 5, 7, ""},
+        {"txtEditorPlayerJumperNumber", 0, "250", &TPlayer::jumpernumber, 5, 25, ""},
+        {"txtEditorPlayerJumperNumber", 0, "-1234", &TPlayer::jumpernumber, 5, 12, ""},
         {"txtEditorPlayerJumperNumber", 0, "42", &TPlayer::jumpernumber, 5, 42, ""},
-        {"txtEditorPlayerHeight", 0, "140", &TPlayer::height, 180, 180, "Height (in cm)"},
-        {"txtEditorPlayerHeight", 0, "", &TPlayer::height, 180, 180, "from 150 to 230"},
+        {"txtEditorPlayerJumperNumber", 0, "", &TPlayer::jumpernumber, 5, 5, "Guernsey #: An empty box was not taken"},
+        {"txtEditorPlayerJumperNumber", 0, "#9", &TPlayer::jumpernumber, 5, 5,
+         "Guernsey #: \"#9\" was not taken; type a whole number. The old value was kept."},
+        // Height and weight are cut to the tallest and heaviest and raised to
+        // the least; none at all draws one (scripted here).
+        {"txtEditorPlayerHeight", 0, "140", &TPlayer::height, 180, 150, ""},
+        {"txtEditorPlayerHeight", 0, "231", &TPlayer::height, 180, 230, ""},
         {"txtEditorPlayerHeight", 0, "230", &TPlayer::height, 180, 230, ""},
+        {"txtEditorPlayerHeight", 0, "", &TPlayer::height, 180, 187, "", 187},
+        {"txtEditorPlayerHeight", 0, "-4", &TPlayer::height, 180, 171, "", 171},
+        {"txtEditorPlayerHeight", 0, "tall", &TPlayer::height, 180, 180, "Height (in cm)"},
         {"txtEditorPlayerWeight", 0, "12 kg", &TPlayer::weight, 80, 80, "Weight (in kg)"},
+        {"txtEditorPlayerWeight", 0, "12", &TPlayer::weight, 80, 60, ""},
+        {"txtEditorPlayerWeight", 0, "130", &TPlayer::weight, 80, 120, ""},
+        {"txtEditorPlayerWeight", 0, "0", &TPlayer::weight, 80, 95, "", 95},
         {"txtEditorPlayerWeight", 0, "60", &TPlayer::weight, 80, 60, ""},
         {"txtEditorPlayerInjury", 0, "-1", &TPlayer::injury, 0, 0, "Injury Length"},
     };
@@ -275,8 +339,11 @@ TEST_F(PlayerScreenTest, TheEditorTakesNumbersWithinTheirRangeAndRefusesTheRestW
         p->*c.field = c.before;
         shell::OpenPlayerPage(p->id);
         Edit(c.box, c.typed, c.k);
+        if (c.drawn) ScriptRand({c.drawn});
         shell.MainLoopFrame();
         const std::string label = std::string(c.box) + "[" + std::to_string(c.k) + "] \"" + c.typed + "\"";
+        EXPECT_EQ(ScriptedRandLeft(), 0u) << label;
+        ClearRandScripts();
         EXPECT_EQ(p->*c.field, c.after) << label;
         const std::string said = Caption("lblEditorPlayerMessage");
         if (*c.says)
@@ -286,6 +353,31 @@ TEST_F(PlayerScreenTest, TheEditorTakesNumbersWithinTheirRangeAndRefusesTheRestW
         // The box shows what the player holds, refused or not.
         const std::string held = c.field == &TPlayer::salary ? FormatMoney(p->salary) : std::to_string(p->*c.field);
         EXPECT_EQ(Caption(c.box, c.k), held) << label;
+    }
+}
+
+TEST_F(PlayerScreenTest, AnEmptyHeightOrWeightDrawsAUsualOne)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    SeedRand(4711);
+    struct Case {
+        const char *box;
+        int TPlayer::*field;
+        int lo, hi;
+    };
+    for (const Case &c : {Case{"txtEditorPlayerHeight", &TPlayer::height, 169, 199},
+                          Case{"txtEditorPlayerWeight", &TPlayer::weight, 67, 110}}) {
+        std::set<int> drawn;
+        for (int i = 0; i < 20; ++i) {
+            p->*c.field = 1;
+            shell::OpenPlayerPage(p->id);
+            Edit(c.box, i % 2 ? "" : "0");
+            shell.MainLoopFrame();
+            EXPECT_GE(p->*c.field, c.lo) << c.box;
+            EXPECT_LE(p->*c.field, c.hi) << c.box;
+            drawn.insert(p->*c.field);
+        }
+        EXPECT_GT(drawn.size(), 3u) << c.box << ": drawn, not one fixed value";
     }
 }
 

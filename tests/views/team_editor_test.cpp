@@ -202,7 +202,9 @@ TEST_F(TeamEditorTest, AnEditShowsAtOnceOnTheInformationAndFinancesPages)
 
 // The commissioner's club box shows the club under control, not the club
 // the other picker displays.
-TEST_F(TeamEditorTest, TheActiveClubBoxShowsTheClubUnderControl)
+// The commissioner's club box is filled like the club picker and selects
+// the same club, the one displayed, whichever club is under control.
+TEST_F(TeamEditorTest, TheActiveClubBoxSelectsAsTheClubPickerDoes)
 {
     TTeam *other = nullptr;
     for (TTeam *t : TTeam::list)
@@ -210,7 +212,19 @@ TEST_F(TeamEditorTest, TheActiveClubBoxShowsTheClubUnderControl)
     ASSERT_NE(other, nullptr);
     activeUserTeam = other;
     UpdateTeamCombos();
-    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam")->GetSelectedData(), other->id);
+    auto *teams = shell::GadgetAs<ifsoGUI_Combobox>("cmbTeams");
+    auto *yours = shell::GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam");
+    ASSERT_TRUE(teams && yours);
+    ASSERT_NE(displayedTeam, nullptr);
+    ASSERT_NE(displayedTeam, other) << "the picker kept the club it showed";
+    EXPECT_EQ(teams->GetSelectedData(), displayedTeam->id);
+    EXPECT_EQ(yours->GetSelectedData(), displayedTeam->id);
+    EXPECT_EQ(yours->Items.size(), teams->Items.size());
+    // Another club chosen in the picker: both boxes follow it.
+    teams->SetSelectedData(other->id);
+    UpdateTeamCombos();
+    EXPECT_EQ(displayedTeam, other);
+    EXPECT_EQ(yours->GetSelectedData(), other->id);
 }
 
 TEST_F(TeamEditorTest, TheDisbandButtonMarksAndUnmarks)

@@ -30,9 +30,9 @@ TEST_F(TradeDraftTest, TradePagesStartWithTheBoardHiddenAndTheFirstText)
     }
 }
 
-// With the window closed both trade pages say so; open, the board is up
-// and the notice gone.
-TEST_F(TradeDraftTest, TheTradePagesSayWhenTheWindowIsClosed)
+// With the window closed the page to build a trade is empty and the offers
+// page shows its list; the window's label stays hidden either way.
+TEST_F(TradeDraftTest, AClosedWindowLeavesTheBoardHiddenAndNoNotice)
 {
     const auto notice = [](const char *page) {
         const ifsoGUI_Base *owner = shell::Gadget(page);
@@ -42,9 +42,9 @@ TEST_F(TradeDraftTest, TheTradePagesSayWhenTheWindowIsClosed)
     };
     activeUserTeam->league->tradeperiod = 0;
     UpdateTradeOffers();
-    EXPECT_TRUE(notice("pgInitiateTrade"));
-    EXPECT_TRUE(notice("pgTradeOffers"));
-    EXPECT_FALSE(shell::Gadget("mclTradeOffers")->Visible) << "the empty list would hide the notice";
+    EXPECT_FALSE(notice("pgInitiateTrade"));
+    EXPECT_FALSE(notice("pgTradeOffers"));
+    EXPECT_TRUE(shell::Gadget("mclTradeOffers")->Visible) << "the empty offers list stays";
     EXPECT_FALSE(shell::Gadget("pnlInitiateTrade")->Visible);
     activeUserTeam->league->tradeperiod = 1;
     UpdateTradeOffers();

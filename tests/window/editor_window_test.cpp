@@ -78,6 +78,13 @@ TEST_F(EditorWindowTest, ThePlayerEditorRefusesWhatAPlayerCannotHold)
     EXPECT_EQ(p->marking, 0);
     TypeInto("txtEditorPlayerAge", 0, "30");
     EXPECT_EQ(p->age, 30);
+    // The guernsey keeps its first two digits, a height is raised to 150.
+    TypeInto("txtEditorPlayerJumperNumber", 0, "250");
+    EXPECT_EQ(p->jumpernumber, 25);
+    EXPECT_EQ(Text("txtEditorPlayerJumperNumber"), "25");
+    TypeInto("txtEditorPlayerHeight", 0, "140");
+    EXPECT_EQ(p->height, 150);
+    EXPECT_EQ(Text("txtEditorPlayerHeight"), "150");
     EXPECT_EQ(Text("lblEditorPlayerMessage"), "");
     Shot("player_taken");
 }
@@ -111,7 +118,7 @@ TEST_F(EditorWindowTest, TheTeamEditorRefusesWhatAClubCannotHold)
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
 }
 
-TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsRefuseWhatNoSeasonOrGroundHolds)
+TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsCutNumbersToWhatTheyHoldAndRefuseLetters)
 {
     Click("btnLeague");
     SwitchTo("tabLeague", "Editor");
@@ -129,6 +136,11 @@ TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsRefuseWhatNoSeasonOrGroundHold
     EXPECT_EQ(Text("txtEditorLeagueRounds", 0), std::to_string(games));
     EXPECT_TRUE(Says("lblEditorLeagueMessage", "Rounds (League Games)")) << Text("lblEditorLeagueMessage");
     Shot("league_refused");
+    // Interchanges beyond 10000 are cut to it, and shown so.
+    TypeInto("txtEditorLeagueRounds", 15, "20000");
+    EXPECT_EQ(league->interchanges, 10000);
+    EXPECT_EQ(Text("txtEditorLeagueRounds", 15), "10000");
+    EXPECT_EQ(Text("lblEditorLeagueMessage"), "");
 
     Click("btnGame");
     SwitchTo("tabGame", "Stadiums");
@@ -140,13 +152,19 @@ TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsRefuseWhatNoSeasonOrGroundHold
     const int capacity = ground->capacity, width = ground->width;
     TypeInto("txtEditorStadiumName", 3, "abc");
     EXPECT_EQ(ground->capacity, capacity);
-    TypeInto("txtEditorStadiumName", 2, "-5");
     EXPECT_EQ(ground->width, width);
     TypeInto("txtEditorStadiumName", 0, "");
     EXPECT_FALSE(ground->name.empty());
     EXPECT_TRUE(Shown("pnlStadiumEdit"));
     EXPECT_TRUE(Says("lblEditorStadiumMessage", "Name")) << Text("lblEditorStadiumMessage");
     Shot("ground_refused");
+    // A width below the narrowest ground is raised to it; the list shows it
+    // and the editor closes.
+    TypeInto("txtEditorStadiumName", 2, "-5");
+    EXPECT_EQ(ground->width, 100);
+    EXPECT_FALSE(Shown("pnlStadiumEdit"));
+    EXPECT_EQ(grounds->GetCellValueString(1, 0), std::to_string(ground->height) + "x100");
+    Shot("ground_clamped");
 }
 
 TEST_F(EditorWindowTest, AMinusSignOnTheContractPageMakesNoOffer)

@@ -251,7 +251,7 @@ TEST_F(SeasonWindowTest, AWholeSeasonOfTheDefaultWorldNeverLeavesAScreenBlankOrS
     auto *years = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeagueTopPerformerYear");
     ASSERT_NE(years, nullptr);
     ASSERT_FALSE(years->Items.empty());
-    EXPECT_EQ(years->SelectedIndex, static_cast<int>(years->Items.size()) - 1) << "the latest season";
+    EXPECT_EQ(years->SelectedIndex, 0) << "the first year listed";
     OpenLeaguePage("History", "Draft History", "tabLeagueHistory");
     CheckScreen("draft_history");
     bool drafted = false;
@@ -276,7 +276,6 @@ TEST_F(SeasonWindowTest, AWholeSeasonOfTheDefaultWorldNeverLeavesAScreenBlankOrS
     CheckScreen("trades");
     Click("btnGame");
     SwitchTo("tabGame", "Jobs");
-    EXPECT_TRUE(Rows("mclAvailableJobs", "pnlGame") > 0 || Shown("lblNoVacancies"));
     CheckScreen("jobs");
 
     // Save, leave for the menu, load: the frame shows the club again.

@@ -302,6 +302,33 @@ TEST_F(GeneratedPeopleTest, PoolCountsDecideHowManyAreMade)
     EXPECT_GT(TCoach::list.Count(), before);
 }
 
+// Every coach without a club counts towards his specialty's pool, retired or
+// not; a coach at a club does not.
+TEST_F(GeneratedPeopleTest, ThePoolCountsEveryCoachWithoutAClubRetiredOrNot)
+{
+    struct Case {
+        int free, retired, employed, made;
+    };
+    TTeam *club = MakeClub(1, MakeLeague(1, 1, 44, 6));
+    for (const Case k : {Case{3, 0, 0, 6}, Case{3, 5, 0, 0}, Case{0, 7, 0, 2}, Case{0, 9, 0, 0}, Case{2, 0, 6, 7}}) {
+        TCoach::ClearItems();
+        for (int i = 0; i < k.free + k.retired; ++i)
+            TCoach::CreateCoach(nullptr, nullptr, 3)->retired = i < k.retired ? 1 : 0;
+        for (int i = 0; i < k.employed; ++i)
+            TCoach::CreateCoach(nullptr, club, 3);
+        const auto defence = [] {
+            int n = 0;
+            for (const TCoach *c : TCoach::list)
+                n += c->specialty == 3;
+            return n;
+        };
+        const int before = defence();
+        TCoach::CreateFictionalCoaches();
+        EXPECT_EQ(defence() - before, k.made) << k.free << " free, " << k.retired << " retired, " << k.employed
+                                              << " employed";
+    }
+}
+
 TEST_F(GeneratedPeopleTest, GeneratedCoachAbilitiesByRole)
 {
     TLeague *l = MakeLeague(1, 1, 44, 6);

@@ -28,7 +28,7 @@ public:
     int pick2 = 0;
     int pick3 = 0;
     int pick4 = 0;
-    int isDeleted = 0;   // finished: removed by the next daily resolution, never saved
+    int isDeleted = 0;   // 1 finished: removed by the next daily resolution, not saved
     int resolution = 0;  // days before the receiving club decides
     int attempt = 0;
 

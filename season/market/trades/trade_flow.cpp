@@ -92,15 +92,8 @@ void ProposeToHuman(TTeam *a, TTeam *b, TPlayer *f)
     }
     if (!choice)
         return;
-    // The same proposal may still be waiting from an earlier day: the coach
-    // hears of it once.
-    bool told = false;
-    for (const TTrade *t : TTrade::list)
-        if (t->isDeleted == 0 && t->team1 == a && t->team2 == b && t->player1 == f && t->player2 == choice &&
-            t->pick1 == 0 && t->pick2 == 0 && t->pick3 == 0 && t->pick4 == 0)
-            told = true;
     TTrade::CreateTrade(a, b, f, choice, 0, 0, 0, 0, 0);
-    if (b->headcoach && !told)
+    if (b->headcoach)
         TNews::CreateNews(a->name + " propose trade for " + choice->lastname,
                           TrimSpaces(a->name + " " + a->nickname) + " have proposed the following trade:\r\rYou receive: " +
                               TradeLine(f) + "\rYou trade away: " + TradeLine(choice) +

@@ -1,0 +1,17 @@
+#pragma once
+// What the player is told when a save fails.
+#include <cstdint>
+#include <string>
+
+// A file could not be written, from the system's error number. The game's
+// own saves name its Save folder; a file of the caller's choosing
+// (kallendra-sim's --save) is named itself. `hadSave`: a last save is there
+// and stays; without one, the message does not promise it.
+std::string SaveWriteFailure(int error, const std::string &path, bool inSaveFolder, bool hadSave);
+
+// A save over what is not a file (a device, a pipe, a folder, a loop of
+// links) is refused by name; `why` completes "<path>: ...".
+std::string SaveTargetRefused(const std::string &path, const std::string &why);
+
+// A save of `bytes`, more than the reader takes (`most`), is not written.
+std::string SaveTooLong(const std::string &path, bool inSaveFolder, uint64_t bytes, uint64_t most, bool hadSave);
