@@ -25,17 +25,6 @@ std::string OfferText(int salary, int years, int weight)
 {
     return std::to_string(salary) + "\t" + std::to_string(years) + "\t" + std::to_string(weight);
 }
-// Next year's payroll with the extensions the club has offered and not yet
-// had answered: each offer is made against the room left by the others,
-// or a club offering several at once promises the same room to each.
-long long NextYearCommitments(const TTeam &club, const TPlayer *player)
-{
-    long long total = club.salarynextyear;
-    for (const TContract *o : TContract::list)
-        if (o->team == &club && o->player != player && o->player && o->player->team == &club && o->salary > 0)
-            total += o->salary;
-    return total;
-}
 }  // namespace
 
 TContract *TContract::CreateContract(TPlayer *player, TTeam *club, const std::string &text, int userOffered)
@@ -90,13 +79,11 @@ void TPlayer::OfferContractExtension(TTeam *club, int years)
     if (years < 0)
         years = (role == kVeteran || role == kSuperstar) ? Rand(2, 4) : Rand(1, 4);
     const int weight = Rand(-2, 2) + 7;
-    const long long committed = NextYearCommitments(*club, this);
-    int salary = v;
-    if (committed + v > L->salarycap)
-        salary = static_cast<int>(std::max<long long>(L->salarycap - committed, INT_MIN));
+    const long long room = static_cast<long long>(L->salarycap) - club->salarynextyear;
+    const int salary = room < v ? static_cast<int>(std::max<long long>(room, INT_MIN)) : v;
     // A club whose next-year payroll leaves less than the league's minimum
-    // under the cap makes no offer: an extension at the minimum regardless
-    // kept the top league's payrolls above the cap season after season.
+    // under the cap makes no offer: the remainder would be an extension at
+    // next to nothing, or at a negative salary.
     if (salary < LeagueMinimumSalary(L))
         return;
     TContract::CreateContract(this, club, OfferText(salary, years, weight), 0);

@@ -65,13 +65,6 @@ bool ClubDeclines(const TPlayer *P, const TContract *O)
     const long long payroll = static_cast<long long>(T->salary) + O->salary;
     if (computer && L->level > 1 && L->freeagencyperiod > 0 && T->players >= (T->parentclub != 0 ? pot - 20 : pot))
         return true;
-    // A computer club keeps the league's minimum for each senior place still
-    // open after this signing: it fills them in the drafts, whose picks are
-    // made whatever the cap, and a club that signed up to the cap first
-    // started every season over it.
-    if (computer && L->salarycap > 0 &&
-        payroll + static_cast<long long>(std::max(pot - d - 1, 0)) * LeagueMinimumSalary(L) > L->salarycap)
-        return true;
     if (payroll > L->salarycap) {
         if (!computer)
             PopUpToSeniorCoach(T, P->lastname + "'s contract too much for the salary cap",

@@ -1,12 +1,9 @@
 // The end-of-season list decisions of a league's clubs on the contract reset
 // day: rookies promoted, fading veterans retired, surplus players delisted.
-#include <algorithm>
-#include <climits>
 #include <string>
 #include <vector>
 
 #include "common/random.h"
-#include "season/market/contract_rules.h"
 #include "season/market/list_exit.h"
 #include "world/records/codes.h"
 #include "world/records/league.h"
@@ -19,10 +16,10 @@ using PlayerStatus::kRookie;
 using PlayerStatus::kRetired;
 using PlayerStatus::kReSigned;
 constexpr int kByPotentialAscending = 25;
-// Skill barely falls after a player's peak, so few players ever fade below
-// their club's needs; without an age at which everyone stops, top lists fill
-// with players in their late thirties.
-constexpr int kOldestToPlay = 34;
+// Past this age every club player retires, fading or not. Skill barely falls
+// after a player's peak, so few players ever fade below their club's needs:
+// let play on to 38, players of 35 and more became a sixth of the top league.
+constexpr int kOldestToPlay = 35;
 
 int NeedsMin(const TTeam &club, int position)
 {
@@ -67,19 +64,7 @@ void TLeague::PromoteRookies()
         TTeam *club = p->team;
         if (p->skill <= NeedsMin(*club, p->position) || club->players - club->rookies >= playersonteam)
             continue;
-        const int worth = p->EstimateSalary(0);
-        if (salarycap > 0) {
-            // Paid his worth as far as next year's cap room allows, never
-            // less than the league's minimum: two or three promoted at full
-            // worth each year started the top league's clubs over the cap.
-            const int own = p->contract > 1 || p->contractextension >= 1 ? p->GetNextYearSalary() : 0;
-            const long long committed = static_cast<long long>(club->salarynextyear) - own;
-            p->salary = static_cast<int>(std::max<long long>(
-                std::min<long long>(worth, static_cast<long long>(salarycap) - committed), LeagueMinimumSalary(this)));
-            club->salarynextyear = static_cast<int>(std::clamp<long long>(committed + p->salary, INT_MIN, INT_MAX));
-        } else {
-            p->salary = worth;
-        }
+        p->salary = p->EstimateSalary(0);
         p->contract = Rand(3, 4);
         p->status = kSenior;
         --club->rookies;

@@ -27,15 +27,6 @@ using PlayerStatus::kRookie;
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
-// The most a place of the ladder may take from what is paid there: halfway up
-// to the league's figure of the place above. A place allowed up to that figure
-// itself came to be paid just under it, leaving no span to the place above, and
-// every player between the two places was offered the same.
-int CeilingBelow(int above, int own)
-{
-    return above > own ? ToInt(static_cast<long long>(own) + (static_cast<long long>(above) - own) / 2) : own;
-}
-
 int TruncFinite(float v)
 {
     if (!std::isfinite(v))
@@ -193,14 +184,11 @@ int TPlayer::EstimateContractOffer(const TTeam *club) const
     const TLeague *L = club->league;
     if (!L)
         return -1;
-    // Offers follow the ladder down to its last place: were everyone below
-    // the seventh place offered the bare minimum, a quarter of every league
-    // and more (lists change after the places are taken) would sit on it.
     int j = 0;
-    while (j <= 7 && x < L->skillrank[j])
+    while (j <= 6 && x < L->skillrank[j])
         ++j;
     long long offer;
-    if (j > 7) {
+    if (j > 6) {
         offer = L->salaryrank[7];
     } else if (j == 0 && x > L->skillrank[0]) {
         offer = static_cast<long long>(L->salaryrank[0]) + greed + club->prestige + static_cast<long long>(need) * need;
@@ -247,17 +235,7 @@ void TLeague::RankSalaries()
             continue;
         ++count;
         if (j <= 7 && count > step * j) {
-            // What is paid at a place of the ladder sets the next offers
-            // there, and the players at a place are often on cheap contracts
-            // signed before they improved: without a floor the ladder sinks
-            // season after season until the league pays everyone its minimum.
-            // Nor does it rise past halfway to the league's figure of the
-            // place above: a declined player still on his old pay would
-            // otherwise lift every offer at his place, and the cap then holds
-            // fewer players each year until the lists run short.
-            adjustedsalaryrank[j] = std::max(p->salary, salaryrank[j]);
-            if (j > 0)
-                adjustedsalaryrank[j] = std::min(adjustedsalaryrank[j], CeilingBelow(salaryrank[j - 1], salaryrank[j]));
+            adjustedsalaryrank[j] = p->salary;
             ++j;
         }
     }

@@ -52,7 +52,6 @@ void TTeam::AddZonedPlayersToList(int mode)
     const int P = league->playersonteam;
     if (players >= (mode == 0 ? P : P - 6))
         return;
-    long long payroll = salary;
     for (TPlayer *p : TPlayer::list) {
         if (p->zoneteamid != id)
             continue;
@@ -71,16 +70,10 @@ void TTeam::AddZonedPlayersToList(int mode)
         p->zoneteamid = 0;
         --zonedplayers;
         p->contract = 2;
-        // Paid what the club would offer him on the open market, never less
-        // than the league's minimum, and at most half as much again as its
-        // cap room shared over the places it is filling: at the bare minimum
-        // the yearly intake alone kept most of the league on it, and paid in
-        // full the first few signings took the whole room and left the rest
-        // on the minimum.
-        const long long share = (static_cast<long long>(league->salarycap) - payroll) * 3 / (2 * (P - players));
-        p->salary = static_cast<int>(
-            std::max<long long>(std::min<long long>(p->EstimateContractOffer(this), share), league->minimumsalary));
-        payroll += p->salary;
+        // Paid what his club would offer him, never less than the league's
+        // minimum: at the bare minimum the yearly intake of zoned youngsters
+        // alone kept most of the league on that one salary.
+        p->salary = std::max(p->EstimateContractOffer(this), league->minimumsalary);
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");
         LogPlayerHistory(p, "Signs a contract with " + name + " as a zoned player selection.");

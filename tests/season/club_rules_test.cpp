@@ -91,11 +91,13 @@ TEST_F(ClubRulesTest, RetirementsAtTheContractReset)
         int status;  // after
     };
     const Case cases[] = {
-        {35, 27, 90, -1, 3},  // too old whatever the skill
-        {34, 27, 90, -1, 0},  // not fading, not too old
-        {34, 27, 50, 1, 3},   // fading: most draws retire
-        {34, 27, 50, 2, 6},   // fading, draw 2: semi-retires
-        {34, 27, 50, 0, 0},   // fading, draw 0: stays
+        {36, 27, 90, -1, 3},  // too old whatever the skill
+        {35, 27, 90, -1, 0},  // not fading, not too old
+        {35, 27, 50, 1, 3},   // fading: most draws retire
+        {35, 27, 50, 2, 6},   // fading, draw 2: semi-retires
+        {35, 27, 50, 0, 0},   // fading, draw 0: stays
+        {36, 27, 50, 2, 3},   // fading and too old, draw 2: retires
+        {36, 27, 50, 0, 3},   // fading and too old, draw 0: retires
         {33, 27, 50, -1, 0},  // not yet past peak + 6
     };
     std::vector<TPlayer *> made;
@@ -105,7 +107,7 @@ TEST_F(ClubRulesTest, RetirementsAtTheContractReset)
         p->peak = c.peak;
         made.push_back(p);
     }
-    ScriptRand({1, 2, 0});
+    ScriptRand({1, 2, 0, 2, 0});
     league->RetirePlayers();
     for (size_t i = 0; i < made.size(); ++i)
         EXPECT_EQ(made[i]->status, cases[i].status) << i;
@@ -126,28 +128,25 @@ TEST_F(ClubRulesTest, RookiesPromotedAboveNeedsWithRoomOnTheList)
     EXPECT_EQ(club->rookies, 1);
 }
 
-TEST_F(ClubRulesTest, APromotedRookieIsPaidWithinNextYearsCapRoom)
+TEST_F(ClubRulesTest, APromotedRookieIsPaidHisWorthWhateverNextYearsRoom)
 {
     league->salarycap = 1000;
     league->skillrank = {80, 75, 70, 65, 60, 55, 50, 45};
     league->salaryrank = league->adjustedsalaryrank = {500, 400, 300, 250, 200, 150, 100, 50};
     club->needsmin.fill(60);
-    struct Case {
-        int committed, paid;  // paid -1: his worth
-    };
-    for (const Case c : {Case{0, -1}, Case{880, 120}, Case{990, 50}}) {
+    for (const int committed : {0, 880, 990, 5000}) {
         TPlayer *p = Player(club, 3, 66);
         p->status = 1;
         p->contract = 1;
         club->players = 1;
         club->rookies = 1;
-        club->salarynextyear = c.committed;
+        club->salarynextyear = committed;
         const int worth = p->EstimateSalary(0);
         ASSERT_GT(worth, 120);
         league->PromoteRookies();
         ASSERT_EQ(p->status, 0);
-        EXPECT_EQ(p->salary, c.paid < 0 ? worth : c.paid) << "committed " << c.committed;
-        EXPECT_EQ(club->salarynextyear, c.committed + p->salary);
+        EXPECT_EQ(p->salary, worth) << "committed " << committed;
+        EXPECT_EQ(club->salarynextyear, committed) << "the payroll is summed afresh each day";
     }
 }
 

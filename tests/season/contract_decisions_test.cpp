@@ -152,16 +152,17 @@ TEST_F(ContractDecisionsTest, ClubOverTheCapDeclinesTheSigning)
     EXPECT_EQ(p->contractoffers, 0);
 }
 
-TEST_F(ContractDecisionsTest, AComputerClubKeepsTheMinimumForEachPlaceItMustStillFill)
+TEST_F(ContractDecisionsTest, AComputerClubSignsUpToTheCapWithPlacesStillOpen)
 {
-    // 30 of 40 senior places taken, 1,500 under the cap (10,000): after the
-    // signing nine places remain, which need 9 x 100 at the league minimum.
+    // 30 of 40 senior places taken, 1,500 under the cap (10,000): the places
+    // still open after the signing hold nothing back.
     struct Case {
         int offer, user;
         bool signs;
     };
     Coach(clubs[0], 1);
-    for (const Case c : {Case{600, 0, true}, Case{601, 0, false}, Case{601, 1, true}}) {
+    for (const Case c : {Case{600, 0, true}, Case{601, 0, true}, Case{1500, 0, true}, Case{1501, 0, false},
+                         Case{1500, 1, true}, Case{1501, 1, false}}) {
         clubs[0]->players = 30;
         clubs[0]->rookies = 0;
         clubs[0]->usercontrolled = c.user;

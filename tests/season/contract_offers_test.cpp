@@ -99,26 +99,21 @@ TEST_F(ContractOffersTest, ExtensionFitsUnderNextYearsCapOrIsNotOffered)
     }
 }
 
-TEST_F(ContractOffersTest, PendingExtensionsTakeTheirShareOfNextYearsRoom)
+TEST_F(ContractOffersTest, EachExtensionIsMeasuredAgainstNextYearsPayrollAlone)
 {
+    // Offers not yet answered take no room: each is made against the same
+    // next-year payroll (9300 of 10000; each player is worth 500).
     TPlayer *first = Market(clubs[0], 70);
     TPlayer *second = Market(clubs[0], 70);
-    TPlayer *elsewhere = Market(clubs[1], 70);
-    first->contract = second->contract = elsewhere->contract = 1;
-    clubs[0]->salarynextyear = 9300;  // cap 10000; each is worth 500
-    clubs[1]->salarynextyear = 9300;
-    first->OfferContractExtension(clubs[0], 2);
-    elsewhere->OfferContractExtension(clubs[1], 2);
-    second->OfferContractExtension(clubs[0], 2);
+    TPlayer *third = Market(clubs[0], 70);
+    first->contract = second->contract = third->contract = 1;
+    clubs[0]->salarynextyear = 9300;
+    for (TPlayer *p : {first, second, third})
+        p->OfferContractExtension(clubs[0], 2);
     std::vector<int> salaries;
     for (const TContract *o : TContract::list)
         salaries.push_back(o->salary);
-    // The second player gets what the first's offer leaves (200); another
-    // club's offer takes no room here.
-    EXPECT_EQ(salaries, (std::vector<int>{500, 500, 200}));
-    // A new offer to the first player does not count his own earlier one.
-    first->OfferContractExtension(clubs[0], 2);
-    EXPECT_EQ(TContract::list.Back()->salary, 500);
+    EXPECT_EQ(salaries, (std::vector<int>{500, 500, 500}));
 }
 
 TEST_F(ContractOffersTest, ExtensionYearsAreDrawnByRole)

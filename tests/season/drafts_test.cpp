@@ -122,25 +122,36 @@ TEST_F(DraftTest, AFullListDraftsOnlyInTheFirstTwoNationalRounds)
         EXPECT_EQ(p->player != nullptr, p->Round <= 2) << "round " << p->Round;
 }
 
-TEST_F(DraftTest, APickWeighsTheWholePoolNotOnlyItsMostSkilled)
+TEST_F(DraftTest, APickWeighsOnlyTheThirteenMostSkilledOfThePool)
 {
-    // Twenty seasoned players without a club fill the top of the pool by
-    // skill; the best prospect by the draft's score is far below them. (The
-    // rookie draft: a national one would add fictional draftees.)
-    TLeague *l = MakeLeague(1, 30, 0);
-    for (int k = 0; k < 20; ++k) {
-        TPlayer *p = Player(nullptr, k % 6 + 1, 70);
-        p->age = 27;
-        p->peak = 26;
-        p->naturalskill = 70;
+    // Seasoned players without a club fill the top of the pool by skill; the
+    // best prospect by the draft's score is below them. (The rookie draft: a
+    // national one would add fictional draftees.)
+    struct Case {
+        int seasoned;
+        bool prospectTaken;
+    };
+    for (const Case c : {Case{12, true}, Case{13, false}, Case{20, false}}) {
+        ResetToProgramStart();
+        TLeague *l = MakeLeague(1, 30, 0);
+        for (int k = 0; k < c.seasoned; ++k) {
+            TPlayer *p = Player(nullptr, k % 6 + 1, 70);
+            p->age = 27;
+            p->peak = 26;
+            p->naturalskill = 70;
+        }
+        TPlayer *prospect = Player(nullptr, 3, 55);
+        prospect->age = 18;
+        prospect->peak = 30;  // scores 55 + 30 - 28 against 70 + 26 - 43
+        TDraftPick *pick = TDraftPick::CreatePick(1, 1, TTeam::list.Front(), l, 2);
+        l->InitializeDraft(2);
+        EXPECT_EQ(l->ConductDraft(2), 0);
+        ASSERT_NE(pick->player, nullptr);
+        EXPECT_EQ(pick->player == prospect, c.prospectTaken) << c.seasoned << " above him";
+        if (!c.prospectTaken) {
+            EXPECT_EQ(pick->player->skill, 70);
+        }
     }
-    TPlayer *prospect = Player(nullptr, 3, 55);
-    prospect->age = 18;
-    prospect->peak = 30;  // scores 55 + 30 - 28 against 70 + 26 - 43
-    TDraftPick *pick = TDraftPick::CreatePick(1, 1, TTeam::list.Front(), l, 2);
-    l->InitializeDraft(2);
-    EXPECT_EQ(l->ConductDraft(2), 0);
-    EXPECT_EQ(pick->player, prospect);
 }
 
 TEST_F(DraftTest, AHumanClubStopsTheDraftAtItsPickAndOnePickModeMakesOne)
@@ -269,21 +280,34 @@ TEST_F(DraftTest, ADrafteeFromAFeederClubLeavesItsExtensionAndPayBehind)
     EXPECT_EQ(p->contract, 1);
 }
 
-TEST_F(DraftTest, ADrafteesPayFallsWithHisRoundAndARookiePickEarnsARoundLess)
+TEST_F(DraftTest, ADrafteesContractFollowsTheKindOfDraftAndHisRound)
 {
     TLeague *l = MakeLeague(2, 30, 0);
     TTeam *club = TTeam::FindById(1);
     struct Case {
-        int kind, round, salary;
+        int kind, round, contract, salary, status;
     };
-    // Minimum 200, bottom-quarter figure 300.
-    const Case cases[] = {{1, 1, 300}, {1, 2, 250}, {1, 3, 233}, {1, 150, 200}, {3, 1, 300},
-                          {2, 1, 250}, {2, 2, 233}, {4, 1, 250}, {1, 0, 300}};
+    // Figures 900, 800 ... 300 (the bottom-quarter figure), 200 (the
+    // minimum). Pay falls from 300 with the round toward the minimum, a
+    // rookie-list or midseason pick a round lower; a fantasy pick takes the
+    // figure of his round's band.
+    const Case cases[] = {{1, 1, 2, 300, 0},  {1, 2, 2, 250, 0},  {1, 3, 2, 233, 0},  {1, 6, 2, 216, 0},
+                          {1, 150, 2, 200, 0}, {1, 0, 2, 300, 0}, {3, 1, 2, 300, 0},  {2, 1, 2, 250, 1},
+                          {2, 2, 2, 233, 1},  {2, 6, 2, 214, 1},  {4, 1, 1, 250, 1},  {5, 1, 2, 900, 0},
+                          {5, 3, 2, 800, 0},  {5, 4, 2, 700, 0},  {5, 11, 2, 600, 0}, {5, 12, 1, 500, 0},
+                          {5, 21, 1, 400, 0}, {5, 28, 1, 300, 0}, {5, 29, 1, 200, 0}};
     for (const Case &c : cases) {
         TPlayer *p = Player(nullptr, 2, 50);
+        p->status = 0;
+        const int players = club->players, rookies = club->rookies;
         TDraftPick *pick = TDraftPick::CreatePick(1, c.round, club, l, c.kind);
         p->DraftPlayer(club, pick);
-        EXPECT_EQ(p->salary, c.salary) << "kind " << c.kind << " round " << c.round;
+        const std::string what = "kind " + std::to_string(c.kind) + " round " + std::to_string(c.round);
+        EXPECT_EQ(p->contract, c.contract) << what;
+        EXPECT_EQ(p->salary, c.salary) << what;
+        EXPECT_EQ(p->status, c.status) << what;
+        EXPECT_EQ(club->rookies - rookies, c.status) << what;
+        EXPECT_EQ(club->players - players, 1 - c.status) << what;
     }
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "common/random.h"
 #include "world/records/contract.h"
 #include "career/clear_all.h"
@@ -157,13 +159,17 @@ TEST_F(SalaryTest, ClubOffersByNeedRoleAndFocus)
     EXPECT_EQ(q->EstimateContractOffer(club), 500 + 80);  // 2/5 of 700-500 at adjusted 72
     q->role = 4;  // aging superstar nets -2
     EXPECT_EQ(q->EstimateContractOffer(club), 500);
-    // Between the last two places the offer still follows the ladder: 47 is
-    // 2/5 of the way from 45 (100) to 50 (150); below the last, the minimum.
-    TPlayer *low = Player(47);
+    // Down to the seventh place (50: 150) the offer follows the ladder;
+    // below it the league's minimum (100), the eighth place's figure unread.
+    struct Low {
+        int skill, offer;
+    };
+    TPlayer *low = Player(0);
     low->position = 2;
-    EXPECT_EQ(low->EstimateContractOffer(club), 100 + 20);
-    low->skill = 45;
-    EXPECT_EQ(low->EstimateContractOffer(club), 100);
+    for (const Low c : {Low{55, 200}, Low{51, 150 + 10}, Low{50, 150}, Low{49, 100}, Low{47, 100}, Low{45, 100}}) {
+        low->skill = c.skill;
+        EXPECT_EQ(low->EstimateContractOffer(club), c.offer) << "skill " << c.skill;
+    }
     TPlayer *weak = Player(30);
     EXPECT_EQ(weak->EstimateContractOffer(club), 100);
     EXPECT_EQ(weak->EstimateContractOffer(nullptr), -1);
@@ -179,17 +185,21 @@ TEST_F(SalaryTest, LadderOfPaidSalariesAndPayroll)
         p->salary = 100 + i;
         p->contract = i % 3;
     }
-    // The ladder takes what is paid at each place, never less than the
-    // league's own figure there (the top place here), and below the top
-    // never more than halfway up to the league's figure of the place above
-    // (110 at the second place, 100 from the third place on; 104 at the last,
-    // where 107 is paid), so each place keeps a span to the one above.
-    league->salaryrank = {120, 100, 100, 100, 100, 100, 100, 100};
+    // The ladder takes what is paid at each place, whatever the league's own
+    // figures there: the best player, then the 2nd to the 8th (15 / 8 = 1).
+    for (const std::array<int, 8> figures : {std::array<int, 8>{120, 100, 100, 100, 100, 100, 100, 100},
+                                             std::array<int, 8>{90, 80, 70, 60, 50, 40, 30, 20}}) {
+        league->salaryrank = figures;
+        league->adjustedsalaryrank = {};
+        league->RankSalaries();
+        EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{114, 113, 112, 111, 110, 109, 108, 107}));
+    }
+    // Counted as 40 (a place every 5 players), the 15 fill the 1st, 6th and
+    // 11th places; the places the walk does not reach keep their values.
+    league->playersinleague = 40;
+    league->adjustedsalaryrank = {1, 2, 3, 4, 5, 6, 7, 8};
     league->RankSalaries();
-    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 110, 100, 100, 100, 100, 100, 100}));
-    league->salaryrank = {120, 114, 113, 112, 111, 110, 109, 100};
-    league->RankSalaries();
-    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{120, 114, 113, 112, 111, 110, 109, 104}));
+    EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{114, 109, 104, 4, 5, 6, 7, 8}));
     EXPECT_EQ(TPlayer::playersort, 2);
 
     ResetToProgramStart();

@@ -68,36 +68,35 @@ TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
     EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
 }
 
-TEST_F(ZoningTest, AZonedPlayerSignsForWhatHisClubWouldOfferHim)
+TEST_F(ZoningTest, AZonedPlayerSignsForHisClubsOfferWhateverTheCap)
 {
-    Fill(clubs[0], 10);
-    TPlayer *weak = Zoned(clubs[0], 18);
-    TPlayer *good = Zoned(clubs[0], 19);
-    good->skill = 62;  // between the ladder's 60 (300) and 65 (400)
+    // The ladder offers the minimum below its seventh place (50), 340 at 62
+    // and above its top (80) the top figure and the player's terms; a club
+    // at the cap (10000) signs its zone all the same.
+    struct Case {
+        TTeam *club;
+        int payroll;
+    };
     currentDay = 160;
-    league->AddZonedPlayersToList();
-    ASSERT_EQ(good->team, clubs[0]);
-    EXPECT_EQ(good->salary, 340);
-    EXPECT_EQ(weak->salary, league->minimumsalary) << "below the ladder: the minimum";
-
-    // Near the cap (10000) each signing takes at most half as much again as
-    // the room left shared over the places still open, so the room reaches
-    // down the intake; only the last, with next to nothing left, gets the
-    // minimum.
-    Fill(clubs[1], 36);
-    clubs[1]->salary = 9500;
-    std::vector<TPlayer *> intake;
-    for (int age = 18; age <= 21; ++age) {
-        intake.push_back(Zoned(clubs[1], age));
-        intake.back()->skill = 62;
+    for (const Case c : {Case{clubs[0], 0}, Case{clubs[1], 9500}, Case{clubs[2], 12000}}) {
+        TTeam *club = c.club;
+        Fill(club, 36);
+        club->salary = c.payroll;
+        std::vector<TPlayer *> intake;
+        for (const int skill : {40, 62, 90}) {
+            intake.push_back(Zoned(club, 18));
+            intake.back()->skill = skill;
+        }
+        league->AddZonedPlayersToList();
+        std::vector<int> paid;
+        for (const TPlayer *p : intake) {
+            ASSERT_EQ(p->team, club) << "payroll " << c.payroll;
+            EXPECT_EQ(p->contract, 2);
+            paid.push_back(p->salary);
+        }
+        EXPECT_EQ(paid, (std::vector<int>{league->minimumsalary, 340, 1000 + 6})) << "payroll " << c.payroll;
+        EXPECT_EQ(club->players, 39);
     }
-    league->AddZonedPlayersToList();
-    std::vector<int> paid;
-    for (const TPlayer *p : intake)
-        paid.push_back(p->salary);
-    // 500 x 1.5 / 4; 313 x 1.5 / 3; 157 x 1.5 / 2; then 40 x 1.5 is below the minimum.
-    EXPECT_EQ(paid, (std::vector<int>{187, 156, 117, league->minimumsalary}));
-    EXPECT_EQ(clubs[1]->players, 40);
 }
 
 TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "world/records/season_stats.h"
 #include "world/records/tactic.h"
 #include "tables_test_support.h"
@@ -86,6 +89,48 @@ TEST_F(GeneratedPeopleTest, ZonedPlayerStaysOutOfTheClub)
         EXPECT_LE(p->age, 17);
     }
     EXPECT_EQ(club->players, 0);
+}
+
+TEST_F(GeneratedPeopleTest, ZonedYoungstersAgeAndSkillByTheirLeaguesLevel)
+{
+    // Skill is recomputed from attributes drawn around the drawn skill, so
+    // the drawn range shows in the mean and spread over many youngsters,
+    // measured against the first level's 40-70 (middle 55).
+    struct Case {
+        int level, ageLow, ageHigh;
+        double middle;  // of the range drawn
+        bool narrower;  // than 40-70
+    };
+    const Case cases[] = {{1, 17, 21, 55.0, false}, {2, 17, 21, 55.0, true},  // 45-65
+                          {3, 17, 21, 55.0, false}, {4, 16, 17, 49.5, true}};  // 40-59
+    double mean[5] = {}, spread[5] = {};
+    for (const Case &c : cases) {
+        TLeague *l = MakeLeague(c.level, c.level, 40, 0);
+        TTeam *club = MakeClub(c.level, l);
+        int ageLow = 99, ageHigh = 0;
+        double sum = 0, squares = 0;
+        constexpr int kDraws = 400;
+        for (uint32_t seed = 1; seed <= kDraws; ++seed) {
+            SeedRand(seed);
+            const TPlayer *p = TPlayer::CreatePlayer(1, -1, 0, club, c.level, -1, -1, 0);
+            ageLow = std::min(ageLow, p->age);
+            ageHigh = std::max(ageHigh, p->age);
+            sum += p->skill;
+            squares += static_cast<double>(p->skill) * p->skill;
+        }
+        mean[c.level] = sum / kDraws;
+        spread[c.level] = std::sqrt(squares / kDraws - mean[c.level] * mean[c.level]);
+        EXPECT_EQ(ageLow, c.ageLow) << "level " << c.level;
+        EXPECT_EQ(ageHigh, c.ageHigh) << "level " << c.level;
+    }
+    for (const Case &c : cases) {
+        EXPECT_NEAR(mean[c.level] - mean[1], c.middle - 55.0, 1.5) << "level " << c.level;
+        if (c.narrower) {
+            EXPECT_LT(spread[c.level], spread[1] - 1.0) << "level " << c.level;
+        } else {
+            EXPECT_NEAR(spread[c.level], spread[1], 1.0) << "level " << c.level;
+        }
+    }
 }
 
 TEST_F(GeneratedPeopleTest, ClubListsAreFilledByTheLeagueRules)

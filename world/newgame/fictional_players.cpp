@@ -69,12 +69,8 @@ TPlayer *TPlayer::CreatePlayer(int position, int kind, int gender, TTeam *club, 
         if (zoned) {
             p->age = Rand(17, 21);
             p->skill = Rand(40, 70);
-            // A second-level league's youngsters are drawn as its listed
-            // players are: its best go to the top league's drafts every
-            // year, and a weaker intake left the league ten points poorer
-            // within a decade.
             if (LeagueLevel(club) == 2)
-                p->skill = Rand(50, 70);
+                p->skill = Rand(45, 65);
             if (LeagueLevel(club) == 4) {
                 p->age = Rand(16, 17);
                 p->skill = Rand(40, 59);

@@ -46,16 +46,6 @@ FantasyTerms FantasyTermsForRound(int round)
     return {1, 7};
 }
 
-// A draftee's pay falls with the round he went in, from the league's
-// bottom-quarter figure for a first-round pick toward its minimum; a rookie
-// list pick earns a round less. Were every draftee paid the minimum, the
-// two draft intakes alone would keep half the league on it.
-int DrafteeSalary(const std::array<int, 8> &bands, int kind, int round)
-{
-    const int steps = std::max(round, 1) + (kind == 2 || kind == 4 ? 1 : 0);
-    return bands[7] + std::max(bands[6] - bands[7], 0) / steps;
-}
-
 // Every open offer to a player who has now been drafted is withdrawn; a
 // human club that made the one he was weighing hears why.
 void LapseOffers(TPlayer *p)
@@ -75,6 +65,17 @@ void LapseOffers(TPlayer *p)
     p->contractoffer = nullptr;
     p->contractweight = 0;
     p->contractoffers = 0;
+}
+
+// A draftee's pay falls with the round he went in, from the league's
+// bottom-quarter figure for a first-round pick toward its minimum; a rookie
+// list pick earns a round less. Paid the minimum, every draftee on his
+// two-year contract, the draft intakes alone kept more than half of the top
+// league on that one salary.
+int DrafteeSalary(const std::array<int, 8> &bands, int kind, int round)
+{
+    const int steps = std::max(round, 1) + (kind == 2 || kind == 4 ? 1 : 0);
+    return bands[7] + std::max(bands[6] - bands[7], 0) / steps;
 }
 
 }  // namespace

@@ -23,16 +23,15 @@ int DraftScore(const TPlayer *p, const TTeam *club, int kind)
     return p->skill + p->workethic + p->peak - static_cast<int>(static_cast<float>(p->age) * 1.6f);
 }
 
-// The whole pool is weighed (`pool`, in skill order as marked when the draft
-// call began; a player drafted since has left it). Weighing only its
-// thirteen most skilled made the national draft one of veterans once the
-// pool filled with the players every list had let go (all of 18 and more
-// without a club are in it): the top league's draftees averaged 26 years of
-// age, and its young players became too few to replace those it lost.
+// Only the pool's most skilled few are weighed for a pick (`pool` is in skill
+// order as marked when the draft call began; a player drafted since has left
+// it).
+constexpr int kPlayersWeighed = 13;
+
 TPlayer *ChooseDraftee(const TTeam *club, int kind, const std::vector<TPlayer *> &pool)
 {
     TPlayer *choice = nullptr;
-    int best = 0;
+    int best = 0, weighed = 0;
     for (TPlayer *p : pool) {
         if (p->draftstatus != kind)
             continue;
@@ -41,6 +40,8 @@ TPlayer *ChooseDraftee(const TTeam *club, int kind, const std::vector<TPlayer *>
             choice = p;
             best = score;
         }
+        if (++weighed >= kPlayersWeighed)
+            break;
     }
     return choice;
 }
