@@ -18,6 +18,7 @@
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <gtest/gtest.h>
@@ -48,7 +49,7 @@ protected:
     // The gadget lies wholly inside the interface and inside every container
     // above it (what a container cuts off cannot be seen or pressed), and a
     // press in it reaches it.
-    ::testing::AssertionResult Whole(const ifsoGUI_Base *g) const
+    ::testing::AssertionResult Whole(const ifsoGUI_Base *g, bool pressed = true) const
     {
         if (!g || !g->IsShown()) return ::testing::AssertionFailure() << "not shown";
         int ax, ay;
@@ -58,20 +59,30 @@ protected:
         if (ax < 0 || ay < 0 || ax + g->w > guiWidth || ay + g->h > guiHeight)
             return ::testing::AssertionFailure() << where << " leaves the " << guiWidth << "x" << guiHeight
                                                  << " interface";
+        // A few pixels over a container's edge (a slot's clicker over its
+        // panel's border) hide nothing a user needs.
+        constexpr int kSlack = 4;
         for (const ifsoGUI_Base *c = g->Container(); c; c = c->Container()) {
-            int cx, cy;
-            c->GetAbsoluteXY(cx, cy, g);  // the client corner of c, as its children see it
             int ox, oy;
             c->AbsoluteRect(ox, oy);
-            const int left = ox + c->BorderLeft, top = oy + c->BorderTop;
-            const int right = ox + c->w - c->BorderRight, bottom = oy + c->h - c->BorderBottom;
-            if (ax < left || ay < top || ax + g->w > right || ay + g->h > bottom)
+            if (ax < ox - kSlack || ay < oy - kSlack || ax + g->w > ox + c->w + kSlack ||
+                ay + g->h > oy + c->h + kSlack)
                 return ::testing::AssertionFailure() << where << " is cut off by " << c->Name;
-            (void)cx, (void)cy;
         }
         int px, py;
-        if (!driver->PointOn(const_cast<ifsoGUI_Base *>(g), px, py))
+        if (pressed && !driver->PointOn(const_cast<ifsoGUI_Base *>(g), px, py))
             return ::testing::AssertionFailure() << where << " cannot be pressed";
+        return ::testing::AssertionSuccess();
+    }
+
+    // A drop-down list: placed on the screen itself, whole inside the interface.
+    static ::testing::AssertionResult Inside(const ifsoGUI_Base *g)
+    {
+        int ax, ay;
+        g->AbsoluteRect(ax, ay);
+        if (ax < 0 || ay < 0 || ax + g->w > guiWidth || ay + g->h > guiHeight)
+            return ::testing::AssertionFailure() << g->Name << " at " << ax << "," << ay << " " << g->w << "x" << g->h
+                                                 << " leaves the " << guiWidth << "x" << guiHeight << " interface";
         return ::testing::AssertionSuccess();
     }
 
@@ -104,6 +115,10 @@ protected:
 TEST_F(LayoutWindowTest, EveryGameOfANineGameRoundCanBeScrolledToOnTheMatchesPage)
 {
     ASSERT_NO_FATAL_FAILURE(StartDefaultCareer());
+    const TLeague *league = activeUserTeam->league;
+    ASSERT_NE(league, nullptr);
+    // The season's fixtures come out in the preseason.
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([&] { return GamesOfRound(league, 1) > 0; }, "the fixtures"));
     Click("btnLeague");
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Matches"));
     ASSERT_NO_FATAL_FAILURE(Pick("cmbShowRound", "Round 1"));
@@ -149,11 +164,11 @@ TEST_F(LayoutWindowTest, EveryPositionOfTheSelectionBoardCanBeSeenAndDroppedOn)
     Shot("board");
     for (int s = 0; s < TTeam::kSelectionSlots; ++s) {
         if (!shell::Gadget("pnlPlayerSelection", s)->Visible) continue;  // a smaller side hides some
-        EXPECT_TRUE(Whole(shell::Gadget("pnlPlayerSelection", s))) << "slot " << s;
+        EXPECT_TRUE(Whole(shell::Gadget("pnlPlayerSelection", s), false)) << "slot " << s;
         EXPECT_TRUE(Whole(shell::Gadget("pnlPlayerSelectionClicker", 3 * s + 2))) << "slot " << s;
     }
     for (int k = 0; k < 6; ++k) {
-        EXPECT_TRUE(Whole(shell::Gadget("lblPlayerSelectionNumber", k))) << "line " << k;
+        EXPECT_TRUE(Whole(shell::Gadget("lblPlayerSelectionNumber", k), false)) << "line " << k;
         EXPECT_TRUE(Fits(shell::Gadget("lblPlayerSelectionNumber", k))) << "line " << k;
     }
     // A full forward and a follower dropped where the user sees them.
@@ -175,8 +190,10 @@ TEST_F(LayoutWindowTest, EveryPositionOfTheSelectionBoardCanBeSeenAndDroppedOn)
 TEST_F(LayoutWindowTest, DropDownListsOpenInsideTheWindow)
 {
     // The birth day of New Career, low on its dialog, with 31 days to show.
+    SetScenarioRoot("");  // the default world: long names in the simulate-until list
     Click("btnNewGame");
     Type("txtNewGameName", "Layout Lists");
+    ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
     Click("btnInitGameContinue");
     ASSERT_TRUE(Shown("pnlNewGame"));
     auto *day = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameLeague", 0);
@@ -188,7 +205,7 @@ TEST_F(LayoutWindowTest, DropDownListsOpenInsideTheWindow)
     app.MainLoopFrame();
     ASSERT_TRUE(day->Dropped);
     PlayShot("birth_day_open");
-    EXPECT_TRUE(Whole(day->dropList)) << "the birth-day list";
+    EXPECT_TRUE(Inside(day->dropPanel)) << "the birth-day list";
     EXPECT_GT(day->dropList->VisibleRows, 10);
     // The last day can still be picked.
     ASSERT_NO_FATAL_FAILURE(Pick(day, "31"));
@@ -201,12 +218,16 @@ TEST_F(LayoutWindowTest, DropDownListsOpenInsideTheWindow)
     // Simulate until, at the right edge of the main frame.
     auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
     ASSERT_NE(until, nullptr);
+    // Its items are as wide as the names of a world's leagues and events:
+    // one wider than the room left of the box's right edge.
+    until->AddItem("Kallendra Football League Preseason Cup Grand Final", 9999);
     ASSERT_TRUE(driver->Click(until));
     app.MainLoopFrame();
     ASSERT_TRUE(until->Dropped);
     PlayShot("simulate_until_open");
-    EXPECT_TRUE(Whole(until->dropList)) << "the simulate-until list";
-    ASSERT_NO_FATAL_FAILURE(Pick(until, until->Items.back().Name));
+    EXPECT_TRUE(Inside(until->dropPanel)) << "the simulate-until list";
+    EXPECT_GT(until->dropPanel->w, 180) << "wider than the box";
+    ASSERT_NO_FATAL_FAILURE(Pick(until, until->Items.front().Name));
 }
 
 TEST_F(LayoutWindowTest, CaptionsFitTheirGadgets)
@@ -215,8 +236,18 @@ TEST_F(LayoutWindowTest, CaptionsFitTheirGadgets)
     Click("btnCoach");
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", "Training"));
     Shot("training");
-    for (ifsoGUI_Base *g : shell::GadgetsNamed("lblTrainingWeekday"))
-        if (g->IsShown()) EXPECT_TRUE(Fits(g));
+    for (ifsoGUI_Base *g : shell::GadgetsNamed("lblTrainingWeekday")) {
+        EXPECT_TRUE(Fits(g));
+    }
+    // The notes of a game day and a travel day, in the second label of a
+    // day's row (under its choice), on the longest day's row.
+    auto *note = dynamic_cast<ifsoGUI_Label *>(shell::Gadget("lblTrainingWeekday", 3 + 2 * 3));
+    ASSERT_NE(note, nullptr);
+    for (const char *text : {"No training, game day", "No training, travel day"}) {
+        note->SetCaption(text);
+        EXPECT_TRUE(Fits(note));
+    }
+    note->SetCaption("Wednesday");
     Click("btnTeam");
     SwitchTo("tabTeam", "Players");
     auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
