@@ -120,6 +120,7 @@ TEST_F(LayoutWindowTest, EveryGameOfANineGameRoundCanBeScrolledToOnTheMatchesPag
     // The season's fixtures come out in the preseason.
     ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([&] { return GamesOfRound(league, 1) > 0; }, "the fixtures"));
     Click("btnLeague");
+    Shot("overview");
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Matches"));
     ASSERT_NO_FATAL_FAILURE(Pick("cmbShowRound", "Round 1"));
     ASSERT_NE(displayedLeague, nullptr);
