@@ -234,21 +234,23 @@ TEST_F(LayoutWindowTest, DropDownListsOpenInsideTheWindow)
 TEST_F(LayoutWindowTest, CaptionsFitTheirGadgets)
 {
     ASSERT_NO_FATAL_FAILURE(StartCareer("Layout Captions"));
+    // A travel day on Wednesday (the longest day's name) and a game day on Thursday.
+    activeUserTeam->trainingschedule[3] = 3;
+    activeUserTeam->trainingschedule[4] = 2;
     Click("btnCoach");
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", "Training"));
     Shot("training");
     for (ifsoGUI_Base *g : shell::GadgetsNamed("lblTrainingWeekday")) {
         EXPECT_TRUE(Fits(g));
     }
-    // The notes of a game day and a travel day, in the second label of a
-    // day's row (under its choice), on the longest day's row.
-    auto *note = dynamic_cast<ifsoGUI_Label *>(shell::Gadget("lblTrainingWeekday", 3 + 2 * 3));
-    ASSERT_NE(note, nullptr);
-    for (const char *text : {"No training, game day", "No training, travel day"}) {
-        note->SetCaption(text);
-        EXPECT_TRUE(Fits(note));
+    // The notes, in the second label of a day's row, in place of its choice.
+    for (int d : {3, 4}) {
+        const ifsoGUI_Base *note = shell::Gadget("lblTrainingWeekday", 3 + 2 * d);
+        EXPECT_TRUE(Whole(note, false)) << d;
+        EXPECT_FALSE(shell::Gadget("cmbTrainingWeekday", d)->IsShown()) << d;
     }
-    note->SetCaption("Wednesday");
+    EXPECT_EQ(Text("lblTrainingWeekday", 3 + 2 * 3), "No training, travel day");
+    EXPECT_EQ(Text("lblTrainingWeekday", 3 + 2 * 4), "No training, game day");
     Click("btnTeam");
     SwitchTo("tabTeam", "Players");
     auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
