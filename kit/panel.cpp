@@ -57,6 +57,12 @@ void ifsoGUI_Panel::SetScrollBars(int on)
     LayOutScroll();
 }
 
+void ifsoGUI_Panel::ScrollTo(int y)
+{
+    scrollY_ = y;
+    LayOutScroll();
+}
+
 int ifsoGUI_Panel::ContentHeight() const
 {
     int bottom = 0;

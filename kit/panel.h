@@ -17,6 +17,7 @@ public:
     void SetShowBorder(int show);
     void SetScrollBars(int on);
     int ScrollY() const { return scrollY_; }
+    void ScrollTo(int y);  // kept within the content
     // The lowest bottom edge of the shown children: what the bar scrolls over.
     int ContentHeight() const;
     // The box picture this panel draws (a combo box's drop-down uses its own).

@@ -143,7 +143,13 @@ TEST_F(LayoutWindowTest, EveryGameOfANineGameRoundCanBeScrolledToOnTheMatchesPag
     EXPECT_TRUE(Whole(shell::Gadget("cmbShowRound"))) << "the round chooser stays put";
     EXPECT_FALSE(Whole(shell::Gadget("pnlLeagueMatch0"))) << "the first game went up out of sight";
     Shot("round_bottom");
-    // And back up to the first.
+    // The next round opens on its first game.
+    Click("btnRoundRight");
+    EXPECT_EQ(displayedRound, 2);
+    EXPECT_TRUE(Whole(shell::Gadget("pnlLeagueMatch0")));
+    // And back up to the first game by the wheel.
+    Click("btnRoundLeft");
+    for (int turn = 0; turn < 40 && !Whole(last); ++turn) driver->Wheel(holder, -1);
     for (int turn = 0; turn < 40 && holder->ScrollY() > 0; ++turn) {
         driver->Wheel(holder, 1);
         app.MainLoopFrame();
