@@ -160,6 +160,10 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_season_window_TIMEOUT 3000)
   set(KALLENDRA_WINDOW_small_screen_TIMEOUT 300)
   set(KALLENDRA_WINDOW_small_screen_SCREENS 1280x800 1366x768 1024x600)
+  # Pages that must fit both the default interface and the shorter one a
+  # 1024 x 768 screen shows.
+  set(KALLENDRA_WINDOW_layout_window_SHOTS layout_shots)
+  set(KALLENDRA_WINDOW_layout_window_SCREENS 1600x1200 1024x768)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.

@@ -58,7 +58,8 @@ public:
     static gfx::NineSlice gImage;
     static void LoadTheme();
 
+    void ScrollTo(int index);  // the fewest rows' scroll that shows the item
+
 private:
     void Choose(int index, bool fromKey);
-    void ScrollTo(int index);
 };

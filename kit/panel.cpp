@@ -2,6 +2,14 @@
 
 #include "kit/manager.h"
 #include "kit/paint.h"
+#include "kit/scroll_bar.h"
+
+#include <algorithm>
+
+namespace {
+constexpr int kScrollBarWidth = 16;
+constexpr int kWheelStep = 50;
+}  // namespace
 
 gfx::NineSlice ifsoGUI_Panel::gImage;
 
@@ -37,6 +45,84 @@ void ifsoGUI_Panel::Refresh()
     BorderBottom = border ? img.Bottom() : 0;
 }
 
+void ifsoGUI_Panel::SetScrollBars(int on)
+{
+    ScrollBars = on;
+    if (on && !vbar_) {
+        vbar_ = ifsoGUI_ScrollBar::Create(0, 0, kScrollBarWidth, h, Name + "_vbar", 1);
+        vbar_->Visible = 0;
+        vbar_->SetStep(kWheelStep);
+        AddPart(vbar_);
+    }
+    LayOutScroll();
+}
+
+void ifsoGUI_Panel::ScrollTo(int y)
+{
+    scrollY_ = y;
+    LayOutScroll();
+}
+
+int ifsoGUI_Panel::ContentHeight() const
+{
+    int bottom = 0;
+    for (const ifsoGUI_Base *child : Children)
+        if (child->Visible) bottom = std::max(bottom, child->y + child->h);
+    return bottom;
+}
+
+void ifsoGUI_Panel::LayOutScroll()
+{
+    const int clientW = w - BorderLeft - BorderRight, clientH = h - BorderTop - BorderBottom;
+    const int content = ScrollBars && vbar_ ? ContentHeight() : 0;
+    if (!vbar_ || content <= clientH || clientH <= 0) {
+        scrollY_ = 0;
+        if (vbar_) vbar_->Visible = 0;
+        return;
+    }
+    vbar_->Move(clientW - kScrollBarWidth, 0);
+    vbar_->w = kScrollBarWidth;
+    vbar_->h = clientH;
+    vbar_->Max = content;
+    vbar_->VisibleSpan = clientH;
+    vbar_->Visible = 1;
+    scrollY_ = std::clamp(scrollY_, 0, content - clientH);
+    vbar_->Value = scrollY_;
+}
+
+void ifsoGUI_Panel::GetAbsoluteXY(int &ax, int &ay, const ifsoGUI_Base *who) const
+{
+    ifsoGUI_Base::GetAbsoluteXY(ax, ay, who);
+    if (who && who != this && who->Parent == this)
+        ay -= scrollY_;
+}
+
+bool ifsoGUI_Panel::IsMouseOver(int px, int py)
+{
+    LayOutScroll();
+    return ifsoGUI_Base::IsMouseOver(px, py);
+}
+
+void ifsoGUI_Panel::KeyPress(int key)
+{
+    if ((key == ifsoGUI_Key::WheelUp || key == ifsoGUI_Key::WheelDown) && vbar_ && ScrollBars) {
+        LayOutScroll();
+        if (vbar_->Visible) {
+            vbar_->SetValue(scrollY_ - vbar_->Step * GUI.WheelChange());
+            return;
+        }
+    }
+    ifsoGUI_Base::KeyPress(key);
+}
+
+void ifsoGUI_Panel::SlaveEvent(ifsoGUI_Base *part, int id, int data, int, int)
+{
+    if (part == vbar_ && id == ifsoGUI_EVENT_CHANGE) {
+        scrollY_ = data;
+        LayOutScroll();
+    }
+}
+
 void ifsoGUI_Panel::Draw(int parentX, int parentY, int parentW, int parentH)
 {
     gfx::Renderer *r = ifsoGUI_Canvas();
@@ -44,5 +130,22 @@ void ifsoGUI_Panel::Draw(int parentX, int parentY, int parentW, int parentH)
         return;
     int ax = parentX + x, ay = parentY + y;
     ifsoGUI_PaintSlice(*r, skin_ ? *skin_ : gImage, ax, ay, w, h, ShowBorder != 0, Color, Alpha);
-    DrawChildren(ax + BorderLeft, ay + BorderTop, w - BorderLeft - BorderRight, h - BorderTop - BorderBottom);
+    const int cx = ax + BorderLeft, cy = ay + BorderTop;
+    const int cw = w - BorderLeft - BorderRight, ch = h - BorderTop - BorderBottom;
+    LayOutScroll();
+    if (scrollY_ == 0 && !(vbar_ && vbar_->Visible)) {
+        DrawChildren(cx, cy, cw, ch);
+        return;
+    }
+    if (cw <= 0 || ch <= 0)
+        return;
+    {
+        // The children moved up by the offset, still clipped to the inside.
+        ifsoGUI_Clip clip(*r, cx, cy, cw, ch);
+        for (int pass = 0; pass < 2; ++pass)
+            for (ifsoGUI_Base *child : Children)
+                if ((child->AlwaysOnTop != 0) == (pass == 1) && child->Visible && ShowsChild(child))
+                    child->Draw(cx, cy - scrollY_, cw, ch + scrollY_);
+    }
+    vbar_->Draw(cx, cy, cw, ch);
 }

@@ -10,11 +10,13 @@
 #include "shell/combo_items.h"
 #include "screens/coach_actions.h"
 #include "screens/screen.h"
+#include "screens/selection_board.h"
 #include "shell/list_columns.h"
 #include "shell/shell_state.h"
 #include "shell/tactic_choices.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -136,21 +138,26 @@ const char *const kLineNames[] = {"B", "HB", "C", "HF", "FF", "Rk/Foll"};
 void Build(const std::vector<GadgetRow> &rows) { BuildLayout(rows); }
 
 // The 22 slots of the board: a panel each with its name, number, jumper and
-// skill, and an invisible clicker over them that takes the pointer.
+// skill, and an invisible clicker over them that takes the pointer. A short
+// interface gets a shorter board (SelectionBoardFor): every line stays on
+// the page, where it can be seen and dropped on.
 void BuildSelectionBoard()
 {
+    const ifsoGUI_Base *page = Gadget("pgCoachSelection");
+    const SelectionBoardGeometry b = SelectionBoardFor(page ? page->h : 0);
     for (int s = 0; s < TTeam::kSelectionSlots; ++s) {
         const bool bench = s >= 18;
         const Dim x = bench ? W(-154) : W(-458 + 90 * (s % 3));
-        const Dim y = bench ? Dim(64 + 110 * (s - 18)) : Dim(40 + 110 * (s / 3));
+        const Dim y = bench ? Dim(b.benchY + b.benchPitch * (s - 18)) : Dim(b.firstRowY + b.rowPitch * (s / 3));
+        const int nameH = b.slotH - b.jumperH;
         Build({
-            {Kind::Panel, "pnlPlayerSelection", "pgCoachSelection", x, y, 80, 100},
-            {Kind::Label, "lblPlayerSelection", "pnlPlayerSelection", 0, 70, 80, 30, "", kCentre},
-            {Kind::Label, "pnlPlayerSelectionClicker", "pnlPlayerSelection", 5, 7, 40, 40, "",
+            {Kind::Panel, "pnlPlayerSelection", "pgCoachSelection", x, y, 80, b.slotH},
+            {Kind::Label, "lblPlayerSelection", "pnlPlayerSelection", 0, b.jumperH, 80, nameH, "", kCentre},
+            {Kind::Label, "pnlPlayerSelectionClicker", "pnlPlayerSelection", 5, std::min(7, b.jumperH - 40), 40, 40, "",
              kCentre | kNoBackground | kWhiteText, nullptr, nullptr, nullptr, &fontNumbers24},
-            {Kind::ImageButton, "pnlPlayerSelectionClicker", "pnlPlayerSelection", 0, 0, 50, 70, "", kPicture},
+            {Kind::ImageButton, "pnlPlayerSelectionClicker", "pnlPlayerSelection", 0, 0, 50, b.jumperH, "", kPicture},
             {Kind::Label, "lblPlayerSelectionSkill", "pnlPlayerSelection", 50, 0, 30, 30, "", kCentre | kWhiteText},
-            {Kind::Panel, "pnlPlayerSelectionClicker", "pnlPlayerSelection", 0, 0, 80, 100},
+            {Kind::Panel, "pnlPlayerSelectionClicker", "pnlPlayerSelection", 0, 0, 80, b.slotH},
         });
         auto *panel = static_cast<ifsoGUI_Panel *>(Gadget("pnlPlayerSelection", s));
         panel->SetScrollBars(0);
@@ -168,10 +175,13 @@ void BuildSelectionBoard()
             clicker->BringToFront();
         }
     }
+    // "Rk/Foll" needs a little more than the 40 pixels of the other captions.
     for (int k = 0; k < 6; ++k) {
-        Build({{Kind::Label, "lblPlayerSelectionNumber", "pgCoachSelection", W(-508), 95 + 110 * k, 40, 40, kLineNames[k],
-                kCentre}});
+        Build({{Kind::Label, "lblPlayerSelectionNumber", "pgCoachSelection", W(-510),
+                b.firstRowY + b.lineLabelDy + b.rowPitch * k, 48, 40, kLineNames[k], kCentre}});
     }
+    if (ifsoGUI_Base *picture = Gadget("btnBackgroundSelectionImage")) picture->SetSize(picture->w, b.pictureH);
+    if (ifsoGUI_Base *confirm = Gadget("chkConfirmPlayers")) confirm->Move(confirm->x, b.confirmY);
 }
 
 // Ten rows: a caption, the choice and its help text.
@@ -207,13 +217,14 @@ void AddItems(ifsoGUI_Combobox *combo, std::span<const Item> items)
 }
 
 // Seven days of the week's plan (a combo box over its game-day note) and
-// seven of the template.
+// seven of the template. The note reaches left under the day's name, as far
+// as the longest name, so that "No training, travel day" is read whole.
 void BuildTrainingRows()
 {
     for (int d = 0; d < 7; ++d) {
         Build({
-            {Kind::Label, "lblTrainingWeekday", "pnlTraining", 10, 40 + 25 * d, 120, 24, kWeekdays[d]},
-            {Kind::Label, "lblTrainingWeekday", "pnlTraining", 140, 40 + 25 * d, 100, 24, kWeekdays[d]},
+            {Kind::Label, "lblTrainingWeekday", "pnlTraining", 10, 40 + 25 * d, 84, 24, kWeekdays[d]},
+            {Kind::Label, "lblTrainingWeekday", "pnlTraining", 94, 40 + 25 * d, 146, 24, kWeekdays[d]},
             {Kind::Combo, "cmbTrainingWeekday", "pnlTraining", 140, 40 + 25 * d, 100, 24},
         });
         AddItems(GadgetAs<ifsoGUI_Combobox>("cmbTrainingWeekday", d), kDayItems);

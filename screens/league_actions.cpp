@@ -48,12 +48,19 @@ int SelectedData(std::string_view combo, int none = 0)
     return c && c->SelectedIndex >= 0 ? c->GetSelectedData() : none;
 }
 
+// Another round's games are shown from their first.
+void ShowRound(int round)
+{
+    UpdateLeagueScores(round);
+    if (auto *games = GadgetAs<ifsoGUI_Panel>("pnlLeagueMatches")) games->ScrollTo(0);
+}
+
 void StepRound(bool right)
 {
     if (!displayedLeague) return;
     displayedRound = right ? RoundRightOf(displayedRound, displayedLeague) : RoundLeftOf(displayedRound, displayedLeague);
     if (auto *c = GadgetAs<ifsoGUI_Combobox>("cmbShowRound")) c->SetSelectedData(displayedRound);
-    UpdateLeagueScores(SelectedData("cmbShowRound", displayedRound));
+    ShowRound(SelectedData("cmbShowRound", displayedRound));
 }
 
 // Sort codes of the statistics list's columns (0: the column does not sort).
@@ -188,7 +195,7 @@ const std::vector<Handler> &Handlers()
                 UpdateTopPerformers();
             }),
             OnChange("cmbLeagueTopPerformerRound", &UpdateTopPerformers),
-            OnChange("cmbShowRound", [] { UpdateLeagueScores(SelectedData("cmbShowRound", kCurrentRound)); }),
+            OnChange("cmbShowRound", [] { ShowRound(SelectedData("cmbShowRound", kCurrentRound)); }),
             {"btnRoundLeft", ActionKind::Other, [](const ifsoGUI_Event &e) {
                  if (Clicked(e)) StepRound(false);
                  return Flow::Next;

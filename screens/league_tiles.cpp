@@ -53,14 +53,17 @@ void RedScore(ifsoGUI_Base *g)
     Ink(g, 255, 255, 255);
 }
 
+// The round's games below the round chooser: more of them than the page
+// holds scroll there (the chooser stays put).
 void BuildMatchPanels()
 {
     const int panelW = guiWidth - 84;
     const int third = panelW / 3;
     std::vector<GadgetRow> rows;
+    rows.push_back(Row(Kind::Panel, "pnlLeagueMatches", "pgLeagueMatches", 0, 36, W(-44), H(-258), "", kNoBorder));
     for (int i = 0; i < kLeagueMatchPanels; ++i) {
         const char *panel = Keep(Nth("pnlLeagueMatch", i));
-        rows.push_back(Row(Kind::Panel, panel, "pgLeagueMatches", 10, 40 + 100 * i, panelW, 81, "", kHidden));
+        rows.push_back(Row(Kind::Panel, panel, "pnlLeagueMatches", 10, 4 + 100 * i, panelW, 81, "", kHidden));
         for (int side = 0; side < 2; ++side) {
             const int x0 = side * third;
             const char *img = side == 0 ? "imgLeagueMatchHome" : "imgLeagueMatchAway";
@@ -84,6 +87,13 @@ void BuildMatchPanels()
         rows.push_back(Row(Kind::Button, "btnLeagueMatchShowStats", panel, x2 + third - 86, 20, 80, 40, "Stats"));
     }
     BuildLayout(rows);
+    if (auto *holder = GadgetAs<ifsoGUI_Panel>("pnlLeagueMatches")) {
+        holder->SetGadgetAlpha(0.0f);
+        holder->SetScrollBars(1);
+        // To the bottom of the page, whatever the height of its tab strip.
+        if (const ifsoGUI_Base *page = Gadget("pgLeagueMatches"); page && page->h > holder->y + 40)
+            holder->SetSize(page->w, page->h - holder->y);
+    }
     const auto &stats = GadgetsNamed("btnLeagueMatchShowStats");
     for (int i = 0; i < kLeagueMatchPanels; ++i) {
         Gadget(Nth("pnlLeagueMatch", i))->SetGadgetAlpha(0.7f);

@@ -72,9 +72,9 @@ const GadgetRow kRows[] = {
     {Kind::Panel,       "pnlGameLocations",      "pgMatchActions",   10,  250,     350,     70,      "",      kHidden},
     {Kind::Combo,       "cmbMatchStatType",      "pnlGameLocations", 10,  10,      320,     24,      "",      0, nullptr, nullptr, nullptr, nullptr, 10},
     {Kind::Combo,       "cmbPlayerStatType",     "pnlGameLocations", 10,  40,      320,     24,      "",      0, nullptr, nullptr, nullptr, nullptr, 24},
-    {Kind::CheckBox,    "chkOpacity",            "pgMatchActions",   10,  H(-370), 250,     24,      "Transparent Players"},
-    {Kind::CheckBox,    "chkForceWhite",         "pgMatchActions",   10,  H(-400), 250,     24,      "Force White Numbers"},
-    {Kind::CheckBox,    "chkManualInterchanges", "pgMatchActions",   10,  H(-430), 250,     24,      "AI does not interchange players for user team"},
+    {Kind::CheckBox,    "chkOpacity",            "pgMatchActions",   10,  H(-370), 350,     24,      "Transparent Players"},
+    {Kind::CheckBox,    "chkForceWhite",         "pgMatchActions",   10,  H(-400), 350,     24,      "Force White Numbers"},
+    {Kind::CheckBox,    "chkManualInterchanges", "pgMatchActions",   10,  H(-430), 350,     24,      "AI does not interchange players for user team"},
 
     {Kind::Panel,       "pnlMatchRight",         nullptr,            420, 10,      W(-180), H(-20),  "",      kHidden},
     {Kind::ImageButton, "btnPitchImage",         "pnlMatchRight",    0,   0,       796,     H(-20),  "",      kLogo,   &imgPitch},

@@ -132,8 +132,9 @@ void BuildAttributeBars()
     std::vector<GadgetRow> rows;
     int y = 10;
     for (const AttributeRow &a : kAttributes) {
-        rows.push_back(MadeRow(Kind::Label, a.captionName, "pnlPlayerInfo2", 10, y, 100, 20, a.caption, kNoBackground));
-        rows.push_back(MadeRow(Kind::ProgressBar, a.bar, "pnlPlayerInfo2", 110, y, 220, 20, "", kDisabled));
+        // The captions take a few pixels of the bar: "Loose Ball Gets" is read whole.
+        rows.push_back(MadeRow(Kind::Label, a.captionName, "pnlPlayerInfo2", 10, y, 106, 20, a.caption, kNoBackground));
+        rows.push_back(MadeRow(Kind::ProgressBar, a.bar, "pnlPlayerInfo2", 116, y, 214, 20, "", kDisabled));
         rows.push_back(MadeRow(Kind::Label, a.value, "pnlPlayerInfo2", 330, y, 24, 20, "Skill", kNoBackground));
         y += 20;
     }

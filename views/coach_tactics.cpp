@@ -123,14 +123,16 @@ void UpdateTrainingPanel()
             break;
         const int code = club->trainingschedule[static_cast<size_t>(d)];
         week->SetVisible(1);
+        // The day's note is the second label of its row, under the combo box;
+        // it is wider than the box, so it shows only in the box's place.
+        auto *note = shell::GadgetAs<ifsoGUI_Label>("lblTrainingWeekday", 3 + 2 * d);
         if (IsDayCode(code)) {
             week->SetSelectedData(code);
         } else if (code == kGameDay || code == kTravelDay) {
             week->SetVisible(0);
-            // The day's note is the second label of its row, under the combo box.
-            if (auto *note = shell::GadgetAs<ifsoGUI_Label>("lblTrainingWeekday", 3 + 2 * d))
-                note->SetCaption(code == kGameDay ? "No training, game day" : "No training, travel day");
+            if (note) note->SetCaption(code == kGameDay ? "No training, game day" : "No training, travel day");
         }
+        if (note) note->SetVisible(week->Visible ? 0 : 1);
         const int template_ = club->usertrainingschedule[static_cast<size_t>(d)];
         if (auto *user = shell::GadgetAs<ifsoGUI_Combobox>("cmbTrainingUser", d); user && IsDayCode(template_))
             user->SetSelectedData(template_);

@@ -28,7 +28,7 @@ int EffectiveShare(const TEngine &g, int side)
 
 void FillTeamStats(const TEngine &g)
 {
-    ifsoGUI_MCListBox *list = List("mclTeamMatchStats");
+    ifsoGUI_MCListBox *list = matchview::List("mclTeamMatchStats");
     if (!list)
         return;
     Rows rows;
@@ -62,7 +62,7 @@ void FillTeamStats(const TEngine &g)
 
 void FillScores()
 {
-    ifsoGUI_MCListBox *list = List("mclMatchScores");
+    ifsoGUI_MCListBox *list = matchview::List("mclMatchScores");
     if (!list)
         return;
     const int top = list->TopItem;

@@ -55,14 +55,16 @@ void InjuryNews(const TMatchPlayer &mp, const std::string &injury, int32_t days)
                             -1, -1, -1, coach);
         });
     } else {
-        const std::string W = std::to_string(days / 7);
+        // "1 week", not "1 weeks": eight to thirteen days are one whole week.
+        const int weeks = days / 7;
+        const std::string W = std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
         const int leagueId = club->GetLeagueId();
         ChangeWorld([=] {
-            TPlayerLog::CreateLog(pl, "Suffers " + I + " injury, out " + W + " weeks.", date);
-            CreateMatchNews(L + " injured, out " + W + " weeks",
+            TPlayerLog::CreateLog(pl, "Suffers " + I + " injury, out " + W + ".", date);
+            CreateMatchNews(L + " injured, out " + W,
                             clubName + "'s " + F + " " + L + " suffered a " + I + " in the " + quarter +
                                 " quarter of the " + game + " game. Trainers expect " + L + " to be out " + W +
-                                " weeks.",
+                                ".",
                             leagueId, clubId, -1, coach);
         });
     }

@@ -34,6 +34,16 @@ public:
     // Panel borders and the list's scroll bar width and row height come from the kit.
     DropSize CalcBox(int boxW, int rowHeight, int borderL, int borderR, int borderT, int borderB, int scrollBarW,
                      const std::function<int(std::string_view)> &measure) const;
+    // Where the drop-down of that size opens for a box at (boxX, boxY), boxH
+    // high, on an interface screenW by screenH: below the box, else above it
+    // when only there it fits whole, else on the roomier side with as many
+    // rows as fit; moved left so that it never passes the right edge.
+    struct DropPlace {
+        int x = 0, y = 0;
+        DropSize size;
+    };
+    static DropPlace PlaceDrop(int boxX, int boxY, int boxH, DropSize size, int rowHeight, int borderT, int borderB,
+                               int screenW, int screenH);
 
     // The item list reported a click (1) or double click (4) on an item;
     // fromMouse: the pointer chose it (x >= 0). Returns true when the panel closes.

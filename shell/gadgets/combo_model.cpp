@@ -68,6 +68,32 @@ ComboCore::DropSize ComboCore::CalcBox(int boxW, int rowHeight, int borderL, int
     return size;
 }
 
+ComboCore::DropPlace ComboCore::PlaceDrop(int boxX, int boxY, int boxH, DropSize size, int rowHeight, int borderT,
+                                          int borderB, int screenW, int screenH)
+{
+    DropPlace place;
+    place.size = size;
+    place.x = std::max(0, std::min(boxX, screenW - size.panelW));
+    const int belowTop = boxY + boxH - 1;
+    const int below = screenH - belowTop;  // room from the box's bottom down
+    const int above = boxY + 1;            // room from the box's top up
+    if (size.panelH <= below || size.panelH > above) {
+        // Below as asked; or, fitting neither way, on the roomier side.
+        const bool down = size.panelH <= below || below >= above;
+        const int room = down ? below : above;
+        if (size.panelH > room && rowHeight > 0) {
+            const int rows = std::max(1, (room - borderT - borderB) / rowHeight);
+            place.size.listH = std::min(size.listH, rows * rowHeight);
+            place.size.panelH = place.size.listH + borderT + borderB;
+        }
+        place.y = down ? belowTop : boxY + 1 - place.size.panelH;
+    } else {
+        place.y = boxY + 1 - size.panelH;
+    }
+    place.y = std::max(0, place.y);
+    return place;
+}
+
 bool ComboCore::Pick(int id, int index, bool fromMouse)
 {
     if ((id != 1 && id != 4) || index < 0 || index >= static_cast<int>(Items.size()))

@@ -157,7 +157,15 @@ void ifsoGUI_Combobox::ShowDropBox()
     CalcBox();
     int ax, ay;
     AbsoluteRect(ax, ay);
-    dropPanel->Move(ax, ay + h - 1);
+    // A list never opens past the edges of the interface.
+    const DropPlace place = PlaceDrop(ax, ay, h, {dropPanel->w, dropPanel->h, dropList->w, dropList->h},
+                                      std::max(1, dropList->ItemHeight), dropPanel->BorderTop,
+                                      dropPanel->BorderBottom, GUI.Width(), GUI.Height());
+    dropPanel->w = place.size.panelW;
+    dropPanel->h = place.size.panelH;
+    dropList->SetSize(place.size.listW, place.size.listH);
+    if (ListMark >= 0) dropList->ScrollTo(ListMark);  // fewer rows may hide the chosen one
+    dropPanel->Move(place.x, place.y);
     dropPanel->Visible = 1;
     GUI.BringToFront(dropPanel);
     GUI.SetActiveGadget(dropList);

@@ -336,3 +336,34 @@ TEST_F(KitTest, FileSelectorListsItsFolderAndReportsTheChoice)
     EXPECT_TRUE(sel->Files().empty());
     fs::remove_all(dir);
 }
+
+TEST_F(KitTest, APanelWithScrollBarsScrollsContentThatReachesBelowIt)
+{
+    auto *panel = OnScreen(ifsoGUI_Panel::Create(0, 0, 300, 200, "pnl"));
+    panel->SetShowBorder(0);
+    std::vector<ifsoGUI_Button *> rows;
+    for (int i = 0; i < 5; ++i) {
+        rows.push_back(ifsoGUI_Button::Create(10, 10 + 100 * i, 200, 80, "btn" + std::to_string(i)));
+        panel->AddChild(rows.back());
+    }
+    int px, py;
+    // Without scroll bars the last rows lie below the panel, out of reach.
+    EXPECT_FALSE(driver->PointOn(rows[4], px, py));
+    panel->SetScrollBars(1);
+    EXPECT_EQ(panel->ContentHeight(), 490);
+    driver->Wheel(rows[0], -1);  // over a child: the panel under it scrolls
+    EXPECT_GT(panel->ScrollY(), 0);
+    for (int turn = 0; turn < 20; ++turn) driver->Wheel(panel, -1);
+    EXPECT_EQ(panel->ScrollY(), 490 - 200) << "no further than the content's end";
+    int ax, ay;
+    rows[4]->AbsoluteRect(ax, ay);
+    EXPECT_EQ(ay, 410 - 290);
+    ASSERT_TRUE(driver->Click(rows[4]));
+    EXPECT_EQ(Ids(EventsOf(rows[4])).back(), ifsoGUI_EVENT_CLICK);
+    EXPECT_FALSE(driver->PointOn(rows[0], px, py)) << "scrolled up out of the panel";
+    // Hidden children take no room: what is left fits and the panel goes back to the top.
+    for (int i = 2; i < 5; ++i) rows[static_cast<size_t>(i)]->SetVisible(0);
+    driver->Wheel(panel, -1);
+    EXPECT_EQ(panel->ScrollY(), 0);
+    EXPECT_TRUE(driver->PointOn(rows[1], px, py));
+}

@@ -4,6 +4,7 @@
 #include "match/players/match_decision.h"
 #include "world/records/injury.h"
 #include "world/records/news.h"
+#include "world/records/player_log.h"
 #include "tests/match/play_fixture.h"
 
 #include "common/table.h"
@@ -276,4 +277,36 @@ TEST_F(PlayTest, AnInjuryToABodyPartOutsideTheTableWearsNothing)
     // The newest item comes first.
     ASSERT_GT(TNews::list.Count(), 0u);
     EXPECT_EQ((*TNews::list.begin())->news, pl->lastname + " injured, out 4 weeks");
+}
+
+TEST_F(PlayTest, AnInjuryOfOneWholeWeekSaysWeekInTheSingular)
+{
+    struct Case {
+        int days;
+        const char *out;
+    };
+    SetUpRunningMatch();
+    int slot = 4;
+    for (const Case &c : {Case{10, "out 1 week"}, Case{13, "out 1 week"}, Case{14, "out 2 weeks"}}) {
+        const std::string days = std::to_string(c.days);
+        TInjury::LoadTable(ParseTable("name\tshort\tmin\tmax\tingame\tseverity\tbodypart\tm\tf\n"
+                                      "odd tear\ttear\t" + days + "\t" + days + "\t1\t3\t9\t10\t10\n",
+                                      true));
+        TMatchPlayer *mp = Slot(slot++, 0);
+        TPlayer *pl = mp->player;
+        const int n = injuryWeight + 2 * mp->injury_avoidance;
+        ScriptCRand({1 % (n + 1), 0, 0});
+        mp->CheckForInjury();
+        ClearRandScripts();
+        ASSERT_EQ(mp->injury, c.days);
+        ASSERT_GT(TNews::list.Count(), 0u);
+        const TNews *news = *TNews::list.begin();
+        EXPECT_EQ(news->news, pl->lastname + " injured, " + c.out) << c.days;
+        EXPECT_NE(news->body.find("to be " + std::string(c.out) + "."), std::string::npos) << news->body;
+        const TPlayerLog *log = nullptr;
+        for (const TPlayerLog *l : TPlayerLog::list)
+            if (l->player == pl) log = l;
+        ASSERT_NE(log, nullptr);
+        EXPECT_EQ(log->news, "Suffers odd tear injury, " + std::string(c.out) + ".") << c.days;
+    }
 }

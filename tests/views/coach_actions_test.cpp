@@ -131,6 +131,9 @@ TEST_F(CoachScreenTest, TheTrainingPageShowsTheWeekAndTheCellsSetEachPlayersTrai
     EXPECT_FALSE(Shown("cmbTrainingWeekday", 6));
     EXPECT_EQ(shell::Gadget("lblTrainingWeekday", 3 + 2 * 5)->GetText(), "No training, travel day");
     EXPECT_EQ(shell::Gadget("lblTrainingWeekday", 3 + 2 * 6)->GetText(), "No training, game day");
+    // A note shows in place of its day's choice, and only there.
+    for (int d = 0; d < 7; ++d)
+        EXPECT_EQ(Shown("lblTrainingWeekday", 3 + 2 * d), d >= 5) << d;
     for (int d = 0; d < 7; ++d)
         EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbTrainingUser", d)->GetSelectedData(),
                   club->usertrainingschedule[static_cast<size_t>(d)]);

@@ -90,3 +90,32 @@ TEST(ComboChoice, DropDownSize)
     EXPECT_EQ(size.panelW, 300 + 2 + 2 + 2 + 20 + 2);
 }
 }
+
+TEST(ComboChoice, TheDropDownOpensInsideTheInterface)
+{
+    // Rows of 18, borders of 3; a box 24 high on a 1280 x 768 interface.
+    struct Case {
+        const char *what;
+        int boxX, boxY, rows;  // rows the list asks for
+        int x, y, rowsShown;
+    };
+    const Case cases[] = {
+        {"room below", 100, 100, 10, 100, 123, 10},
+        {"past the right edge: moved left", 1200, 100, 10, 1280 - 140, 123, 10},
+        {"no room below: opens above", 100, 700, 10, 100, 701 - 186, 10},
+        {"room on neither side: the roomier side, cut", 100, 200, 40, 100, 223, (768 - 223 - 6) / 18},
+        {"roomier above: cut above", 100, 600, 40, 100, 601 - ((601 - 6) / 18 * 18 + 6), (601 - 6) / 18},
+    };
+    for (const Case &c : cases) {
+        const ComboCore::DropSize size{140, c.rows * 18 + 6, 134, c.rows * 18};
+        const ComboCore::DropPlace place = ComboCore::PlaceDrop(c.boxX, c.boxY, 24, size, 18, 3, 3, 1280, 768);
+        EXPECT_EQ(place.x, c.x) << c.what;
+        EXPECT_EQ(place.y, c.y) << c.what;
+        EXPECT_EQ(place.size.listH, c.rowsShown * 18) << c.what;
+        EXPECT_EQ(place.size.panelH, c.rowsShown * 18 + 6) << c.what;
+        EXPECT_GE(place.x, 0) << c.what;
+        EXPECT_GE(place.y, 0) << c.what;
+        EXPECT_LE(place.x + place.size.panelW, 1280) << c.what;
+        EXPECT_LE(place.y + place.size.panelH, 768) << c.what;
+    }
+}
