@@ -16,7 +16,6 @@
 
 #include <map>
 #include <tuple>
-#include <unordered_set>
 
 namespace save {
 
@@ -76,15 +75,13 @@ void CheckCoaches(Checker &c)
     }
 }
 
-// A league counts no more clubs than the file holds, and at least one when
-// any club plays in it (a scenario's league may have none and play no season).
+// A league counts no more clubs than the file holds. Its count is only as
+// fresh as the last one made, so a league may count none while clubs have
+// since joined it: the game copes with that and saves it as it stands.
 void CheckLeagues(Checker &c)
 {
-    std::unordered_set<const TLeague *> played;
-    for (const TTeam *t : TTeam::list)
-        played.insert(t->league);
     for (const TLeague *l : TLeague::list) {
-        c.Value(l, "League", "teams", l->teams, played.contains(l) ? 1 : 0, static_cast<long long>(TTeam::list.Count()));
+        c.Value(l, "League", "teams", l->teams, 0, static_cast<long long>(TTeam::list.Count()));
         for (const int type : l->byetype)
             c.Value(l, "League", "byetype", type, kByeType.lo, kByeType.hi);
         for (const int round : l->bye)

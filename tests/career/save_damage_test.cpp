@@ -100,8 +100,8 @@ const Damage kDamage[] = {
      "\"playersonteam\" 999999999 is outside 22 to 80"},
     {"league_no_rounds", [](const std::string &p) { return SetIn(p, "League", 0, "games", "0"); },
      "\"games\" 0 is outside"},
-    {"league_no_clubs", [](const std::string &p) { return SetIn(p, "League", 0, "teams", "0"); },
-     "\"teams\" 0 is outside"},
+    {"league_clubs_past_file", [](const std::string &p) { return SetIn(p, "League", 0, "teams", "999"); },
+     "\"teams\" 999 is outside"},
     {"league_no_side", [](const std::string &p) { return SetIn(p, "League", 0, "playersonfield", "0"); },
      "\"playersonfield\" 0 is outside"},
     {"league_side_huge", [](const std::string &p) { return SetIn(p, "League", 0, "playersonfield", "999999999"); },
@@ -242,6 +242,8 @@ TEST_F(SaveDamage, AKeyOrBlockNoReaderKnowsIsIgnored)
 }
 
 // A scenario's league may hold no club and play no season: it counts none.
+// And a league's count is only as fresh as the last one made: a league that
+// counts none while clubs play in it is a state the game saves, and loads.
 TEST_F(SaveDamage, ALeagueWithoutClubsMayCountNone)
 {
     NewTinyGame();
@@ -256,6 +258,14 @@ TEST_F(SaveDamage, ALeagueWithoutClubsMayCountNone)
     Load(Path("empty_league.sav"));
     ASSERT_NE(TLeague::FindById(9), nullptr);
     EXPECT_EQ(TLeague::FindById(9)->teams, 0);
+    Advance(2);
+
+    std::string stale = Unchecked(SaveText("stale.sav"));
+    stale = SetIn(stale, "League", 0, "teams", "0");
+    ASSERT_FALSE(stale.empty());
+    Write("stale_count.sav", stale);
+    Load(Path("stale_count.sav"));
+    EXPECT_EQ(TLeague::list.Front()->teams, 0);
     Advance(2);
 }
 

@@ -29,6 +29,12 @@ protected:
         league->id = 1;
         league->name = "National League";
         league->abbr = "NL";
+        // A league as a scenario gives it, so that a save of this world loads.
+        league->level = 1;
+        league->games = 22;
+        league->playersonfield = 18;
+        league->playersonteam = 40;
+        league->quarterlength = 20;
         for (const char *name : {"Zebras", "Apes", "Mules"}) {
             TTeam *t = TTeam::New();
             t->id = static_cast<int>(TTeam::list.Count());

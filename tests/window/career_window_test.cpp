@@ -4,6 +4,8 @@
 // screenshot in the folder given as the last argument.
 #include "window_steps.h"
 
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
 #include "kit/check_box.h"
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
@@ -206,6 +208,14 @@ TEST_F(CareerWindowTest, ACustomGameOfTwoLeagues)
     Shot("main_frame");
     ContinueToClubsFirstMatch();
     Shot("first_match_day");
+
+    // The world a custom game makes is one its own save loads back.
+    const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("custom_game_" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::string message;
+    ASSERT_TRUE(SaveGameTo((dir / "custom.sav").string(), false, &message)) << message;
+    EXPECT_TRUE(LoadGame("custom.sav", dir.string() + "/", &message)) << message;
+    std::filesystem::remove_all(dir);
 }
 
 // The coach panel of a second game shows nothing of the first: no names, no
