@@ -118,11 +118,9 @@ void NoteNotTaken(const std::string &path, const char *key, const std::string &w
 
 // Whether the size the file gives for the key was taken as written; else a
 // line saying what was used instead. A key the file leaves out is no note.
-void NoteSize(const std::string &path, const SizeKey &k, int used, std::vector<std::string> &notes)
+void NoteSize(const SettingsReader &reader, const std::string &path, const SizeKey &k, int used,
+              std::vector<std::string> &notes)
 {
-    SettingsReader reader;
-    if (!reader.Load(path))
-        return;
     const std::optional<std::string> value = reader.Value(k.key);
     if (!value)
         return;
@@ -180,10 +178,12 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     s.guiHeight = ReadSize(path, kGuiHeight);
     s.windowWidth = ReadSize(path, kWindowWidth);
     s.windowHeight = ReadSize(path, kWindowHeight);
-    NoteSize(path, kGuiWidth, s.guiWidth, s.notTaken);
-    NoteSize(path, kGuiHeight, s.guiHeight, s.notTaken);
-    NoteSize(path, kWindowWidth, s.windowWidth, s.notTaken);
-    NoteSize(path, kWindowHeight, s.windowHeight, s.notTaken);
+    if (SettingsReader reader; reader.Load(path)) {
+        NoteSize(reader, path, kGuiWidth, s.guiWidth, s.notTaken);
+        NoteSize(reader, path, kGuiHeight, s.guiHeight, s.notTaken);
+        NoteSize(reader, path, kWindowWidth, s.windowWidth, s.notTaken);
+        NoteSize(reader, path, kWindowHeight, s.windowHeight, s.notTaken);
+    }
     const int tallest = platform::TallestDisplayModeHeight(modes);
     if (tallest >= 601 && tallest <= 959)
         s.guiHeight = tallest;

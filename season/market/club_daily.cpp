@@ -2,6 +2,8 @@
 // every Sunday each club plans its training week.
 #include "season/market/club_daily.h"
 
+#include <unordered_map>
+
 #include "world/records/club_player_lists.h"
 #include "world/records/coach.h"
 #include "world/records/codes.h"
@@ -17,12 +19,15 @@ using CoachRole::kDefence;
 using CoachRole::kScout;
 constexpr int kShuffled = 2;
 
-bool PostHeld(const TTeam &club, int post)
+// The specialist and scouting posts each club's staff hold, a bit a post, in
+// one walk of the coaches rather than one a club and post.
+std::unordered_map<const TTeam *, unsigned> SpecialistPostsHeld()
 {
+    std::unordered_map<const TTeam *, unsigned> held;
     for (const TCoach *c : TCoach::list)
-        if (c->team == &club && c->employedas == post)
-            return true;
-    return false;
+        if (c->team && c->employedas >= kDefence && c->employedas <= kScout)
+            held[c->team] |= 1u << c->employedas;
+    return held;
 }
 
 std::vector<AvailableJob> availableJobs;
@@ -41,6 +46,9 @@ void TTeam::PerformDailyUpdates()
     // A fresh order every day, so no club is always first to the best coach.
     sortby = kShuffled;
     SortList();
+    // A hire fills a post of the hiring club only, so the posts found held
+    // before the walk stay true for every club still to come.
+    const std::unordered_map<const TTeam *, unsigned> held = SpecialistPostsHeld();
     for (TTeam *club : list) {
         club->dailyTrade = 0;
         if (!club->headcoach && club->league) {
@@ -64,10 +72,13 @@ void TTeam::PerformDailyUpdates()
         // without staff once their contracts lapse (the user hires his own).
         // Only under a head coach: a search that finds nobody restarts the
         // senior post's countdown.
-        if (club->league && club->headcoach && club->usercontrolled == 0)
+        if (club->league && club->headcoach && club->usercontrolled == 0) {
+            const auto it = held.find(club);
+            const unsigned posts = it == held.end() ? 0u : it->second;
             for (int post = kDefence; post <= kScout; ++post)
-                if (!PostHeld(*club, post))
+                if (!(posts & (1u << post)))
                     club->HireCoach(post);
+        }
     }
     if (GetWeekday(currentYear, currentDay) == Sunday)
         for (TTeam *club : list)
