@@ -18,9 +18,9 @@
 #include "season/calendar/season_calls.h"
 #include "world/newgame/data_folder.h"
 #include "career/new_game.h"
+#include "career/scenario_folder.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
-#include "career/save/save_messages.h"
 #include "common/text_file.h"
 #include "career/world_summary.h"
 #include "career/world_figures.h"
@@ -174,9 +174,11 @@ int RunGame(const SimArgs &args)
     SeedCRand(1);
     try {
         std::string problem;
-        if (!args.loadFile.empty())
-            LoadGame(args.loadFile, "", &problem);
-        else
+        if (!args.loadFile.empty()) {
+            if (LoadGame(args.loadFile, "", &problem))
+                if (const std::string note = MissingScenarioFolderNote(); !note.empty())
+                    std::fprintf(stderr, "warning: %s\n", note.c_str());
+        } else
             problem = BeginNewGame(args.options);
         PrintLoadWarnings();
         if (!problem.empty()) {
@@ -214,10 +216,12 @@ int Run(int argc, char **argv)
         std::fprintf(stderr, "kallendra-sim: the seed must be a number from 1 to 2147483646\n");
         return 2;
     }
-    // A save that would be refused at the end is refused before the run.
+    // A save that would fail at the end (no such folder, one that refuses the
+    // file, a name too long, a target that is no save) fails before the run,
+    // which may be of many seasons.
     if (!args.saveFile.empty())
-        if (const std::string why = NotAFileToWrite(args.saveFile); !why.empty()) {
-            std::fprintf(stderr, "kallendra-sim: %s\n", SaveTargetRefused(args.saveFile, why).c_str());
+        if (const std::string why = SaveTargetProblem(args.saveFile); !why.empty()) {
+            std::fprintf(stderr, "kallendra-sim: %s\n", why.c_str());
             return 1;
         }
     if (!FindDataFolders(args.dataDir))

@@ -58,6 +58,18 @@ Took Advance(SimArgs &a, const char *value, long long &out, long long most)
 }
 
 constexpr const char *kValue = "needs a value";
+constexpr const char *kFileNeeds = "needs a file name";
+constexpr long long kMostSeed = 2147483646;
+constexpr const char *kSeedNeeds = "needs a whole number from 1 to 2147483646";
+
+// A file name, never empty.
+Took TakeFile(SimArgs &a, const char *value, std::string &out)
+{
+    if (!*value)
+        return Took::Bad;
+    out = value;
+    return Begin(a);
+}
 constexpr const char *kLongerRun = "(the save of a longer run would be more than the game can load back)";
 // The bounds as the messages give them.
 static_assert(kMostRunSeasons == 75 && kMostRunDays == 27375);
@@ -69,11 +81,19 @@ constexpr const char *kDaysNeed =
 const SimOption kOptions[] = {
     {"--scenario", nullptr, "NAME", 1, kValue, "start a new game from this scenario folder (default 2020)",
      [](SimArgs &a, char **v) { a.options.scenario = v[0]; return Begin(a); }},
-    {"--seed", nullptr, "N", 1, kValue, "seed of the game's generators (default 1)",
-     [](SimArgs &a, char **v) { a.seed = StrToInt64(v[0]); return Begin(a); }},
-    {"--club", nullptr, "ID", 1, kValue, "the user's coach takes over this club",
+    {"--seed", nullptr, "N", 1, kSeedNeeds, "seed of the game's generators, 1 to 2147483646 (default 1)",
      [](SimArgs &a, char **v) {
-         a.options.clubId = StrToInt(v[0]);
+         // 0 is refused with the others' lengths known (sim_main).
+         if (!WholeNumber(v[0], a.seed, kMostSeed))
+             return Took::Bad;
+         return Begin(a);
+     }},
+    {"--club", nullptr, "ID", 1, "needs a club's id, a whole number", "the user's coach takes over this club",
+     [](SimArgs &a, char **v) {
+         long long id = 0;
+         if (!WholeNumber(v[0], id, 2147483647))
+             return Took::Bad;
+         a.options.clubId = static_cast<int>(id);
          a.options.startUnemployed = false;
          return Begin(a);
      }},
@@ -103,14 +123,15 @@ const SimOption kOptions[] = {
          matchThreads = static_cast<int>(threads);
          return Took::Ok;
      }},
-    {"--load", nullptr, "FILE", 1, kValue,
+    {"--load", nullptr, "FILE", 1, kFileNeeds,
      "go on from a saved game instead of starting a new one\n"
      "(the generators go on from the saved states; --seed is ignored)",
-     [](SimArgs &a, char **v) { a.loadFile = v[0]; return Begin(a); }},
-    {"--save", nullptr, "FILE", 1, kValue,
-     "save the game to FILE after the advance (the file it\n"
-     "replaces is kept as .bak)",
-     [](SimArgs &a, char **v) { a.saveFile = v[0]; return Begin(a); }},
+     [](SimArgs &a, char **v) { return TakeFile(a, v[0], a.loadFile); }},
+    {"--save", nullptr, "FILE", 1, kFileNeeds,
+     "save the game to FILE after the advance (the save it\n"
+     "replaces is kept as .bak; a file that is not a save\n"
+     "is not replaced; checked before the advance)",
+     [](SimArgs &a, char **v) { return TakeFile(a, v[0], a.saveFile); }},
     {"--match", nullptr, "HOME AWAY", 2, "needs two clubs",
      "play one match between two clubs of the scenario\n"
      "(abbreviation, short name or name) and print it",

@@ -81,15 +81,12 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
     // Tests without a window measure against the display modes they inject.
     const platform::DisplayArea usable =
         options.offscreen ? platform::AreaOfModes(modes) : platform::UsableDisplayArea();
-    const StartupSettings settings = ReadStartupSettings(SettingsFilePath(), modes, documents, usable);
+    StartupSettings settings = ReadStartupSettings(SettingsFilePath(), modes, documents, usable);
+    SettleSaveLocation(settings, SettingsFilePath(), documents);
     for (const std::string &note : settings.notTaken)
         std::fprintf(stderr, "%s\n", note.c_str());
     savelocation = settings.savelocation;
     defaultBackgroundColour = settings.defaultBackgroundColour;
-    // Failures are ignored here: a save reports its own.
-    MakeDirectories(savelocation);
-    MakeDirectories(savelocation + "Settings/");
-    MakeDirectories(savelocation + "Save/");
 
     simtodate = currentDay;
     BuildGfxModeList(modes);

@@ -1,6 +1,8 @@
 #include "shell/game_entry.h"
 
 #include "career/save/load_game.h"
+#include "career/scenario_folder.h"
+#include "common/frontend.h"
 #include "career/save/save_game.h"
 #include "season/calendar/advance.h"
 #include "shell/layout.h"
@@ -43,7 +45,11 @@ bool LoadSavedGame(const std::string &path)
         Entries().loadGame(path);
         return true;
     }
-    return ::LoadGame(path, "");
+    if (!::LoadGame(path, ""))
+        return false;
+    if (const std::string note = MissingScenarioFolderNote(); !note.empty())
+        FE().Message(note);
+    return true;
 }
 
 }  // namespace shell

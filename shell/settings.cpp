@@ -1,5 +1,6 @@
 #include "shell/settings.h"
 
+#include "common/paths.h"
 #include "common/settings_reader.h"
 #include "common/text.h"
 
@@ -8,6 +9,8 @@
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <iterator>
 #include <optional>
 
@@ -27,21 +30,38 @@ std::string LoadVariable(const std::string &path, const std::string &key)
     return reader.Value(key).value_or("");
 }
 
-int LoadVariableFloat(const std::string &path, const std::string &key, int lo, int hi)
+namespace {
+// A value's decimal parse ("1280.7" is 1280.7, "dth=2000" no number); NaN
+// is no number either (and may never reach the conversion to int).
+std::optional<double> NumberIn(const std::string &value)
 {
-    SettingsReader reader;
-    if (!reader.Load(path))
+    const std::string text = Trim(value);
+    char *end = nullptr;
+    const double parsed = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || std::isnan(parsed))
+        return std::nullopt;
+    return parsed;
+}
+
+// LoadVariableFloat on a file read already.
+int ClampedNumber(const SettingsReader &reader, const std::string &key, int lo, int hi)
+{
+    if (!reader.Loaded())
         return 0;
     const auto value = reader.Value(key);
     if (!value)
         return lo;
-    // A decimal parse: "1280.7" reads as 1280, "dth=2000" as 0; "nan" is no
-    // number either (and may never reach the conversion to int).
-    const double parsed = StrToDouble(Trim(*value));
-    if (std::isnan(parsed))
-        return lo;
+    const double parsed = NumberIn(*value).value_or(0.0);
     const int n = static_cast<int>(std::clamp(parsed, -2147483648.0, 2147483647.0));
     return std::clamp(n, lo, hi);
+}
+}  // namespace
+
+int LoadVariableFloat(const std::string &path, const std::string &key, int lo, int hi)
+{
+    SettingsReader reader;
+    reader.Load(path);
+    return ClampedNumber(reader, key, lo, hi);
 }
 
 int HexToInt(std::string_view text)
@@ -83,29 +103,19 @@ std::string NormaliseBackgroundColour(std::string_view value)
 }
 
 namespace {
-// Sizes the program lays out and shows. A size key that is missing, not a
-// number or outside its range falls back to the default: a broken file must
-// not give a window or interface the menu does not fit in.
-struct SizeKey {
+// A number the file gives, with the range it is clamped to. The sizes'
+// ranges are narrower than the file's format allows: below 1280 x 720 the
+// right-anchored parts of the screens overlap, and above 4096 the background
+// picture is too large to draw; a window may be larger than its interface.
+struct NumberKey {
     const char *key;
-    int lo, hi, fallback;
+    int lo, hi;
 };
-constexpr SizeKey kGuiWidth{"guiw", 1280, 4096, 1280};
-constexpr SizeKey kGuiHeight{"guih", 720, 4096, 960};
-constexpr SizeKey kWindowWidth{"windoww", 1280, 16384, 1280};
-constexpr SizeKey kWindowHeight{"windowh", 720, 16384, 960};
-
-int ReadSize(const std::string &path, const SizeKey &k)
-{
-    // Whole decimal numbers only, as the program writes them: "1280.5",
-    // "1e3", "0x500" or "dth=2000" is no size.
-    const std::string text = Trim(LoadVariable(path, k.key));
-    if (text.empty() || text.size() > 6 ||
-        !std::all_of(text.begin(), text.end(), [](unsigned char c) { return std::isdigit(c) != 0; }))
-        return k.fallback;
-    const int value = std::stoi(text);
-    return value >= k.lo && value <= k.hi ? value : k.fallback;
-}
+constexpr NumberKey kGuiWidth{"guiw", 1280, 4096};
+constexpr NumberKey kGuiHeight{"guih", 720, 4096};
+constexpr NumberKey kWindowWidth{"windoww", 1280, 16384};
+constexpr NumberKey kWindowHeight{"windowh", 720, 16384};
+constexpr NumberKey kDrivers[] = {{"opengl", 0, 1}, {"directx9", 0, 1}, {"directx7", 0, 1}};
 
 // A line for a setting the file gives that was not taken: `used` stands
 // instead of what is written.
@@ -116,30 +126,26 @@ void NoteNotTaken(const std::string &path, const char *key, const std::string &w
                     " is used instead.");
 }
 
-// Whether the size the file gives for the key was taken as written; else a
-// line saying what was used instead. A key the file leaves out is no note.
-void NoteSize(const SettingsReader &reader, const std::string &path, const SizeKey &k, int used,
-              std::vector<std::string> &notes)
+// Whether the number the file gives for the key was taken as written (its
+// whole part, for a number with a fraction); else a line saying what was
+// used instead. A key the file leaves out is no note.
+void NoteNumber(const SettingsReader &reader, const std::string &path, const NumberKey &k, int used,
+                std::vector<std::string> &notes)
 {
     const std::optional<std::string> value = reader.Value(k.key);
     if (!value)
         return;
-    const std::string text = Trim(*value);
-    const size_t digitsFrom = !text.empty() && (text[0] == '-' || text[0] == '+') ? 1 : 0;
-    const bool whole = text.size() > digitsFrom && std::all_of(text.begin() + static_cast<long>(digitsFrom), text.end(),
-                                                               [](unsigned char c) { return std::isdigit(c) != 0; });
-    if (!whole) {
-        NoteNotTaken(path, k.key, *value, "not a whole number", std::to_string(used), notes);
+    const std::optional<double> number = NumberIn(*value);
+    if (!number) {
+        NoteNotTaken(path, k.key, *value, "not a number", std::to_string(used), notes);
         return;
     }
-    // A number of more digits than any size is out of range all the same.
-    const long long number = text.size() - digitsFrom > 12 ? (text[0] == '-' ? LLONG_MIN : LLONG_MAX)
-                                                           : std::stoll(text);
-    if (number == used)
+    const double whole = std::trunc(*number);
+    const bool inRange = whole >= k.lo && whole <= k.hi;
+    if (inRange && static_cast<int>(whole) == used)
         return;
     NoteNotTaken(path, k.key, *value,
-                 number < k.lo || number > k.hi ? "outside " + std::to_string(k.lo) + " to " + std::to_string(k.hi)
-                                                : "not read as a size",
+                 inRange ? "not read as a size" : "outside " + std::to_string(k.lo) + " to " + std::to_string(k.hi),
                  std::to_string(used), notes);
 }
 
@@ -164,31 +170,63 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
                                     const std::string &documentsFolder, const platform::DisplayArea &usable)
 {
     StartupSettings s;
-    s.savelocation = NormaliseSaveLocation(LoadVariable(path, "savelocation"), documentsFolder);
-    const std::string colour = LoadVariable(path, "defaultBackgroundColour");
+    // The file is read once, and no further than a settings file can reach.
+    SettingsReader reader;
+    reader.Load(path);
+    if (reader.Cut())
+        s.notTaken.push_back(path + ": the file is larger than " + std::to_string(kMostSettingsBytes / 1024) +
+                             " KB, more than any settings file; only its first " +
+                             std::to_string(kMostSettingsBytes / 1024) + " KB were read.");
+    s.savelocation = NormaliseSaveLocation(reader.Value("savelocation").value_or(""), documentsFolder);
+    const std::string colour = reader.Value("defaultBackgroundColour").value_or("");
     s.defaultBackgroundColour = NormaliseBackgroundColour(colour);
     if (!Trim(colour).empty() && ToUpper(Trim(colour)) != s.defaultBackgroundColour)
         NoteNotTaken(path, "defaultBackgroundColour", colour, "no colour of the form #RRGGBB",
                      s.defaultBackgroundColour, s.notTaken);
-    const bool opengl = LoadVariableFloat(path, "opengl", 0, 1) == 1;
-    const bool dx9 = LoadVariableFloat(path, "directx9", 0, 1) == 1;
-    const bool dx7 = LoadVariableFloat(path, "directx7", 0, 1) == 1;
-    s.opengl = opengl || (!dx9 && !dx7);
-    s.guiWidth = ReadSize(path, kGuiWidth);
-    s.guiHeight = ReadSize(path, kGuiHeight);
-    s.windowWidth = ReadSize(path, kWindowWidth);
-    s.windowHeight = ReadSize(path, kWindowHeight);
-    if (SettingsReader reader; reader.Load(path)) {
-        NoteSize(reader, path, kGuiWidth, s.guiWidth, s.notTaken);
-        NoteSize(reader, path, kGuiHeight, s.guiHeight, s.notTaken);
-        NoteSize(reader, path, kWindowWidth, s.windowWidth, s.notTaken);
-        NoteSize(reader, path, kWindowHeight, s.windowHeight, s.notTaken);
+    int driver[3] = {};
+    for (int i = 0; i < 3; ++i) {
+        driver[i] = ClampedNumber(reader, kDrivers[i].key, kDrivers[i].lo, kDrivers[i].hi);
+        NoteNumber(reader, path, kDrivers[i], driver[i], s.notTaken);
+    }
+    s.opengl = driver[0] == 1 || (driver[1] != 1 && driver[2] != 1);
+    // Clamped to the range, the least of it when the key is missing; no file
+    // (or one that cannot be read) gives 1280 x 960.
+    const NumberKey *sizes[] = {&kGuiWidth, &kGuiHeight, &kWindowWidth, &kWindowHeight};
+    int *fields[] = {&s.guiWidth, &s.guiHeight, &s.windowWidth, &s.windowHeight};
+    for (int i = 0; i < 4; ++i) {
+        *fields[i] = ClampedNumber(reader, sizes[i]->key, sizes[i]->lo, sizes[i]->hi);
+        if (*fields[i] < 1)
+            *fields[i] = i % 2 == 0 ? 1280 : 960;
+        NoteNumber(reader, path, *sizes[i], *fields[i], s.notTaken);
     }
     const int tallest = platform::TallestDisplayModeHeight(modes);
     if (tallest >= 601 && tallest <= 959)
         s.guiHeight = tallest;
     FitWindowToDisplay(s, usable);
     return s;
+}
+
+void SettleSaveLocation(StartupSettings &s, const std::string &path, const std::string &documentsFolder)
+{
+    const auto make = [](const std::string &location) {
+        // Failures show in the check below and in each save's own message.
+        MakeDirectories(location);
+        MakeDirectories(location + "Settings/");
+        MakeDirectories(location + "Save/");
+    };
+    make(s.savelocation);
+    const std::string fallback = NormaliseSaveLocation("", documentsFolder);
+    if (DirectoryExists(s.savelocation) || s.savelocation == fallback)
+        return;
+    SettingsReader reader;
+    reader.Load(path);
+    const std::string written = reader.Value("savelocation").value_or("");
+    std::error_code ec;
+    const bool isFile = std::filesystem::exists(s.savelocation.substr(0, s.savelocation.size() - 1), ec);
+    NoteNotTaken(path, "savelocation", written, isFile ? "it is not a folder" : "no folder there, and none could be made",
+                 fallback, s.notTaken);
+    s.savelocation = fallback;
+    make(s.savelocation);
 }
 
 void FitWindowToDisplay(StartupSettings &s, const platform::DisplayArea &usable)

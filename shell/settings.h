@@ -34,20 +34,29 @@ struct StartupSettings {
     int guiWidth = 1280, guiHeight = 960;
     int windowWidth = 1280, windowHeight = 960;
     // A line for each setting the file gives that was not taken (junk, no
-    // number, out of range) and what is used instead; start-up prints them on
-    // standard error.
+    // number, out of range, a save location that is no folder) and what is
+    // used instead, and one for a file cut short at the size bound; start-up
+    // prints them on standard error.
     std::vector<std::string> notTaken;
 };
 
-// Everything start-up reads. A size that is missing, no whole number or out
-// of range gives the default (1280 x 960). The display modes decide one
-// override: a tallest mode between 601 and 959 pixels becomes the interface
-// height. The window then fits the display's usable area (by default the
-// widest by the tallest mode).
+// Everything start-up reads, from one reading of at most kMostSettingsBytes
+// of the file. Each size is clamped to its range (interface 1280-4096 x
+// 720-4096, window 1280-16384 x 720-16384), a number with a fraction read as
+// its whole part, and a key the file leaves out gives the least of its
+// range; without a file (or with one that cannot be read) 1280 x 960. The
+// display modes decide one override: a tallest mode between 601 and 959
+// pixels becomes the interface height. The window then fits the display's
+// usable area (by default the widest by the tallest mode).
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder);
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder, const platform::DisplayArea &usable);
+// Makes the save location with its "Settings/" and "Save/" folders; a
+// location that is still no folder afterwards (none could be made, or a file
+// stands there) is noted in s.notTaken and the default location in the
+// documents folder is used instead.
+void SettleSaveLocation(StartupSettings &s, const std::string &settingsPath, const std::string &documentsFolder);
 // A window larger than the usable area becomes the largest offered size that
 // fits (1280 x 768 and 1280 x 720 with an interface of their own height); on
 // a display smaller than all of them, a 1280 x 768 interface scaled down to

@@ -7,6 +7,7 @@
 #include "career/save/save_io.h"
 #include "career/save/save_lines.h"
 #include "career/save/save_messages.h"
+#include "career/save/save_target.h"
 #include "career/save/sections.h"
 #include "common/frontend.h"
 #include "common/paths.h"
@@ -78,38 +79,6 @@ bool IsGoodSave(const std::string &path)
     return save::CheckSaveLines(split).empty();
 }
 
-// The file about to be replaced becomes the backup without a copy: a second
-// name for it (a hard link) is renamed to the backup's name, and the new file
-// then takes the first name. Where the folder cannot hold links, it is copied.
-// False, with the reason, when neither works: the save must not go on.
-bool KeepBackup(const std::string &path, std::string &why)
-{
-    const std::string backup = BackupPath(path), link = backup + ".tmp";
-    if (why = NotAFileToWrite(backup); !why.empty())
-        return false;
-    std::error_code ec;
-    // A save killed after the backup took the file's second name and before
-    // the new file took the first: both names are the last save already.
-    if (std::filesystem::equivalent(path, backup, ec))
-        return true;
-    std::filesystem::remove(link, ec);
-    std::filesystem::create_hard_link(path, link, ec);
-    if (!ec) {
-        std::filesystem::rename(link, backup, ec);
-        // Renaming a name onto another name of the same file does nothing
-        // and leaves both: the second name goes.
-        std::error_code gone;
-        std::filesystem::remove(link, gone);
-        if (!ec)
-            return true;
-    }
-    ec.clear();
-    if (std::filesystem::copy_file(path, backup, std::filesystem::copy_options::overwrite_existing, ec) && !ec)
-        return true;
-    why = ec ? ec.message() : "it could not be copied";
-    return false;
-}
-
 // The file a save replaces: the one a link to a file leads to (the link
 // stays a link), else the path itself.
 std::string FollowedPath(const std::string &path)
@@ -119,25 +88,6 @@ std::string FollowedPath(const std::string &path)
         return path;
     const std::filesystem::path target = std::filesystem::canonical(path, ec);
     return ec ? path : target.string();
-}
-
-bool EndsWith(const std::string &text, std::string_view ending)
-{
-    return text.size() >= ending.size() && text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
-// The pieces of a save that a kill left in the folder: a file being written
-// (".sav.tmp") and a backup's second name (".bak.tmp").
-void ClearLeftovers(const std::string &folder)
-{
-    std::error_code ec;
-    std::filesystem::directory_iterator it(folder, ec), end;
-    for (; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        std::error_code kind;
-        if ((EndsWith(name, ".sav.tmp") || EndsWith(name, ".bak.tmp")) && it->is_regular_file(kind))
-            std::filesystem::remove(it->path(), kind);
-    }
 }
 
 void WriteSections(save::SaveOut &out, bool showProgress)
@@ -176,6 +126,99 @@ bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message)
 }
 
 namespace {
+// A second name of the file `path` names now (a hard link, which keeps the
+// file whatever takes `path` afterwards), else a copy of it; "" when neither
+// can be made.
+std::string TakeHoldOf(const std::string &path)
+{
+    std::string piece;
+    if (!save::CreatePiece(path, piece))
+        return "";
+    std::error_code ec;
+    std::filesystem::remove(piece, ec);
+    std::filesystem::create_hard_link(path, piece, ec);
+    if (!ec)
+        return piece;
+    // A folder that cannot hold links: a copy, made under the piece's name.
+    ec.clear();
+    if (!save::CreatePiece(path, piece))
+        return "";
+    if (std::filesystem::copy_file(path, piece, std::filesystem::copy_options::overwrite_existing, ec) && !ec)
+        return piece;
+    std::filesystem::remove(piece, ec);
+    return "";
+}
+
+// The last save, taken when the save began: a second name of that file, and
+// on a thread of its own whether it is a whole save (the only kind that may
+// become the backup), found while the new file is made.
+struct OldSave {
+    std::string held;
+    std::future<bool> good;
+    void Take(const std::string &path)
+    {
+        held = TakeHoldOf(path);
+        if (!held.empty())
+            good = std::async(std::launch::async, [file = held] { return IsGoodSave(file); });
+    }
+    ~OldSave() { Drop(); }
+    void Drop()
+    {
+        if (good.valid())
+            good.wait();
+        std::error_code ec;
+        if (!held.empty())
+            std::filesystem::remove(held, ec);
+        held.clear();
+    }
+};
+
+// Under the folder's lock, just before the new file takes the name: the file
+// that really stands at `path` now becomes the backup when it is a whole
+// save (taken from `old` when it is still the one the save began with). A
+// damaged file is not kept, so the backup stays the last good save. False,
+// with the reason, when a good save could not be kept: the save must stop.
+bool KeepBackup(const std::string &path, OldSave &old, std::string &why)
+{
+    const std::string backup = BackupPath(path);
+    std::error_code ec;
+    if (!FileExists(path))
+        return true;  // nothing to keep
+    // A save killed after the backup took the file's second name and before
+    // the new file took the first: both names are the last save already.
+    if (std::filesystem::equivalent(path, backup, ec))
+        return true;
+    std::string held;
+    bool good = false;
+    if (!old.held.empty() && std::filesystem::equivalent(path, old.held, ec)) {
+        good = old.good.get();
+        held = old.held;
+        old.held.clear();
+    } else {
+        // Another save replaced the file meanwhile: that one is the last save.
+        held = TakeHoldOf(path);
+        if (held.empty()) {
+            why = "it could not be copied";
+            return false;
+        }
+        good = IsGoodSave(held);
+    }
+    if (good) {
+        if (why = NotAFileToWrite(backup); why.empty())
+            why = save::NotASaveToReplace(backup);
+        if (why.empty()) {
+            std::filesystem::rename(held, backup, ec);
+            if (ec)
+                why = ec.message();
+        }
+    }
+    // Renaming a name onto another name of the same file does nothing and
+    // leaves both: the second name goes in every case.
+    std::error_code gone;
+    std::filesystem::remove(held, gone);
+    return why.empty();
+}
+
 // The save SaveGame and SaveGameTo share; `inSaveFolder` picks the words of
 // the failure messages.
 bool WriteSave(const std::string &given, int version, bool keepBackup, std::string *message, uint64_t maxBytes,
@@ -184,32 +227,34 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
     if (const std::string why = NotAFileToWrite(given); !why.empty())
         return Fail(SaveTargetRefused(given, why), message);
     const std::string path = FollowedPath(given);
-    const std::string temp = path + ".tmp";
-    std::error_code ec;
-    std::filesystem::remove(BackupPath(path) + ".tmp", ec);
-    // A file being written is opened afresh: a link left in its place is
-    // not followed, and a pipe or a device there is not written into (a
-    // folder there fails to open, and says so).
-    const auto tempKind = std::filesystem::symlink_status(temp, ec);
-    if (std::filesystem::is_symlink(tempKind))
-        std::filesystem::remove(temp, ec);
-    else if (std::filesystem::exists(tempKind) && !std::filesystem::is_regular_file(tempKind) &&
-             !std::filesystem::is_directory(tempKind))
-        return Fail(SaveTargetRefused(temp, NotAFileToWrite(temp)), message);
+    if (const std::string why = save::NotASaveToReplace(path); !why.empty())
+        return Fail(SaveTargetRefused(given, why), message);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    save::ClearLeftovers(folder.empty() ? "." : folder.string(), path);
     const bool hadSave = FileExists(path);
-    // Whether the file being replaced may become the backup is found on a
-    // thread of its own while the new file is made.
-    std::future<bool> oldIsGood;
+    // A save over a read-only save stays read-only (and the like).
+    std::error_code ec;
+    const auto oldMode = hadSave ? std::filesystem::status(path, ec).permissions() : std::filesystem::perms::unknown;
+    // The new file is written under a name of this save's own: another save
+    // of the same file at the same time writes its own.
+    std::string temp;
+    errno = 0;
+    if (!save::CreatePiece(path, temp))
+        return Fail(SaveWriteFailure(errno, given, inSaveFolder, hadSave), message);
+    OldSave old;
     if (keepBackup && hadSave)
-        oldIsGood = std::async(std::launch::async, [path] { return IsGoodSave(path); });
+        old.Take(path);
     bool written = false;
     int error = 0;
     uint64_t tooBig = 0;  // the size of a file the reader would refuse
     {
         errno = 0;
         TextWriter writer(temp);
-        if (!writer.IsOpen())
-            return Fail(SaveWriteFailure(errno, given, inSaveFolder, hadSave), message);
+        if (!writer.IsOpen()) {
+            const int openError = errno;
+            std::filesystem::remove(temp, ec);
+            return Fail(SaveWriteFailure(openError, given, inSaveFolder, hadSave), message);
+        }
         save::SaveOut out(writer, version);
         const uint64_t checkBytes =
             version >= save::kCheckedLayout ? save::CheckLineText(version, std::string(16, '0')).size() : 0;
@@ -233,32 +278,64 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
     }
     if (!written) {
         std::filesystem::remove(temp, ec);
-        return Fail(SaveWriteFailure(error ? error : ENOSPC, given, inSaveFolder, hadSave), message);
+        return Fail(SaveWriteBroken(error ? error : ENOSPC, given, inSaveFolder, hadSave), message);
     }
-    // The backup is the last good save: a damaged file never replaces it.
-    if (oldIsGood.valid() && oldIsGood.get() && FileExists(path)) {
+    if (oldMode != std::filesystem::perms::unknown)
+        std::filesystem::permissions(temp, oldMode, ec);
+    // One save at a time takes the backup and the name.
+    const save::FolderLock lock(folder.string());
+    if (keepBackup) {
         std::string why;
-        if (!KeepBackup(path, why)) {
+        if (!KeepBackup(path, old, why)) {
             std::filesystem::remove(temp, ec);
             return Fail("The game could not keep a copy of the last save as " + BackupPath(path) + " (" + why +
                             "), so nothing was saved: the last save is as it was.",
                         message);
         }
     }
-    // Looked at again: something other than a file may have taken the
-    // name while the save was made, and the rename would replace it.
-    if (const std::string why = NotAFileToWrite(path); !why.empty()) {
+    old.Drop();
+    // Looked at again: something else may have taken the name while the
+    // save was made, and the rename would replace it.
+    std::string why = NotAFileToWrite(path);
+    if (why.empty())
+        why = save::NotASaveToReplace(path);
+    if (!why.empty()) {
         std::filesystem::remove(temp, ec);
         return Fail(SaveTargetRefused(given, why), message);
     }
     if (std::rename(temp.c_str(), path.c_str()) != 0) {
         error = errno;
         std::filesystem::remove(temp, ec);
-        return Fail(SaveWriteFailure(error, given, inSaveFolder, hadSave), message);
+        return Fail(SaveRenameFailure(error, given, temp, hadSave || FileExists(path)), message);
     }
     return true;
 }
 }  // namespace
+
+std::string SaveTargetProblem(const std::string &path)
+{
+    if (const std::string why = NotAFileToWrite(path); !why.empty())
+        return SaveTargetRefused(path, why);
+    const std::string followed = FollowedPath(path);
+    if (const std::string why = save::NotASaveToReplace(followed); !why.empty())
+        return SaveTargetRefused(path, why);
+    const bool hadSave = FileExists(followed);
+    const std::string backup = BackupPath(followed);
+    std::string why = NotAFileToWrite(backup);
+    if (why.empty())
+        why = save::NotASaveToReplace(backup);
+    if (!why.empty())
+        return "The game could not keep a copy of the last save as " + backup + " (" + why +
+               "), so nothing would be saved.";
+    // The folder is asked for a piece under the name the save would use.
+    std::string piece;
+    errno = 0;
+    if (!save::CreatePiece(followed, piece))
+        return SaveWriteFailure(errno, path, false, hadSave);
+    std::error_code ec;
+    std::filesystem::remove(piece, ec);
+    return "";
+}
 
 bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message,
                       uint64_t maxBytes)
@@ -289,7 +366,7 @@ bool SaveGame(const std::string &name, std::string *message)
     const std::filesystem::path saveFolder(savelocation + "Save");
     const bool swept = std::filesystem::equivalent(folder, saveFolder, ec);
     if (swept)
-        ClearLeftovers(folder.string());
+        save::ClearLeftovers(folder.string());
     // A Save folder that is missing is still the one the messages name.
     const bool inSaveFolder = swept || folder == saveFolder;
     return WriteSave(path, save::kSaveVersion, saveByDate == 0, message, kMaxSaveFileBytes, inSaveFolder);

@@ -6,19 +6,30 @@
 
 // The running game as a save file: savelocation + "Save/" + the game name
 // (made safe for a file name) + ".sav", with the date stamp when time-stamped
-// saves are on. The file is written beside the target first and renamed over
-// it once complete and on the disk; the file it replaces is kept as ".bak"
-// (not with time-stamped saves) when it is itself a whole save; a backup that
-// cannot be made stops the save. Pieces a killed save left in the folder are
-// cleared first. A save longer than the game can load back is not written,
-// nor one over what is not a file (a folder, a pipe, a device, a loop of
-// links); a link to a file is followed. A failure is shown and returned in
-// *message; the old save and the world stay as they were.
+// saves are on. The file is written beside the target under a name of this
+// save's own and renamed over it once complete and on the disk, keeping the
+// replaced file's permissions; the file it replaces is kept as ".bak" (not
+// with time-stamped saves) when it is itself a whole save, judged from the
+// file that stands there at the moment of the rename; a backup that cannot
+// be made stops the save. Two saves of one file at once each write their own
+// file and take the backup and the name one after the other. Pieces killed
+// saves left in the folder are cleared first. A save longer than the game can
+// load back is not written, nor one over what is not a file (a folder, a
+// pipe, a device, a loop of links) or over a file that is not a save of this
+// game (an empty file may be replaced); a link to a file is followed. A
+// failure is shown and returned in *message; the old save and the world stay
+// as they were.
 bool SaveGame(const std::string &name, std::string *message = nullptr);
 
 // The same to a path of the caller's choosing (kallendra-sim, tests); the
 // replaced file is kept beside it as ".bak". Its messages name the path.
 bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message = nullptr);
+
+// "" when a save to `path` (SaveGameTo with a backup) could be made as far
+// as can be told before the game is written: the target may be replaced, its
+// backup's name may be taken, and the folder takes a new file under the name
+// the save would use. Else the message the save would give.
+std::string SaveTargetProblem(const std::string &path);
 
 // The running game as the text of a save file (the world kept aside while
 // another file is read, to be put back should that file be refused).

@@ -22,42 +22,68 @@ std::string SystemWords(int error)
 }
 }  // namespace
 
-std::string SaveWriteFailure(int error, const std::string &path, bool inSaveFolder, bool hadSave)
+namespace {
+// Why a file of the caller's choosing could not be made.
+std::string ChosenFileFailureWords(int error)
 {
-    if (!inSaveFolder) {
-        std::string why;
-        switch (error) {
-        case ENAMETOOLONG:
-            why = "the file name is too long";
-            break;
-        case ENOSPC:
-        case EDQUOT:
-            why = "the disk is full";
-            break;
-        case ENOENT:
-        case ENOTDIR:
-            why = "its folder does not exist";
-            break;
-        default:
-            why = SystemWords(error);
-        }
-        return "The game could not write the save file " + path + ": " + why + ". " + WhatIsLeft(hadSave);
-    }
     switch (error) {
     case ENAMETOOLONG:
-        return "The game could not write its save file: the file name is too long for the " + SaveFolderText() +
-               ". Choose a shorter game name.";
+        return "the file name is too long";
     case ENOSPC:
     case EDQUOT:
-        return "The game could not write its save file: the disk holding the " + SaveFolderText() + " is full. " +
-               WhatIsLeft(hadSave);
+        return "the disk is full";
     case ENOENT:
     case ENOTDIR:
-        return "The game could not write a save file: the " + SaveFolderText() + " does not exist.";
+        return "its folder does not exist";
     default:
-        return "The game could not write a save file to the " + SaveFolderText() +
-               ". Check to make sure it exists and that you have permissions to write to this folder.";
+        return SystemWords(error);
     }
+}
+
+bool SaveDiskIsFull(int error) { return error == ENOSPC || error == EDQUOT; }
+
+std::string SaveDiskFullText(bool hadSave)
+{
+    return "The game could not write its save file: the disk holding the " + SaveFolderText() + " is full. " +
+           WhatIsLeft(hadSave);
+}
+}  // namespace
+
+std::string SaveWriteFailure(int error, const std::string &path, bool inSaveFolder, bool hadSave)
+{
+    if (!inSaveFolder)
+        return "The game could not write the save file " + path + ": " + ChosenFileFailureWords(error) + ". " +
+               WhatIsLeft(hadSave);
+    if (SaveDiskIsFull(error))
+        return SaveDiskFullText(hadSave);
+    const std::string text = "The game could not write a save file to the " + SaveFolderText() +
+                             ". Check to make sure it exists and that you have permissions to write to this folder.";
+    switch (error) {
+    case ENOENT:
+    case ENOTDIR:
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return text + " You should still be able to continue your game, but you will not be able to save.";
+    default:
+        return text;
+    }
+}
+
+std::string SaveWriteBroken(int error, const std::string &path, bool inSaveFolder, bool hadSave)
+{
+    if (SaveDiskIsFull(error))
+        return inSaveFolder ? SaveDiskFullText(hadSave)
+                            : "The game could not write the save file " + path + ": the disk is full. " +
+                                  WhatIsLeft(hadSave);
+    return "The game could not write the save file " + path + " to its end: " + SystemWords(error) + ". " +
+           WhatIsLeft(hadSave);
+}
+
+std::string SaveRenameFailure(int error, const std::string &path, const std::string &piece, bool hadSave)
+{
+    return "The game wrote its save to " + piece + " but could not rename it to " + path + ": " +
+           SystemWords(error) + ". " + WhatIsLeft(hadSave);
 }
 
 std::string SaveTargetRefused(const std::string &path, const std::string &why)

@@ -3,11 +3,20 @@
 #include <cstdint>
 #include <string>
 
-// A file could not be written, from the system's error number. The game's
-// own saves name its Save folder; a file of the caller's choosing
-// (kallendra-sim's --save) is named itself. `hadSave`: a last save is there
-// and stays; without one, the message does not promise it.
+// A file could not be made, from the system's error number. The game's own
+// saves name its Save folder: a folder that is missing or refuses the file
+// will not take a save later either, and the message says so. A file of the
+// caller's choosing (kallendra-sim's --save) is named itself. `hadSave`: a
+// last save is there and stays; without one, the message does not promise it.
 std::string SaveWriteFailure(int error, const std::string &path, bool inSaveFolder, bool hadSave);
+
+// The file was made but could not be written to its end (a full disk, a
+// failing drive): the part written is thrown away.
+std::string SaveWriteBroken(int error, const std::string &path, bool inSaveFolder, bool hadSave);
+
+// The whole new save could not take the file's name (`piece` is the file it
+// was written to, thrown away).
+std::string SaveRenameFailure(int error, const std::string &path, const std::string &piece, bool hadSave);
 
 // A save over what is not a file (a device, a pipe, a folder, a loop of
 // links) is refused by name; `why` completes "<path>: ...".

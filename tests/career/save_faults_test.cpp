@@ -6,7 +6,10 @@
 #include "career/save/save_io.h"
 #include "world/records/player.h"
 
+#include <csignal>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace {
 std::string ReplaceFirst(std::string text, const std::string &from, const std::string &to)
@@ -141,14 +144,24 @@ TEST_F(SaveFaults, AFailedWriteIsReportedAndKeepsTheLastSaveAndTheWorld)
     std::string before;
     ASSERT_TRUE(ReadWholeFile(path, before));
     const int day = currentDay;
-    // The temporary file cannot be made: a folder stands in its place.
-    std::filesystem::create_directories(path + ".tmp");
+    // The new file cannot be made: a file stands where the Save folder was
+    // (which is kept aside meanwhile, whoever runs the test).
+    const std::string folder = savelocation + "Save", aside = savelocation + "Save.aside";
+    std::filesystem::rename(folder, aside);
+    {
+        TextWriter w(folder);
+        w.Write("not a folder");
+    }
     Advance(1);
     frontend_.messages.clear();
     std::string message;
     EXPECT_FALSE(SaveGame(gamename, &message));
-    EXPECT_EQ(message.rfind("The game could not write a save file to the " + savelocation + "Save folder.", 0), 0u);
+    EXPECT_EQ(message, "The game could not write a save file to the " + savelocation +
+                           "Save folder. Check to make sure it exists and that you have permissions to write to this "
+                           "folder. You should still be able to continue your game, but you will not be able to save.");
     EXPECT_EQ(frontend_.messages.size(), 1u);
+    std::filesystem::remove(folder);
+    std::filesystem::rename(aside, folder);
     std::string after;
     ASSERT_TRUE(ReadWholeFile(path, after));
     EXPECT_TRUE(after == before);
@@ -157,6 +170,40 @@ TEST_F(SaveFaults, AFailedWriteIsReportedAndKeepsTheLastSaveAndTheWorld)
     savelocation = Path("nowhere") + "/";
     EXPECT_FALSE(SaveGame(gamename, &message));
     EXPECT_FALSE(DirectoryExists(Path("nowhere")));
+}
+
+// A file made but not written to its end (the system stops it part way, as
+// a full disk or a failing drive would) says so, is thrown away, and the last
+// save stays.
+TEST_F(SaveFaults, AWriteStoppedPartWayIsReportedAndKeepsTheLastSave)
+{
+    NewTinyGame();
+    ASSERT_TRUE(SaveGame(gamename));
+    const std::string path = savelocation + "Save/Tiny Career.sav";
+    std::string before;
+    ASSERT_TRUE(ReadWholeFile(path, before));
+    Advance(1);
+    // Files of this process stop at 20,000 bytes while the save is made.
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 20000;
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    frontend_.messages.clear();
+    std::string message;
+    const bool saved = SaveGame(gamename, &message);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(message, "The game could not write the save file " + path +
+                           " to its end: file too large. The last save was kept.");
+    EXPECT_EQ(frontend_.messages.size(), 1u);
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(path, after));
+    EXPECT_TRUE(after == before);
+    for (const auto &entry : std::filesystem::directory_iterator(savelocation + "Save"))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 TEST_F(SaveFaults, AGameNameNeverLeavesTheSaveFolderAndAnEmptyOneIsRefused)

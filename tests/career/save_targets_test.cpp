@@ -146,19 +146,18 @@ TEST_F(SaveTargets, ALinkToASaveIsFollowedAndStaysALink)
     EXPECT_EQ(KindAt(real + ".tmp"), fs::file_type::not_found);
 }
 
-// A pipe or a device left under the name of the file being written is not
-// written into (opening a pipe would wait for a reader for ever); a link
-// left there is replaced, not followed.
-TEST_F(SaveTargets, WhatStandsInPlaceOfTheFileBeingWrittenIsNotWrittenThrough)
+// Each save writes a file of its own beside the target: a pipe left under
+// the piece name of an earlier build is not written into (opening a pipe
+// would wait for a reader for ever), and a link left there is not followed.
+TEST_F(SaveTargets, WhatStandsUnderAnEarlierPieceNameIsNotWrittenThrough)
 {
     NewTinyGame();
     const std::string path = Path("career.sav");
     ASSERT_EQ(::mkfifo((path + ".tmp").c_str(), 0644), 0);
     std::string message;
-    EXPECT_FALSE(SaveGameTo(path, true, &message));
-    EXPECT_EQ(message, "The game could not save to " + path + ".tmp: it is a pipe, not a file. Nothing was written.");
+    ASSERT_TRUE(SaveGameTo(path, true, &message)) << message;
     EXPECT_EQ(KindAt(path + ".tmp"), fs::file_type::fifo);
-    EXPECT_EQ(KindAt(path), fs::file_type::not_found);
+    EXPECT_EQ(KindAt(path), fs::file_type::regular);
     fs::remove(path + ".tmp");
 
     const std::string elsewhere = Path("elsewhere.txt");
@@ -167,12 +166,100 @@ TEST_F(SaveTargets, WhatStandsInPlaceOfTheFileBeingWrittenIsNotWrittenThrough)
         w.Write("mine");
     }
     fs::create_symlink(elsewhere, path + ".tmp");
+    Advance(1);
     ASSERT_TRUE(SaveGameTo(path, true, &message)) << message;
-    std::string mine;
+    std::string mine, now;
     ASSERT_TRUE(ReadWholeFile(elsewhere, mine));
     EXPECT_EQ(mine, "mine");
-    EXPECT_EQ(KindAt(path + ".tmp"), fs::file_type::not_found);
-    EXPECT_EQ(KindAt(path), fs::file_type::regular);
+    ASSERT_TRUE(ReadWholeFile(path, now));
+    EXPECT_TRUE(now == SaveText());
+}
+
+// A file that is not a save is never written over, nor lost: a save to it is
+// refused by name, and it stays whole with no backup made of it. An empty
+// file holds nothing to lose and is replaced.
+TEST_F(SaveTargets, AFileThatIsNotASaveIsRefusedByNameAndKeptWhole)
+{
+    NewTinyGame();
+    const struct {
+        const char *name;
+        std::string text;
+    } files[] = {
+        {"notes.txt", "Shopping: milk, bread\n"},
+        {"notes.sav", "Shopping: milk, bread\n"},
+        {"binary.sav", std::string("\x89PNG\r\n\x1a\n\0\0", 10)},
+        {"almost.sav", "GeneralInfoX\r\n"},
+    };
+    for (const bool window : {false, true}) {
+        for (const auto &f : files) {
+            SCOPED_TRACE(std::string(f.name) + (window ? " (the game's own save)" : " (a file chosen)"));
+            const std::string stem = std::string(f.name).substr(0, std::string(f.name).find('.'));
+            gamename = stem;
+            const std::string path = window ? savelocation + "Save/" + stem + ".sav" : Path(f.name);
+            if (window && std::string(f.name).find(".sav") == std::string::npos)
+                continue;
+            {
+                TextWriter w(path);
+                w.Write(f.text);
+            }
+            frontend_.messages.clear();
+            std::string message;
+            EXPECT_FALSE(window ? SaveGame(gamename, &message) : SaveGameTo(path, true, &message));
+            EXPECT_EQ(message, "The game could not save to " + path +
+                                   ": it is not a save of this game, so it is not replaced. Nothing was written.");
+            EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
+            std::string after;
+            ASSERT_TRUE(ReadWholeFile(path, after));
+            EXPECT_TRUE(after == f.text);
+            const std::string backup = path.substr(0, path.rfind('.')) + ".bak";
+            EXPECT_EQ(KindAt(backup), fs::file_type::not_found);
+            EXPECT_EQ(KindAt(path + ".bak"), fs::file_type::not_found);
+            fs::remove(path);
+        }
+    }
+    const std::string empty = Path("empty.sav");
+    {
+        TextWriter w(empty);
+    }
+    std::string message;
+    ASSERT_TRUE(SaveGameTo(empty, true, &message)) << message;
+    std::string now;
+    ASSERT_TRUE(ReadWholeFile(empty, now));
+    EXPECT_TRUE(now == SaveText());
+    // A backup name that holds some other file is not written over either.
+    const std::string path = Path("career.sav");
+    ASSERT_TRUE(SaveGameTo(path, true, &message)) << message;
+    {
+        TextWriter w(Path("career.bak"));
+        w.Write("my own notes\n");
+    }
+    Advance(1);
+    EXPECT_FALSE(SaveGameTo(path, true, &message));
+    EXPECT_EQ(message, "The game could not keep a copy of the last save as " + Path("career.bak") +
+                           " (it is not a save of this game, so it is not replaced), so nothing was saved: the last "
+                           "save is as it was.");
+    std::string notes;
+    ASSERT_TRUE(ReadWholeFile(Path("career.bak"), notes));
+    EXPECT_EQ(notes, "my own notes\n");
+}
+
+// A save made read-only (or otherwise kept from others) stays so when the
+// game saves over it; its backup keeps the mode too.
+TEST_F(SaveTargets, ASaveOverAReadOnlySaveKeepsItsMode)
+{
+    NewTinyGame();
+    const std::string path = Path("career.sav");
+    ASSERT_TRUE(SaveGameTo(path, true));
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    Advance(1);
+    std::string message;
+    ASSERT_TRUE(SaveGameTo(path, true, &message)) << message;
+    const auto mode = fs::status(path).permissions();
+    EXPECT_EQ(mode, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(fs::status(Path("career.bak")).permissions(), fs::perms::owner_read | fs::perms::group_read);
+    std::string now;
+    ASSERT_TRUE(ReadWholeFile(path, now));
+    EXPECT_TRUE(now == SaveText());
 }
 
 TEST_F(SaveTargets, ABackupNameThatIsNotAFileStopsTheSaveAndStays)
@@ -274,7 +361,24 @@ const MessageCase kMessages[] = {
      "The game could not write its save file: the disk holding the <folder> is full. The last save was kept."},
     {"quota_first_save", EDQUOT, true, false,
      "The game could not write its save file: the disk holding the <folder> is full. Nothing was saved."},
+    // A Save folder that is missing or refuses the file will refuse the next
+    // save too; other failures to make the file may pass.
     {"denied", EACCES, true, true,
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder. You should still be able to continue your game, but you will not be "
+     "able to save."},
+    {"no_folder", ENOENT, true, false,
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder. You should still be able to continue your game, but you will not be "
+     "able to save."},
+    {"read_only_disk", EROFS, true, true,
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder. You should still be able to continue your game, but you will not be "
+     "able to save."},
+    {"name_too_long", ENAMETOOLONG, true, false,
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder."},
+    {"too_many_files", EMFILE, true, true,
      "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
      "permissions to write to this folder."},
     {"file_full_first_save", ENOSPC, false, false,
@@ -299,6 +403,26 @@ TEST(SaveMessages, SayWhatIsLeftAndNameTheFileChosen)
             ReplaceAll(ReplaceAll(c.text, "<folder>", savelocation + "Save folder"), "<file>", file);
         EXPECT_EQ(SaveWriteFailure(c.error, file, c.inSaveFolder, c.hadSave), expected);
     }
+    savelocation.clear();
+}
+
+// A file made but not written to its end, or written but not renamed, says
+// which step failed; a full disk is said as such wherever it strikes.
+TEST(SaveMessages, AWriteOrARenameThatFailsSaysWhichFailed)
+{
+    savelocation = "/home/coach/Kallendra/";
+    const std::string file = "/home/coach/Kallendra/Save/career.sav", piece = file + ".77-1.tmp";
+    EXPECT_EQ(SaveWriteBroken(EIO, file, true, true),
+              "The game could not write the save file " + file + " to its end: input/output error. The last save "
+              "was kept.");
+    EXPECT_EQ(SaveWriteBroken(ENOSPC, file, true, false),
+              "The game could not write its save file: the disk holding the /home/coach/Kallendra/Save folder is "
+              "full. Nothing was saved.");
+    EXPECT_EQ(SaveWriteBroken(ENOSPC, file, false, true),
+              "The game could not write the save file " + file + ": the disk is full. The last save was kept.");
+    EXPECT_EQ(SaveRenameFailure(EBUSY, file, piece, true),
+              "The game wrote its save to " + piece + " but could not rename it to " + file +
+                  ": device or resource busy. The last save was kept.");
     savelocation.clear();
 }
 

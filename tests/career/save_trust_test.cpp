@@ -236,14 +236,15 @@ TEST_F(SaveTrust, ALoadedGameSavesBackToItsOwnFile)
     gamename = "Kallendra";
     ASSERT_TRUE(SaveGameTo(savelocation + "Save/Career3.sav", false));
     // Another career under the game's name.
-    Write("Save/Kallendra.sav", "another career");
+    const std::string another = "GeneralInfo\r\ngamename\tanother career\r\n";
+    Write("Save/Kallendra.sav", another);
     Load(savelocation + "Save/Career3.sav");
     EXPECT_EQ(gamename, "Kallendra");
     Advance(1);
     ASSERT_TRUE(SaveGame(gamename));
     std::string other, own;
     ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Kallendra.sav", other));
-    EXPECT_EQ(other, "another career");
+    EXPECT_EQ(other, another);
     ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Career3.sav", own));
     EXPECT_TRUE(own == SaveText("probe.sav"));
     EXPECT_TRUE(FileExists(savelocation + "Save/Career3.bak"));
@@ -252,7 +253,7 @@ TEST_F(SaveTrust, ALoadedGameSavesBackToItsOwnFile)
     gamename = "Kallendra";
     ASSERT_TRUE(SaveGame(gamename));
     ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Kallendra.sav", other));
-    EXPECT_NE(other, "another career");
+    EXPECT_NE(other, another);
 }
 
 TEST_F(SaveTrust, ACareerRecordMovedToAnotherClubIsStillThePlayersAfterALoad)

@@ -1,5 +1,6 @@
 // kallendra-sim refuses, by name and before it runs, a run longer than the
-// game could save and a --save target that is not a file.
+// game could save, options that are not what they need, and a --save target
+// that is not a file, not a save, or in a folder that will not take it.
 #include "common/text.h"
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/sim_run.h"
@@ -60,6 +61,14 @@ const RunCase kRuns[] = {
      "kallendra-sim: --seasons 74 and --days 366 together run past 75 years (the save of a longer run would be "
      "more than the game can load back)"},
     {{"--threads", "99999999999999999999"}, 2, "kallendra-sim: --threads needs a whole number up to 256"},
+    {{"--seed", "7abc"}, 2, "kallendra-sim: --seed needs a whole number from 1 to 2147483646"},
+    {{"--seed", "7.9"}, 2, "kallendra-sim: --seed needs a whole number from 1 to 2147483646"},
+    {{"--seed", "-7"}, 2, "kallendra-sim: --seed needs a whole number from 1 to 2147483646"},
+    {{"--seed", "2147483647"}, 2, "kallendra-sim: --seed needs a whole number from 1 to 2147483646"},
+    {{"--club", "3xyz"}, 2, "kallendra-sim: --club needs a club's id, a whole number"},
+    {{"--club", ""}, 2, "kallendra-sim: --club needs a club's id, a whole number"},
+    {{"--load", ""}, 2, "kallendra-sim: --load needs a file name"},
+    {{"--save", ""}, 2, "kallendra-sim: --save needs a file name"},
     {{"--seasons", "75", "--seed", "0"}, 2, kTaken},
     {{"--days", "27375", "--seed", "0"}, 2, kTaken},
     {{"--seasons", "74", "--days", "365", "--seed", "0"}, 2, kTaken},
@@ -111,17 +120,56 @@ TEST_F(SimBounds, ASaveTargetThatIsNotAFileIsRefusedBeforeTheRunAndLeftAsItWas)
     }
 }
 
-// A save the program cannot write names the file it was asked for.
-TEST_F(SimBounds, AFailedSaveNamesTheFile)
+// A save the program cannot write names the file it was asked for, and is
+// found before the advance: the run stops at once, not after its seasons.
+TEST_F(SimBounds, ASaveThatCannotBeWrittenIsNamedBeforeTheRun)
 {
-    const std::string path = (folder_ / "missing" / "career.sav").string();
-    const SimRun run = RunSim({"--data", kFixtures.string(), "--scenario", "tiny", "--seed", "3", "--days", "2",
-                               "--save", path},
-                              folder_ / "out.txt");
-    ASSERT_TRUE(run.finished);
-    EXPECT_EQ(run.code, 1) << run.output;
-    EXPECT_NE(run.output.find("kallendra-sim: The game could not write the save file " + path +
-                              ": its folder does not exist. Nothing was saved.\n"),
-              std::string::npos)
-        << run.output;
+    fs::create_directories(folder_ / "locked");
+    fs::permissions(folder_ / "locked", fs::perms::owner_read | fs::perms::owner_exec);
+    // Whoever may write anywhere (root) finds the locked folder open.
+    const bool lockHolds = ::access((folder_ / "locked").c_str(), W_OK) != 0;
+    const std::string missing = (folder_ / "missing" / "career.sav").string();
+    const std::string locked = (folder_ / "locked" / "career.sav").string();
+    const std::string longName = (folder_ / (std::string(300, 'n') + ".sav")).string();
+    const std::string longFolder = (folder_ / std::string(300, 'f') / "career.sav").string();
+    const std::string notes = (folder_ / "notes.txt").string();
+    {
+        TextWriter w(notes);
+        w.Write("my notes\n");
+    }
+    struct Case {
+        std::string path;
+        std::string says;
+    };
+    std::vector<Case> cases = {
+        {missing, "The game could not write the save file " + missing + ": its folder does not exist. Nothing was "
+                  "saved."},
+        {longName, "The game could not write the save file " + longName + ": the file name is too long. Nothing "
+                   "was saved."},
+        {longFolder, "The game could not write the save file " + longFolder + ": the file name is too long. "
+                     "Nothing was saved."},
+        {notes, "The game could not save to " + notes + ": it is not a save of this game, so it is not replaced. "
+                "Nothing was written."},
+    };
+    if (lockHolds)
+        cases.push_back({locked, "The game could not write the save file " + locked + ": permission denied. Nothing "
+                                 "was saved."});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.path);
+        // A run of 75 seasons would not end within the test's patience: only
+        // a check before the advance passes.
+        const SimRun run = RunSim({"--data", kFixtures.string(), "--scenario", "tiny", "--seed", "3", "--seasons",
+                                   "75", "--save", c.path},
+                                  folder_ / "out.txt");
+        ASSERT_TRUE(run.finished);
+        EXPECT_EQ(run.code, 1) << run.output;
+        EXPECT_EQ(run.output, "kallendra-sim: " + c.says + "\n");
+    }
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile(notes, kept));
+    EXPECT_EQ(kept, "my notes\n");
+    EXPECT_FALSE(fs::exists(folder_ / "notes.bak"));
+    EXPECT_FALSE(fs::exists(folder_ / "notes.txt.bak"));
+    fs::permissions(folder_ / "locked", fs::perms::owner_all);
+    EXPECT_TRUE(fs::is_empty(folder_ / "locked"));
 }

@@ -40,20 +40,28 @@ struct Junk {
     const char *line;     // the setting as the file gives it
     const char *written;  // "key=value" as the note shows it
     const char *why;
-    int shell::StartupSettings::*size;  // the size it sets, or null for the colour
+    int shell::StartupSettings::*size;  // the size it sets, or null
+    const char *used;                   // what is used, where no size says it (null: the colour)
 };
 
 const Junk kJunk[] = {
-    {"guiw=abc", "guiw=abc", "not a whole number", &shell::StartupSettings::guiWidth},
-    {"GUIH=nan", "guih=nan", "not a whole number", &shell::StartupSettings::guiHeight},
-    {"windoww=-1280", "windoww=-1280", "outside ", &shell::StartupSettings::windowWidth},
-    {"windowh=99999999999999999999", "windowh=99999999999999999999", "outside ",
-     &shell::StartupSettings::windowHeight},
+    {"guiw=abc", "guiw=abc", "not a number", &shell::StartupSettings::guiWidth, nullptr},
+    {"GUIH=nan", "guih=nan", "not a number", &shell::StartupSettings::guiHeight, nullptr},
+    {"windoww=-1280", "windoww=-1280", "outside 1280 to 16384", &shell::StartupSettings::windowWidth, nullptr},
+    {"windowh=99999999999999999999", "windowh=99999999999999999999", "outside 720 to 16384",
+     &shell::StartupSettings::windowHeight, nullptr},
     {"windowh=-99999999999999999999", "windowh=-99999999999999999999", "outside ",
-     &shell::StartupSettings::windowHeight},
-    {"windoww=1e9", "windoww=1e9", "not a whole number", &shell::StartupSettings::windowWidth},
-    {"guiw=", "guiw=", "not a whole number", &shell::StartupSettings::guiWidth},
-    {"defaultBackgroundColour=green", "defaultBackgroundColour=green", "no colour of the form #RRGGBB", nullptr},
+     &shell::StartupSettings::windowHeight, nullptr},
+    {"windoww=1e9", "windoww=1e9", "outside ", &shell::StartupSettings::windowWidth, nullptr},
+    {"guiw=", "guiw=", "not a number", &shell::StartupSettings::guiWidth, nullptr},
+    {"guiw=5000", "guiw=5000", "outside 1280 to 4096", &shell::StartupSettings::guiWidth, nullptr},
+    {"defaultBackgroundColour=green", "defaultBackgroundColour=green", "no colour of the form #RRGGBB", nullptr,
+     nullptr},
+    // The drawing driver's switches, 0 or 1.
+    {"directx9=yes", "directx9=yes", "not a number", nullptr, "0"},
+    {"OPENGL=on", "opengl=on", "not a number", nullptr, "0"},
+    {"directx7=2", "directx7=2", "outside 0 to 1", nullptr, "1"},
+    {"directx9=-1", "directx9=-1", "outside 0 to 1", nullptr, "0"},
 };
 }  // namespace
 
@@ -61,9 +69,10 @@ TEST_F(SettingsNotTaken, EachSettingNotTakenIsNamedWithWhatIsUsedInstead)
 {
     for (const Junk &j : kJunk) {
         SCOPED_TRACE(j.line);
-        const shell::StartupSettings s = Read(std::string(j.line) + "\r\nopengl=1\r\n");
+        const bool driver = j.size == nullptr && j.used != nullptr;
+        const shell::StartupSettings s = Read(std::string(j.line) + (driver ? "\r\n" : "\r\nopengl=1\r\n"));
         ASSERT_EQ(s.notTaken.size(), 1u);
-        const std::string used = j.size ? std::to_string(s.*j.size) : s.defaultBackgroundColour;
+        const std::string used = j.size ? std::to_string(s.*j.size) : j.used ? j.used : s.defaultBackgroundColour;
         const std::string &note = s.notTaken[0];
         const std::string head = path_ + ": the setting \"" + j.written + "\" was not taken (" + j.why;
         const std::string tail = "); " + used + " is used instead.";
@@ -91,4 +100,60 @@ TEST_F(SettingsNotTaken, AFileOfGoodOrMissingSettingsSaysNothing)
     EXPECT_TRUE(Read("").notTaken.empty());
     fs::remove(path_);
     EXPECT_TRUE(shell::ReadStartupSettings(path_, {}, "/docs").notTaken.empty());
+}
+
+// The file is read once and no further than a settings file can reach: a
+// file of millions of lines starts as fast as a short one, uses what its
+// first lines say and is named with the bound.
+TEST_F(SettingsNotTaken, AFileLongerThanAnySettingsFileIsReadOnlyToTheBound)
+{
+    std::string text = "guiw=1600\r\nwindoww=1920\r\n";
+    text.append(size_t{2} << 20, '\n');
+    text += "guih=1200\r\n";
+    const shell::StartupSettings s = Read(text);
+    EXPECT_EQ(s.guiWidth, 1600);
+    EXPECT_EQ(s.windowWidth, 1920);
+    EXPECT_EQ(s.guiHeight, 720);  // past the bound: as if left out
+    ASSERT_EQ(s.notTaken.size(), 1u);
+    EXPECT_EQ(s.notTaken[0], path_ + ": the file is larger than 64 KB, more than any settings file; only its "
+                                     "first 64 KB were read.");
+}
+
+// A save location that is no folder, or one that cannot be made, is named
+// with the folder used instead; one that can be made is made, with its
+// Settings and Save folders, and says nothing.
+TEST_F(SettingsNotTaken, ASaveLocationThatIsNoFolderIsNamedAndTheDefaultUsed)
+{
+    const std::string docs = (dir_ / "docs").string();
+    const std::string file = (dir_ / "a file").string();
+    {
+        std::ofstream out(file);
+        out << "not a folder";
+    }
+    struct Case {
+        std::string location, why;
+    };
+    const Case cases[] = {
+        {file, "it is not a folder"},
+        {file + "/", "it is not a folder"},
+        {file + "/below", "no folder there, and none could be made"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.location);
+        shell::StartupSettings s = Read("savelocation=" + c.location + "\r\n");
+        shell::SettleSaveLocation(s, path_, docs);
+        EXPECT_EQ(s.savelocation, docs + "/Kallendra/");
+        ASSERT_EQ(s.notTaken.size(), 1u);
+        EXPECT_EQ(s.notTaken[0], path_ + ": the setting \"savelocation=" + c.location + "\" was not taken (" + c.why +
+                                     "); " + docs + "/Kallendra/ is used instead.");
+        EXPECT_TRUE(fs::is_directory(docs + "/Kallendra/Save"));
+        EXPECT_TRUE(fs::is_directory(docs + "/Kallendra/Settings"));
+    }
+    const std::string made = (dir_ / "new" / "saves").string();
+    shell::StartupSettings s = Read("savelocation=" + made + "\r\n");
+    shell::SettleSaveLocation(s, path_, docs);
+    EXPECT_EQ(s.savelocation, made + "/");
+    EXPECT_TRUE(s.notTaken.empty());
+    EXPECT_TRUE(fs::is_directory(made + "/Save"));
+    EXPECT_TRUE(fs::is_directory(made + "/Settings"));
 }

@@ -62,29 +62,31 @@ TEST_F(SettingsFile, KeysMatchWithoutCaseAndValuesKeepTheirCase)
     EXPECT_EQ(shell::LoadVariable(path, "SAVELOCATION"), " /Home/Me/My Games ");
 }
 
-TEST_F(SettingsFile, SizesMissingBrokenOrOutOfRangeGiveTheDefaults)
+TEST_F(SettingsFile, SizesAreClampedToTheirRangeAndAMissingKeyGivesItsLeast)
 {
-    // A file the program never wrote must not give a window the menu does
-    // not fit in: each size falls back to 1280 x 960 on its own.
+    // Interface 1280-4096 x 720-4096, window 1280-16384 x 720-16384: a
+    // number is read in decimal (its whole part taken) and clamped, junk
+    // reads as 0 and so as the least, and so does a key left out.
     struct Case {
         std::string text;
         int guiW, guiH, windowW, windowH;
     };
     const Case cases[] = {
-        {"guiwidth=2000\r\nwindoww=wide\r\n", 1280, 960, 1280, 960},  // "dth=2000" is no number
-        {"opengl=1\r\n", 1280, 960, 1280, 960},                        // every size key missing
-        {"guiw=600\r\nguih=480\r\nwindoww=600\r\nwindowh=480\r\n", 1280, 960, 1280, 960},
-        {"guiw=1280\r\nguih=719\r\nwindoww=1279\r\nwindowh=720\r\n", 1280, 960, 1280, 720},
-        {"guiw=4097\r\nguih=4096\r\nwindoww=16385\r\nwindowh=-960\r\n", 1280, 4096, 1280, 960},
+        {"guiwidth=2000\r\nwindoww=wide\r\n", 1280, 720, 1280, 720},  // "dth=2000" is no number
+        {"opengl=1\r\n", 1280, 720, 1280, 720},                        // every size key missing
+        {"guiw=600\r\nguih=480\r\nwindoww=600\r\nwindowh=480\r\n", 1280, 720, 1280, 720},
+        {"guiw=1280\r\nguih=719\r\nwindoww=1279\r\nwindowh=720\r\n", 1280, 720, 1280, 720},
+        {"guiw=4097\r\nguih=4096\r\nwindoww=16385\r\nwindowh=-960\r\n", 4096, 4096, 16384, 720},
         // An interface larger than its window is taken as it stands (it is
         // drawn shrunk into the window).
-        {"GUIW=4096\r\nGUIH=4096\r\n", 4096, 4096, 1280, 960},
+        {"GUIW=4096\r\nGUIH=4096\r\n", 4096, 4096, 1280, 720},
         {"guiw=1920\r\nguih=1440\r\nwindoww=1280\r\nwindowh=960\r\n", 1920, 1440, 1280, 960},
         {"guiw=1600\r\nguih=1200\r\nwindoww=1280\r\nwindowh=960\r\n", 1600, 1200, 1280, 960},
-        {"guiw=1280.5\r\nguih=1e3\r\nwindoww= 1920 \r\nwindowh=1440x\r\n", 1280, 960, 1920, 960},
+        {"guiw=1280.5\r\nguih=1e3\r\nwindoww= 1920 \r\nwindowh=1440x\r\n", 1280, 1000, 1920, 1440},
+        {"guiw=1919.99\r\nguih=1e10\r\nwindoww=1e-3\r\nwindowh=959.5\r\n", 1919, 4096, 1280, 959},
         {"guiw=1280\r\nguih=768\r\nwindoww=1280\r\nwindowh=768\r\n", 1280, 768, 1280, 768},
-        {"windowh=nan\r\nwindoww=-nan\r\nguiw=inf\r\nguih=-infinity\r\n", 1280, 960, 1280, 960},
-        {"guiw=0x500\r\nguih=+960\r\nwindoww=9999999\r\nwindowh=00960\r\n", 1280, 960, 1280, 960},
+        {"windowh=nan\r\nwindoww=-nan\r\nguiw=inf\r\nguih=-infinity\r\n", 4096, 720, 1280, 720},
+        {"guiw=0x500\r\nguih=+960\r\nwindoww=9999999\r\nwindowh=00960\r\n", 1280, 960, 16384, 960},
     };
     for (const Case &c : cases) {
         Write(c.text);
@@ -255,7 +257,9 @@ TEST_F(SettingsFile, AWindowLargerThanTheDisplayBecomesTheLargestOfferedSizeThat
         {"windoww=16384\r\nwindowh=16384\r\n", {}, 16384, 16384, 1280, 960},  // no display known
     };
     for (const Case &c : cases) {
-        Write(c.text);
+        // The interface as the program writes it, and "" the window of a
+        // file without sizes (1280 x 960).
+        Write("guiw=1280\r\nguih=960\r\n" + (c.text.empty() ? "windoww=1280\r\nwindowh=960\r\n" : c.text));
         const auto s = shell::ReadStartupSettings(path, {}, "/docs", c.usable);
         EXPECT_EQ(s.windowWidth, c.windowW) << c.text << " on " << c.usable.w << "x" << c.usable.h;
         EXPECT_EQ(s.windowHeight, c.windowH) << c.text << " on " << c.usable.w << "x" << c.usable.h;

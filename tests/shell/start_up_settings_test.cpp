@@ -9,7 +9,7 @@ TEST_F(ShellTest, SettingsNotTakenAreNamedOnStandardErrorAtStartUp)
     ::testing::internal::CaptureStderr();
     Start();
     const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(said.find(SettingsPath() + ": the setting \"guiw=nan\" was not taken (not a whole number); " +
+    EXPECT_NE(said.find(SettingsPath() + ": the setting \"guiw=nan\" was not taken (not a number); " +
                         std::to_string(guiWidth) + " is used instead.\n"),
               std::string::npos)
         << said;

@@ -80,9 +80,9 @@ TEST_F(ShellTest, ATallestModeBelow960SetsTheInterfaceHeight)
     EXPECT_EQ(shell::Gadget("pnlMainMenu")->y, 900 - 375);
     shell.ShutDown();
 
-    // The default window is taller than that display: the largest offered
-    // size that fits, with an interface of its height.
-    WriteSettings("");
+    // The default window (no settings file) is taller than that display:
+    // the largest offered size that fits, with an interface of its height.
+    std::filesystem::remove(SettingsPath());
     Start();
     EXPECT_EQ(windowWidth, 1280);
     EXPECT_EQ(windowHeight, 768);

@@ -149,4 +149,56 @@ TEST_F(SaveWindowTest, ADamagedSaveIsRefusedWithAMessageAndTheMenuStays)
     Shot("good_save_loaded");
 }
 
+// A Save folder that is gone is said in the game's words and the career goes
+// on; a file of the player's under the save's name is not written over; a
+// save whose scenario folder is gone says so when it loads.
+TEST_F(SaveWindowTest, ASaveTheFolderWillNotTakeIsSaidAndTheCareerGoesOn)
+{
+    StartCareer("Window Folder");
+    if (HasFatalFailure()) return;
+    platform::SetMessageBoxHeadless(true);
+    const fs::path folder = fs::path(savelocation) / "Save", aside = fs::path(savelocation) / "Save.aside";
+    fs::rename(folder, aside);
+    testing::internal::CaptureStderr();
+    Click("btnMainSave");
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("The game could not write a save file to the " + savelocation +
+                        "Save folder. Check to make sure it exists and that you have permissions to write to this "
+                        "folder. You should still be able to continue your game, but you will not be able to save."),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_FALSE(fs::exists(folder));
+    Shot("save_folder_gone");
+    fs::rename(aside, folder);
+
+    {
+        std::ofstream out(SavePath("Window Folder.sav"), std::ios::binary);
+        out << "my notes\n";
+    }
+    testing::internal::CaptureStderr();
+    Click("btnMainSave");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Window Folder.sav: it is not a save of this game, so it is not replaced. Nothing was written."),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(Bytes(SavePath("Window Folder.sav")), "my notes\n");
+    EXPECT_FALSE(fs::exists(SavePath("Window Folder.bak")));
+    fs::remove(SavePath("Window Folder.sav"));
+
+    loaddirectory = "gone";  // as a save made beside another data folder
+    Click("btnMainExit");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+    Click("btnLoadGame");
+    testing::internal::CaptureStderr();
+    OpenOnLoadScreen("Window Folder.sav");
+    said = testing::internal::GetCapturedStderr();
+    if (HasFatalFailure()) return;
+    EXPECT_NE(said.find("The scenario folder of this game, GameMedia/Data/gone, does not exist"), std::string::npos)
+        << said;
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(gamename, "Window Folder");
+    Shot("scenario_folder_gone");
+}
+
 }  // namespace

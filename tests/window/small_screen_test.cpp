@@ -47,7 +47,11 @@ protected:
     }
     void Start(const std::string &settings)
     {
-        std::ofstream(dir / "Settings" / "Settings.txt", std::ios::binary) << settings;
+        // "" is no settings file at all: the default 1280 x 960.
+        if (settings.empty())
+            fs::remove(dir / "Settings" / "Settings.txt");
+        else
+            std::ofstream(dir / "Settings" / "Settings.txt", std::ios::binary) << settings;
         shell::ShellOptions options;
         options.settingsPath = (dir / "Settings" / "Settings.txt").string();
         options.documentsFolder = (dir / "Documents").string();
@@ -125,11 +129,13 @@ TEST_F(SmallScreenTest, TheWindowIsTheLargestOfferedSizeOnTheScreenWithTheMenuWh
     struct Case {
         const char *name;
         const char *settings;
+        size_t first;  // the offered size asked for
     };
     const Case cases[] = {
-        {"defaults", ""},
-        {"corrupt", "guiw=600\r\nguih=480\r\nwindoww=600\r\nwindowh=zzz\r\n"},
-        {"too_large", "guiw=1280\r\nguih=960\r\nwindoww=2560\r\nwindowh=1920\r\n"},
+        {"defaults", "", 2},  // 1280 x 960
+        // Clamped to the least of each range: 1280 x 720.
+        {"corrupt", "guiw=600\r\nguih=480\r\nwindoww=600\r\nwindowh=zzz\r\n", 4},
+        {"too_large", "guiw=1280\r\nguih=960\r\nwindoww=2560\r\nwindowh=1920\r\n", 0},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
@@ -152,7 +158,7 @@ TEST_F(SmallScreenTest, TheWindowIsTheLargestOfferedSizeOnTheScreenWithTheMenuWh
         EXPECT_LE(y + h, usable.y + usable.h);
         // The size asked for when it fits, else the largest offered size that
         // fits; on a screen smaller than all of them, as large as it allows.
-        const size_t first = std::string(c.name) == "too_large" ? 0 : 2;  // 2560 x 1920 or 1280 x 960
+        const size_t first = c.first;
         const Offered *fit = nullptr;
         for (size_t i = first; i < std::size(kOffered) && !fit; ++i)
             if (kOffered[i].w <= usable.w && kOffered[i].h <= usable.h)
