@@ -4,6 +4,7 @@
 
 #include "common/load_warnings.h"
 
+#include "match/awards/stats_news.h"
 #include "match/engine/engine.h"
 #include "season/calendar/advance.h"
 #include "season/calendar/day_matches.h"
@@ -63,6 +64,8 @@ void ClearAllData()
     const int speed = TEngine::gamespeed;  // the user's choice, not world data
     ForgetMatchesPlayedAhead();
     ClearRunningMatch();
+    // What the old world's statistics and awards announced.
+    ClearStatsNews();
     ForgetStoppedDay();
     TEngine::gamespeed = speed;
     World::FreeAll();

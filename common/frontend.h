@@ -70,8 +70,9 @@ public:
 
     // --- the match engine. A headless run does nothing here and never waits:
     // a pause or the pacing of a watched match exists only on screen.
-    // One frame at a quarter start, or every 1,000 ticks while the advance's
-    // Pause button is hot.
+    // One frame of a watched or simulated match, presented on the vertical
+    // blank: at a quarter start, or every 1,000 ticks of a simulated match
+    // while the advance's Pause button is hot.
     virtual void PumpMatchFrame() {}
     // A watched match starts: the live screen is set up for it.
     virtual void SetupMatchScreen(TEngine * /*game*/) {}
@@ -109,10 +110,6 @@ public:
     // Continue, Save, Exit, Load and the new-game actions wait until it ends
     // (see common/long_operation.h, which the shell asks before acting).
     virtual void LongOperationChanged(bool /*running*/) {}
-    // A frame inside a simulated match (a quarter start, or every 1,000 ticks
-    // while Pause is hot): dispatch, draw and present at once, never waiting
-    // for the vertical blank.
-    virtual void PumpFrameNoVsync() {}
 
     // --- news pop-ups, the new game and the user's coach
     // The main menu's Coach button shows as the chosen one.

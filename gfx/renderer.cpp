@@ -113,7 +113,6 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const WindowOptions &options, std
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     r->software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    r->vsync_ = options.vsync && SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     r->SetVirtualResolution(options.guiWidth, options.guiHeight);
     g_current = r.get();
     return r;
@@ -245,17 +244,6 @@ void Renderer::Present()
 {
     SDL_RenderPresent(renderer_);
     drawCalls_ = 0;
-}
-
-void Renderer::PresentNoVsync()
-{
-    if (!vsync_ || !window_) {
-        Present();
-        return;
-    }
-    SDL_RenderSetVSync(renderer_, 0);
-    Present();
-    SDL_RenderSetVSync(renderer_, 1);
 }
 
 // --- clip stack

@@ -83,9 +83,6 @@ public:
     void Clear();
     // Shows the frame (on the vertical blank when the window has it).
     void Present();
-    // Shows the frame at once, without waiting for the vertical blank (frames
-    // inside a simulated match, which must not slow it down).
-    void PresentNoVsync();
 
     // --- primitives, in the current colour and alpha
     void FillRect(int x, int y, int w, int h);
@@ -154,7 +151,6 @@ private:
     FontPtr font_;
     std::vector<Rect> clips_;
     bool software_ = false;
-    bool vsync_ = false;  // the window presents on the vertical blank
     uint64_t drawCalls_ = 0;
 };
 

@@ -150,8 +150,6 @@ void ShellFrontend::RefreshAfterLoad()
 }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 
-void ShellFrontend::PumpFrameNoVsync() { shell_.PumpFrameNoVsync(); }
-
 void ShellFrontend::ShowMatchPreview()
 {
     shell::Hide("pnlMain");

@@ -51,7 +51,6 @@ public:
     void ShowMatchPreview() override;
     void UpdateMatchPreview() override;
     void PumpMatchFrame() override;
-    void PumpFrameNoVsync() override;
     void SetupMatchScreen(TEngine *game) override;
     void RefreshMatchTick(TEngine *game) override;
     void WaitMatchTick(int gamespeedMs) override;

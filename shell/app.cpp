@@ -242,14 +242,6 @@ void Shell::PumpGUI()
     Draw(false);
 }
 
-void Shell::PumpFrameNoVsync()
-{
-    PollInput();
-    ProcessGUIEvents();
-    GUI.Refresh();
-    renderer_->PresentNoVsync();
-}
-
 void Shell::PumpLoadProgress(int value, const std::string &text)
 {
     if (auto *bar = GadgetAs<ifsoGUI_ProgressBar>("prgLoadGame"))

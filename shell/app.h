@@ -53,9 +53,6 @@ public:
     void PumpGUI();
     void PumpLoadProgress(int value, const std::string &text);
     void PumpSkillProgress(int value);
-    // The frame inside a simulated match: dispatch, draw and present at once,
-    // never waiting for the vertical blank or sleeping.
-    void PumpFrameNoVsync();
     // Between two passes of the frame loop: while nothing is queued, waits
     // for the next input event (or at most IdleWaitMs) instead of drawing
     // the same frame again. Input wakes it at once.

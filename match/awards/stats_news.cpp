@@ -5,13 +5,16 @@
 #include "world/records/team.h"
 
 namespace {
-std::vector<StatsNewsItem> pending;
+std::deque<StatsNewsItem> kept;
 }
 
 void CreateStatsNews(const std::string &headline, const std::string &body, int league, int club, int club2,
                      int coach, int popup)
 {
-    pending.push_back({headline, body, league, club, club2, coach, popup});
+    // A career writes news for as long as it runs: the copies stop at the latest few.
+    if (kept.size() >= kStatsNewsKept)
+        kept.pop_front();
+    kept.push_back({headline, body, league, club, club2, coach, popup});
     TNews::CreateNews(headline, body, league, club, club2, coach, popup);
 }
 
@@ -22,6 +25,6 @@ void NewsToHeadCoaches(const TLeague *league, const std::string &headline, const
             CreateStatsNews(headline, body, -1, -1, -1, club->headcoach->id, 1);
 }
 
-std::vector<StatsNewsItem> &StatsNewsItems() { return pending; }
+const std::deque<StatsNewsItem> &StatsNewsItems() { return kept; }
 
-void ClearStatsNews() { pending.clear(); }
+void ClearStatsNews() { kept.clear(); }

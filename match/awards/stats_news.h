@@ -4,8 +4,11 @@
 // Every item goes out through TNews::CreateNews. A copy of each, with all of
 // its arguments, is kept in the order written, so what the statistics said can
 // be read back without the inbox's rules (pop-ups carry no flag in TNews).
+// The copies belong to the world that made them (a new or loaded world starts
+// with none) and only the latest kStatsNewsKept are kept.
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 class TLeague;
 
@@ -19,11 +22,14 @@ struct StatsNewsItem {
     int popup = 0;
 };
 
+inline constexpr size_t kStatsNewsKept = 256;
+
 void CreateStatsNews(const std::string &headline, const std::string &body, int league, int club, int club2,
                      int coach, int popup);
 // One copy for every human-controlled club of the league that has a head
 // coach, addressed to that coach, with league and clubs -1 (pop-up items).
 void NewsToHeadCoaches(const TLeague *league, const std::string &headline, const std::string &body);
 
-std::vector<StatsNewsItem> &StatsNewsItems();
+// Oldest first.
+const std::deque<StatsNewsItem> &StatsNewsItems();
 void ClearStatsNews();

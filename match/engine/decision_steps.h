@@ -68,13 +68,15 @@ KALLENDRA_INLINE void GoToBall(TMatchPlayer *p, int32_t state, TMatchPlayer *car
     }
 }
 
-// Within 2 m of the ball: the side's crumber slot, won by crumbing skill.
+// Within 2 m of the ball: the side's crumber slot, won by crumbing skill. A
+// held slot is contested on every claim, the holder's own included: he then
+// draws against himself and, beaten, stands off while he keeps the slot.
 inline void ClaimCrumb(TMatchPlayer *p)
 {
     TMatchPlayer *&holder = TMatchPlayer::crumber[Side(p)];
     if (!holder) {
         holder = p;
-    } else if (holder != p && Rand(0, holder->crumbing + p->crumbing) < p->crumbing) {
+    } else if (Rand(0, holder->crumbing + p->crumbing) < p->crumbing) {
         holder->decision = MatchDecision::StandOff;
         holder->decisiontime = 2;
         holder = p;

@@ -55,9 +55,8 @@ void InjuryNews(const TMatchPlayer &mp, const std::string &injury, int32_t days)
                             -1, -1, -1, coach);
         });
     } else {
-        // "1 week", not "1 weeks": eight to thirteen days are one whole week.
-        const int weeks = days / 7;
-        const std::string W = std::to_string(weeks) + (weeks == 1 ? " week" : " weeks");
+        // Whole weeks, and always "weeks": eight to thirteen days read "out 1 weeks".
+        const std::string W = std::to_string(days / 7) + " weeks";
         const int leagueId = club->GetLeagueId();
         ChangeWorld([=] {
             TPlayerLog::CreateLog(pl, "Suffers " + I + " injury, out " + W + ".", date);

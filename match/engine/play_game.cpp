@@ -69,8 +69,9 @@ void Tick(TEngine &g)
     if (g.showgame == 1) {
         FE().RefreshMatchTick(&g);
         FE().WaitMatchTick(TEngine::gamespeed);
-    } else if (!matchRun.detached && pauseButtonHot == 1 && g.quartertime % 1000 == 0 && g.gamestate != GameState::Centersquareunto) {
-        FE().PumpFrameNoVsync();
+    } else if (!matchRun.detached && pauseButtonHot == 1 && g.quartertime % 1000 == 0 &&
+               g.gamestate != GameState::Centersquareunto) {
+        FE().PumpMatchFrame();
     }
 }
 
@@ -89,10 +90,10 @@ void PlayQuarters(TEngine &g)
     while (g.gameover != 1) {
         if (g.quarter >= 1 && g.quarter <= 3)
             g.StoreQuarterScores(g.quarter - 1);
-        if (g.showgame == 1)
+        // Watched or simulated, a frame on the vertical blank; a match played
+        // ahead on another thread has no screen to draw.
+        if (!matchRun.detached)
             FE().PumpMatchFrame();
-        else if (!matchRun.detached)
-            FE().PumpFrameNoVsync();
         ++g.quarter;
         g.interval = 1;
         g.quartertime = QuarterTicks(g.hometeam);
@@ -222,7 +223,17 @@ std::unique_ptr<RunningMatch> PlayParkedMatch(const MatchFixture &f, MatchSeeds 
     SeedRand(seeds.rand);
     SeedCRand(seeds.crand);
     matchRun.detached = true;
-    PlayToFinalSiren(f, 0);
+    try {
+        PlayToFinalSiren(f, 0);
+    } catch (...) {
+        // The thread gets its own match and generators back; the failed one goes.
+        RunningMatch failed;
+        SwapRunningMatch(failed);
+        SwapRunningMatch(own);
+        SeedRand(randBefore);
+        SeedCRand(crandBefore);
+        throw;
+    }
     auto played = std::make_unique<RunningMatch>();
     played->randState = GetRandState();
     played->crandState = GetCRandState();
@@ -247,6 +258,7 @@ std::array<int32_t, 18> ApplyParkedMatch(std::unique_ptr<RunningMatch> parked)
     matchRoster.clear();
     FinishMatch(g);
     g.UndoTactics();
+    pauseButtonHot = 0;
     SeedRand(randBefore);
     SeedCRand(crandBefore);
     return g.ResultValues();

@@ -22,12 +22,13 @@ void TEngine::DoRuck(TMatchPlayer *home, TMatchPlayer *away)
         winner = home ? home : away;
     }
 
+    // The ball is in the air whether or not anybody got a hand to it.
+    gamestate = GameState::HitOutInFlight;
     std::vector<TMatchPlayer *> near;
     if (winner) {
         winner->AddHitout();
         if (TCommentary::Wanted())
             TCommentary::AddCommentary(winner->lastname + " wins the ruck", Side(winner));
-        gamestate = GameState::HitOutInFlight;
         for (TMatchPlayer *p : TMatchPlayer::list)
             if (Side(p) == Side(winner) && WholeDistanceToBall(p) <= 19)
                 near.push_back(p);
@@ -41,9 +42,7 @@ void TEngine::DoRuck(TMatchPlayer *home, TMatchPlayer *away)
     } else {
         ball->UpdatePositionRandom(4, 14);
     }
-    // With no ruck on either side nobody wins: no hit-out is credited and the
-    // ball spills loose where the umpire put it up.
-    if (!winner)
-        gamestate = GameState::Ballonground;
+    // With no ruck on either side nobody wins and no hit-out is credited: the
+    // ball takes the random bounce above and comes down as any hit-out does.
     playerwithball = nullptr;
 }

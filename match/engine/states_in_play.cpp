@@ -61,6 +61,19 @@ void StateBallonground(TEngine &g)
     g.UpdateGameBox(40, 0, 0, 0);
 }
 
+// In open play the box trails the carrier (the sign is the set-ups' reversed);
+// with the ball free of hands (a tackle that ends in a ball-up or spills it,
+// a disposal) it sits on the ball.
+namespace {
+void PossessionBox(TEngine &g)
+{
+    if (TEngine::playerwithball)
+        BoxWithCarrier(g, -35, 0);
+    else
+        g.UpdateGameBox(40, 0, 0, 0);
+}
+}
+
 void StateBallpossessed(TEngine &g)
 {
     ClockRuns(g);
@@ -87,7 +100,7 @@ void StateBallpossessed(TEngine &g)
     if (TMatchPlayer *t = TMatchPlayer::tackler; t && Side(t) != side) {
         TMatchPlayer::tackler = nullptr;
         if (t->AttemptTackle(c, TEngine::timewithball < 4 ? 1 : 0) != 0) {
-            BoxWithCarrier(g, -35, 0);
+            PossessionBox(g);
             return;
         }
     }
@@ -100,11 +113,7 @@ void StateBallpossessed(TEngine &g)
         else
             carrier->decisiontime -= 1;
     }
-    // In open play the box trails the carrier (the sign is the set-ups' reversed).
-    if (TEngine::playerwithball)
-        BoxWithCarrier(g, -35, 0);
-    else
-        g.UpdateGameBox(40, 0, 0, 0);
+    PossessionBox(g);
 }
 
 void StateFreekick(TEngine &g)

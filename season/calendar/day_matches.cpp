@@ -22,8 +22,31 @@ struct MatchAhead {
     MatchFixture args;
     MatchSeeds seeds;
     std::unique_ptr<RunningMatch> played;  // none: plays when applied
+    // A match that has started has changed its clubs' tactics as it went;
+    // they are put back after the final siren, so one dropped before it is
+    // applied puts back those it started from.
+    bool started = false;
+    std::array<int, 10> tactics[2] = {};
 };
 std::vector<MatchAhead> ahead;
+
+void NoteTactics(MatchAhead &m)
+{
+    m.tactics[0] = m.args.home->tacticvalues;
+    m.tactics[1] = m.args.away->tacticvalues;
+    m.started = true;
+}
+
+void DropMatchesAhead()
+{
+    for (MatchAhead &m : ahead) {
+        if (!m.started)
+            continue;
+        m.args.home->tacticvalues = m.tactics[0];
+        m.args.away->tacticvalues = m.tactics[1];
+    }
+    ahead.clear();
+}
 
 // A side that would be picked again at the bounce (too few selected) changes
 // its club's list, which only the main thread may do.
@@ -81,8 +104,10 @@ void PlayTodaysMatchesAhead()
     }
     std::vector<MatchAhead *> jobs;
     for (MatchAhead &m : ahead)
-        if (SidePicked(m.fixture->hometeam) && SidePicked(m.fixture->awayteam))
+        if (SidePicked(m.fixture->hometeam) && SidePicked(m.fixture->awayteam)) {
+            NoteTactics(m);
             jobs.push_back(&m);
+        }
     const auto started = std::chrono::steady_clock::now();
     try {
         PlayAll(jobs);
@@ -100,8 +125,10 @@ bool ApplyMatchPlayedAhead(const TFixture &fixture, std::array<int, 18> &result)
         return false;
     const auto started = std::chrono::steady_clock::now();
     std::unique_ptr<RunningMatch> played = std::move(it->played);
-    if (!played)
+    if (!played) {
+        NoteTactics(*it);
         played = PlayParkedMatch(it->args, it->seeds);
+    }
     const auto r = ApplyParkedMatch(std::move(played));
     ahead.erase(it);
     std::copy(r.begin(), r.end(), result.begin());
@@ -109,4 +136,4 @@ bool ApplyMatchPlayedAhead(const TFixture &fixture, std::array<int, 18> &result)
     return true;
 }
 
-void ForgetMatchesPlayedAhead() { ahead.clear(); }
+void ForgetMatchesPlayedAhead() { DropMatchesAhead(); }

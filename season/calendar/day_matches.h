@@ -20,5 +20,7 @@ void PlayTodaysMatchesAhead();
 // Applies the fixture's match played ahead (or plays it now with the
 // generators it was given); false when it has none.
 bool ApplyMatchPlayedAhead(const TFixture &fixture, std::array<int, 18> &result);
-// Forgets what was played ahead and not applied (end of the walk, new world).
+// Forgets what was played ahead and not applied (end of the walk, new world,
+// a failure): the clubs of a match that had started get back the tactics it
+// started from, as its final siren would have given them.
 void ForgetMatchesPlayedAhead();

@@ -1,4 +1,6 @@
 // The contests' thresholds, with the generators scripted.
+#include <cmath>
+
 #include "match/engine/game_state.h"
 #include "match/logs/commentary.h"
 #include "match/players/match_decision.h"
@@ -33,16 +35,32 @@ TEST_F(PlayTest, RuckRollAtTheHomeRucksReachWinsForHomeOneMoreForAway)
     }
 }
 
-TEST_F(PlayTest, RuckWithoutRucksCreditsNobodyAndSpillsTheBall)
+TEST_F(PlayTest, RuckWithoutRucksCreditsNobodyAndTheBallFliesOffAsAHitOut)
 {
     TEngine *g = SetUpRunningMatch();
     g->homeruck = g->awayruck = nullptr;
+    TEngine::playerwithball = Slot(7, 0);
     const int commentaryBefore = static_cast<int>(TCommentary::list.Count());
+    const float x = TEngine::ball->x, y = TEngine::ball->y;
     g->DoRuck(nullptr, nullptr);
     for (TMatchPlayer *p : TMatchPlayer::list)
         EXPECT_EQ(p->stats_hitouts, 0);
     EXPECT_EQ(g->stats_hitouts[0] + g->stats_hitouts[1], 0);
     EXPECT_EQ(static_cast<int>(TCommentary::list.Count()), commentaryBefore);
+    EXPECT_EQ(g->gamestate, GameState::HitOutInFlight);
+    EXPECT_EQ(TEngine::playerwithball, nullptr);
+    // The random bounce of an untargeted hit-out: 4 to 14 m across.
+    const float across = std::fabs(TEngine::ball->x_dest - x);
+    EXPECT_GE(across, 4.0f);
+    EXPECT_LE(across, 14.0f);
+    EXPECT_LE(std::fabs(TEngine::ball->y_dest - y), 8.0f);
+
+    // It comes down like any hit-out and is loose where it lands.
+    ClearAround(TEngine::ball->x, TEngine::ball->y);
+    TMatchPlayer::lastkicked = nullptr;
+    int ticks = 0;
+    while (g->gamestate == GameState::HitOutInFlight && ticks++ < 200)
+        HandleGameState(*g);
     EXPECT_EQ(g->gamestate, GameState::Ballonground);
     EXPECT_EQ(TEngine::playerwithball, nullptr);
 }
@@ -279,15 +297,17 @@ TEST_F(PlayTest, AnInjuryToABodyPartOutsideTheTableWearsNothing)
     EXPECT_EQ((*TNews::list.begin())->news, pl->lastname + " injured, out 4 weeks");
 }
 
-TEST_F(PlayTest, AnInjuryOfOneWholeWeekSaysWeekInTheSingular)
+TEST_F(PlayTest, AnInjuryOfEightDaysOrMoreCountsWholeWeeksAlwaysInWeeks)
 {
+    // Eight to thirteen days are one whole week, and the texts still say "weeks".
     struct Case {
         int days;
         const char *out;
     };
     SetUpRunningMatch();
     int slot = 4;
-    for (const Case &c : {Case{10, "out 1 week"}, Case{13, "out 1 week"}, Case{14, "out 2 weeks"}}) {
+    for (const Case &c : {Case{8, "out 1 weeks"}, Case{10, "out 1 weeks"}, Case{13, "out 1 weeks"},
+                          Case{14, "out 2 weeks"}}) {
         const std::string days = std::to_string(c.days);
         TInjury::LoadTable(ParseTable("name\tshort\tmin\tmax\tingame\tseverity\tbodypart\tm\tf\n"
                                       "odd tear\ttear\t" + days + "\t" + days + "\t1\t3\t9\t10\t10\n",
@@ -308,5 +328,54 @@ TEST_F(PlayTest, AnInjuryOfOneWholeWeekSaysWeekInTheSingular)
             if (l->player == pl) log = l;
         ASSERT_NE(log, nullptr);
         EXPECT_EQ(log->news, "Suffers odd tear injury, " + std::string(c.out) + ".") << c.days;
+    }
+}
+
+TEST_F(PlayTest, AClaimOnAHeldCrumberSlotIsDrawnForEvenByItsOwnHolder)
+{
+    struct Case {
+        const char *name;
+        int holder;  // -1 none, 0 the claimant himself, 1 a team-mate
+        std::initializer_list<int> rand;
+        bool claimantHolds;
+        int standsOff;  // -1 nobody, 0 the claimant, 1 the team-mate
+    };
+    // Crumbing 30 each: the draw runs 0 to 60 and the claimant wins below 30.
+    const Case cases[] = {
+        {"an empty slot is taken without a draw", -1, {}, true, -1},
+        {"a team-mate beaten stands off", 1, {29}, true, 1},
+        {"a team-mate who holds on keeps it", 1, {30}, false, -1},
+        {"the holder beaten by himself stands off and keeps it", 0, {29}, true, 0},
+        {"the holder who beats himself goes on", 0, {30}, true, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEngine *g = SetUpRunningMatch();
+        const float bx = TEngine::ball->x, by = TEngine::ball->y;
+        ClearAround(bx, by);
+        TMatchPlayer *p = Slot(9, 0);
+        TMatchPlayer *mate = Slot(10, 0);
+        PlaceAt(p, bx + 1, by);
+        PlaceAt(mate, bx, by + 1);
+        p->crumbing = mate->crumbing = 30;
+        p->decision = MatchDecision::Crumber;
+        mate->decision = MatchDecision::Crumber;
+        TMatchPlayer::crumber[0] = c.holder < 0 ? nullptr : c.holder == 0 ? p : mate;
+        for (int v : std::vector<int>(c.rand))
+            ScriptRand({v});
+        p->Decide(GameState::Ballonground, nullptr, 0);
+        EXPECT_EQ(ScriptedRandLeft(), 0u) << "one draw for a held slot, none for an empty one";
+        ClearRandScripts();
+        EXPECT_EQ(TMatchPlayer::crumber[0], c.claimantHolds ? p : mate);
+        for (int who = 0; who < 2; ++who) {
+            const TMatchPlayer *m = who == 0 ? p : mate;
+            if (who == c.standsOff) {
+                EXPECT_EQ(m->decision, MatchDecision::StandOff) << who;
+                EXPECT_EQ(m->decisiontime, 2) << who;
+            } else {
+                EXPECT_EQ(m->decision, MatchDecision::Crumber) << who;
+            }
+        }
+        (void)g;
     }
 }

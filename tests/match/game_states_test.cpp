@@ -154,3 +154,53 @@ TEST_F(PlayTest, EachStateLeavesTheSetUpAndLiveFlagsForTheNextTick)
         ClearRandScripts();
     }
 }
+
+TEST_F(PlayTest, ATackleInPossessionLeavesTheBoxOnTheBallOrTrailingTheNewCarrier)
+{
+    struct Case {
+        const char *name;
+        int timewithball;
+        std::initializer_list<int> rand;
+        int state;
+        bool tacklerHasIt;
+    };
+    // Attempted, not avoided, no injury; then the tackle's own draws (the
+    // tackler's and carrier's holds, no free kick, the outcome).
+    const Case cases[] = {
+        {"ball-up in the first ticks", 0, {0, 0, 100}, GameState::Balluprunto, false},
+        {"a crunching tackle spills it", 10, {0, 0, 100, 10}, GameState::Ballonground, false},
+        {"held: the tackler takes it", 10, {0, 0, 100, 3, 50}, GameState::Freekickrunto, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TEngine *g = SetUpRunningMatch();
+        TMatchPlayer *carrier = Slot(7, 0);
+        TMatchPlayer *t = Slot(7, 1);
+        // Away from the centre, so that a box on the ball differs from the last one.
+        PlaceAt(carrier, 40, 60);
+        PlaceAt(t, 41, 60);
+        TEngine::ball->x = TEngine::ball->x_dest = 40;
+        TEngine::ball->y = TEngine::ball->y_dest = 60;
+        t->tackling = 100;
+        carrier->tackling_avoidance = 0;
+        TEngine::playerwithball = carrier;
+        TEngine::timewithball = c.timewithball;
+        TMatchPlayer::tackler = t;
+        g->gamestate = GameState::Ballpossessed;
+        g->box_xmin = g->box_xmax = g->box_ymin = g->box_ymax = -1000;
+        ScriptCRand({0, 0, 0, 0});
+        for (int v : std::vector<int>(c.rand))
+            ScriptRand({v});
+        HandleGameState(*g);
+        ClearRandScripts();
+        ASSERT_EQ(g->gamestate, c.state);
+        ASSERT_EQ(TEngine::playerwithball, c.tacklerHasIt ? t : nullptr);
+        const int32_t box[4] = {g->box_xmin, g->box_xmax, g->box_ymin, g->box_ymax};
+        // Free of hands it sits on the ball; held, it trails the away carrier.
+        g->UpdateGameBox(40, c.tacklerHasIt ? -35 : 0, 0, 0);
+        EXPECT_EQ(box[0], g->box_xmin);
+        EXPECT_EQ(box[1], g->box_xmax);
+        EXPECT_EQ(box[2], g->box_ymin);
+        EXPECT_EQ(box[3], g->box_ymax);
+    }
+}

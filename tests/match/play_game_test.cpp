@@ -7,6 +7,7 @@
 #include "match/engine/match_result.h"
 #include "match/logs/commentary.h"
 #include "match/logs/movement_log.h"
+#include "match/engine/running_match.h"
 #include "tests/match/play_fixture.h"
 
 namespace {
@@ -152,33 +153,57 @@ namespace {
 class FrameCountingFrontend : public Frontend {
 public:
     int busyChanges = 0;
-    int framesWithoutVsync = 0;
+    int matchFrames = 0;
+    int otherFrames = 0;
     bool saveAllowedDuringMatch = true;
     bool pauseAllowedDuringMatch = false;
     void LongOperationChanged(bool) override { ++busyChanges; }
-    void PumpFrameNoVsync() override
+    void PumpGUI() override { ++otherFrames; }
+    // The match's frame, presented on the vertical blank.
+    void PumpMatchFrame() override
     {
-        ++framesWithoutVsync;
+        ++matchFrames;
         saveAllowedDuringMatch = saveAllowedDuringMatch && MayActNow(UserAction::Save);
         pauseAllowedDuringMatch = MayActNow(UserAction::Pause) && MayActNow(UserAction::MatchControl);
     }
 };
 }
 
-TEST_F(PlayTest, ASimulatedMatchIsABusyOperationWithFramesThatDoNotWait)
+TEST_F(PlayTest, ASimulatedMatchIsABusyOperationWithItsFramesOnTheVerticalBlank)
 {
     FrameCountingFrontend fe;
     SetFrontend(&fe);
+    pauseButtonHot = 0;
+    Play(11);
+    EXPECT_EQ(fe.matchFrames, 5) << "a frame at the start of each quarter and of the one never played";
+    for (TPlayer *p : TPlayer::list)
+        p->form = 0;
+    fe.matchFrames = 0;
+    fe.busyChanges = 0;
     pauseButtonHot = 1;
     Play(11);
     SetFrontend(nullptr);
-    EXPECT_GE(fe.framesWithoutVsync, 4) << "a frame at every quarter start, more while Pause is hot";
+    // A quarter of 2,400 ticks passes 2,000 and 1,000 on its way down.
+    EXPECT_GT(fe.matchFrames, 5) << "more while Pause is hot";
+    EXPECT_EQ(fe.otherFrames, 0);
     EXPECT_FALSE(fe.saveAllowedDuringMatch);
     EXPECT_TRUE(fe.pauseAllowedDuringMatch);
     EXPECT_EQ(fe.busyChanges, 2);
     EXPECT_FALSE(LongOperationRunning());
     EXPECT_TRUE(MayActNow(UserAction::Save));
     EXPECT_EQ(pauseButtonHot, 0);
+}
+
+TEST_F(PlayTest, AMatchPlayedAheadAndAppliedLetsGoOfThePauseButtonAndTheTactics)
+{
+    const auto homeBefore = home->tacticvalues, awayBefore = away->tacticvalues;
+    pauseButtonHot = 1;
+    auto parked = PlayParkedMatch({home, away, 0, 0, 0, 1, 0, 20, "Round 1"}, {9, 9});
+    EXPECT_EQ(pauseButtonHot, 1) << "a match played apart touches no screen state";
+    ApplyParkedMatch(std::move(parked));
+    EXPECT_EQ(pauseButtonHot, 0);
+    EXPECT_EQ(home->tacticvalues, homeBefore);
+    EXPECT_EQ(away->tacticvalues, awayBefore);
 }
 
 TEST_F(PlayTest, AShortComputerSideIsReselectedLeavingNoStaleLinks)

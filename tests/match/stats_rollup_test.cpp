@@ -3,6 +3,7 @@
 #include "stats_fixture.h"
 
 #include "match/stats/stats_index.h"
+#include "world/records/news.h"
 
 namespace {
 
@@ -359,4 +360,17 @@ TEST_F(RollupTest, IndexSeesRecordsMadeElsewhereAndInANewWorld)
     EXPECT_EQ(FindCareerStats(q, 3), nullptr);
 }
 
+}
+
+TEST_F(RollupTest, TheCopiesOfAnnouncedNewsKeepOnlyTheLatestOnes)
+{
+    const size_t inboxBefore = TNews::list.Count();
+    const size_t written = kStatsNewsKept + 5;
+    for (size_t i = 0; i < written; ++i)
+        CreateStatsNews("Item " + std::to_string(i), "body", 1, 10, -1, -1, 0);
+    // The inbox has every item; the copies stop at the latest ones, oldest first.
+    EXPECT_EQ(TNews::list.Count(), inboxBefore + written);
+    ASSERT_EQ(StatsNewsItems().size(), kStatsNewsKept);
+    EXPECT_EQ(StatsNewsItems().front().headline, "Item 5");
+    EXPECT_EQ(StatsNewsItems().back().headline, "Item " + std::to_string(written - 1));
 }

@@ -2,7 +2,9 @@
 // whatever the number of threads.
 #include "season_world_support.h"
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "common/random.h"
 #include "season/calendar/day_matches.h"
@@ -12,6 +14,7 @@
 #include "world/records/player.h"
 #include "world/records/player_log.h"
 #include "world/records/season_stats.h"
+#include "world/records/team.h"
 #include "world/records/tribunal.h"
 
 namespace {
@@ -84,6 +87,40 @@ protected:
         return Fingerprint();
     }
 };
+
+TEST_F(ThreadedDaysTest, MatchesPlayedAheadAndDroppedLeaveTheClubsTacticsAsTheyWere)
+{
+    SetDataRoot(root_.string());
+    matchThreads = 2;
+    StartNewGame(0);
+    HeadlessRun run;
+    auto tactics = [] {
+        std::vector<std::array<int, 10>> all;
+        for (const TTeam *t : TTeam::list)
+            all.push_back(t->tacticvalues);
+        return all;
+    };
+    auto matchesToday = [] {
+        int n = 0;
+        for (const TFixture *f : TFixture::list)
+            n += f->year == currentYear && f->week == currentDay && f->finished == 0 && f->isDeleted == 0;
+        return n;
+    };
+    // Match days until one whose computer-run clubs change their tactics during play.
+    bool changed = false;
+    for (int day = 0; day < 200 && !changed; ++day) {
+        if (matchesToday() > 0) {
+            const auto before = tactics();
+            PlayTodaysMatchesAhead();
+            changed = tactics() != before;
+            // Dropped before they are applied, as when the day's walk stops.
+            ForgetMatchesPlayedAhead();
+            EXPECT_EQ(tactics(), before) << "day " << currentDay;
+        }
+        ASSERT_TRUE(run.AdvanceDays(1));
+    }
+    EXPECT_TRUE(changed) << "no match day moved a club's tactics: the case shows nothing";
+}
 
 TEST_F(ThreadedDaysTest, TheSameSeedGivesTheSameWorldWithOneTwoOrEightThreads)
 {
