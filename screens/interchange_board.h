@@ -1,7 +1,7 @@
 #pragma once
 // Where the live match's interchange slots go on a page of a given height:
 // the standard sheet (slots 100 high, rows 105 apart) where the page holds
-// it, else the same sheet drawn shorter so that all six lines of the field
+// it (as the 960-line interface does), else the same sheet drawn shorter so that all six lines of the field
 // and the four bench slots stay on the page, where a press reaches them.
 namespace shell {
 

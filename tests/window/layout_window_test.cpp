@@ -215,7 +215,7 @@ TEST_F(LayoutWindowTest, EverySlotOfTheInterchangePageCanBePressedAndThePitchKee
     EXPECT_EQ(pitch->h, guiHeight - 20);
     if (guiHeight >= 960) {
         // The page holds the standard sheet: nothing moves.
-        EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 0)->y, 10);
+        EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 0)->y, 10) << "page " << shell::Gadget("pgMatchInterchange")->h;
         EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 3 * 17)->y, 535);
         EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 3 * 21)->y, 430);
         EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 0)->h, 100);
@@ -225,6 +225,8 @@ TEST_F(LayoutWindowTest, EverySlotOfTheInterchangePageCanBePressedAndThePitchKee
     PlayWatching([&] {
         const TEngine *g = TEngine::game;
         if (!g || g->quartertime <= 0 || step == kDone) return;
+        // The user holds the match while pressing the slots.
+        TEngine::gamepaused = 1;
         // The markers of the players on the ground lie on the picture.
         int px, py;
         pitch->AbsoluteRect(px, py);
