@@ -13,7 +13,7 @@ constexpr uint32_t kStatsList = kNoFocusFrame | kPlainList | kHeaders;
 
 const GadgetRow kRows[] = {
     // kind        name                      parent         x    y    w        h        caption flags
-    {Kind::Panel,  "pnlBoxScore",            nullptr,       10,  180, W(-24),  H(-188), "",     kTinted | kAlpha08 | kHidden},
+    {Kind::Panel,  "pnlBoxScore",            nullptr,       10,  180, W(-24),  H(-188), "",     kHidden},
     {Kind::MCList, "mclBoxScoreScore",       "pnlBoxScore", 10,  10,  340,     48,      "",     kNoFocusFrame | kNoBars},
     {Kind::Column, "0",                      "mclBoxScoreScore", 0, 0, 80,     0,       "Team"},
     {Kind::Column, "2",                      "mclBoxScoreScore", 0, 0, 50,     0,       "Q1"},

@@ -80,7 +80,7 @@ Flow ExpiringClicked(const ifsoGUI_Event &e)
     if (e.y == kHeaderRow) {
         SortAndRefresh(ExpiringHeaderCode(e.x));
     } else if (e.y >= 0 && (e.x == 1 || e.x == 8)) {
-        OpenClickedPlayer(e.gadget, e.y, kExpiringList);
+        OpenClickedPlayer(e.gadget, e.y, kExpiringList, MenuImage::Plain);
         if (e.x == 8)
             if (auto *tabs = GadgetAs<ifsoGUI_Tabber>("tabPlayer")) tabs->SetCurrentTab(kContractPage);
     }
@@ -94,7 +94,7 @@ Flow RookiesClicked(const ifsoGUI_Event &e)
     if (e.y == kHeaderRow)
         SortAndRefresh(RookiesHeaderCode(e.x));
     else if (e.y >= 0 && e.x == 1)
-        OpenClickedPlayer(e.gadget, e.y, kRookieList);
+        OpenClickedPlayer(e.gadget, e.y, kRookieList, MenuImage::Plain);
     return Flow::Next;
 }
 
@@ -111,9 +111,10 @@ Flow ZonedClicked(const ifsoGUI_Event &e)
     }
     if (e.x != kSignColumn)
         return Flow::Next;
-    // A full list is no error to report: the row simply stays until a place is free.
+    // A club without a league or with a full list signs no one and says
+    // nothing: the row simply stays until a place is free.
     const TLeague *league = activeUserTeam->league;
-    if (league && activeUserTeam->players >= league->playersonteam)
+    if (!league || activeUserTeam->players >= league->playersonteam)
         return Flow::EndPass;
     if (const std::string why = SignZonedPlayer(activeUserTeam, p); !why.empty())
         platform::ShowMessageBox("Zoned player", why);
@@ -301,7 +302,9 @@ std::span<const Handler> CoachListHandlers() { return kHandlers; }
 std::string ZonedSigningRefusal(const TTeam *club, const TPlayer *player)
 {
     const TLeague *league = club ? club->league : nullptr;
-    if (!league || !player || player->zoneteamid != club->id)
+    if (!league)
+        return "Your club plays in no league: it has no list to sign a zoned player onto.";
+    if (!player || player->zoneteamid != club->id)
         return "This player is not zoned to your club.";
     if (club->players >= league->playersonteam)
         return "Your list is full: delist a player before signing a zoned player.";

@@ -7,7 +7,6 @@
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "views/contract_offer.h"
-#include "views/player_page.h"
 
 namespace shell {
 
@@ -54,8 +53,7 @@ Flow OfferClicked(const ifsoGUI_Event &e)
         if (auto *line = GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")) line->SetValue(refused);
         return Flow::Next;
     }
-    // The page now tells of the offer he is considering; the rows are put away.
-    UpdatePlayerContractInfo();
+    PutAwayOfferRows();
     return Flow::Next;
 }
 

@@ -207,10 +207,8 @@ const Handler kHandlers[] = {
          if (!Clicked(e)) return Flow::Next;
          TLeague *league = SelectedListLeague();
          if (!league) league = displayedLeague;
-         if (!DeleteCustomLeague(league)) {
-             SetProblem("The only top-level league stays.");
-             return Flow::Next;
-         }
+         // The only top-level league is kept without a word.
+         if (!DeleteCustomLeague(league)) return Flow::Next;
          SetProblem({});
          // The list is refilled: a deleted league must not stay selectable.
          UpdateCustomLeagueList();

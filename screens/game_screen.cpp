@@ -21,7 +21,7 @@ constexpr uint32_t kList = kNoFocusFrame | kNoBorder;
 
 const GadgetRow kRows[] = {
     // kind          name                      parent              x        y    w        h        caption                     flags
-    {Kind::Panel,    "pnlGame",                nullptr,            10,      180, W(-24),  H(-188), "",                         kTinted | kAlpha08 | kHidden},
+    {Kind::Panel,    "pnlGame",                nullptr,            10,      180, W(-24),  H(-188), "",                         kAlpha08 | kHidden},
     {Kind::Tabber,   "tabGame",                "pnlGame",          10,      10,  W(-44),  H(-208), "",                         kNoFocusFrame | kNoBorder},
     {Kind::TabPage,  "pageGameJobs",           "tabGame",          0,       0,   0,       0,       "Jobs"},
     {Kind::TabPage,  "pageGameCoaches",        "tabGame",          0,       0,   0,       0,       "Coaches"},

@@ -97,7 +97,7 @@ Flow StatsListClicked(const ifsoGUI_Event &e)
         return Flow::Next;
     }
     if (column == 1)
-        OpenPlayerPage(RowId(e.gadget, row));
+        OpenPlayerPage(RowId(e.gadget, row), MenuImage::Plain);
     return Flow::Next;
 }
 

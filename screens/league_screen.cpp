@@ -94,7 +94,7 @@ const GadgetRow kRows[] = {
 
     {Kind::Combo,       "cmbLeagueStatsYear",          "pgLeagueStats",      10,   6,       140,     24,      "",                    0, nullptr, nullptr, nullptr, nullptr, 20},
     {Kind::MCList,      "mclLeagueStats",              "pgLeagueStats",      10,   38,      W(-64),  H(-288), "",                    kList | kWhiteList | kHeaders, nullptr, nullptr, nullptr, &fontExpressway14B},
-    {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "#",                   kCentre},
+    {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       24,      0,       "#",                   kCentre},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       160,     0,       "Player"},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Team",                kCentre},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Pos",                 kCentre},

@@ -7,11 +7,13 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/list_columns.h"
+#include "screens/interchange_board.h"
 #include "screens/live_match_actions.h"
 #include "screens/screen.h"
 #include "shell/shell_state.h"
 #include "views/heat_map.h"
 
+#include <algorithm>
 #include <string>
 
 namespace shell {
@@ -135,34 +137,53 @@ void BuildMarkers(ifsoGUI_Base *right)
 }
 
 // One panel per selection slot, laid out like a team sheet: the field slots
-// in three columns, the bench in a fourth.
+// in three columns, the bench in a fourth. A short interface gets a shorter
+// sheet (InterchangeBoardFor): every slot stays on the page.
 void BuildInterchangePage(ifsoGUI_Base *page)
 {
+    const InterchangeBoardGeometry b = InterchangeBoardFor(page->h);
     for (int slot = 0; slot < 22; ++slot) {
         const int px = slot < 18 ? 90 * (slot % 3) : 270;
-        const int py = slot < 18 ? 105 * (slot / 3) + 10 : 105 * (slot - 17) + 10;
+        const int py = b.firstRowY + b.rowPitch * (slot < 18 ? slot / 3 : slot - 17);
         const std::string id = std::to_string(slot);
-        auto *panel = Add(page, ifsoGUI_Panel::Create(px, py, 80, 100, "pnlPlayerInterchange"));
+        auto *panel = Add(page, ifsoGUI_Panel::Create(px, py, 80, b.slotH, "pnlPlayerInterchange"));
         panel->SetGadgetAlpha(0.2f);
         panel->SetProperty("playerid", id);
-        auto *jumper = Add(panel, ifsoGUI_ImageButton::Create(0, 0, 50, 70, "pnlPlayerInterchange"));
+        auto *jumper = Add(panel, ifsoGUI_ImageButton::Create(0, 0, 50, b.jumperH, "pnlPlayerInterchange"));
         jumper->SetEnabled(0);
         jumper->SetProperty("playerid", id);
-        auto *number = Add(panel, ifsoGUI_Label::Create(5, 7, 40, 40, "pnlPlayerInterchange"));
+        auto *number =
+            Add(panel, ifsoGUI_Label::Create(5, std::min(7, b.jumperH - 40), 40, 40, "pnlPlayerInterchange"));
         number->SetFont(fontNumbers24);
         number->SetTextColor(255, 255, 255);
         number->SetDrawBackground(0);
         number->SetAlignment(ifsoGUI_Label::Centre);
         number->SetProperty("playerid", id);
-        auto *skill = Add(panel, ifsoGUI_Label::Create(50, 0, 30, 30, "lblPlayerInterchangeSkill"));
+        auto *skill = Add(panel, ifsoGUI_Label::Create(50, 0, 30, b.statH, "lblPlayerInterchangeSkill"));
         skill->SetTextColor(255, 255, 255);
         skill->SetAlignment(ifsoGUI_Label::Centre);
-        auto *fatigue = Add(panel, ifsoGUI_Label::Create(50, 30, 30, 30, "lblPlayerInterchangeFatigue"));
+        auto *fatigue = Add(panel, ifsoGUI_Label::Create(50, b.statH, 30, b.statH, "lblPlayerInterchangeFatigue"));
         fatigue->SetAlignment(ifsoGUI_Label::Centre);
-        auto *name = Add(panel, ifsoGUI_Label::Create(0, 70, 80, 30, "lblPlayerInterchange"));
+        auto *name = Add(panel, ifsoGUI_Label::Create(0, b.jumperH, 80, b.slotH - b.jumperH, "lblPlayerInterchange"));
         if (slot < 18) name->SetGadgetColor(200, 200, 255);
         else name->SetGadgetColor(220, 220, 255);
         name->SetAlignment(ifsoGUI_Label::Centre);
+    }
+}
+
+// On an interface shorter than 960 lines the pitch keeps its shape: the
+// picture is made as high as the panel instead of being squeezed into it,
+// and the players' markers follow (their scale is read from its size).
+void FitPitchToPanel()
+{
+    const int h = guiHeight - 22;
+    if (!imgPitchSource || !imgPitch || h >= imgPitch->Height()) return;
+    // As the start-up scaling does: 938 high gives 794 wide.
+    const int w = static_cast<int>(static_cast<float>(h) * 0.84667f);
+    imgPitch = gfx::ResizeImage(imgPitchSource, w, h);
+    if (auto *pitch = GadgetAs<ifsoGUI_ImageButton>("btnPitchImage")) {
+        pitch->SetImages(imgPitch);
+        pitch->SetSize(w + 2, guiHeight - 20);
     }
 }
 
@@ -188,6 +209,7 @@ void AfterBuild()
     }
     if (ifsoGUI_Base *page = Gadget("pgMatchInterchange"))
         BuildInterchangePage(page);
+    FitPitchToPanel();
     if (ifsoGUI_Base *right = Gadget("pnlMatchRight")) {
         right->SetGadgetAlpha(0.0f);
         // The heat map lies on the pitch, under the markers and the views.

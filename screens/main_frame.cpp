@@ -29,8 +29,7 @@ const GadgetRow kRows[] = {
     {Kind::ImageButton, "btnLogoImage",       "pnlMain", W(-636),   0,   450,     160, "",                 kPicture,                          &imgDefaultBanner},
     {Kind::Combo,       "cmbLeague",          "pnlMain", 250,       10,  250,     24,  "",                 0, nullptr, nullptr, nullptr, nullptr, 24},
     {Kind::Combo,       "cmbTeams",           "pnlMain", 250,       50,  250,     24,  "",                 0, nullptr, nullptr, nullptr, nullptr, 24},
-    // Right of the save and exit icons: at x 160 it covered the end of the game's title.
-    {Kind::ImageButton, "btnMainTeamLogo",    "pnlMain", 552,       10,  80,      80,  "",                 kDisabled},
+    {Kind::ImageButton, "btnMainTeamLogo",    "pnlMain", 160,       10,  80,      80,  "",                 kDisabled},
     {Kind::ImageButton, "btnGame",            "pnlMain", 160,       100, 125,     50,  "Game",             0,                                 &imgMenuGame},
     {Kind::ImageButton, "btnLeague",          "pnlMain", 285,       100, 125,     50,  "League",           0,                                 &imgMenuLeague},
     {Kind::ImageButton, "btnTeam",            "pnlMain", 410,       100, 125,     50,  "Team",             0,                                 &imgMenuTeam},
@@ -39,7 +38,8 @@ const GadgetRow kRows[] = {
     {Kind::ImageButton, "btnMainSave",        "pnlMain", 505,       10,  40,      40,  "",                 0,                                 &imgIconSave},
     {Kind::ProgressBar, "prgSkill",           "pnlMain", 545,       10,  200,     20,  "",                 kDisabled | kHidden},
     {Kind::ImageButton, "btnMainExit",        "pnlMain", 505,       50,  40,      40,  "",                 0,                                 &imgIconExit},
-    // The header and the date stay in the banner's top strip, above its title.
+    // The header and the date stay in the banner's top strip: at y 10 and 40
+    // the date's white text ran into the white title of the banner picture.
     {Kind::Label,       "lblYourTeamInfo",    "pnlMain", W(-576),   4,   390,     24,  "Kallendra 2020",   kWhiteLabel | kRight},
     {Kind::Label,       "lblYourTeamInfo",    "pnlMain", W(-436),   26,  250,     24,  "",                 kWhiteLabel | kRight},
     {Kind::Combo,       "cmbYourActiveTeam",  "pnlMain", W(-476),   70,  290,     24,  "",                 kHidden, nullptr, nullptr, nullptr, nullptr, 24},

@@ -132,22 +132,22 @@ void ShowCoachScreen()
         Hide("pnlCoachUnemployed");
 }
 
-void OpenPlayerPage(int playerId)
+void OpenPlayerPage(int playerId, MenuImage menu)
 {
     TPlayer *player = TPlayer::FindById(playerId);
     if (!player) return;
     HideAllPanels();
-    HighlightMenu(Menu::Player);
+    if (menu == MenuImage::Highlight) HighlightMenu(Menu::Player);
     activePlayer = player;
     Show("pnlPlayer");
     UpdatePlayerInfoPanel();
 }
 
-bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode)
+bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode, MenuImage menu)
 {
     if (!FindClickedPlayer(list, row, listCode)) return false;
     HideAllPanels();
-    HighlightMenu(Menu::Player);
+    if (menu == MenuImage::Highlight) HighlightMenu(Menu::Player);
     Show("pnlPlayer");
     UpdatePlayerInfoPanel();
     return true;

@@ -31,12 +31,16 @@ void RefreshPickersAndHeader();
 void OnLeagueSelected();
 void OnTeamSelected();
 void ShowTrophyPanel();
+// Whether opening a player highlights the Player menu button: most lists
+// do; the expiring-contract, rookie and statistics lists leave every menu
+// button plain.
+enum class MenuImage { Highlight, Plain };
 // The player page of a player (by id); nothing for an id no player has.
-void OpenPlayerPage(int playerId);
+void OpenPlayerPage(int playerId, MenuImage menu = MenuImage::Highlight);
 // The player a list row showed, on the player screen, his list the set the
 // up and down buttons step through (codes of views/player_navigation.h).
 // Nothing for a row that showed no player.
-bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode);
+bool OpenClickedPlayer(const ifsoGUI_Base *list, int row, int listCode, MenuImage menu = MenuImage::Highlight);
 // Back to the main menu: all panels hidden, the menu, credits and title shown.
 void ShowMainMenu();
 

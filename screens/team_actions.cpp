@@ -108,7 +108,7 @@ Flow StatsClicked(const ifsoGUI_Event &e)
         }
         UpdateTeamStats();
     } else if (e.x == 1) {
-        OpenPlayerPage(RowId(e.gadget, e.y));
+        OpenPlayerPage(RowId(e.gadget, e.y), MenuImage::Plain);
     }
     return Flow::Next;
 }

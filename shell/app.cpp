@@ -14,7 +14,6 @@
 #include "platform/sdl/display_modes.h"
 #include "platform/sdl/message_box.h"
 #include "shell/dispatch.h"
-#include "shell/escape_key.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
@@ -185,8 +184,6 @@ void Shell::HandleSdlEvent(const SDL_Event &event)
 {
     if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
         RequestClose();
-    else if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_ESCAPE && !event.key.repeat)
-        OnEscapeKey([&] { ifsoGUI_FeedSDLEvent(event); });
     else
         ifsoGUI_FeedSDLEvent(event);
 }

@@ -25,7 +25,8 @@ void AddColumnRow(ifsoGUI_MCListBox *list, const GadgetRow &row)
     list->AddColumn(row.caption, row.w.Resolve(guiWidth, guiHeight), type, row.name ? row.name : "", -1);
     const int index = static_cast<int>(list->Columns.size()) - 1;
     if (row.flags & kCentre) list->SetColumnCellAlign(index, 1);
-    if (row.y.v > 0) list->SetColumnMinMaxWidth(index, row.x.v, row.y.v);
+    if (row.y.v > 0 || row.y.from != Dim::Abs)
+        list->SetColumnMinMaxWidth(index, row.x.Resolve(guiWidth, guiHeight), row.y.Resolve(guiWidth, guiHeight));
 }
 
 }  // namespace shell

@@ -10,7 +10,8 @@ class ifsoGUI_MCListBox;
 //
 // A column row: caption is the header, w the width (W(d) for a column that
 // grows with the interface), name the text a new cell starts with; x and y,
-// when y is set, the least and greatest width the user may drag it to;
+// when y is set, the least and greatest width the user may drag it to (the
+// greatest may grow with the interface too);
 // kCentre centres the cells, kCheckColumn or kComboColumn make it editable.
 namespace shell {
 

@@ -92,8 +92,8 @@ std::string PendingOffer(const TPlayer *p, const TTeam *club)
 
 }  // namespace
 
-// The zoned players page's notice. The trade pages hold labels of
-// that name too: the trade views show those.
+// The zoned players page's notice. The trade pages hold labels of that
+// name too, which nothing shows: they stay hidden.
 static void ShowZonedNotice(bool shown)
 {
     const ifsoGUI_Base *trades = shell::Gadget("tabCoachTrades");

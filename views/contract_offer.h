@@ -7,6 +7,9 @@ inline constexpr int kSalaryRows = 9;
 
 // Rows 1 to `years` shown (label, box, step buttons), the others hidden.
 void ShowSalaryRows(int years);
+// Once an offer is sent: the years box, its caption, the offer button and
+// every row's label and box hidden; the step buttons stay as they are.
+void PutAwayOfferRows();
 // The years chosen in the years box (1 to 9).
 int SelectedContractYears();
 // The total and average of the first `years` rows, or which row holds more

@@ -207,6 +207,14 @@ void ShowSalaryRows(int years)
     }
 }
 
+void PutAwayOfferRows()
+{
+    for (const char *name : {"cmbContractYears", "lblContractYears", "btnOfferActualContract"}) shell::Hide(name);
+    // Only the rows' labels and boxes: their step buttons keep their state.
+    shell::Hide("lblContractYear");
+    shell::Hide("txtContractYear");
+}
+
 void UpdatePlayerContractInfo()
 {
     const TPlayer *p = activePlayer;

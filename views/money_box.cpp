@@ -56,20 +56,12 @@ bool ExtractNumber(std::string_view text, long long &dollars)
 
 bool ReadSalaryBox(std::string_view text, int &thousands, std::string &message)
 {
-    bool digits = false;
     for (char c : text) {
-        if (c >= '0' && c <= '9') {
-            digits = true;
-            continue;
-        }
+        if (c >= '0' && c <= '9') continue;
         if (c == ' ' || c == '\t' || c == '$' || c == ',') continue;
         // Read digit by digit, "-151000" would be an offer of $151,000.
         message = c == '-' ? "\"" + Shown(text) + "\" has a minus sign: a salary cannot be negative."
                            : "\"" + Shown(text) + "\" is not an amount of money: type whole dollars, such as $250,000.";
-        return false;
-    }
-    if (!digits) {
-        message = "The salary box is empty: type whole dollars, such as $250,000.";
         return false;
     }
     long long dollars = 0;

@@ -12,8 +12,8 @@ inline constexpr int kMaxSalaryThousands = 1'000'000;
 // when they make a number above what a salary can be (kMaxSalaryThousands
 // thousand dollars); `dollars` is then the cap plus one.
 bool ExtractNumber(std::string_view text, long long &dollars);
-// The box's salary in thousands (dollars / 1000, rounded down). The box
-// takes blanks, "$", thousands commas and digits: a minus sign, letters or
-// an empty box are refused, as is an amount beyond a salary; false then,
-// with the message to show.
+// The box's salary in thousands (dollars / 1000, rounded down); a box
+// without a digit, empty included, is 0. The box takes blanks, "$",
+// thousands commas and digits: a minus sign or letters are refused, as is
+// an amount beyond a salary; false then, with the message to show.
 bool ReadSalaryBox(std::string_view text, int &thousands, std::string &message);

@@ -4,6 +4,8 @@
 #include "coach_screen_fixture.h"
 
 #include "common/money.h"
+#include "gfx/interface_images.h"
+#include "kit/image_button.h"
 #include "kit/progress_bar.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
@@ -197,6 +199,49 @@ TEST_F(CoachListsTest, ContractsRookiesZoningAndTheOverviewFollowTheClub)
     GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("mclCoachZonedList"), ifsoGUI_EVENT_CLICK, 10, 0, 0});
     shell.RunFrames(1);
     EXPECT_NE(zoned->team, club);
+}
+
+// A player opened from the expiring-contract or rookie list leaves every
+// menu button plain (the Coach button's highlight included); from the
+// zoned list he highlights the Player button.
+TEST_F(CoachListsTest, APlayerOpenedFromTheContractAndRookieListsLeavesTheMenuButtonsPlain)
+{
+    OpenCoachScreen(5);
+    const std::vector<TPlayer *> squad = Players();
+    ASSERT_GE(squad.size(), 2u);
+    squad[0]->contract = 1;
+    squad[0]->contractextension = 0;
+    squad[1]->status = 1;  // a rookie
+    club->league->zoning = 1;
+    TPlayer *zoned = nullptr;
+    for (TPlayer *q : TPlayer::list)
+        if (q->team && q->team != club && !zoned) zoned = q;
+    ASSERT_NE(zoned, nullptr);
+    zoned->zoneteamid = club->id;
+    UpdateExpiringContracts();
+    UpdateCoachLists();
+    struct Case {
+        const char *list;
+        int column;
+        bool highlighted;
+    };
+    for (const Case &c : {Case{"mclExpiringContracts", 1, false}, Case{"mclExpiringContracts", 8, false},
+                          Case{"mclRookies", 1, false}, Case{"mclCoachZonedList", 1, true}}) {
+        const std::string what = std::string(c.list) + " column " + std::to_string(c.column);
+        shell::ShowCoachScreen();
+        ASSERT_TRUE(Shown("pnlCoach"));
+        ASSERT_GT(List(c.list)->NumRows, 0) << what;
+        const int id = shell::RowId(List(c.list), 0);
+        GUI.QueueEvent(ifsoGUI_Event{List(c.list), ifsoGUI_EVENT_CLICK, c.column, 0, 0});
+        shell.RunFrames(1);
+        ASSERT_NE(activePlayer, nullptr) << what;
+        EXPECT_EQ(activePlayer->id, id) << what;
+        EXPECT_TRUE(Shown("pnlPlayer")) << what;
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_ImageButton>("btnPlayer")->GetImage() == imgMenuPlayerSelected,
+                  c.highlighted)
+            << what;
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_ImageButton>("btnCoach")->GetImage(), imgMenuCoach) << what;
+    }
 }
 
 }  // namespace

@@ -323,10 +323,11 @@ TEST_F(CustomGameTest, LeaguesAreAddedEditedAndDeletedAndTheListFollows)
     EXPECT_EQ(ListRows(), 1);
     EXPECT_EQ(Text("cmbEditorCustomLeagueGeography"), "Australia");
 
-    // The only top-level league stays, and says why.
+    // The only top-level league stays, without a word.
     ASSERT_TRUE(ClickAndRun("btnCustomGameDeleteLeague"));
     EXPECT_EQ(TLeague::list.Count(), 1u);
-    EXPECT_FALSE(Text("lblCustomGameProblem").empty());
+    EXPECT_EQ(ClubsOf(first), 12);
+    EXPECT_TRUE(Text("lblCustomGameProblem").empty());
 
     ASSERT_TRUE(ClickAndRun("btnCustomGameAddState"));
     ASSERT_EQ(TLeague::list.Count(), 2u);

@@ -1,11 +1,11 @@
 // The start screens as a user meets them: every button reachable at every
-// interface size the program offers, Escape closing the open dialog, the
-// link buttons, and the idle wait of the frame loop.
+// interface size the program offers, Escape leaving the dialogs to their own
+// buttons, the link buttons, and the idle wait of the frame loop.
 #include "shell_fixture.h"
 
 #include "common/frontend.h"
 #include "platform/core/web.h"
-#include "shell/escape_key.h"
+#include "screens/panels.h"
 #include "shell/web_page.h"
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
@@ -63,14 +63,13 @@ protected:
             return ::testing::AssertionFailure() << name << " is covered";
         return ::testing::AssertionSuccess();
     }
+    // Escape as the window hands it to the gadgets.
     void PressEscape()
     {
-        shell::OnEscapeKey([] {
-            ifsoGUI_Input in;
-            in.kind = ifsoGUI_Input::KeyDown;
-            in.key = ifsoGUI_Key::Escape;
-            GUI.Input(in);
-        });
+        ifsoGUI_Input in;
+        in.kind = ifsoGUI_Input::KeyDown;
+        in.key = ifsoGUI_Key::Escape;
+        GUI.Input(in);
         shell.MainLoopFrame();
     }
     bool OnMainMenu() const { return Shown("pnlMainMenu") && Shown("btnMainImage") && Shown("pnlCopyright"); }
@@ -148,19 +147,20 @@ TEST_F(StartScreensTest, EveryStartButtonIsReachableAtEveryOfferedSize)
     }
 }
 
-TEST_F(StartScreensTest, EscapeClosesTheOpenDialogAsItsBackButtonDoes)
+// A dialog closes through its own buttons only: Escape leaves it open, its
+// typed name kept and nothing written.
+TEST_F(StartScreensTest, EscapeLeavesTheOpenDialogAsItIs)
 {
     struct Step {
         const char *open;  // "" for the coach panel (after Next)
         const char *dialog;
-        const char *closer;
     };
     const Step steps[] = {
-        {"btnNewGame", "pnlInitGame", "btnInitGameBack"},
-        {"", "pnlNewGame", "btnNewGameBack"},
-        {"btnNewCustomGame", "pnlCustomGame", "btnNewGameBack"},
-        {"btnResolution", "pnlNewScenario", "btnResolutionBack"},
-        {"btnLoadGame", "fileLoadGame", "fileLoadGame"},
+        {"btnNewGame", "pnlInitGame"},
+        {"", "pnlNewGame"},
+        {"btnNewCustomGame", "pnlCustomGame"},
+        {"btnResolution", "pnlNewScenario"},
+        {"btnLoadGame", "fileLoadGame"},
     };
     Start();
     for (const Step &s : steps) {
@@ -169,25 +169,23 @@ TEST_F(StartScreensTest, EscapeClosesTheOpenDialogAsItsBackButtonDoes)
         else
             ToCoachPanel();
         ASSERT_TRUE(ShownGadget(s.dialog)) << s.dialog;
-        std::string closed;
-        closed = shell::OnEscapeKey({});
-        EXPECT_EQ(closed, s.closer);
+        PressEscape();
         shell.MainLoopFrame();
-        EXPECT_FALSE(ShownGadget(s.dialog)) << s.dialog;
-        EXPECT_TRUE(OnMainMenu()) << s.dialog;
-        EXPECT_TRUE(gamename.empty()) << s.dialog;
+        EXPECT_TRUE(ShownGadget(s.dialog)) << s.dialog;
+        EXPECT_FALSE(Shown("pnlMainMenu")) << s.dialog;
         EXPECT_FALSE(shell::ProgramEnding());
+        if (!*s.open) EXPECT_EQ(gamename, "Escape Career");
+        shell::ShowMainMenu();
+        gamename.clear();
+        shell.MainLoopFrame();
     }
-    // The resolution dialog's Escape is its Back: the settings file is not written.
     EXPECT_FALSE(fs::exists(SettingsPath()));
 }
 
-TEST_F(StartScreensTest, EscapeFirstClosesAnOpenListThenTheDialog)
+TEST_F(StartScreensTest, EscapeClosesAnOpenListAndTheDialogStays)
 {
     Start();
     ASSERT_TRUE(ClickAndRun("btnNewGame"));
-    // A text box with the focus gives it up; the dialog closes all the same.
-    ASSERT_TRUE(driver->Click(shell::Gadget("txtNewGameName")));
     auto *scenarios = shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameScenario");
     ASSERT_TRUE(driver->Click(scenarios));
     shell.MainLoopFrame();
@@ -195,18 +193,20 @@ TEST_F(StartScreensTest, EscapeFirstClosesAnOpenListThenTheDialog)
     PressEscape();
     EXPECT_EQ(scenarios->Dropped, 0);
     EXPECT_TRUE(Shown("pnlInitGame"));
+    // A text box with the focus gives it up and keeps what was typed.
     ASSERT_TRUE(driver->Click(shell::Gadget("txtNewGameName")));
     driver->TypeText("Half");
     PressEscape();
-    EXPECT_FALSE(Shown("pnlInitGame"));
-    EXPECT_TRUE(OnMainMenu());
+    EXPECT_TRUE(Shown("pnlInitGame"));
+    EXPECT_FALSE(OnMainMenu());
+    EXPECT_EQ(shell::Gadget("txtNewGameName")->GetText(), "Half");
 }
 
 TEST_F(StartScreensTest, EscapeElsewhereDoesNothing)
 {
     Start();
     // The main menu: Escape neither exits nor opens anything.
-    EXPECT_EQ(shell::OnEscapeKey({}), "");
+    PressEscape();
     shell.RunFrames(2);
     EXPECT_TRUE(OnMainMenu());
     EXPECT_FALSE(shell::ProgramEnding());

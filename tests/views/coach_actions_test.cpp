@@ -334,7 +334,9 @@ TEST_F(CoachScreenTest, AZonedPlayerSignsAtAnyTimeForTheMinimumUnlessOnAnotherLi
     }
 }
 
-TEST_F(CoachScreenTest, SigningAZonedPlayerOnAFullListDoesNothingAndSaysNothing)
+// A click on "Add to Team" when the club's list is full, or when the club
+// has no league, signs no one and says nothing: the row stays.
+TEST_F(CoachScreenTest, SigningAZonedPlayerOnAFullListOrWithoutALeagueDoesNothingAndSaysNothing)
 {
     OpenCoachScreen(5);
     TLeague *league = club->league;
@@ -344,18 +346,33 @@ TEST_F(CoachScreenTest, SigningAZonedPlayerOnAFullListDoesNothingAndSaysNothing)
     ASSERT_NE(zoned, nullptr);
     zoned->SetTeam(nullptr);
     zoned->zoneteamid = club->id;
-    league->playersonteam = club->players;
-    UpdateCoachLists();
-    ASSERT_EQ(List("mclCoachZonedList")->NumRows, 1);
-    const int players = club->players;
-    testing::internal::CaptureStderr();
-    ListEvent("mclCoachZonedList", ifsoGUI_EVENT_CLICK, 10, 0);
-    shell.RunFrames(1);
-    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
-    EXPECT_EQ(zoned->team, nullptr);
-    EXPECT_EQ(zoned->zoneteamid, club->id);
-    EXPECT_EQ(club->players, players);
-    EXPECT_EQ(List("mclCoachZonedList")->NumRows, 1);
+    struct Case {
+        const char *what;
+        int spare;        // places left on the list
+        bool leagueless;  // the club leaves its league before the click
+    };
+    for (const Case &c : {Case{"a full list", 0, false}, Case{"no league", 5, true}}) {
+        club->SetLeague(league);
+        league->playersonteam = club->players + c.spare;
+        UpdateCoachLists();
+        ASSERT_EQ(List("mclCoachZonedList")->NumRows, 1) << c.what;
+        if (c.leagueless) club->SetLeague(nullptr);
+        const int players = club->players;
+        testing::internal::CaptureStderr();
+        ListEvent("mclCoachZonedList", ifsoGUI_EVENT_CLICK, 10, 0);
+        shell.RunFrames(1);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << c.what;
+        EXPECT_EQ(zoned->team, nullptr) << c.what;
+        EXPECT_EQ(zoned->zoneteamid, club->id) << c.what;
+        EXPECT_EQ(club->players, players) << c.what;
+        EXPECT_EQ(List("mclCoachZonedList")->NumRows, 1) << c.what;
+        EXPECT_FALSE(Shown("pnlPlayer")) << c.what;
+    }
+    club->SetLeague(league);
+    // Asked directly, the signing says why it cannot be made without a league.
+    club->SetLeague(nullptr);
+    EXPECT_NE(shell::ZonedSigningRefusal(club, zoned).find("no league"), std::string::npos);
+    club->SetLeague(league);
 }
 
 TEST_F(CoachScreenTest, TheCoachScreenTakesTheClubsColour)

@@ -8,6 +8,8 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "screens/panels.h"
+#include "views/contract_offer.h"
+#include "views/player_page.h"
 #include "views/view_updaters.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
@@ -101,10 +103,22 @@ TEST_F(ContractPageTest, AFreeAgentsOfferIsMadeAndAppearsInTheWorld)
     EXPECT_EQ(offer->years, 3);
     EXPECT_EQ(offer->salary, 500);
     EXPECT_EQ(offer->userOffered, 1);
+    // The offer gadgets and the rows' labels and boxes are put away; the
+    // step buttons stay as they were (rows 1 to 3 shown, the rest hidden).
+    for (const char *name : {"cmbContractYears", "lblContractYears", "btnOfferActualContract"})
+        EXPECT_FALSE(shell::Gadget(name)->Visible) << name;
+    for (int row = 1; row <= kSalaryRows; ++row) {
+        EXPECT_FALSE(RowShown(row)) << row;
+        EXPECT_FALSE(shell::Gadget("lblContractYear", row - 1)->Visible) << row;
+        for (const char *step : {"btnContractYearSubtract10000", "btnContractYearSubtract1000", "btnContractYearAdd1000",
+                                 "btnContractYearAdd10000"})
+            EXPECT_EQ(shell::Gadget(step, row - 1)->Visible == 1, row <= 3) << step << " " << row;
+    }
+    // The page, refreshed, tells of the offer he is considering.
+    UpdatePlayerContractInfo();
     EXPECT_NE(Info().find("is currently considering an offer from " + user->name + " of $500,000 a year over 3 years."),
               std::string::npos)
         << Info();
-    EXPECT_FALSE(RowShown(1));
     shell.RunFrames(2);
     std::filesystem::create_directories("screenshots");
     EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_offer_made.png", shell.Renderer().ReadPixels()));

@@ -305,7 +305,7 @@ TEST_F(PlayerScreenTest, TheEditorTakesOrReshapesNumbersAndRefusesTheRestWithAMe
         {"txtEditorPlayerSalary", 0, "abc", &TPlayer::salary, 400, 400, "is not an amount of money"},
         {"txtEditorPlayerSalary", 0, "-500000", &TPlayer::salary, 400, 400, "a salary cannot be negative"},
         {"txtEditorPlayerSalary", 0, "-$500,000", &TPlayer::salary, 400, 400, "a salary cannot be negative"},
-        {"txtEditorPlayerSalary", 0, "", &TPlayer::salary, 400, 400, "The salary box is empty"},
+        {"txtEditorPlayerSalary", 0, "", &TPlayer::salary, 400, 0, ""},
         {"txtEditorPlayerSalary", 0, "$0", &TPlayer::salary, 400, 0, ""},
         {"txtEditorPlayerSalary", 0, "$1,250,000", &TPlayer::salary, 400, 1250, ""},
         {"txtEditorPlayerSalary", 0, "999", &TPlayer::salary, 400, 0, ""},
@@ -480,7 +480,7 @@ TEST(MoneyBox, OnlyWholeDollarsAreASalary)
     const Case cases[] = {
         {"$1,234,567", true, 1234}, {" 250000 ", true, 250}, {"$0", true, 0}, {"999", true, 0},
         {"-151000", false, 0},      {"-$151,000", false, 0}, {"$15-1000", false, 0}, {"abc", false, 0},
-        {"1a2b3", false, 0},        {"1.5", false, 0},      {"", false, 0},          {" $ ", false, 0},
+        {"1a2b3", false, 0},        {"1.5", false, 0},      {"", true, 0},           {" $ ", true, 0},
         {"$1,000,000,000", true, 1000000}, {"$1,000,000,001", false, 0},
     };
     for (const Case &c : cases) {

@@ -5,10 +5,13 @@
 #include "tests/shell/shell_fixture.h"
 
 #include "gfx/image_io.h"
+#include "gfx/interface_images.h"
+#include "kit/image_button.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/list_rows.h"
 #include "screens/panels.h"
+#include "views/league_updaters.h"
 #include "views/player_lists.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"
@@ -120,6 +123,38 @@ TEST_F(TeamScreenTest, AClickOnAPlayerOpensThePlayerItShowedEvenAfterASort)
     GUI.QueueEvent(ifsoGUI_Event{list, ifsoGUI_EVENT_CLICK, 1, -1, 1});
     shell.MainLoopFrame();
     EXPECT_EQ(activePlayer, nullptr);
+}
+
+// A player opened from a statistics list leaves every menu button plain;
+// one opened from a player list highlights the Player button.
+TEST_F(TeamScreenTest, APlayerOpenedFromAStatisticsListLeavesTheMenuButtonsPlain)
+{
+    displayedLeague = displayedTeam->league;
+    UpdateLeagueStats();
+    UpdateTeamStats();
+    struct Case {
+        const char *list;
+        bool highlighted;
+    };
+    for (const Case &c : {Case{"mclTeamInfoStats", false}, Case{"mclLeagueStats", false},
+                          Case{"mclTeamPlayerListCurrent", true}}) {
+        ifsoGUI_MCListBox *list = List(c.list);
+        ASSERT_GT(list->NumRows, 0) << c.list;
+        activePlayer = nullptr;
+        GUI.QueueEvent(ifsoGUI_Event{list, ifsoGUI_EVENT_CLICK, 1, 0, 1});
+        shell.MainLoopFrame();
+        ASSERT_NE(activePlayer, nullptr) << c.list;
+        EXPECT_EQ(activePlayer->id, shell::RowId(list, 0)) << c.list;
+        EXPECT_TRUE(Shown("pnlPlayer")) << c.list;
+        const auto *player = shell::GadgetAs<ifsoGUI_ImageButton>("btnPlayer");
+        EXPECT_EQ(player->GetImage() == imgMenuPlayerSelected, c.highlighted) << c.list;
+        EXPECT_EQ(player->GetImage() == imgMenuPlayer, !c.highlighted) << c.list;
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_ImageButton>("btnTeam")->GetImage(), imgMenuTeam) << c.list;
+        EXPECT_EQ(shell::GadgetAs<ifsoGUI_ImageButton>("btnLeague")->GetImage(), imgMenuLeague) << c.list;
+        shell::HideAllPanels();
+        shell::HighlightMenu(shell::Menu::Team);
+        shell::Show("pnlTeam");
+    }
 }
 
 TEST_F(TeamScreenTest, TheCareerListsAreTheTopTenOfTheWholeRegistryInItsOrder)

@@ -52,9 +52,9 @@ TEST_F(TradeDraftTest, AClosedWindowLeavesTheBoardHiddenAndNoNotice)
     EXPECT_FALSE(notice("pgTradeOffers"));
     EXPECT_TRUE(shell::Gadget("mclTradeOffers")->Visible);
     EXPECT_TRUE(shell::Gadget("pnlInitiateTrade")->Visible);
-    // The coach screen's player search page says where players are found.
-    EXPECT_FALSE(shell::Gadget("lblPlayerSearch")->GetText().empty());
-    EXPECT_TRUE(shell::Gadget("lblPlayerSearch")->Visible);
+    // The coach screen's player search page holds nothing.
+    ASSERT_NE(shell::Gadget("pgPlayerSearch"), nullptr);
+    EXPECT_TRUE(shell::Gadget("pgPlayerSearch")->Children.empty());
 }
 
 // The middle column is W - 1060 wide: on a narrow interface it keeps a

@@ -86,11 +86,18 @@ TEST_F(ContractWindowTest, AnOfferTypedOnThePageReachesTheWorld)
     EXPECT_EQ(offer->years, 3);
     EXPECT_EQ(offer->salary, 250);
     EXPECT_EQ(offer->userOffered, 1);
+    EXPECT_FALSE(Shown("txtContractYear")) << "the rows' boxes are put away once the offer is made";
+    EXPECT_FALSE(Shown("lblContractYear"));
+    EXPECT_FALSE(Shown("btnOfferActualContract"));
+    EXPECT_TRUE(Shown("btnContractYearAdd1000")) << "the step buttons stay as they were";
+    Shot("offer_made");
+    // Opened again, the page tells of the offer he is considering.
+    Click("btnPlayer");
+    SwitchTo("tabPlayer", "Offer Contract");
     EXPECT_NE(Info().find("is currently considering an offer from " + user->name + " of $250,000 a year over 3 years."),
               std::string::npos)
         << Info();
-    EXPECT_FALSE(Shown("txtContractYear")) << "the rows are put away once the offer is made";
-    Shot("offer_made");
+    Shot("offer_considered");
 
     // The coach's list of expiring contracts says what the club has offered him.
     Click("btnCoach");

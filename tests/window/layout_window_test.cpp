@@ -1,8 +1,9 @@
 // Pages in a real window on a 1280 x 960 interface and on the shorter one a
 // 1024 x 768 screen shows (ctest runs the program once on each): every game
 // of a nine-game round can be scrolled to on League > Matches, every
-// position of the selection board can be seen and dropped on, drop-down
-// lists open inside the window, and the captions named below are not cut
+// position of the selection board can be seen and dropped on, every slot of
+// a watched match's Interchange page can be pressed, drop-down lists open
+// inside the window, and the captions named below are not cut
 // inside their gadgets. Each step leaves a screenshot.
 #include "window_steps.h"
 
@@ -11,6 +12,8 @@
 #include "kit/list_box.h"
 #include "kit/paint.h"
 #include "kit/panel.h"
+#include "kit/tabber.h"
+#include "match/engine/engine.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
@@ -192,6 +195,85 @@ TEST_F(LayoutWindowTest, EveryPositionOfTheSelectionBoardCanBeSeenAndDroppedOn)
         EXPECT_EQ(club->selection[static_cast<size_t>(slot)], dropped) << "slot " << slot;
     }
     Shot("dropped");
+}
+
+// A watched match's Interchange page: every slot of the user's side lies on
+// the page and a press on it picks it for an interchange (a second press
+// lets it go). The pitch keeps its shape, and the players' markers stay on it.
+TEST_F(LayoutWindowTest, EverySlotOfTheInterchangePageCanBePressedAndThePitchKeepsItsShape)
+{
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Layout Interchange"));
+    TTeam *club = activeUserTeam;
+    ASSERT_NO_FATAL_FAILURE(
+        ContinueUntilReached([] { return currentFixture && Shown("pnlGame"); }, "the preview of the club's match"));
+    auto *pages = shell::GadgetAs<ifsoGUI_Tabber>("tabMatchStats");
+    ASSERT_NE(pages, nullptr);
+    const ifsoGUI_Base *pitch = shell::Gadget("btnPitchImage");
+    ASSERT_NE(pitch, nullptr);
+    // The picture as drawn keeps the proportions it has at 960 lines (796 by 940).
+    EXPECT_NEAR(static_cast<double>(pitch->w) / pitch->h, 796.0 / 940.0, 0.01) << pitch->w << "x" << pitch->h;
+    EXPECT_EQ(pitch->h, guiHeight - 20);
+    if (guiHeight >= 960) {
+        // The page holds the standard sheet: nothing moves.
+        EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 0)->y, 10) << "page " << shell::Gadget("pgMatchInterchange")->h;
+        EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 3 * 17)->y, 535);
+        EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 3 * 21)->y, 430);
+        EXPECT_EQ(shell::Gadget("pnlPlayerInterchange", 0)->h, 100);
+    }
+    enum { kWaiting, kPress, kPicked, kReleased, kDone } step = kWaiting;
+    int slot = 0, pressed = 0, markersChecked = 0;
+    PlayWatching([&] {
+        const TEngine *g = TEngine::game;
+        if (!g || g->quartertime <= 0 || step == kDone) return;
+        // The user holds the match while pressing the slots.
+        TEngine::gamepaused = 1;
+        // The markers of the players on the ground lie on the picture.
+        int px, py;
+        pitch->AbsoluteRect(px, py);
+        for (const ifsoGUI_Base *marker : shell::GadgetsNamed("lblPlayerLabel")) {
+            if (!marker->IsShown() || marker->Alpha <= 0.0f) continue;
+            int mx, my;
+            marker->AbsoluteRect(mx, my);
+            ++markersChecked;
+            EXPECT_TRUE(mx + marker->w / 2 >= px && mx + marker->w / 2 <= px + pitch->w && my + marker->h / 2 >= py &&
+                        my + marker->h / 2 <= py + pitch->h)
+                << "a marker at " << mx << "," << my << " off the pitch picture at " << px << "," << py << " "
+                << pitch->w << "x" << pitch->h;
+        }
+        ifsoGUI_Base *panel = shell::Gadget("pnlPlayerInterchange", 3 * slot);
+        switch (step) {
+        case kWaiting:
+            EXPECT_TRUE(driver->SwitchTab(pages, "Interchange"));
+            step = kPress;
+            return;
+        case kPress:
+            if (panel->Visible) {
+                EXPECT_TRUE(Whole(panel)) << "slot " << slot;
+                if (club->selection[static_cast<size_t>(slot)]) {
+                    EXPECT_TRUE(driver->Click(panel)) << "slot " << slot;
+                    step = kPicked;
+                    return;
+                }
+            }
+            break;
+        case kPicked:
+            EXPECT_EQ(interchangeSelection, slot) << "slot " << slot << " was not picked";
+            EXPECT_TRUE(driver->Click(panel)) << "slot " << slot;
+            step = kReleased;
+            return;
+        case kReleased:
+            EXPECT_EQ(interchangeSelection, -1) << "slot " << slot << " was not let go";
+            ++pressed;
+            if (slot == 21) PlayShot("interchange");
+            break;
+        case kDone: return;
+        }
+        // The next slot, or the end.
+        step = ++slot < 22 ? kPress : kDone;
+    });
+    EXPECT_EQ(step, kDone) << "stopped at slot " << slot;
+    EXPECT_GE(pressed, 18);
+    EXPECT_GT(markersChecked, 0);
 }
 
 TEST_F(LayoutWindowTest, DropDownListsOpenInsideTheWindow)

@@ -269,7 +269,7 @@ TEST_F(SeasonWindowTest, AWholeSeasonOfTheDefaultWorldNeverLeavesAScreenBlankOrS
     Click("btnCoach");
     SwitchTo("tabCoach", "Scouting");
     SwitchTo("tabScoutingList", "Player Search");
-    EXPECT_TRUE(Shown("lblPlayerSearch"));
+    EXPECT_TRUE(shell::Gadget("pgPlayerSearch")->Children.empty());
     CheckScreen("player_search");
     SwitchTo("tabCoach", "List Management");
     SwitchTo("tabCoachList", "Trades");

@@ -229,11 +229,14 @@ void DrawInterfaceImages(const std::string &root)
         Save(root, "Inc/ZEB_Main_Screen_Logo.png", p);
     }
     {
+        // The main frame lays the club's logo over this picture from x 160
+        // (y 10 to 90) and the menu buttons from x 160 (y 100 on): the title
+        // keeps to the left of x 155.
         PixelBuffer p(213, 160);
-        DrawFootball(p, 34, 80, 54, -0.55f);
-        ShadowedText(p, kCondBold, 23, "KALLENDRA", 136, 64, kWhite, 2);
-        ShadowedText(p, kBold, 22, "2020", 136, 98, kGold, 2);
-        Paint(p, Box(84, 122, 120, 3, 1.5f), HGradient(84, Rgb(246, 190, 52, 0), 204, Rgb(246, 190, 52, 255)));
+        DrawFootball(p, 78, 40, 54, -0.55f);
+        ShadowedText(p, kCondBold, 23, "KALLENDRA", 78, 92, kWhite, 2);
+        ShadowedText(p, kBold, 22, "2020", 78, 122, kGold, 2);
+        Paint(p, Box(14, 142, 130, 3, 1.5f), HGradient(14, Rgb(246, 190, 52, 0), 144, Rgb(246, 190, 52, 255)));
         Save(root, "Inc/ZEB_Logo.png", p);
     }
     DrawBanner(root);
