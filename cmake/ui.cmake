@@ -26,24 +26,30 @@ set_source_files_properties(${KALLENDRA_UI_UNBATCHED} PROPERTIES SKIP_UNITY_BUIL
 set_source_files_properties(${CMAKE_SOURCE_DIR}/gfx/reference_scene.cpp PROPERTIES
   COMPILE_DEFINITIONS KALLENDRA_MEDIA_DIR="${CMAKE_SOURCE_DIR}/GameMedia")
 
-# The built-in fonts come from Debian's DejaVu packages: copied under their
+# The built-in fonts come from Debian's font packages: copied under their
 # built-in names into the build folder, then linked in with the skin and the
-# interface pictures.
+# interface pictures. The interface font is a narrow sans (Liberation Sans
+# Narrow): the screens' fixed captions and column headers were sized for a
+# narrow face, and a wider one cuts them (tests/shell/caption_fit_test.cpp
+# measures the faces weighed for it).
 set(KALLENDRA_DEJAVU_DIR /usr/share/fonts/truetype/dejavu CACHE PATH "Folder of the DejaVu fonts")
+set(KALLENDRA_LIBERATION_DIR /usr/share/fonts/truetype/liberation CACHE PATH "Folder of the Liberation fonts")
 set(KALLENDRA_UI_FILES_DIR ${CMAKE_BINARY_DIR}/uifiles)
 set(KALLENDRA_FONT_MAP
-  "DejaVuSansCondensed.ttf:Expressway.ttf"
-  "DejaVuSansMono-Bold.ttf:numbersFont_.ttf"
-  "DejaVuSerifCondensed-Bold.ttf:Marvin.ttf")
+  "${KALLENDRA_LIBERATION_DIR}|LiberationSansNarrow-Regular.ttf|Expressway.ttf|fonts-liberation"
+  "${KALLENDRA_DEJAVU_DIR}|DejaVuSansMono-Bold.ttf|numbersFont_.ttf|fonts-dejavu-core"
+  "${KALLENDRA_DEJAVU_DIR}|DejaVuSerifCondensed-Bold.ttf|Marvin.ttf|fonts-dejavu-extra")
 set(KALLENDRA_UI_FONTS "")
-foreach(pair ${KALLENDRA_FONT_MAP})
-  string(REPLACE ":" ";" parts ${pair})
-  list(GET parts 0 from)
-  list(GET parts 1 to)
-  if(NOT EXISTS ${KALLENDRA_DEJAVU_DIR}/${from})
-    message(FATAL_ERROR "Font ${KALLENDRA_DEJAVU_DIR}/${from} is missing: install fonts-dejavu-core and fonts-dejavu-extra")
+foreach(entry ${KALLENDRA_FONT_MAP})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 dir)
+  list(GET parts 1 from)
+  list(GET parts 2 to)
+  list(GET parts 3 package)
+  if(NOT EXISTS ${dir}/${from})
+    message(FATAL_ERROR "Font ${dir}/${from} is missing: install ${package} (tools/install-deps.sh)")
   endif()
-  configure_file(${KALLENDRA_DEJAVU_DIR}/${from} ${KALLENDRA_UI_FILES_DIR}/Inc/${to} COPYONLY)
+  configure_file(${dir}/${from} ${KALLENDRA_UI_FILES_DIR}/Inc/${to} COPYONLY)
   list(APPEND KALLENDRA_UI_FONTS ${KALLENDRA_UI_FILES_DIR}/Inc/${to})
 endforeach()
 
@@ -164,6 +170,9 @@ function(kallendra_ui_tests)
   # 1024 x 768 screen shows.
   set(KALLENDRA_WINDOW_layout_window_SHOTS layout_shots)
   set(KALLENDRA_WINDOW_layout_window_SCREENS 1600x1200 1024x768)
+  # Texts that were cut, on the default interface and on a shorter one.
+  set(KALLENDRA_WINDOW_cut_text_window_SHOTS cut_text_shots)
+  set(KALLENDRA_WINDOW_cut_text_window_SCREENS 1280x960 1280x768)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.

@@ -98,7 +98,7 @@ const GadgetRow kRows[] = {
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       160,     0,       "Player"},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Team",                kCentre},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Pos",                 kCentre},
-    {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Games",               kCentre},
+    {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       42,      0,       "Games",               kCentre},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Kicks",               kCentre},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "HBs",                 kCentre},
     {Kind::Column,      "",                            "mclLeagueStats",     0,    0,       40,      0,       "Disp",                kCentre},

@@ -88,7 +88,7 @@ const GadgetRow kRightViews[] = {
     {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       20,      0,       "#",     kCentre},
     {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       160,     0,       "Player"},
     {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Team",  kCentre},
-    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Minutes", kCentre},
+    {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       44,      0,       "Minutes", kCentre},
     {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Kicks", kCentre},
     {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "HBs",   kCentre},
     {Kind::Column,      "0",                     "mclGamePlayerStats", 0, 0,       40,      0,       "Disp",  kCentre},

@@ -14,6 +14,7 @@
 #include "world/records/tactic.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <string>
 
 namespace shell {
@@ -81,13 +82,20 @@ void BuildMatchTacticsPanel()
     ifsoGUI_Base *panel = Gadget("pnlGameTeamTactics");
     if (!panel)
         return;
+    // The panel lies right of the match's left pane: a help text beside its
+    // box (as on the coach's page) would run past the window's right edge,
+    // so it takes the line under its caption and box, as wide as the window
+    // leaves.
+    int panelX = 0, panelY = 0;
+    panel->AbsoluteRect(panelX, panelY);
+    const int helpWidth = std::max(guiWidth - panelX - 20, 200);
     for (int row = 0; row < kRowsCount; ++row) {
-        const int y = 10 + 25 * row;
+        const int y = 10 + 50 * row;
         const std::string n = std::to_string(row);
         auto *caption = ifsoGUI_Label::Create(10, y, 200, 24, "lblTacticArray" + n, kTacticCaptions[row]);
         auto *combo = ifsoGUI_Combobox::Create(210, y, 200, 24, "cmbTacticArray2");
         combo->SetShowItems(10);
-        auto *help = ifsoGUI_Label::Create(420, y, guiWidth - 500, 24, "lblTacticInformation" + n);
+        auto *help = ifsoGUI_Label::Create(10, y + 25, helpWidth, 24, "lblTacticInformation" + n);
         for (ifsoGUI_Base *g : {static_cast<ifsoGUI_Base *>(caption), static_cast<ifsoGUI_Base *>(combo),
                                 static_cast<ifsoGUI_Base *>(help)}) {
             panel->AddChild(g);

@@ -6,7 +6,7 @@ packages=(
   build-essential cmake ninja-build pkgconf clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libpcre2-dev libfreetype-dev libpng-dev libjpeg-dev zlib1g-dev
-  fonts-dejavu-core fonts-dejavu-extra xvfb xauth python3 ccache lld
+  fonts-dejavu-core fonts-dejavu-extra fonts-liberation xvfb xauth python3 ccache lld
 )
 missing=()
 for p in "${packages[@]}"; do

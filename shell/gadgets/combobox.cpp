@@ -316,7 +316,9 @@ void ifsoGUI_Combobox::Draw(int parentX, int parentY, int parentW, int parentH)
     const int cx = X + BorderLeft, cy = Y + BorderTop;
     const int cw = w - BorderLeft - BorderRight - ButtonWidth, ch = h - BorderTop - BorderBottom;
     if (cw > 0 && ch > 0) {
-        ifsoGUI_Clip clip(*r, cx, cy, cw, ch);
+        // The box picture's frame is one pixel deep; the rest of its border
+        // is padding, which must not cut the descenders of a 24-pixel box.
+        ifsoGUI_Clip clip(*r, cx, Y + 1, cw, h - 2);
         gfx::FontPtr font = EffectiveFont();
         r->SetColor(TextColor);
         if (font)

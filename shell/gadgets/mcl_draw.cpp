@@ -93,8 +93,8 @@ void MCListCore::DrawHeaders(gfx::Renderer &r, int CL, int CT, int f, int CW, in
         r.SetColor(Rgb(HeaderTextColor));
         const int tw = FontWidth(false, col->Label);
         int tx = bx + bl + 1;
-        if (col->HeaderAlign == 1)
-            tx = bx + (col->Width - tw) / 2;
+        if (col->HeaderAlign == 1)  // centred between the picture's borders, where the label is clipped
+            tx = bx + bl + (col->Width - bl - br - tw) / 2;
         else if (col->HeaderAlign == 2)
             tx = bx + col->Width - tw - br - 1;
         r.DrawText(col->Label, tx, CT + (e - FontHeight(false)) / 2);
