@@ -164,6 +164,11 @@ function(kallendra_ui_tests)
   # 1024 x 768 screen shows.
   set(KALLENDRA_WINDOW_layout_window_SHOTS layout_shots)
   set(KALLENDRA_WINDOW_layout_window_SCREENS 1600x1200 1024x768)
+  # A new player's walk through a career on the default interface and on the
+  # 1280 x 768 one.
+  set(KALLENDRA_WINDOW_league_walk_window_SHOTS league_walk_shots)
+  set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
+  set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.
