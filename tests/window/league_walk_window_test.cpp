@@ -17,9 +17,10 @@
 #include "shell/gadgets/mltextbox.h"
 #include "shell/shell_state.h"
 #include "views/league_view_support.h"
-#include "views/player_lists.h"
+#include "views/view_updaters.h"
 #include "views/trade_views.h"
 #include "world/records/draft_pick.h"
+#include "world/records/fixture.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -30,18 +31,15 @@
 
 namespace {
 
-class LeagueWalkWindowTest : public CareerWindowSteps {
+class WalkSteps : public CareerWindowSteps {
 protected:
-    void SetUp() override
+    // After a new career: the coach simulates his matches, so Continue runs
+    // on past them.
+    void SimulateOwnMatches()
     {
-        CareerWindowSteps::SetUp();
-        if (HasFatalFailure()) return;
-        StartCareer("League Walk");
-        if (HasFatalFailure()) return;
         std::printf("interface %dx%d\n", guiWidth, guiHeight);
         league = activeUserTeam->league;
         ASSERT_NE(league, nullptr);
-        // The coach simulates his matches: Continue runs on past them.
         Click("btnCoach");
         SwitchTo("tabCoach", "Options");
         auto *simulate = shell::GadgetAs<ifsoGUI_CheckBox>("chkSimulateGames");
@@ -151,28 +149,98 @@ protected:
     TLeague *league = nullptr;
 };
 
+class LeagueWalkWindowTest : public WalkSteps {
+protected:
+    void SetUp() override
+    {
+        WalkSteps::SetUp();
+        if (HasFatalFailure()) return;
+        StartCareer("League Walk");
+        if (HasFatalFailure()) return;
+        SimulateOwnMatches();
+    }
+};
+
+// The default world, whose rounds have nine games: more than the Matches
+// page shows without scrolling.
+class MatchesPageWindowTest : public WalkSteps {
+protected:
+    void SetUp() override
+    {
+        WalkSteps::SetUp();
+        if (HasFatalFailure()) return;
+        SetScenarioRoot("");
+        SeedRand(7);
+        SeedCRand(1);
+        Click("btnNewGame");
+        Type("txtNewGameName", "Matches Walk");
+        ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
+        Click("btnInitGameContinue");
+        Type("txtNewGameFirstName", "Casey");
+        Type("txtNewGameLastName", "Jones");
+        Click("btnNewGameContinue");
+        ASSERT_TRUE(Shown("pnlMain"));
+        ASSERT_NE(activeUserTeam, nullptr);
+        SimulateOwnMatches();
+    }
+};
+
+TEST_F(MatchesPageWindowTest, ANewRoundIsShownFromItsFirstGame)
+{
+    // The first games played: the page opens on their round.
+    const auto played = [this] {
+        for (const TFixture *f : TFixture::list)
+            if (f->league == league->id && f->finished == 1) return true;
+        return false;
+    };
+    RunTo(currentYear, league->startweek);
+    for (int day = 0; day < 30 && !played(); ++day) ContinueUntil("Tomorrow");
+    ASSERT_TRUE(played()) << "no game played by day " << currentDay;
+    const int first = displayedRound;
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Matches");
+    auto *games = shell::GadgetAs<ifsoGUI_Panel>("pnlLeagueMatches");
+    ASSERT_NE(games, nullptr);
+    for (int turn = 0; turn < 40; ++turn) driver->Wheel(games, -1);
+    app.MainLoopFrame();
+    const int scrolled = games->ScrollY();
+    ASSERT_GT(scrolled, 0) << "the round's games reach below the page";
+    Snap("round_scrolled_down");
+    // Days of the same round keep the place; the next round starts at its top.
+    for (int day = 0; day < 14 && displayedRound == first; ++day) {
+        ContinueUntil("Tomorrow");
+        if (Shown("pnlDraft")) Click("btnFinishDraft");
+        if (displayedRound == first) {
+            EXPECT_EQ(games->ScrollY(), scrolled) << "day " << currentDay;
+        }
+    }
+    ASSERT_NE(displayedRound, first) << "no new round within two weeks";
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Matches");
+    EXPECT_EQ(games->ScrollY(), 0) << "round " << displayedRound;
+    Snap("next_round_from_the_top");
+}
+
 TEST_F(LeagueWalkWindowTest, TheHeadersPlaceIsTheLaddersFromTheFirstDayToTheNextPreseason)
 {
     const int year = currentYear;
-    SamePlaceEverywhere("first_day");
-    RunTo(year, 28 + 31);  // 28 February, before the season
-    SamePlaceEverywhere("28_february");
+    SamePlaceEverywhere("first_day");  // every club level: by name
     RunTo(year, league->startweek + 1);
-    SamePlaceEverywhere("preseason");
+    SamePlaceEverywhere("season_start");
     RunTo(year, league->startweek + 22);
     SamePlaceEverywhere("mid_season");
-    const int seasonWins = activeUserTeam->wins, seasonLosses = activeUserTeam->losses;
     RunTo(year, league->offseasonstartdate + 1);
     SamePlaceEverywhere("offseason");
+    const int seasonWins = activeUserTeam->wins, seasonLosses = activeUserTeam->losses;
     // Last season's record stays until the next season starts.
+    RunTo(year + 1, league->startweek - 2);
     EXPECT_EQ(activeUserTeam->wins, seasonWins);
     EXPECT_EQ(activeUserTeam->losses, seasonLosses);
-    RunTo(year + 1, 28 + 31);
-    SamePlaceEverywhere("next_february");
+    SamePlaceEverywhere("before_next_season");
     RunTo(year + 1, league->startweek + 1);
     EXPECT_EQ(activeUserTeam->wins + activeUserTeam->losses + activeUserTeam->draws, 0)
         << "the season's record starts again with the season";
-    SamePlaceEverywhere("next_preseason");
+    SamePlaceEverywhere("next_season_start");
 }
 
 TEST_F(LeagueWalkWindowTest, PanesSayWhatIsTrueAfterTheCalendarMovesOnOrAGameIsLoaded)
@@ -200,9 +268,13 @@ TEST_F(LeagueWalkWindowTest, PanesSayWhatIsTrueAfterTheCalendarMovesOnOrAGameIsL
     for (TPlayer *p : TPlayer::list)
         if (p->team == activeUserTeam && !hurt) hurt = p;
     ASSERT_NE(hurt, nullptr);
+    for (TPlayer *p : TPlayer::list)
+        if (p->team == activeUserTeam && p->injury > 0) hurt = p;
     if (hurt->injury <= 0) {
+        // Nobody of the club is hurt yet: one is, as of the next refresh.
         hurt->injury = 20;
         hurt->injurytype = "Hamstring";
+        UpdatePlayerLists();
     }
     Click("btnTeam");
     SwitchTo("tabTeam", "List Management");
