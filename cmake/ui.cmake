@@ -173,6 +173,11 @@ function(kallendra_ui_tests)
   # Texts that were cut, on the default interface and on a shorter one.
   set(KALLENDRA_WINDOW_cut_text_window_SHOTS cut_text_shots)
   set(KALLENDRA_WINDOW_cut_text_window_SCREENS 1280x960 1280x768)
+  # A new player's walk through a career on the default interface and on the
+  # 1280 x 768 one.
+  set(KALLENDRA_WINDOW_league_walk_window_SHOTS league_walk_shots)
+  set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
+  set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.

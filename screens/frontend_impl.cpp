@@ -19,6 +19,7 @@
 #include "views/live_match.h"
 #include "views/match_preview.h"
 #include "views/score_map.h"
+#include "views/trade_views.h"
 #include "views/view_updaters.h"
 
 #include <cstdlib>
@@ -147,6 +148,8 @@ void ShellFrontend::RefreshAfterLoad()
 {
     shell::RefreshPickersAndHeader();
     shell::RefreshAllPanels();
+    // The verdict on the last world's offer means nothing in this one.
+    ::ResetTradeAnalysis();
 }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 

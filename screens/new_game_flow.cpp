@@ -13,6 +13,7 @@
 #include "screens/panels.h"
 #include "screens/simulate.h"
 #include "views/header_label.h"
+#include "views/trade_views.h"
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -198,6 +199,7 @@ void OpenNewCareer(const NewGameOptions &options)
     UpdateGamePanels();
     UpdateYourTeamLabel();
     UpdateDateLabel();
+    ResetTradeAnalysis();
 
     if (!activeUserTeam) {
         if (options.fantasyDraft) {

@@ -74,7 +74,8 @@ Flow OffersClicked(const ifsoGUI_Event &e)
 }
 
 // After a proposal or a trade: the players and first picks leave the board,
-// the second picks stay chosen.
+// the second picks stay chosen. Players taken out of the offer bring the
+// other club's answer to what is left, as a drag out of the offer does.
 void ClearAfterTrade()
 {
     TPlayer::activeTradePanel[0] = nullptr;
@@ -82,6 +83,7 @@ void ClearAfterTrade()
     SetTradePickChoice(0, 0);
     SetTradePickChoice(2, 0);
     UpdateTradeLists();
+    AssessProposedTrade();
 }
 
 Flow Propose(const ifsoGUI_Event &e)
@@ -95,6 +97,8 @@ Flow Propose(const ifsoGUI_Event &e)
     TTrade::CreateTrade(activeUserTeam, partner, offer[0], offer[2], TradePickChoice(0), TradePickChoice(2),
                         TradePickChoice(1), TradePickChoice(3), 0);
     ClearAfterTrade();
+    // The offer just made is with the other club: it is not offered twice.
+    Hide("btnProposeTrade");
     return Flow::Next;
 }
 
@@ -112,7 +116,6 @@ Flow TradeNow(const ifsoGUI_Event &e)
     }
     TTrade::CreateAndExecuteTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]);
     ClearAfterTrade();
-    Hide("btnAcceptTrade");
     return Flow::Next;
 }
 
@@ -122,7 +125,9 @@ Flow ClearTrade(const ifsoGUI_Event &e)
     TPlayer::activeTradePanel.fill(nullptr);
     for (int k = 0; k < 4; ++k) SetTradePickChoice(k, 0);
     UpdateTradeLists();
-    Hide("btnAcceptTrade");
+    // The answer to the offer just cleared no longer holds; this also hides
+    // the Accept button.
+    AssessProposedTrade();
     return Flow::Next;
 }
 

@@ -8,6 +8,7 @@
 #include "shell/list_columns.h"
 #include "screens/trade_draft_actions.h"
 #include "shell/shell_state.h"
+#include "views/trade_views.h"
 
 #include <algorithm>
 
@@ -17,8 +18,7 @@ namespace {
 constexpr uint32_t kList = kNoFocusFrame | kNoBorder;
 // The board's half height, (H - 304) / 2, is read from the interface size
 // when the screen is built; the rows below measure from the page's top.
-constexpr const char *kFirstText =
-    "Drag and drop players to propose a trade\r\rMaximum one player/team and two draft picks/team per trade";
+constexpr const char *kFirstText = kTradeBoardFirstText;
 
 const GadgetRow kRows[] = {
     // kind          name                      parent                x        y    w        h        caption                 flags

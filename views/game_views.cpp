@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "common/stable_sort.h"
 #include "common/text.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
@@ -10,6 +9,7 @@
 #include "shell/layout.h"
 #include "shell/list_rows.h"
 #include "views/editor_input.h"
+#include "views/league_view_support.h"
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -72,10 +72,9 @@ void UpdateCoachesAndJobs()
     auto *jobs = EmptiedList("mclAvailableJobs");
     if (!jobs)
         return;
-    // The vacancies by club name; the club registry keeps its own order, since
-    // the simulation walks it.
-    std::vector<TTeam *> clubs = TTeam::list.Snapshot();
-    StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) { return a->name.compare(b->name); });
+    // The vacancies by league, then club name; the club registry keeps its
+    // own order, since the simulation walks it.
+    const std::vector<TTeam *> clubs = league_view::ClubsByName();
     std::vector<int> ids;
     for (const TTeam *club : clubs)
         if (!club->headcoach && club->league)

@@ -168,7 +168,10 @@ void UpdateGameExplorer()
     // records' own sort field: drawing the list changes nothing in the world.
     const bool smallestFirst = measure == 2 || measure == 5 || measure == 7 || measure == 19;
     // Only the first rows are shown: those of a stable sort, found by a
-    // partial sort whose ties go by archive order.
+    // partial sort. The round list of the top performers sorts the archive
+    // by year, league and round text, all descending, after the explorer has
+    // drawn, so games level on the measure stand in that order the next time
+    // (newest year first, round text by character codes), then by archive order.
     struct Game {
         int value;
         size_t order;
@@ -183,6 +186,9 @@ void UpdateGameExplorer()
     std::partial_sort(games.begin(), games.begin() + static_cast<std::ptrdiff_t>(shown), games.end(),
                       [&](const Game &a, const Game &b) {
                           if (a.value != b.value) return smallestFirst ? a.value < b.value : a.value > b.value;
+                          if (a.g->year != b.g->year) return a.g->year > b.g->year;
+                          if (a.g->league != b.g->league) return a.g->league > b.g->league;
+                          if (const int c = a.g->strRound.compare(b.g->strRound)) return c > 0;
                           return a.order < b.order;
                       });
     games.resize(shown);

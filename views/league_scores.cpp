@@ -3,6 +3,7 @@
 #include "common/ordinal.h"
 #include "gfx/interface_images.h"
 #include "kit/image_button.h"
+#include "kit/panel.h"
 #include "shell/shell_state.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -183,6 +184,13 @@ void UpdateLeagueScores(int round)
     for (int i = 0; i < kLeagueMatchPanels; ++i) shell::Hide(Nth("pnlLeagueMatch", i));
     panelFixtures.fill(nullptr);
     if (round == kCurrentRound) round = CurrentRound();
+    // Another round's games (or another league's) are shown from their first;
+    // the same round drawn again keeps the place the user scrolled to.
+    if (auto *games = shell::GadgetAs<ifsoGUI_Panel>("pnlLeagueMatches")) {
+        const std::string shown = std::to_string(displayedLeague ? displayedLeague->id : 0) + "/" + std::to_string(round);
+        if (games->GetProperty("shownRound") != shown) games->ScrollTo(0);
+        games->SetProperty("shownRound", shown);
+    }
     displayedRound = round;
     Tiles tiles;
     int rounds = 0, shown = 0;

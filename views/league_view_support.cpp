@@ -28,14 +28,26 @@ std::vector<TTeam *> ClubsInLadderOrder(int leagueId)
     for (TTeam *t : TTeam::list)
         if (t->leagueid == leagueId)
             clubs.push_back(t);
-    // The ladder comparison (sort code 0) asked the way the registry's sort
-    // asks it: clubs level on points, percentage and points for keep the
-    // registry's order. Every view of the ladder (the header's place too)
-    // takes its order from here.
+    // The league screen's refresh lists the finances by name just before it
+    // draws the ladder again, and the ladder sort is stable: clubs level on
+    // points, percentage and points for stand by name. Every view of the
+    // ladder (the header's place, the team page, the tiles, the rankings)
+    // takes its order from here, whatever order the day left the registry in.
+    StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) { return a->name.compare(b->name); });
     const int code = TTeam::sortby;
     TTeam::sortby = 0;
     StableMergeSort(clubs, [](const TTeam *later, const TTeam *earlier) { return -earlier->Compare(later); });
     TTeam::sortby = code;
+    return clubs;
+}
+
+std::vector<TTeam *> ClubsByName()
+{
+    std::vector<TTeam *> clubs = TTeam::list.Snapshot();
+    StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) {
+        if (a->leagueid != b->leagueid) return a->leagueid < b->leagueid ? -1 : 1;
+        return a->name.compare(b->name);
+    });
     return clubs;
 }
 

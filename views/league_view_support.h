@@ -19,9 +19,13 @@ void SetCaption(ifsoGUI_Base *label, const std::string &text);
 void SetCaption(std::string_view name, int k, const std::string &text);
 // The club's logo as the button's picture (none without a club).
 void SetLogo(ifsoGUI_Base *button, const TTeam *team);
-// The clubs of a league in ladder order. A copy: drawing a view leaves the
+// The clubs of a league in ladder order, clubs level on points, percentage
+// and points for by name. A copy: drawing a view leaves the
 // registry's order (which the simulation walks) as it was.
 std::vector<TTeam *> ClubsInLadderOrder(int leagueId);
+// Every club as the club sort by name orders them: by league id, then name
+// (a club without a league first). A copy, as above.
+std::vector<TTeam *> ClubsByName();
 // Each club's ladder place (`leaguepos`) in that order.
 void SetLadderPlaces(int leagueId);
 // A player's name as the lists write it.

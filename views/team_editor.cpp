@@ -68,6 +68,16 @@ int &FilledFor()
     return id;
 }
 
+// The game day the page's message was written on: a refusal is news on the
+// day it happens, not after the calendar has moved on.
+long long &MessageDay()
+{
+    static long long day = 0;
+    return day;
+}
+
+long long Today() { return static_cast<long long>(currentYear) * 1000 + currentDay; }
+
 ifsoGUI_Combobox *Combo(const char *name) { return shell::GadgetAs<ifsoGUI_Combobox>(name); }
 
 bool Changed(const ifsoGUI_Combobox *combo)
@@ -163,8 +173,9 @@ void UpdateTeamEditor()
 {
     const TTeam *t = displayedTeam;
     if (!t) return;
-    // A refusal stays on the page through a refresh, but not onto another club.
-    if (FilledFor() != t->id) ShowEditorMessage(kMessageBox, "");
+    // A refusal stays on the page through a refresh of the same day, but not
+    // onto another club or into another day.
+    if (FilledFor() != t->id || MessageDay() != Today()) ShowEditorMessage(kMessageBox, "");
     FilledFor() = t->id;
     for (const Field &f : kFields)
         if (auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k)) {
@@ -202,7 +213,10 @@ void ApplyTeamEditor()
     }
     // An apply with nothing typed (a position chosen, a second event of the
     // same change) leaves what the page says.
-    if (typed) ShowEditorMessage(kMessageBox, refused);
+    if (typed) {
+        ShowEditorMessage(kMessageBox, refused);
+        MessageDay() = Today();
+    }
     ifsoGUI_Combobox *ground = Combo("cmbEditorStadium"), *second = Combo("cmbEditorSecondaryStadium");
     if (Changed(ground)) {
         if (TStadium *s = TStadium::FindById(ground->GetSelectedData())) t->SetStadium(s);

@@ -111,9 +111,10 @@ void UpdateTeamCombos()
     const int leagueId = leagues && leagues->SelectedIndex >= 0 ? leagues->GetSelectedData() : 0;
     if (teams) teams->RemoveAll();
     if (yours) yours->RemoveAll();
-    // By name, on a copy: the club registry's order is the simulation's.
-    std::vector<TTeam *> clubs = TTeam::list.Snapshot();
-    StableMergeSort(clubs, [](const TTeam *a, const TTeam *b) { return a->name.compare(b->name); });
+    // By league, then name, as the club sort by name orders them, on a copy:
+    // the club registry's order is the simulation's. A club waiting to join
+    // the league has no league yet, so it comes first.
+    std::vector<TTeam *> clubs = league_view::ClubsByName();
     bool first = true;
     for (TTeam *t : clubs) {
         const bool listed = t->GetLeagueId() == leagueId || (t->nextLeagueId == leagueId && t->expansionStatus == 1);
@@ -213,9 +214,13 @@ void UpdateTeamHistory()
     const TTeam *t = displayedTeam;
     if (!t || !history)
         return;
-    for (const TTeamHistory *h : TTeamHistory::list) {
-        if (h->teamid != t->id)
-            continue;
+    // Newest season first, as the league history's sort leaves the lines
+    // before this page is filled; sorted on a copy.
+    std::vector<const TTeamHistory *> lines;
+    for (const TTeamHistory *h : TTeamHistory::list)
+        if (h->teamid == t->id) lines.push_back(h);
+    StableMergeSort(lines, [](const TTeamHistory *a, const TTeamHistory *b) { return TTeamHistory::Compare(a, b); });
+    for (const TTeamHistory *h : lines) {
         AddRow(history, {std::to_string(h->season), h->name, h->leagueabbr, std::to_string(h->rank),
                          std::to_string(h->wins + h->draws + h->losses), std::to_string(h->wins),
                          std::to_string(h->losses), std::to_string(h->draws), std::to_string(h->goals),
@@ -322,11 +327,17 @@ void UpdateTeamCareerStats()
     std::vector<const TTeamCareerStats *> club;
     for (const TTeamCareerStats *c : TTeamCareerStats::list)
         if (c->team == t->id && c->player) club.push_back(c);
+    // The page's last sort was by goals, and the sorts are stable: players
+    // level on games stand by goals, those level on goals by games.
     auto fill = [&club](ifsoGUI_MCListBox *list, bool byGoals) {
         std::vector<const TTeamCareerStats *> order = club;
-        StableMergeSort(order, [byGoals](const TTeamCareerStats *a, const TTeamCareerStats *b) {
-            return CompareCareerCounts(a, b, byGoals ? 2 : 1);
-        });
+        const auto sortBy = [&order](int code) {
+            StableMergeSort(order, [code](const TTeamCareerStats *a, const TTeamCareerStats *b) {
+                return CompareCareerCounts(a, b, code);
+            });
+        };
+        sortBy(byGoals ? 1 : 2);
+        sortBy(byGoals ? 2 : 1);
         if (order.size() > 10) order.resize(10);
         for (const TTeamCareerStats *c : order)
             AddRow(list, {c->player->firstname + " " + c->player->lastname,

@@ -123,3 +123,10 @@ void AssessProposedTrade()
     if (result == 1)
         shell::Show("btnProposeTrade");
 }
+
+void ResetTradeAnalysis()
+{
+    SetAnalysis(kTradeBoardFirstText);
+    shell::Hide("btnAcceptTrade");
+    shell::Show("btnProposeTrade");
+}

@@ -22,6 +22,12 @@ TPlayer *TradeListPlayer(std::string_view list, int row);
 // The other club's answer to the offer being built, in lblTradeAnalysis;
 // shows Propose when it would consider it, Accept when it would take it now.
 void AssessProposedTrade();
+// What the verdict box says before any offer is built.
+inline constexpr const char *kTradeBoardFirstText =
+    "Drag and drop players to propose a trade\r\rMaximum one player/team and two draft picks/team per trade";
+// A new or loaded world: the verdict box and its buttons as at start-up (the
+// offer itself is emptied with the world).
+void ResetTradeAnalysis();
 // The offer a row of mclTradeOffers showed, when it is still open to the
 // user's club; null otherwise. Its place among the open offers, -1 none.
 TTrade *ListedTradeOffer(int row);

@@ -2,6 +2,7 @@
 #include "world/records/news.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
+#include "world/records/dates.h"
 
 #include <string>
 #include <vector>
@@ -92,7 +93,9 @@ TEST_F(WindowsTest, ZoningWindowOpensWarnsAndCloses)
     EXPECT_EQ(leagueItems, 1);
 }
 
-TEST_F(WindowsTest, EveryFreeAgencyWindowRepeatsTheOpeningNotice)
+// A league with several free-agency windows tells its coaches once when each
+// opens, naming that window's end, never once per window on the same day.
+TEST_F(WindowsTest, EachFreeAgencyWindowOpensWithOneNotice)
 {
     Window("freeagency", 32, 39);
     Window("freeagency", 41, 48);
@@ -100,12 +103,15 @@ TEST_F(WindowsTest, EveryFreeAgencyWindowRepeatsTheOpeningNotice)
     RunDay(270 + 32 - 1);
     EXPECT_EQ(league->freeagencyperiod, 2);
     EXPECT_EQ(league->freeagencyenddate, 270 + 39 + 1);
-    const auto headlines = Headlines(coach->id);
-    ASSERT_EQ(headlines.size(), 3u);
-    for (const TNews *n : TNews::list)
-        EXPECT_EQ(n->body, TNews::list.Front()->body);
+    ASSERT_EQ(Headlines(coach->id), std::vector<std::string>{"Free agency period begins"});
+    EXPECT_NE(TNews::list.Front()->body.find(GetDateString(currentYear, 270 + 39 + 1)), std::string::npos);
     RunDay(270 + 39);
     EXPECT_EQ(league->freeagencyperiod, 0);
+    TNews::ClearItems();
+    RunDay(270 + 41 - 1);
+    EXPECT_EQ(league->freeagencyenddate, 270 + 48 + 1);
+    ASSERT_EQ(Headlines(coach->id), std::vector<std::string>{"Free agency period begins"});
+    EXPECT_NE(TNews::list.Front()->body.find(GetDateString(currentYear, 270 + 48 + 1)), std::string::npos);
 }
 
 TEST_F(WindowsTest, TradePeriodOpensAndClosesWithNewsAndNotices)

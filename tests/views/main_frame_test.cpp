@@ -9,6 +9,7 @@
 #include "match/engine/engine.h"
 #include "gfx/interface_images.h"
 #include "kit/image_button.h"
+#include "kit/panel.h"
 #include "shell/busy.h"
 #include "shell/gadgets/mclistbox.h"
 #include "screens/panels.h"
@@ -489,9 +490,46 @@ TEST_F(MainFrameTest, AWatchedResultShowsOnTheLeaguesPagesAtOnce)
     EXPECT_EQ(shell::Gadget("lblLeagueMatchAwayScore0")->GetText(), "54");
 }
 
+// The Matches page shows a new round from its first game; the same round
+// drawn again (the day's refresh) keeps where the user scrolled to.
+TEST_F(MainFrameTest, ANewRoundIsShownFromItsFirstGame)
+{
+    displayedLeague = league;
+    for (int round : {1, 2})
+        for (int game = 0; game < 12; ++game) {
+            TFixture *f = TFixture::New();
+            f->league = league->id;
+            f->hometeam = home;
+            f->awayteam = away;
+            f->round_bye = round;
+            f->week = currentDay + 7 * round;
+        }
+    auto *games = shell::GadgetAs<ifsoGUI_Panel>("pnlLeagueMatches");
+    ASSERT_NE(games, nullptr);
+    shell::Show("pnlLeague");
+    UpdateLeagueScores(-99);
+    ASSERT_EQ(displayedRound, 1);
+    games->ScrollTo(600);
+    const int scrolled = games->ScrollY();
+    ASSERT_GT(scrolled, 0) << "twelve games reach below the page";
+    UpdateLeagueScores(-99);
+    EXPECT_EQ(games->ScrollY(), scrolled) << "the same round keeps its place";
+    for (TFixture *f : TFixture::list)
+        if (f->round_bye == 1) f->finished = 1;
+    for (TFixture *f : TFixture::list)
+        if (f->round_bye == 2) {
+            f->finished = 1;
+            break;
+        }
+    UpdateLeagueScores(-99);
+    EXPECT_EQ(displayedRound, 2);
+    EXPECT_EQ(games->ScrollY(), 0) << "a new round from its first game";
+}
+
 // The header's ladder place is the ladder's own, worked out when the header
 // is written: never a place left from an earlier day. Clubs level on
-// everything stand in the registry's order, in the header as on the ladder.
+// everything stand by name, in the header as on the ladder, whatever order
+// the day left the registry in.
 TEST_F(MainFrameTest, TheHeadersPlaceIsTheLaddersPlace)
 {
     TTeam *third = TTeam::New();
@@ -499,33 +537,19 @@ TEST_F(MainFrameTest, TheHeadersPlaceIsTheLaddersPlace)
     third->name = "Eastbay";
     third->SetLeague(league);
     home->leaguepos = 7;  // stale
-    // The place of the club under control among its league's clubs in the
-    // registry's present order.
-    const auto registryPlace = [&] {
-        int place = 0;
-        for (const TTeam *t : TTeam::list)
-            if (t->leagueid == league->id) {
-                ++place;
-                if (t == home) return place;
-            }
-        return 0;
-    };
-    const int first = registryPlace();
-    ASSERT_GT(first, 0);
+    constexpr int kByName = 2;  // Eastbay, Northside, Southport
     UpdateYourTeamInfo();
-    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(),
-              "J Smith | Northside | 0-0 | " + std::to_string(first) + GetOrdinalSuffix(first) + " | 0 pts");
-    TTeam::sortby = 2;  // the registry shuffled by another view's sort
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 2nd | 0 pts");
+    TTeam::sortby = 2;  // the registry shuffled by another sort
     for (int i = 0; i < 5; ++i) {
         TTeam::SortList();
-        const int place = registryPlace();
         UpdateYourTeamInfo();
-        EXPECT_EQ(home->leaguepos, place);
+        EXPECT_EQ(home->leaguepos, kByName);
         displayedLeague = league;
         UpdateLadder();
-        EXPECT_EQ(home->leaguepos, place);
+        EXPECT_EQ(home->leaguepos, kByName);
         if (auto *ladder = shell::GadgetAs<ifsoGUI_MCListBox>("mclLadder")) {
-            EXPECT_NE(ladder->GetCellValueString(0, place - 1).find("Northside"), std::string::npos);
+            EXPECT_NE(ladder->GetCellValueString(0, kByName - 1).find("Northside"), std::string::npos);
         }
     }
     TTeam::sortby = 0;

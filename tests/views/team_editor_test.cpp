@@ -103,6 +103,26 @@ TEST_F(TeamEditorTest, NamesCannotBeEmpty)
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
 }
 
+// Why a text was refused is said on the day: refreshes of that day keep it,
+// the first refresh of a later day (or of another club) clears it.
+TEST_F(TeamEditorTest, ARefusalIsClearedWhenTheDayMovesOn)
+{
+    UpdateTeamEditor();
+    Edit("txtEditorTeamName", "");
+    ASSERT_NE(Text("lblEditorTeamMessage").find("Team Name: a name cannot be empty"), std::string::npos);
+    UpdateTeamEditor();
+    EXPECT_NE(Text("lblEditorTeamMessage"), "") << "a refresh of the same day keeps it";
+    ++currentDay;
+    UpdateTeamEditor();
+    EXPECT_EQ(Text("lblEditorTeamMessage"), "");
+    Edit("txtEditorTeamName", "");
+    ASSERT_NE(Text("lblEditorTeamMessage"), "");
+    currentDay = 1;
+    ++currentYear;  // the same day of the next year is another day
+    UpdateTeamEditor();
+    EXPECT_EQ(Text("lblEditorTeamMessage"), "");
+}
+
 TEST_F(TeamEditorTest, ColoursTakeSixHexDigitsOrKeepTheOldColour)
 {
     club->bgcolor = "000080";

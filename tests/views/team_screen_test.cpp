@@ -157,20 +157,22 @@ TEST_F(TeamScreenTest, APlayerOpenedFromAStatisticsListLeavesTheMenuButtonsPlain
     }
 }
 
-TEST_F(TeamScreenTest, TheCareerListsAreTheTopTenOfTheWholeRegistryInItsOrder)
+TEST_F(TeamScreenTest, TheCareerListsAreTheTopTenInTheOrderTheirSortsLeave)
 {
     const TTeam *t = displayedTeam;
     ASSERT_NE(t, nullptr);
-    // Ties are frequent (a season of six games): they keep the registry's
-    // order, whatever order another screen left it in.
+    // Ties are frequent (a season of six games): the page sorts by games and
+    // then by goals, stably, so a tie in games stands by goals and a tie in
+    // goals by games, whatever order another screen left the registry in.
     for (int registryOrder : {3, 1, 2}) {
         TTeamCareerStats::SortBy(registryOrder);
         UpdateTeamCareerStats();
         for (int code : {1, 2}) {
             std::vector<TTeamCareerStats *> all = TTeamCareerStats::list.Snapshot();
-            std::stable_sort(all.begin(), all.end(), [code](const TTeamCareerStats *a, const TTeamCareerStats *b) {
-                return CompareCareerCounts(a, b, code) < 0;
-            });
+            for (int by : {3 - code, code})
+                std::stable_sort(all.begin(), all.end(), [by](const TTeamCareerStats *a, const TTeamCareerStats *b) {
+                    return CompareCareerCounts(a, b, by) < 0;
+                });
             std::vector<std::pair<std::string, std::string>> expected;
             for (const TTeamCareerStats *c : all)
                 if (c->team == t->id && c->player && expected.size() < 10)

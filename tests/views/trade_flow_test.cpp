@@ -70,6 +70,9 @@ TEST_F(TradeFlowTest, ARefusedOfferCannotBeLeftWithTheClubAndAnAcceptedOneTrades
     Screenshot("trade_flow_offer.png");
     ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
     EXPECT_EQ(TPlayer::activeTradePanel[0], nullptr) << "the board is cleared for the next offer";
+    EXPECT_EQ(Analysis(), "This is not a valid trade - please make a balanced trade offer!")
+        << "the answer to the trade just done is not left on the emptied board";
+    EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
     EXPECT_TRUE(Has(Club(2), "ZebrasE"));
     EXPECT_TRUE(Has(Club(1), "ApesA"));
     EXPECT_FALSE(Has(Club(1), "ZebrasE"));
@@ -79,6 +82,33 @@ TEST_F(TradeFlowTest, ARefusedOfferCannotBeLeftWithTheClubAndAnAcceptedOneTrades
     EXPECT_EQ(RowOf("mclTradeYourTeam", "Sam ZebrasE"), -1);
     EXPECT_NE(RowOf("mclTradeTheirTeam", "Sam ZebrasE"), -1);
     Screenshot("trade_flow_after.png");
+}
+
+// The answer on the board is always the answer to the offer on the board:
+// clearing the offer, or a new world, leaves no answer to an offer gone.
+TEST_F(TradeFlowTest, TheAnswerGoesWithTheOfferItAnswered)
+{
+    Club(2)->needsmin[2] = 100;
+    Club(2)->needsmax[2] = 100;
+    DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasE"), "mclTradeYourTeamOffer");
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesA"), "mclTradeTheirTeamOffer");
+    ASSERT_EQ(Analysis(),
+              "Their list manager says: This trade works well for us! We can complete it now if you'd like.");
+    ASSERT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+    ASSERT_TRUE(ClickAndRun("btnClearTrade"));
+    EXPECT_EQ(Analysis(), "This is not a valid trade - please make a balanced trade offer!");
+    EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
+    EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
+
+    DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasE"), "mclTradeYourTeamOffer");
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesA"), "mclTradeTheirTeamOffer");
+    ASSERT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+    // A world loaded or started anew: the board's first words again.
+    TPlayer::activeTradePanel.fill(nullptr);
+    ResetTradeAnalysis();
+    EXPECT_EQ(Analysis(), kTradeBoardFirstText);
+    EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
+    EXPECT_TRUE(shell::Gadget("btnProposeTrade")->Visible);
 }
 
 // A proposal left with a club before (from a save) is still answered when due.

@@ -157,6 +157,9 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     EXPECT_FALSE(Shown("btnAcceptTrade"));
     Shot("trade_refused");
     Click("btnClearTrade");
+    // The refusal went with the offer it answered.
+    EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!");
+    Shot("trade_cleared");
 
     // One the club takes is done at once.
     OfferOnTheBoard(mine, theirs);
@@ -172,6 +175,8 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     EXPECT_EQ(mine->team, partner);
     EXPECT_EQ(theirs->team, activeUserTeam);
     EXPECT_FALSE(Shown("btnAcceptTrade"));
+    EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!")
+        << "the answer to the trade just made is not left on the emptied board";
 
     // Both lists show the exchange, and still do the next day; the refused
     // exchange was never made (either player may have left his list
