@@ -122,6 +122,31 @@ TEST_F(ThreadedDaysTest, MatchesPlayedAheadAndDroppedLeaveTheClubsTacticsAsTheyW
     EXPECT_TRUE(changed) << "no match day moved a club's tactics: the case shows nothing";
 }
 
+TEST_F(ThreadedDaysTest, ANewWorldWhileMatchesArePlayedAheadDropsThemWithTheOldWorld)
+{
+    SetDataRoot(root_.string());
+    matchThreads = 2;
+    StartNewGame(0);
+    HeadlessRun run;
+    int fixturesToday = 0;
+    for (int day = 0; day < 200 && fixturesToday == 0; ++day) {
+        for (const TFixture *f : TFixture::list)
+            fixturesToday += f->year == currentYear && f->week == currentDay && f->finished == 0;
+        if (fixturesToday == 0) {
+            ASSERT_TRUE(run.AdvanceDays(1));
+        }
+    }
+    ASSERT_GT(fixturesToday, 0);
+    PlayTodaysMatchesAhead();
+    ClearAllData();
+    EXPECT_EQ(TTeam::list.Count(), 0u);
+    // Nothing of the old day is applied to the next world.
+    std::array<int, 18> result{};
+    StartNewGame(0);
+    for (const TFixture *f : TFixture::list)
+        EXPECT_FALSE(ApplyMatchPlayedAhead(*f, result));
+}
+
 TEST_F(ThreadedDaysTest, TheSameSeedGivesTheSameWorldWithOneTwoOrEightThreads)
 {
     const std::string one = SeasonWith(1);
