@@ -102,6 +102,8 @@ TEST_F(TeamScreenTest, FixturesAndHistoryFollowTheSeason)
     EXPECT_EQ(List("mclTeamCareerGames")->GetCellValueString(0, 0), "MOST GAMES PLAYED");
     EXPECT_GT(List("mclTeamCareerGames")->NumRows, 1);
     EXPECT_GT(List("mclTeamInfoStats")->NumRows, 0);
+    Page("tabTeam", 3);
+    Screenshot("team_screen_fixtures.png");
     Page("tabTeam", 7);
     Screenshot("team_screen_history.png");
 }
