@@ -149,6 +149,8 @@ void ShellFrontend::RefreshAfterLoad()
     shell::RefreshAllPanels();
 }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
+bool ShellFrontend::LoadClubLogoByName(TTeam *team) { return ::LoadClubLogoByName(team); }
+void ShellFrontend::CreateClubLogo(TTeam *team) { ::CreateLogoImage(team); }
 
 void ShellFrontend::PumpFrameNoVsync() { shell_.PumpFrameNoVsync(); }
 
