@@ -81,6 +81,7 @@ void ResetToProgramStart()
 
     TPlayer::maxid = 1;
     TCoach::maxid = 0;
+    TStadium::anyEverMade = false;
 
     TPlayer::playersort = 0;
     TPlayer::oldsort = 0;

@@ -211,14 +211,18 @@ void TLeague::UpdateTeamCities(const std::string &country)
         }
         club->abbr = GetInitials(club->name);
         club->logoText = Utf8Length(club->name) <= 8 ? club->name : club->abbr;
+        // A logo drawn for the old city would carry the old name.
         club->imgLogo = nullptr;
         club->showLogoText = 0;
-        FE().AssignJumperAndLogo(club);
+        if (!FE().LoadClubLogoByName(club)) {
+            FE().CreateClubLogo(club);
+            club->showLogoText = 1;
+        }
     }
     CountTeams();
 }
 
-CustomGameStart InitCustomGame()
+CustomGameStart InitCustomGame(const std::string &shownCountry)
 {
     loaddirectory.clear();
     ClearAllData();
@@ -236,7 +240,9 @@ CustomGameStart InitCustomGame()
     if (!start.league)
         FE().FatalMessage(kNoInitialCustomLeague);
     displayedLeague = start.league;
-    start.league->CreateCustomTeams(12, country);
+    // The first clubs take the cities of the country the list shows before
+    // it is filled again; the chosen country's names follow below.
+    start.league->CreateCustomTeams(12, shownCountry);
     start.league->teams = 12;
     start.league->UpdateFinalsType();
     start.league->UpdateTeamCities(country);

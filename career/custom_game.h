@@ -24,10 +24,11 @@ struct CustomGameStart {
     int country = -1;                      // "Australia" when there, else the first
     std::vector<std::pair<int, std::string>> finalsTypes;  // id and name
 };
-// Starts a custom game: an empty world with one senior league of 12 clubs
-// named after the chosen country's cities. A league that cannot be made is
-// reported through the frontend's fatal message.
-CustomGameStart InitCustomGame();
+// Starts a custom game: an empty world with one senior league of 12 clubs,
+// made for the cities of the country the list shows now (`shownCountry`,
+// any country when empty), then named after the chosen country's cities. A
+// league that cannot be made is reported through the frontend's fatal message.
+CustomGameStart InitCustomGame(const std::string &shownCountry = {});
 
 // The countries of the city table (a run of the same country is one entry).
 std::vector<std::string> CustomGameCountries();

@@ -154,7 +154,7 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
     TLastName::LoadData();
     TCities::LoadData();
     if (scenario) {
-        TState::LoadData(loaddirectory);
+        TState::LoadData("");
         TLeague::ClearItems();
         TLeague::LoadData();
     }
@@ -210,10 +210,10 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
         TTransactionWindow::LoadData();
     }
     PrepareLeagues();
+    // Salaries left open are priced on the league ladders just ranked.
+    TPlayer::UpdateUnknownSalaries();
     TPlayer::RankUniversal();
     TPlayer::UpdateRoles();
-    // Salaries left open are estimated from the ranks and roles just set.
-    TPlayer::UpdateUnknownSalaries();
     TTeam::CalculateTeamSalary();
 
     FE().UpdateLeaguePanels();

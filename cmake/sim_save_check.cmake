@@ -2,7 +2,7 @@
 # played on equals the game played on without the save, and a loaded game
 # saved again gives the same file; the same for a save made while the first
 # draft waits for the user's club (day 107 of the tiny league). Run by ctest with -DSIM=... -DDATA=...
-# -DOUT=... (a folder of its own).
+# -DOUT=... (a folder of its own), -DPYTHON=... and -DSAME=... (tools/same_saved_game.py).
 file(REMOVE_RECURSE ${OUT})
 file(MAKE_DIRECTORY ${OUT})
 set(game --data ${DATA} --scenario tiny --seed 3 --club 1)
@@ -12,10 +12,11 @@ function(run)
     message(FATAL_ERROR "kallendra-sim ${ARGN} failed: ${rc}")
   endif()
 endfunction()
+# The same game as a load reads it (club histories in any order).
 function(same a b)
-  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${a} ${b} RESULT_VARIABLE rc)
+  execute_process(COMMAND ${PYTHON} ${SAME} ${a} ${b} RESULT_VARIABLE rc ERROR_VARIABLE why)
   if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${a} and ${b} differ")
+    message(FATAL_ERROR "${a} and ${b} differ: ${why}")
   endif()
 endfunction()
 run(${game} --days 60 --save ${OUT}/day60.sav)

@@ -67,6 +67,11 @@ public:
     virtual void ShowPlayerToDraft() {}
     virtual void RefreshAfterLoad() {}
     virtual void AssignJumperAndLogo(TTeam * /*team*/) {}
+    // The club's logo picture found by name and nickname, then by name;
+    // false (nothing changed) when there is none.
+    virtual bool LoadClubLogoByName(TTeam * /*team*/) { return false; }
+    // A generated logo in the club's colours, with its logo text.
+    virtual void CreateClubLogo(TTeam * /*team*/) {}
 
     // --- the match engine. A headless run does nothing here and never waits:
     // a pause or the pacing of a watched match exists only on screen.

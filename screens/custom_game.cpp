@@ -133,7 +133,7 @@ void OpenCustomGame()
     HideAllPanels();
     Hide("pnlCopyright");
     ReadCustomGameTables();
-    const CustomGameStart start = InitCustomGame();
+    const CustomGameStart start = InitCustomGame(SelectedCountry());
     if (auto *geography = Combo("cmbEditorCustomLeagueGeography")) {
         geography->RemoveAll();
         for (size_t i = 0; i < start.countries.size(); ++i)

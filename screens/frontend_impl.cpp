@@ -152,6 +152,8 @@ void ShellFrontend::RefreshAfterLoad()
     ::ResetTradeAnalysis();
 }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
+bool ShellFrontend::LoadClubLogoByName(TTeam *team) { return ::LoadClubLogoByName(team); }
+void ShellFrontend::CreateClubLogo(TTeam *team) { ::CreateLogoImage(team); }
 
 void ShellFrontend::ShowMatchPreview()
 {

@@ -47,6 +47,8 @@ public:
     void ShowPlayerToDraft() override;
     void RefreshAfterLoad() override;
     void AssignJumperAndLogo(TTeam *team) override;
+    bool LoadClubLogoByName(TTeam *team) override;
+    void CreateClubLogo(TTeam *team) override;
 
     void ShowMatchPreview() override;
     void UpdateMatchPreview() override;

@@ -104,8 +104,8 @@ Flow Apply(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
-// A colour refused by the editor is shown again as the club kept it; the
-// swatches follow what was taken.
+// The swatches follow the colours just written; the pictures wait for
+// their own buttons.
 Flow ApplyColour(const ifsoGUI_Event &e)
 {
     if (e.id != ifsoGUI_EVENT_CHANGE) return Flow::Next;

@@ -97,6 +97,18 @@ void AssignJumperAndLogo(TTeam *team)
     }
 }
 
+bool LoadClubLogoByName(TTeam *team)
+{
+    if (!team)
+        return false;
+    for (const std::string &name : {team->name + " " + team->nickname, team->name})
+        if (gfx::ImagePtr logo = gfx::LoadImageChecked(PictureFile("Logos/Club/", name))) {
+            team->imgLogo = MakeGameImage(logo);
+            return true;
+        }
+    return false;
+}
+
 void RebuildClubJumper(TTeam *team)
 {
     if (!team)

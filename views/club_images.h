@@ -24,6 +24,9 @@ const std::string &ClubImageFolder();
 std::string ClubPicturePath(const std::string &subfolder, std::string_view name);
 // Finds or makes the club's banner, jumper and logo.
 void AssignJumperAndLogo(TTeam *team);
+// The club's logo picture by name and nickname, then by name, into imgLogo;
+// false, and imgLogo untouched, when neither file loads.
+bool LoadClubLogoByName(TTeam *team);
 // The club's own jumper picture when it has one, else the generic one in
 // its colours.
 void RebuildClubJumper(TTeam *team);

@@ -59,11 +59,6 @@ std::string RangeMessage(std::string_view text, const FieldRange &range)
                           "type a whole number from " + GroupedNumber(range.lo) + " to " + GroupedNumber(range.hi));
 }
 
-std::string EmptyNameMessage(std::string_view field)
-{
-    return std::string(field) + ": a name cannot be empty. The old name was kept.";
-}
-
 std::string ReadFieldNumber(std::string_view text, const FieldRange &range, long long &value)
 {
     long long n = 0;

@@ -28,8 +28,6 @@ std::string ReadAnyNumber(std::string_view text, std::string_view field, long lo
 
 // The message for text refused by a field's range.
 std::string RangeMessage(std::string_view text, const FieldRange &range);
-// The message for a name field left empty.
-std::string EmptyNameMessage(std::string_view field);
 // The message for any other refusal: the field, the typed text and why.
 std::string RefusalMessage(std::string_view field, std::string_view text, std::string_view rule);
 

@@ -64,9 +64,11 @@ void UpdateCoachesAndJobs()
         for (const TCoach *c : TCoach::list) {
             if (c->employedas != 1 || !c->team)
                 continue;
+            // Reputation and skill ride along beyond the six columns, unseen.
             coaches->AddRowWithData({c->firstname + " " + c->lastname, c->team->name,
                                      c->team->league ? c->team->league->abbr : std::string(), std::to_string(c->age),
-                                     std::to_string(c->contract), SecurityText(c->security)},
+                                     std::to_string(c->contract), SecurityText(c->security),
+                                     std::to_string(c->reputation), std::to_string(c->skill)},
                                     -1);
         }
     auto *jobs = EmptiedList("mclAvailableJobs");
@@ -143,12 +145,8 @@ void ApplyStadiumEditor()
         refused += (refused.empty() ? "" : "\n") + why;
         EditorBox(k)->SetText(kept);
     };
-    if (ifsoGUI_TextBox *box = EditorBox(0)) {
-        if (Trim(box->GetText()).empty())
-            refuse(0, EmptyNameMessage("Name"), s->name);
-        else
-            s->name = box->GetText();
-    }
+    if (ifsoGUI_TextBox *box = EditorBox(0))
+        s->name = box->GetText();
     for (int k = 1; k <= 3; ++k) {
         ifsoGUI_TextBox *box = EditorBox(k);
         int &value = *values[k - 1];

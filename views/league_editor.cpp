@@ -1,17 +1,19 @@
 // The league editor (page "Editor"): names and award titles at any time;
-// rounds, byes, dates, salaries, interchanges, percentage and finals in the
-// offseason. A bye beyond the rounds becomes no bye, a negative salary tier
-// 0 and interchanges are cut to 0 to 10000. Otherwise a number outside what
-// the season and the money texts can carry, letters or an empty name are
-// refused: the league keeps its value, the box shows it again and the page
-// says why.
+// rounds, byes, dates, salaries, interchanges, percentage and finals shown
+// in the offseason only. An apply reads every box, shown or not: out of the
+// offseason the hidden ones still hold what the last fill put there, so they
+// write the league's own values back. Names are taken as typed. A bye beyond
+// the rounds becomes no bye, a negative salary tier 0 and interchanges are
+// cut to 0 to 10000. Otherwise a number outside what a saved game, the
+// season and the money texts can carry, or letters, are refused: the league
+// keeps its value, the box shows it again and the page says why.
 #include "common/text.h"
 #include "kit/check_box.h"
 #include "kit/text_box.h"
 #include "views/editor_input.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
-#include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
 #include "world/records/game_state.h"
@@ -27,21 +29,22 @@ namespace {
 // The text boxes named txtEditorLeagueRounds, in the panel's order.
 enum Box {
     kRounds, kPreseason, kBye1, kBye2, kStartDay, kStartDate, kCap, kFloor, kTier0, kTier1, kTier2, kTier3, kTier4,
-    kHeadCoach, kStaff, kInterchanges,
+    kHeadCoach, kStaff, kInterchangesBox,
 };
 // The text boxes named txtEditorLeagueName: the name, then the award titles.
 enum NameBox { kName, kTalvenor, kRisingStar, kQuorrin };
 
 constexpr const char *kMessageBox = "lblEditorLeagueMessage";
 
-// What each box takes. Rounds as the league tables hold them (a round a
+// What each box takes. Rounds as a saved game may hold them (a round a
 // week); beyond ten preseason rounds a season cannot be laid out; money in
-// thousands of dollars up to what a salary figure carries.
-const FieldRange kRoundsRange{"Rounds (League Games)", 1, kMaxRounds};
+// thousands of dollars, either way up to what a salary figure carries (the
+// club's cap room is worked out in whole numbers from the cap).
+const FieldRange kRoundsRange{"Rounds (League Games)", kLeagueRounds.lo, kLeagueRounds.hi};
 const FieldRange kPreseasonRange{"Preseason Rounds", 0, 10};
 const FieldRange kStartRange{"Starting Date (Day of Year)", 1, 365};
-const FieldRange kCapRange{"Salary Cap (in thousands)", 0, kMaxMoney};
-const FieldRange kFloorRange{"Salary Floor (in thousands)", 0, kMaxMoney};
+const FieldRange kCapRange{"Salary Cap (in thousands)", -kMaxMoney, kMaxMoney};
+const FieldRange kFloorRange{"Salary Floor (in thousands)", -kMaxMoney, kMaxMoney};
 const char *const kTierFields[] = {
     "Superstar Salary (in thousands)", "Great Player Salary (in thousands)", "Good Player Salary (in thousands)",
     "Average Salary (in thousands)", "Minimum Salary (in thousands)",
@@ -108,16 +111,11 @@ void ReadShaped(int k, const char *field, int &value, Refusals &refusals, Shape 
     Put(Box(k), std::to_string(value));
 }
 
-// A name box: any text but none.
-void ReadName(ifsoGUI_TextBox *box, const char *caption, std::string &value, Refusals &refusals)
+// A name box: taken as typed.
+void ReadName(ifsoGUI_TextBox *box, std::string &value, Refusals &refusals)
 {
     if (!box || box->GetText() == value) return;
     refusals.typed = true;
-    if (Trim(box->GetText()).empty()) {
-        refusals.Add(EmptyNameMessage(caption));
-        box->SetText(value);
-        return;
-    }
     value = box->GetText();
 }
 
@@ -177,7 +175,7 @@ void UpdateLeagueEditorPanel()
         Put(Box(kTier0 + static_cast<int>(i)), std::to_string(l->salaryrank[static_cast<size_t>(kTierEntries[i])]));
     Put(Box(kHeadCoach), std::to_string(l->headcoachsalaryavg));
     Put(Box(kStaff), std::to_string(l->coachsalaryavg));
-    Put(Box(kInterchanges), std::to_string(l->interchanges));
+    Put(Box(kInterchangesBox), std::to_string(l->interchanges));
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye1Type")) c->SetSelected(l->byetype[0]);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye2Type")) c->SetSelected(l->byetype[1]);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage")) c->SetSelected(l->percentagetype);
@@ -193,18 +191,14 @@ void UpdateLeagueEditorPanel()
 void ApplyLeagueEditor()
 {
     TLeague *l = displayedLeague;
-    if (!l) return;
+    // The boxes hold another league's values until the page is filled again.
+    if (!l || l->id != FilledFor()) return;
     Refusals refusals;
-    ReadName(NameBox(kName), "League Name", l->name, refusals);
-    ReadName(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueAbbr"), "Abbreviation", l->abbr, refusals);
-    l->strTalvenor = Text(NameBox(kTalvenor));
-    l->strRisingStar = Text(NameBox(kRisingStar));
-    l->strQuorrin = Text(NameBox(kQuorrin));
-    // The season's structure is on screen, and read back, only in the offseason.
-    if (l->seasonstatus != 4) {
-        refusals.Show();
-        return;
-    }
+    ReadName(NameBox(kName), l->name, refusals);
+    ReadName(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueAbbr"), l->abbr, refusals);
+    ReadName(NameBox(kTalvenor), l->strTalvenor, refusals);
+    ReadName(NameBox(kRisingStar), l->strRisingStar, refusals);
+    ReadName(NameBox(kQuorrin), l->strQuorrin, refusals);
 
     ReadBox(kRounds, kRoundsRange, l->games, refusals);
     ReadBox(kPreseason, kPreseasonRange, l->preseasongames, refusals);
@@ -243,7 +237,7 @@ void ApplyLeagueEditor()
     s[5] = s[6] + (s[4] - s[6]) / 2;
     ReadBox(kHeadCoach, kHeadCoachRange, l->headcoachsalaryavg, refusals);
     ReadBox(kStaff, kStaffRange, l->coachsalaryavg, refusals);
-    ReadShaped(kInterchanges, kInterchangesField, l->interchanges, refusals,
+    ReadShaped(kInterchangesBox, kInterchangesField, l->interchanges, refusals,
                [](long long n) { return static_cast<int>(std::clamp(n, 0LL, 10000LL)); });
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage"); c && c->SelectedIndex >= 0) l->percentagetype = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorFinalsType"); c && c->SelectedIndex >= 0) {

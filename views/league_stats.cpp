@@ -78,7 +78,7 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
         for (const auto &[value, r] : goals.places) {
             scorers->AddRowWithData({FullName(r->player->firstname, r->player->lastname), ClubAbbr(r->team),
                                      std::to_string(r->goals)}, -1);
-            scorerIds.push_back(r->playerid);
+            scorerIds.push_back(r->PlayerId());
         }
     }
     if (disposers) {
@@ -86,7 +86,7 @@ void FillLeaders(const Leaders &goals, const Leaders &averages)
         for (const auto &[value, r] : averages.places) {
             disposers->AddRowWithData({FullName(r->player->firstname, r->player->lastname), ClubAbbr(r->team),
                                        AverageText(r->kicks + r->handballs, r->games)}, -1);
-            disposerIds.push_back(r->playerid);
+            disposerIds.push_back(r->PlayerId());
         }
     }
     shell::SetRowIds(scorers, scorerIds);
@@ -150,7 +150,7 @@ void UpdateLeagueStats()
             row.push_back(std::to_string(r->gamescore));
             row.push_back(std::to_string(r->talvenor));
             rows.Add(std::move(row));
-            ids.push_back(r->playerid);
+            ids.push_back(r->PlayerId());
         }
     }
     rows.Finish();

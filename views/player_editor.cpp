@@ -2,12 +2,13 @@
 // remembers what each field showed; the apply writes back only the fields
 // whose text the user changed, so a field left alone never alters the player
 // (an unknown salary, a height of 0 or a state with odd text stay as they were).
-// The guernsey number, height and weight take any whole number and reshape
-// it into what a player can have (250 becomes 25, a height of 140 becomes
-// 150, an empty height a random one). Elsewhere a number outside what the
-// world keeps for its field, letters, an empty name or a salary that is no
-// amount of money are refused: the player keeps his value, the box shows it
-// again and the page says what was refused.
+// Names, state and injury type are taken as typed. The guernsey number,
+// height and weight take any whole number and reshape it into what a player
+// can have (250 becomes 25, a height of 140 becomes 150, an empty height a
+// random one). Elsewhere a number outside what a saved game may hold for its
+// field, letters or a salary that is no amount of money are refused: the
+// player keeps his value, the box shows it again and the page says what was
+// refused.
 #include <string>
 
 #include "common/money.h"
@@ -20,7 +21,7 @@
 #include "views/money_box.h"
 #include "views/player_page.h"
 #include "views/view_updaters.h"
-#include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/player.h"
 
@@ -29,7 +30,7 @@ namespace {
 constexpr const char *kShown = "shown";
 constexpr const char *kMessageBox = "lblEditorPlayerMessage";
 
-enum class Rule { Text, Name, Number, Reshaped, Salary };
+enum class Rule { Text, Number, Reshaped, Salary };
 
 // A guernsey keeps its first two digits; a minus sign is dropped.
 int Guernsey(long long n)
@@ -65,10 +66,10 @@ struct Field {
     bool emptyIsNone = false;  // an empty box reads as 0 rather than being refused
 };
 const Field kFields[] = {
-    {"txtEditorPlayerFirstName", 0, "First Name", Rule::Name, &TPlayer::firstname},
-    {"txtEditorPlayerLastName", 0, "Last Name", Rule::Name, &TPlayer::lastname},
+    {"txtEditorPlayerFirstName", 0, "First Name", Rule::Text, &TPlayer::firstname},
+    {"txtEditorPlayerLastName", 0, "Last Name", Rule::Text, &TPlayer::lastname},
     {"txtEditorPlayerJumperNumber", 0, "Guernsey #", Rule::Reshaped, nullptr, &TPlayer::jumpernumber, 0, 0, Guernsey},
-    {"txtEditorPlayerAge", 0, "Age", Rule::Number, nullptr, &TPlayer::age, 14, kMaxAge},
+    {"txtEditorPlayerAge", 0, "Age", Rule::Number, nullptr, &TPlayer::age, kPersonAge.lo, kPersonAge.hi},
     {"txtEditorPlayerState", 0, "State", Rule::Text, &TPlayer::state},
     {"txtEditorPlayerHeight", 0, "Height (in cm)", Rule::Reshaped, nullptr, &TPlayer::height, 0, 0, Height, true},
     {"txtEditorPlayerWeight", 0, "Weight (in kg)", Rule::Reshaped, nullptr, &TPlayer::weight, 0, 0, Weight, true},
@@ -98,14 +99,17 @@ const Field kFields[] = {
     {"txtEditorPlayer", 19, "Work Ethic", Rule::Number, nullptr, &TPlayer::workethic, 0, 20},
 };
 
+// The position boxes and what a saved game may hold in each: a rover has
+// no second position of that name (the box offers it, the save refuses it).
 struct PositionBox {
     const char *name;
+    const char *caption;
     int TPlayer::*field;
-    int lowest;
+    ValueBounds bounds;
 };
 const PositionBox kPositionBoxes[] = {
-    {"cmbEditorPlayerPosition", &TPlayer::position, 1},
-    {"cmbEditorPlayerPosition2", &TPlayer::position2, 0},
+    {"cmbEditorPlayerPosition", "Primary Position", &TPlayer::position, kPosition},
+    {"cmbEditorPlayerPosition2", "Secondary Position", &TPlayer::position2, kSecondPosition},
 };
 
 // The player the fields were last filled from: an apply writes to him only.
@@ -128,10 +132,6 @@ std::string Write(TPlayer &p, const Field &f, const std::string &text)
 {
     switch (f.rule) {
     case Rule::Text: p.*f.text = text; return {};
-    case Rule::Name:
-        if (Trim(text).empty()) return EmptyNameMessage(f.caption);
-        p.*f.text = text;
-        return {};
     case Rule::Salary: {
         int thousands = 0;
         std::string message;
@@ -207,17 +207,25 @@ void ApplyPlayerEditor()
         box->SetText(kept);
         box->SetProperty(kShown, kept);
     }
-    // An apply with nothing typed (a position chosen, a second event of the
-    // same change) leaves what the page says.
-    if (typed) ShowEditorMessage(kMessageBox, refused);
     for (const PositionBox &b : kPositionBoxes) {
         auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(b.name);
         if (!combo || combo->SelectedIndex < 0) continue;
         const std::string chosen = std::to_string(combo->GetSelectedData());
         if (chosen == combo->GetProperty(kShown)) continue;
+        typed = true;
+        if (!b.bounds.Holds(combo->GetSelectedData())) {
+            refused += (refused.empty() ? "" : "\n") + std::string(b.caption) + ": \"" + combo->GetSelectedName() +
+                       "\" was not taken; a player cannot hold it as this position. The old position was kept.";
+            combo->SetSelectedData(p->*b.field);
+            continue;
+        }
         p->*b.field = combo->GetSelectedData();
+        combo->SetProperty(kShown, chosen);
         written = true;
     }
+    // An apply with nothing typed or chosen (a second event of the same
+    // change) leaves what the page says.
+    if (typed) ShowEditorMessage(kMessageBox, refused);
     if (written) p->UpdateSkill();
     if (auto *skill = shell::GadgetAs<ifsoGUI_Label>("lblEditorPlayerSkill")) skill->SetCaption(std::to_string(p->skill));
     UpdatePlayerInfoPanel();

@@ -217,7 +217,7 @@ void UpdatePlayerStats()
     StableMergeSort(seasons, [](const TSeasonStats *a, const TSeasonStats *b) { return TSeasonStats::Compare(a, b); });
     TSeasonStats::sorttype = remembered;
     for (const TSeasonStats *s : seasons) {
-        const TTeam *club = TTeam::FindById(s->teamid);
+        const TTeam *club = TTeam::FindById(s->ClubId());
         const std::string league = club && club->league ? club->league->abbr : "";
         AddRow(career, Join({std::to_string(s->season), club ? club->shortname : "", league}, Figures(*s)));
         Shade(career);

@@ -1,8 +1,9 @@
 // The team editor: the fill copies the displayed club into the fields and
 // remembers what each showed; the apply writes back only what the user
-// changed. Colours take six hexadecimal digits, numbers their range, names
-// any text but none; what is refused keeps the club's value, shown again in
-// its box, and the page says why. New colours redraw the jumper and logo.
+// changed. Texts and colours are taken as typed (a colour that is no
+// RRGGBB is kept, with a note on the page); numbers outside their range
+// are refused: the club keeps its value, shown again in its box, and the
+// page says why. The club's pictures are redrawn only by their own buttons.
 #include <string>
 
 #include "common/text.h"
@@ -15,7 +16,8 @@
 #include "views/league_updaters.h"
 #include "views/team_editor.h"
 #include "views/view_updaters.h"
-#include "world/newgame/table_fields.h"
+#include "career/save/save_io.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
@@ -26,11 +28,11 @@ constexpr const char *kShown = "shown";
 
 constexpr const char *kMessageBox = "lblEditorTeamMessage";
 
-enum class Rule { Text, Name, Colour, Number };
+enum class Rule { Text, Colour, Number };
 
 // A text box, the club field behind it and what it takes: ratings 0 to 10,
-// the games at a second ground up to a round a week, supporters up to the
-// count the club tables hold.
+// the games at a second ground and supporters as many as a saved game may
+// hold (its reader refuses a larger number).
 struct Field {
     const char *name;
     int k;
@@ -42,10 +44,10 @@ struct Field {
     int hi = 0;
 };
 const Field kFields[] = {
-    {"txtEditorTeamName", 0, "Team Name", Rule::Name, &TTeam::name},
-    {"txtEditorTeamName", 1, "Nickname", Rule::Name, &TTeam::nickname},
-    {"txtEditorTeamName", 2, "Shortened Name", Rule::Name, &TTeam::shortname},
-    {"txtEditorTeamAbbr", 0, "Abbreviation", Rule::Name, &TTeam::abbr},
+    {"txtEditorTeamName", 0, "Team Name", Rule::Text, &TTeam::name},
+    {"txtEditorTeamName", 1, "Nickname", Rule::Text, &TTeam::nickname},
+    {"txtEditorTeamName", 2, "Shortened Name", Rule::Text, &TTeam::shortname},
+    {"txtEditorTeamAbbr", 0, "Abbreviation", Rule::Text, &TTeam::abbr},
     {"txtEditorTeamState", 0, "State", Rule::Text, &TTeam::state},
     {"txtEditorTeamColor1", 0, "Colour 1 (RGB)", Rule::Colour, &TTeam::bgcolor},
     {"txtEditorTeamColor2", 0, "Colour 2 (RGB)", Rule::Colour, &TTeam::fgcolor},
@@ -53,11 +55,11 @@ const Field kFields[] = {
     {"txtEditorTeamPrestige", 0, "Prestige", Rule::Number, nullptr, &TTeam::prestige, 0, 10},
     {"txtEditorTeamPrestige", 1, "Finances", Rule::Number, nullptr, &TTeam::finances, 0, 10},
     {"txtEditorTeamPrestige", 2, "Facilities", Rule::Number, nullptr, &TTeam::facilities, 0, 10},
-    {"txtEditorTeamPrestige", 3, "Games/year at secondary", Rule::Number, nullptr, &TTeam::secondarygamesayear, 0,
-     kMaxRounds},
-    {"txtEditorMembers", 0, "Members", Rule::Number, nullptr, &TTeam::members, 0, kMaxCount},
+    {"txtEditorTeamPrestige", 3, "Games/year at secondary", Rule::Number, nullptr, &TTeam::secondarygamesayear,
+     kSecondaryGroundGames.lo, kSecondaryGroundGames.hi},
+    {"txtEditorMembers", 0, "Members", Rule::Number, nullptr, &TTeam::members, 0, save::kMaxSavedNumber},
     {"txtEditorReserveMembers", 0, "Non-Member Supporters", Rule::Number, nullptr, &TTeam::reservemembers, 0,
-     kMaxCount},
+     save::kMaxSavedNumber},
     {"txtEditorTeamBestFairest", 0, "Best and Fairest Award", Rule::Text, &TTeam::strBestAndFairest},
     {"txtEditorTeamLogoText", 0, "Logo Text", Rule::Text, &TTeam::logoText},
 };
@@ -93,28 +95,27 @@ void Remember(ifsoGUI_Combobox *combo, int data)
 
 std::string FieldText(const TTeam &t, const Field &f) { return f.text ? t.*f.text : std::to_string(t.*f.number); }
 
-// Writes one changed field: "" when taken, else why it was refused (the club
-// keeps its value).
-std::string Write(TTeam &t, const Field &f, const std::string &text, bool &coloursChanged)
+// Writes one changed field. "" when taken as typed; otherwise the note to
+// show, with `refused` set when the club kept its value.
+std::string Write(TTeam &t, const Field &f, const std::string &text, bool &refused)
 {
+    refused = false;
     switch (f.rule) {
     case Rule::Text: t.*f.text = text; return {};
-    case Rule::Name:
-        if (Trim(text).empty()) return EmptyNameMessage(f.caption);
-        t.*f.text = text;
-        return {};
     case Rule::Colour:
-        if (!IsClubColourText(text)) return RefusalMessage(f.caption, text, "type six hexadecimal digits, RRGGBB, such as 1E90FF");
         // Pure black is the shading of the jumper templates: kept just off it.
         t.*f.text = text == "000000" ? "010101" : text;
-        coloursChanged = true;
-        return {};
+        if (IsClubColourText(text)) return {};
+        return std::string(f.caption) + ": \"" + text +
+               "\" was kept as typed, but it is no colour of six hexadecimal digits (RRGGBB, such as 1E90FF): "
+               "a jumper or logo drawn from it keeps the template's own colour there.";
     case Rule::Number: break;
     }
     long long n = 0;
-    std::string refused = ReadFieldNumber(text, FieldRange{f.caption, f.lo, f.hi}, n);
-    if (refused.empty()) t.*f.number = static_cast<int>(n);
-    return refused;
+    std::string why = ReadFieldNumber(text, FieldRange{f.caption, f.lo, f.hi}, n);
+    if (why.empty()) t.*f.number = static_cast<int>(n);
+    refused = !why.empty();
+    return why;
 }
 
 void FillButton(const TTeam &t)
@@ -192,21 +193,22 @@ void ApplyTeamEditor()
 {
     TTeam *t = displayedTeam;
     if (!t || t->id != FilledFor()) return;
-    bool coloursChanged = false, written = false;
-    std::string refused;
+    bool written = false;
+    std::string notes;
     bool typed = false;
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
         if (!box || box->GetText() == box->GetProperty(kShown)) continue;
         typed = true;
-        const std::string why = Write(*t, f, box->GetText(), coloursChanged);
-        if (why.empty()) {
+        bool refused = false;
+        const std::string why = Write(*t, f, box->GetText(), refused);
+        if (!why.empty()) notes += (notes.empty() ? "" : "\n") + why;
+        if (!refused) {
             box->SetProperty(kShown, box->GetText());
             written = true;
             continue;
         }
         // The box shows the value kept again; the page says why.
-        refused += (refused.empty() ? "" : "\n") + why;
         const std::string kept = FieldText(*t, f);
         box->SetText(kept);
         box->SetProperty(kShown, kept);
@@ -214,7 +216,7 @@ void ApplyTeamEditor()
     // An apply with nothing typed (a position chosen, a second event of the
     // same change) leaves what the page says.
     if (typed) {
-        ShowEditorMessage(kMessageBox, refused);
+        ShowEditorMessage(kMessageBox, notes);
         MessageDay() = Today();
     }
     ifsoGUI_Combobox *ground = Combo("cmbEditorStadium"), *second = Combo("cmbEditorSecondaryStadium");
@@ -235,7 +237,6 @@ void ApplyTeamEditor()
             *rivals[i] = box->GetSelectedData();
             Remember(box, box->GetSelectedData());
         }
-    if (coloursChanged) RedrawClubPictures(t, SelectedLogoStyle());
     if (!written) return;
     // The pages that show what was just written follow at once.
     UpdateTeamInfo();
@@ -249,10 +250,3 @@ std::string SelectedLogoStyle()
     return style && style->SelectedIndex >= 0 ? style->GetSelectedName() : std::string();
 }
 
-void RedrawClubPictures(TTeam *team, const std::string &logoStyle)
-{
-    if (!team) return;
-    RebuildClubJumper(team);
-    RebuildClubLogo(team, logoStyle);
-    if (team == displayedTeam) UpdateTeamColours();
-}

@@ -298,7 +298,7 @@ void UpdateTeamStats()
     const int season = t->league ? t->league->season : 0;
     std::vector<int> ids;
     for (const TSeasonStats *s : TSeasonStats::list) {
-        if (s->teamid != t->id || s->season != season || !s->player)
+        if (s->ClubId() != t->id || s->season != season || !s->player)
             continue;
         AddRow(stats, {std::to_string(s->jumpernumber), s->player->firstname + " " + s->player->lastname,
                        views::PositionsText(s->player->position, 0), std::to_string(s->games),

@@ -103,7 +103,7 @@ void WritePlayerStats(ExportFile &out, const SortedRecords &r, int leagueId, int
 {
     bool any = false;
     for (const TSeasonStats *s : r.seasons) {
-        if (s->season != year || s->leagueid != leagueId || !s->player)
+        if (s->season != year || s->LeagueId() != leagueId || !s->player)
             continue;
         if (!any) {
             out.WriteLine("<center><div><table style=\"border-spacing:2px 2px border:1px solid black\">");
@@ -112,7 +112,7 @@ void WritePlayerStats(ExportFile &out, const SortedRecords &r, int leagueId, int
                           "<td>Tkl</td><td>FKs</td><td>FKA</td></tr>");
             any = true;
         }
-        const TTeam *club = s->team ? s->team : TTeam::list.FindById(s->teamid);
+        const TTeam *club = s->team ? s->team : TTeam::list.FindById(s->ClubId());
         out.WriteLine("<tr><td class=\"playername\">" + PlayerName(s->player->firstname, s->player->lastname) +
                       "</td><td class=\"teamname\">" + (club ? Html(club->abbr) : std::string()) + CountCells(*s) +
                       "</td></tr>");

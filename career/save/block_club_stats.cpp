@@ -8,7 +8,6 @@
 #include "world/records/team_game_stats.h"
 #include "world/records/team_historical_game_stats.h"
 #include "world/records/team_history.h"
-#include "common/stable_sort.h"
 
 // The sizes the tables below were written for (64-bit). A field added to a
 // record stops the build here until it is saved, or noted here as never read.
@@ -98,13 +97,10 @@ constexpr Field<T> kTeamHistory[] = {
     FT::Text<&T::finals>("finals"),
 };
 
-// Written in the order a load gives the registry, so a loaded game saves the
-// same file; the running game's own order is left as it is.
+// Written in registry order; a load sorts them again.
 void WriteHistories(SaveOut &out, const char *tag)
 {
-    std::vector<T *> lines = T::list.Snapshot();
-    StableMergeSort(lines, [](const T *a, const T *b) { return T::Compare(a, b); });
-    for (const T *h : lines)
+    for (const T *h : T::list)
         WriteBlock<T>(out, tag, kTeamHistory, *h);
 }
 

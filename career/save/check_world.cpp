@@ -21,7 +21,7 @@ namespace save {
 
 namespace {
 constexpr int kFirstYear = 1000, kLastYear = 9999;  // the four digits of a date stamp
-constexpr int kMaxPersonAge = 120;
+constexpr int kMaxPersonAge = kPersonAge.hi;
 
 void CheckGeneral(Checker &c)
 {
@@ -45,7 +45,8 @@ void CheckClubs(Checker &c)
         c.Value(t, "Team", "prestige", t->prestige, 0, 100);
         c.Value(t, "Team", "facilities", t->facilities, 0, 100);
         c.Value(t, "Team", "finances", t->finances, 0, 100);
-        c.Value(t, "Team", "secondarygamesayear", t->secondarygamesayear, 0, kMaxRounds);
+        c.Value(t, "Team", "secondarygamesayear", t->secondarygamesayear, kSecondaryGroundGames.lo,
+                kSecondaryGroundGames.hi);
     }
 }
 

@@ -119,7 +119,7 @@ void ReadWorldTables()
     TFirstName::LoadData();
     TLastName::ClearItems();
     TLastName::LoadData();
-    TState::LoadData(loaddirectory);
+    TState::LoadData("");
     TWeather::ClearItems();
     TWeather::LoadData("");
     TCities::LoadData();

@@ -17,7 +17,7 @@ struct SeasonKeys {
     struct Hash {
         size_t operator()(const Key &k) const { return std::hash<int>()(k.league) * 1000003u ^ std::hash<int>()(k.season); }
     };
-    static Key Of(const TSeasonStats *r) { return {r->leagueid, r->season}; }
+    static Key Of(const TSeasonStats *r) { return {r->LeagueId(), r->season}; }
 };
 
 AppendOrderIndex<TSeasonStats, SeasonKeys> &SeasonRecords()

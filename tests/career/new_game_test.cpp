@@ -15,6 +15,7 @@
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/name_tables.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
@@ -199,6 +200,18 @@ TEST_F(NewGameTest, TinyWorldIsSoundAndEveryClubCanField22)
         if (club->league->zoning == 1) {
             EXPECT_EQ(club->zonedplayers, club->league->zonedplayers);
         }
+    }
+}
+
+TEST_F(NewGameTest, HomeStatesComeFromTheDataFoldersTable)
+{
+    // The tiny scenario has no state table of its own: the data folder's serves.
+    ASSERT_EQ(Start(Tiny()), "");
+    ASSERT_FALSE(TState::list.Empty());
+    EXPECT_GT(TState::domesticweight, 0);
+    for (uint32_t seed = 1; seed <= 20; ++seed) {
+        SeedRand(seed);
+        EXPECT_NE(TState::GetRandomState(1), "None");
     }
 }
 

@@ -115,12 +115,12 @@ TEST_F(SaveChunks, ManyChunksSaveAndLoadInOrderInBothLayouts)
         ASSERT_EQ(loaded[first + j]->strRound, j % 7 == 0 ? "Grand Final" : "Round " + std::to_string(j % 23)) << j;
     }
     const std::string again = SaveText("again.sav");
-    EXPECT_TRUE(again == compact) << FirstDifference(again, compact);
+    EXPECT_TRUE(SameGame(again, compact));
 
     // The older layout (a line a value) read in chunks gives the same world.
     SaveTextIn(save::kKeyedLayout, "keyed.sav");
     Load(Path("keyed.sav"));
     EXPECT_EQ(Scores(), scores);
     const std::string fromKeyed = SaveText("from_keyed.sav");
-    EXPECT_TRUE(fromKeyed == compact) << FirstDifference(fromKeyed, compact);
+    EXPECT_TRUE(SameGame(fromKeyed, compact));
 }

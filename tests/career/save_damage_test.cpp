@@ -197,7 +197,7 @@ protected:
         EXPECT_TRUE(NamesALine(message, name)) << message;
         EXPECT_EQ(frontend_.messages.size(), 1u);
         const std::string now = SaveText("now.sav");
-        EXPECT_TRUE(now == good) << FirstDifference(now, good);
+        EXPECT_TRUE(SameGame(now, good));
     }
     MessageFrontend frontend_;
 };
@@ -213,7 +213,7 @@ TEST_F(SaveDamage, EachBrokenRuleIsRefusedByName)
         // Undamaged, the file without its check loads.
         Write("plain.sav", plain);
         Load(Path("plain.sav"));
-        EXPECT_TRUE(SaveText("again.sav") == good) << FirstDifference(SaveText("again.sav"), good);
+        EXPECT_TRUE(SameGame(SaveText("again.sav"), good));
     }
     for (const Damage &d : kDamage) {
         SCOPED_TRACE(d.name);
@@ -238,7 +238,7 @@ TEST_F(SaveDamage, AKeyOrBlockNoReaderKnowsIsIgnored)
     text.insert(text.find("\nNewStadium\r\n") + 1, "NewRadioDeal\r\nstation\t3\r\n");
     Write("extra.sav", text);
     Load(Path("extra.sav"));
-    EXPECT_TRUE(SaveText("again.sav") == good) << FirstDifference(SaveText("again.sav"), good);
+    EXPECT_TRUE(SameGame(SaveText("again.sav"), good));
 }
 
 // A scenario's league may hold no club and play no season: it counts none.

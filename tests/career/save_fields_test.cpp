@@ -144,7 +144,7 @@ TEST_F(SaveFields, LinksThatFoundNothingKeepTheirIdsInTheFile)
     Load(Path("ids.sav"));
     EXPECT_EQ(TGameStats::list.Back()->player, nullptr);
     EXPECT_EQ(TGameStats::list.Back()->playerid, 99999);
-    EXPECT_TRUE(SaveText("again.sav") == text);
+    EXPECT_TRUE(SameGame(SaveText("again.sav"), text));
 }
 
 namespace {

@@ -44,11 +44,11 @@ protected:
 
         Load(Path("keyed.sav"));
         const std::string fromKeyed = SaveTextIn(save::kCompactLayout, "from_keyed.sav");
-        EXPECT_TRUE(fromKeyed == compact) << FirstDifference(fromKeyed, compact);
+        EXPECT_TRUE(SameGame(fromKeyed, compact));
 
         Load(Path("compact.sav"));
         const std::string fromCompact = SaveTextIn(save::kKeyedLayout, "from_compact.sav");
-        EXPECT_TRUE(fromCompact == keyed) << FirstDifference(fromCompact, keyed);
+        EXPECT_TRUE(SameGame(fromCompact, keyed));
     }
 };
 }  // namespace
@@ -68,7 +68,7 @@ TEST_F(SaveLayout, AnOlderLayoutFileLoadsToTheSameWorldAsACompactOne)
     Load(compact);
     Advance(20);
     const std::string playedFromCompact = SaveText("played_compact.sav");
-    EXPECT_TRUE(playedFromKeyed == playedFromCompact) << FirstDifference(playedFromKeyed, playedFromCompact);
+    EXPECT_TRUE(SameGame(playedFromKeyed, playedFromCompact));
 }
 
 // (A field that is no number, at the end as anywhere, refuses the file.)

@@ -85,7 +85,7 @@ protected:
         const std::string first = SaveText(name + ".sav");
         Load(Path(name + ".sav"));
         const std::string again = SaveText(name + "_again.sav");
-        EXPECT_TRUE(first == again) << FirstDifference(first, again);
+        EXPECT_TRUE(SameGame(first, again));
     }
 
     // Saves, plays `days` on, then loads the save and plays the same days:
@@ -112,7 +112,7 @@ protected:
         Load(saved);
         Advance(days);
         const std::string loaded = SaveText("loaded.sav");
-        EXPECT_TRUE(unsaved == loaded) << FirstDifference(unsaved, loaded);
+        EXPECT_TRUE(SameGame(unsaved, loaded));
     }
 };
 }  // namespace
@@ -142,7 +142,7 @@ TEST_F(SaveRoundTrip, APlayedSeasonSavesTheSameBytesAgainAndPlaysOnPastTheYearEn
     ASSERT_NE(activeUserTeam, nullptr);
     EXPECT_EQ(activeUserTeam->id, 1);
     const std::string again = SaveText("again.sav");
-    EXPECT_TRUE(first == again) << FirstDifference(first, again);
+    EXPECT_TRUE(SameGame(first, again));
 
     ExpectLoadPlaysOnTheSame(40, false);
     EXPECT_EQ(currentYear, 2021);
@@ -150,7 +150,7 @@ TEST_F(SaveRoundTrip, APlayedSeasonSavesTheSameBytesAgainAndPlaysOnPastTheYearEn
     const std::string second = SaveText("second.sav");
     Load(Path("second.sav"));
     const std::string secondAgain = SaveText("second_again.sav");
-    EXPECT_TRUE(second == secondAgain) << FirstDifference(second, secondAgain);
+    EXPECT_TRUE(SameGame(second, secondAgain));
 }
 
 TEST_F(SaveRoundTrip, ADraftStoppedAtTheUsersPickSavedPlaysOnAsIfNeverSaved)

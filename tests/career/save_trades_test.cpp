@@ -63,5 +63,5 @@ TEST_F(SaveTrades, EachTradeTravelsWithItsDeletedMarkAndOnlyAFinishedOneIsDroppe
         EXPECT_EQ(t->pick4, 2) << i;
     }
     const std::string again = SaveText("again.sav");
-    EXPECT_TRUE(again == text) << FirstDifference(again, text);
+    EXPECT_TRUE(SameGame(again, text));
 }

@@ -88,7 +88,7 @@ TEST_F(SaveTrust, AHostileValueIsRefusedByLineAndTheRunningGameGoesOnUntouched)
         // The file without its check loads: the values alone are sound.
         Write("plain.sav", plain);
         Load(Path("plain.sav"));
-        EXPECT_TRUE(SaveText("again.sav") == good) << FirstDifference(SaveText("again.sav"), good);
+        EXPECT_TRUE(SameGame(SaveText("again.sav"), good));
     }
     for (const Hostile &h : kHostile) {
         SCOPED_TRACE(h.name);
@@ -106,7 +106,7 @@ TEST_F(SaveTrust, AHostileValueIsRefusedByLineAndTheRunningGameGoesOnUntouched)
         ASSERT_EQ(frontend_.messages.size(), 1u);
         // The game that ran before is the game that runs now.
         const std::string now = SaveText("now.sav");
-        EXPECT_TRUE(now == good) << FirstDifference(now, good);
+        EXPECT_TRUE(SameGame(now, good));
     }
     // And it plays on.
     Advance(3);
@@ -171,7 +171,7 @@ TEST_F(SaveTrust, AFileOfThePreviousCheckLoadsAndKeepsItsGuard)
     EXPECT_NE(message.find("changed or damaged"), std::string::npos) << message;
 
     Load(Path("older.sav"));
-    EXPECT_TRUE(SaveText("again.sav") == now) << FirstDifference(SaveText("again.sav"), now);
+    EXPECT_TRUE(SameGame(SaveText("again.sav"), now));
     // Saved over, the older file is a good save: it becomes the backup.
     std::filesystem::copy_file(Path("older.sav"), Path("kept.sav"));
     ASSERT_TRUE(SaveGameTo(Path("kept.sav"), true, &message)) << message;
@@ -285,7 +285,7 @@ TEST_F(SaveTrust, ACareerRecordMovedToAnotherClubIsStillThePlayersAfterALoad)
                                         : std::make_pair(-1, -1);
         EXPECT_EQ(now, before[p->id]) << "player " << p->id;
     }
-    EXPECT_TRUE(SaveText("again.sav") == saved);
+    EXPECT_TRUE(SameGame(SaveText("again.sav"), saved));
 }
 
 TEST_F(SaveTrust, TwoSeasonsWithALoadBetweenAreTwoSeasonsWithout)
@@ -306,7 +306,7 @@ TEST_F(SaveTrust, TwoSeasonsWithALoadBetweenAreTwoSeasonsWithout)
         Load(hopFile);
     }
     const std::string hopped = SaveText("hopped.sav");
-    EXPECT_TRUE(hopped == unsaved) << FirstDifference(hopped, unsaved);
+    EXPECT_TRUE(SameGame(hopped, unsaved));
 }
 
 TEST_F(SaveTrust, AFileInTheKeyedLayoutWithoutEndOrCheckLineLoads)

@@ -16,9 +16,12 @@
 #include "world/newgame/data_folder.h"
 #include "world/records/game_state.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <filesystem>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 // The first line where two files differ (readable where a whole file is not).
 inline std::string FirstDifference(const std::string &a, const std::string &b)
@@ -30,6 +33,53 @@ inline std::string FirstDifference(const std::string &a, const std::string &b)
             return "line " + std::to_string(i + 1) + ": '" + x + "' / '" + y + "'";
     }
     return a == b ? "" : "line ends differ";
+}
+
+// A save's bytes as a load takes them in: club histories are written in the
+// order the game holds them and sorted by a load, so two files of one game
+// may hold them in different orders (and so different check lines). Both
+// are put in one order here, and the check line dropped.
+inline std::string AsALoadReadsIt(const std::string &text)
+{
+    std::vector<std::string> out, blocks;
+    size_t at = std::string::npos;
+    std::string block;
+    bool inHistory = false;
+    for (const std::string &line : SplitLines(text)) {
+        if (line.rfind("SaveCheck\t", 0) == 0)
+            continue;
+        if (line == "NewTeamHistory") {
+            inHistory = true;
+            if (at == std::string::npos)
+                at = out.size();
+        }
+        if (!inHistory) {
+            out.push_back(line);
+            continue;
+        }
+        block += (block.empty() ? "" : "\n") + line;
+        if (line == "EndTeamHistory") {
+            blocks.push_back(block);
+            block.clear();
+            inHistory = false;
+        }
+    }
+    std::sort(blocks.begin(), blocks.end());
+    if (at != std::string::npos)
+        out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), blocks.begin(), blocks.end());
+    std::string joined;
+    for (const std::string &line : out)
+        joined += line + "\n";
+    return joined;
+}
+
+// Whether two saves hold the same game as a load reads it.
+inline ::testing::AssertionResult SameGame(const std::string &a, const std::string &b)
+{
+    const std::string x = AsALoadReadsIt(a), y = AsALoadReadsIt(b);
+    if (x == y)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << FirstDifference(x, y);
 }
 
 class SaveWorld : public ::testing::Test {

@@ -175,7 +175,6 @@ TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichCutsNumbersToWhatAGro
         const char *says;
     };
     const Case refused[] = {
-        {0, "", "Name: a name cannot be empty"},
         {1, "tall", "Height: \"tall\" was not taken; type a whole number. The old value was kept."},
         {2, "1 0 0", "Width"},
         {3, "abc", "Capacity: \"abc\" was not taken; type a whole number."},
@@ -192,6 +191,11 @@ TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichCutsNumbersToWhatAGro
         EXPECT_NE(said().find(c.says), std::string::npos) << c.typed << ": " << said();
         EXPECT_EQ(box(c.k)->GetText(), (std::vector<std::string>{"Ground 1", "160", "130", "20000"}[c.k]));
     }
+    // A name is taken as typed, even none.
+    apply(0, "");
+    EXPECT_EQ(s->name, "");
+    EXPECT_EQ(said(), "");
+    ClickCell("mclStadiums", 4, 1);
     // Any number is cut to what a ground can be: 300 x 50 for 0 people is
     // stored as 200 x 100 for 100.
     box(1)->SetText("300");

@@ -435,7 +435,7 @@ TEST_F(LeagueScreenTest, TheDailyListsAfterEachDayAreTheRowsOfAWalkOfTheWorld)
         const int year = years->GetSelectedData();
         std::vector<int> ids;
         for (const TSeasonStats *r : TSeasonStats::list)
-            if (r->leagueid == league && r->player && r->season == year) ids.push_back(r->playerid);
+            if (r->LeagueId() == league && r->player && r->season == year) ids.push_back(r->PlayerId());
         ifsoGUI_MCListBox *stats = List("mclLeagueStats");
         std::vector<int> shown;
         for (int r = 0; r < stats->NumRows; ++r) shown.push_back(shell::RowId(stats, r));
@@ -542,8 +542,8 @@ TEST_F(LeagueScreenTest, TheEditorReshapesByesTiersAndInterchangesAndRefusesWhat
         {4, "0", &TLeague::startweek, "from 1 to 365"},
         {6, "99999999999999", &TLeague::salarycap, "Salary Cap (in thousands)"},
         {6, "abc", &TLeague::salarycap, "Salary Cap"},
-        {6, "-5", &TLeague::salarycap, "from 0 to 1,000,000"},
-        {7, "-5", &TLeague::salaryfloor, "Salary Floor"},
+        {6, "-1000001", &TLeague::salarycap, "from -1,000,000 to 1,000,000"},
+        {7, "1000001", &TLeague::salaryfloor, "Salary Floor"},
         {13, "0", &TLeague::headcoachsalaryavg, "Head Coach Average Salary"},
         {14, "65535", &TLeague::coachsalaryavg, "Staff Average Salary"},
         {15, "lots", &TLeague::interchanges, "Interchanges: \"lots\" was not taken; type a whole number."},
@@ -599,6 +599,12 @@ TEST_F(LeagueScreenTest, TheEditorReshapesByesTiersAndInterchangesAndRefusesWhat
     EXPECT_EQ(box(2), "0");
     type(6, "12000");
     EXPECT_EQ(l->salarycap, 12000);
+    // A negative cap and floor are taken.
+    type(6, "-5");
+    EXPECT_EQ(l->salarycap, -5);
+    type(7, "-7");
+    EXPECT_EQ(l->salaryfloor, -7);
+    EXPECT_EQ(said(), "");
     // Five tiers in the wrong order, read together: stored, and shown, sorted.
     const char *tiers[] = {"100", "500", "50", "300", "200"};
     for (int i = 0; i < 4; ++i) shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueRounds", 8 + i)->SetText(tiers[i]);
@@ -617,11 +623,64 @@ TEST_F(LeagueScreenTest, TheEditorReshapesByesTiersAndInterchangesAndRefusesWhat
 
     ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), ""));
     shell.MainLoopFrame();
-    EXPECT_FALSE(l->name.empty());
-    EXPECT_NE(said().find("League Name: a name cannot be empty"), std::string::npos);
+    EXPECT_EQ(l->name, "");
+    EXPECT_EQ(said(), "");
     ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Renamed League"));
     shell.MainLoopFrame();
     EXPECT_EQ(l->name, "Renamed League");
+}
+
+// Out of the offseason the season's boxes are hidden but still hold what the
+// last fill put there: an apply writes those values back, and a change typed
+// into them (as a script could) is applied as in the offseason.
+TEST_F(LeagueScreenTest, OutOfTheOffseasonTheEditorAppliesEveryBoxAsFilled)
+{
+    StartNewGame(0);
+    ShowMainFrame(1);
+    TLeague *l = displayedLeague;
+    ASSERT_NE(l, nullptr);
+    l->seasonstatus = 1;
+    l->interchanges = 90;
+    UpdateLeaguePanels();
+    shell::Show("pnlLeague");
+    ASSERT_TRUE(driver->SwitchTab(Tabs(), "Editor"));
+    shell.MainLoopFrame();
+    EXPECT_FALSE(driver->IsShown(shell::Gadget("pnlEditorOffseason")));
+    struct Kept {
+        int games, startweek, salarycap, finalstype, quarterlength;
+        std::array<int, 2> bye;
+        std::array<int, 8> salaryrank;
+    };
+    const Kept before{l->games, l->startweek, l->salarycap, l->finalstype, l->quarterlength,
+                      {l->bye[0], l->bye[1]}, l->salaryrank};
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Midseason Name"));
+    shell.MainLoopFrame();
+    EXPECT_EQ(l->name, "Midseason Name");
+    EXPECT_EQ(l->games, before.games);
+    EXPECT_EQ(l->bye[0], before.bye[0]);
+    EXPECT_EQ(l->bye[1], before.bye[1]);
+    EXPECT_EQ(l->startweek, before.startweek);
+    EXPECT_EQ(l->salarycap, before.salarycap);
+    EXPECT_EQ(l->salaryrank, before.salaryrank);
+    EXPECT_EQ(l->interchanges, 90);
+    EXPECT_EQ(l->finalstype, before.finalstype);
+    EXPECT_EQ(l->quarterlength, before.quarterlength);
+
+    shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueRounds", 6)->SetText("9000");
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Again"));
+    shell.MainLoopFrame();
+    EXPECT_EQ(l->salarycap, 9000);
+
+    // Boxes filled for another league are never written into this one.
+    TLeague *other = nullptr;
+    for (TLeague *x : TLeague::list)
+        if (x != l) other = x;
+    ASSERT_NE(other, nullptr);
+    const std::string otherName = other->name;
+    displayedLeague = other;
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Stale"));
+    shell.MainLoopFrame();
+    EXPECT_EQ(other->name, otherName);
 }
 
 TEST_F(LeagueScreenTest, FinalsWithRoundNumbersBeyondTheCaptionsAreDrawnWithinThePage)

@@ -283,11 +283,15 @@ TEST_F(PlayerScreenTest, TheEditorTakesOrReshapesNumbersAndRefusesTheRestWithAMe
         const char *says;
         int drawn = 0;  // the random value the box draws, when it draws one
     };
-    const char *kAge = "Age: \"abc\" was not taken; type a whole number from 14 to 60. The old value was kept.";
+    const char *kAge = "Age: \"abc\" was not taken; type a whole number from 0 to 120. The old value was kept.";
     const Case cases[] = {
         {"txtEditorPlayerAge", 0, "abc", &TPlayer::age, 25, 25, kAge},
-        {"txtEditorPlayerAge", 0, "-5", &TPlayer::age, 25, 25, "from 14 to 60"},
-        {"txtEditorPlayerAge", 0, "0", &TPlayer::age, 25, 25, "from 14 to 60"},
+        {"txtEditorPlayerAge", 0, "-5", &TPlayer::age, 25, 25, "from 0 to 120"},
+        {"txtEditorPlayerAge", 0, "121", &TPlayer::age, 25, 25, "from 0 to 120"},
+        {"txtEditorPlayerAge", 0, "0", &TPlayer::age, 25, 0, ""},
+        {"txtEditorPlayerAge", 0, "13", &TPlayer::age, 25, 13, ""},
+        {"txtEditorPlayerAge", 0, "75", &TPlayer::age, 25, 75, ""},
+        {"txtEditorPlayerAge", 0, "120", &TPlayer::age, 25, 120, ""},
         {"txtEditorPlayerAge", 0, "99999999999999999999", &TPlayer::age, 25, 25, "Age: \"999999"},
         {"txtEditorPlayerAge", 0, "", &TPlayer::age, 25, 25, "Age: An empty box was not taken"},
         {"txtEditorPlayerAge", 0, "2.5", &TPlayer::age, 25, 25, "Age"},
@@ -381,16 +385,18 @@ TEST_F(PlayerScreenTest, AnEmptyHeightOrWeightDrawsAUsualOne)
     }
 }
 
-TEST_F(PlayerScreenTest, TheEditorRefusesAnEmptyNameAndForgetsTheMessageOnAnotherPlayer)
+TEST_F(PlayerScreenTest, TheEditorTakesAnEmptyNameAndForgetsTheMessageOnAnotherPlayer)
 {
     TPlayer *p = *TPlayer::list.begin();
-    const std::string last = p->lastname;
     shell::OpenPlayerPage(p->id);
     Edit("txtEditorPlayerLastName", "  ");
     shell.MainLoopFrame();
-    EXPECT_EQ(p->lastname, last);
-    EXPECT_EQ(Caption("txtEditorPlayerLastName"), last);
-    EXPECT_NE(Caption("lblEditorPlayerMessage").find("Last Name: a name cannot be empty"), std::string::npos);
+    EXPECT_EQ(p->lastname, "  ");
+    EXPECT_EQ(Caption("txtEditorPlayerLastName"), "  ");
+    Edit("txtEditorPlayerFirstName", "");
+    shell.MainLoopFrame();
+    EXPECT_EQ(p->firstname, "");
+    EXPECT_EQ(Caption("lblEditorPlayerMessage"), "");
     // Two refusals at once are both named.
     Edit("txtEditorPlayerAge", "x");
     Edit("txtEditorPlayer", "x", 3);
@@ -401,12 +407,56 @@ TEST_F(PlayerScreenTest, TheEditorRefusesAnEmptyNameAndForgetsTheMessageOnAnothe
     EXPECT_EQ(Caption("lblEditorPlayerMessage"), "");
 }
 
+// The second position box offers Rover, which a saved game cannot hold as a
+// second position: it is refused and the old one shown again.
+TEST_F(PlayerScreenTest, RoverIsRefusedAsASecondPosition)
+{
+    TPlayer *p = *TPlayer::list.begin();
+    p->position2 = 2;
+    shell::OpenPlayerPage(p->id);
+    auto *second = shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorPlayerPosition2");
+    ASSERT_NE(second, nullptr);
+    const auto choose = [&](int data) {
+        second->SetSelectedData(data);
+        GUI.QueueEvent(ifsoGUI_Event{second, ifsoGUI_EVENT_CHANGE, 0, 0, second->SelectedIndex});
+        shell.MainLoopFrame();
+    };
+    choose(7);
+    EXPECT_EQ(p->position2, 2);
+    EXPECT_EQ(second->GetSelectedData(), 2);
+    EXPECT_NE(Caption("lblEditorPlayerMessage").find("Secondary Position: \"Rover\" was not taken"), std::string::npos)
+        << Caption("lblEditorPlayerMessage");
+    choose(6);
+    EXPECT_EQ(p->position2, 6);
+    EXPECT_EQ(Caption("lblEditorPlayerMessage"), "");
+    choose(0);
+    EXPECT_EQ(p->position2, 0);
+}
+
+// The scenario's past seasons carry links only; the career list names their
+// club all the same.
+TEST_F(PlayerScreenTest, AScenarioSeasonShowsItsClubInTheCareerList)
+{
+    const TSeasonStats *season = nullptr;
+    for (const TSeasonStats *s : TSeasonStats::list)
+        if (s->player && s->team && s->playerid == 0) season = s;
+    ASSERT_NE(season, nullptr) << "the tiny scenario's statistics table gives seasons";
+    shell::OpenPlayerPage(season->player->id);
+    auto *career = List("mclPlayerCareerStats");
+    ASSERT_NE(career, nullptr);
+    bool shown = false;
+    for (int row = 0; row < career->NumRows; ++row)
+        shown = shown || (career->GetCellValueInt(0, row) == season->season &&
+                          career->GetCellValueString(1, row) == season->team->shortname);
+    EXPECT_TRUE(shown) << season->team->shortname;
+}
+
 TEST_F(PlayerScreenTest, ARefusedEditLeavesEvenTheSkillAsItWas)
 {
     TPlayer *p = *TPlayer::list.begin();
     p->skill = 1;  // not what his attributes add up to
     shell::OpenPlayerPage(p->id);
-    for (const char *typed : {"abc", "-5", "99"}) {
+    for (const char *typed : {"abc", "-5", "121"}) {
         Edit("txtEditorPlayerAge", typed);
         shell.MainLoopFrame();
         EXPECT_EQ(p->skill, 1) << typed;

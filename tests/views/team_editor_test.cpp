@@ -1,6 +1,7 @@
-// The team screen's editor in a new career: what is typed in is bounded,
-// fields left alone stay as they were, new colours redraw the club's
-// pictures and picture files named after the club never leave their folder.
+// The team screen's editor in a new career: numbers typed in are bounded,
+// texts and colours are taken as typed, fields left alone stay as they were,
+// the club's pictures are redrawn only by their buttons, and picture files
+// named after the club never leave their folder.
 #include "tests/shell/new_game_fixture.h"
 
 #include "gfx/image_io.h"
@@ -67,11 +68,13 @@ TEST_F(TeamEditorTest, NumbersOutsideTheirRangeAreRefusedWithAMessage)
         {"txtEditorTeamPrestige", 3, "4", &TTeam::secondarygamesayear, 0, 4, ""},
         {"txtEditorTeamPrestige", 3, "-4", &TTeam::secondarygamesayear, 2, 2, "Games/year at secondary"},
         {"txtEditorTeamPrestige", 3, "53", &TTeam::secondarygamesayear, 2, 2, "from 0 to 52"},
-        {"txtEditorMembers", 0, "99999999999", &TTeam::members, 30, 30, "Members: \"99999999999\" was not taken; type a whole number from 0 to 1,000,000"},
+        {"txtEditorMembers", 0, "99999999999", &TTeam::members, 30, 30, "Members: \"99999999999\" was not taken; type a whole number from 0 to 1,000,000,000"},
+        {"txtEditorMembers", 0, "5000000", &TTeam::members, 30, 5000000, ""},
         {"txtEditorMembers", 0, "-3", &TTeam::members, 30, 30, "Members"},
         {"txtEditorMembers", 0, "0", &TTeam::members, 30, 0, ""},
         {"txtEditorMembers", 0, "45", &TTeam::members, 30, 45, ""},
         {"txtEditorReserveMembers", 0, "many", &TTeam::reservemembers, 30, 30, "Non-Member Supporters"},
+        {"txtEditorReserveMembers", 0, "1000001", &TTeam::reservemembers, 30, 1000001, ""},
     };
     for (const Case &c : cases) {
         club->*c.field = c.before;
@@ -88,17 +91,17 @@ TEST_F(TeamEditorTest, NumbersOutsideTheirRangeAreRefusedWithAMessage)
     }
 }
 
-TEST_F(TeamEditorTest, NamesCannotBeEmpty)
+TEST_F(TeamEditorTest, NamesAreTakenAsTypedEvenEmpty)
 {
-    const std::string name = club->name, abbr = club->abbr;
     UpdateTeamEditor();
     Edit("txtEditorTeamName", "");
-    EXPECT_EQ(club->name, name);
-    EXPECT_EQ(Text("txtEditorTeamName"), name);
-    EXPECT_NE(Text("lblEditorTeamMessage").find("Team Name: a name cannot be empty"), std::string::npos);
+    EXPECT_EQ(club->name, "");
+    EXPECT_EQ(Text("txtEditorTeamName"), "");
     Edit("txtEditorTeamAbbr", " ");
-    EXPECT_EQ(club->abbr, abbr);
-    Edit("txtEditorTeamState", "");  // a club may have no state
+    EXPECT_EQ(club->abbr, " ");
+    Edit("txtEditorTeamName", "", 1);  // the nickname
+    EXPECT_EQ(club->nickname, "");
+    Edit("txtEditorTeamState", "");
     EXPECT_EQ(club->state, "");
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
 }
@@ -108,14 +111,14 @@ TEST_F(TeamEditorTest, NamesCannotBeEmpty)
 TEST_F(TeamEditorTest, ARefusalIsClearedWhenTheDayMovesOn)
 {
     UpdateTeamEditor();
-    Edit("txtEditorTeamName", "");
-    ASSERT_NE(Text("lblEditorTeamMessage").find("Team Name: a name cannot be empty"), std::string::npos);
+    Edit("txtEditorMembers", "many");
+    ASSERT_NE(Text("lblEditorTeamMessage"), "");
     UpdateTeamEditor();
     EXPECT_NE(Text("lblEditorTeamMessage"), "") << "a refresh of the same day keeps it";
     ++currentDay;
     UpdateTeamEditor();
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
-    Edit("txtEditorTeamName", "");
+    Edit("txtEditorMembers", "many");
     ASSERT_NE(Text("lblEditorTeamMessage"), "");
     currentDay = 1;
     ++currentYear;  // the same day of the next year is another day
@@ -123,29 +126,39 @@ TEST_F(TeamEditorTest, ARefusalIsClearedWhenTheDayMovesOn)
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
 }
 
-TEST_F(TeamEditorTest, ColoursTakeSixHexDigitsOrKeepTheOldColour)
+TEST_F(TeamEditorTest, ColoursAreStoredAsTypedWithANoteWhenTheyAreNoColour)
 {
     club->bgcolor = "000080";
     UpdateTeamEditor();
-    for (const char *bad : {"zzzzzz", "12345", "#00FF00", "1234567", ""}) {
-        Edit("txtEditorTeamColor1", bad);
-        EXPECT_EQ(club->bgcolor, "000080") << bad;
-        EXPECT_EQ(Text("txtEditorTeamColor1"), "000080") << "the box shows the colour kept";
-        EXPECT_NE(Text("lblEditorTeamMessage").find("Colour 1 (RGB)"), std::string::npos) << bad;
+    for (const char *odd : {"zzzzzz", "12345", "#00FF00", "1234567", ""}) {
+        Edit("txtEditorTeamColor1", odd);
+        EXPECT_EQ(club->bgcolor, odd);
+        EXPECT_EQ(Text("txtEditorTeamColor1"), odd);
+        const std::string note = Text("lblEditorTeamMessage");
+        EXPECT_NE(note.find("Colour 1 (RGB): \"" + std::string(odd) + "\" was kept as typed"), std::string::npos)
+            << note;
     }
     Edit("txtEditorTeamColor1", "000000");
     EXPECT_EQ(club->bgcolor, "010101");
+    EXPECT_EQ(Text("lblEditorTeamMessage"), "");
     Edit("txtEditorTeamColor2", "00ff00");
     EXPECT_EQ(club->fgcolor, "00ff00");
 }
 
-TEST_F(TeamEditorTest, NewColoursRedrawTheJumperAndTheLogo)
+TEST_F(TeamEditorTest, NewColoursWaitForTheUpdateButtonsToRedrawThePictures)
 {
     const GameImagePtr jumper = club->imgJumper, logo = club->imgLogo;
     ASSERT_TRUE(jumper && logo);
     Edit("txtEditorTeamColor2", "C00000");  // the body of a plain jumper
-    EXPECT_NE(club->imgJumper, jumper);
-    EXPECT_NE(club->imgLogo, logo);
+    EXPECT_EQ(club->fgcolor, "C00000");
+    EXPECT_EQ(club->imgJumper, jumper);
+    EXPECT_EQ(club->imgLogo, logo);
+
+    QueueClick("btnEditorRegenJumper");
+    shell.MainLoopFrame();
+    QueueClick("btnEditorRegenLogo");
+    shell.MainLoopFrame();
+    ASSERT_TRUE(club->imgJumper && club->imgLogo);
     auto *button = shell::GadgetAs<ifsoGUI_ImageButton>("btnMainTeamLogo");
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->GetImage(), ImageOf(club->imgLogo));

@@ -2,8 +2,8 @@
 // running career: the user types letters, negatives, zeros, huge numbers and
 // empty boxes into the player, team, league and ground editors and into a
 // salary of the contract page. What no field can hold is refused on the page
-// and the world keeps its values; each step leaves a screenshot, and so do
-// the main frame, the ladder and the inbox.
+// and the world keeps its values; names and colours are taken as typed; each
+// step leaves a screenshot, and so do the main frame, the ladder and the inbox.
 #include "window_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
@@ -73,7 +73,7 @@ TEST_F(EditorWindowTest, ThePlayerEditorRefusesWhatAPlayerCannotHold)
     EXPECT_TRUE(Says("lblEditorPlayerMessage", "cannot be negative")) << Text("lblEditorPlayerMessage");
     Shot("player_salary_negative");
     TypeInto("txtEditorPlayerLastName", 0, "");
-    EXPECT_FALSE(p->lastname.empty());
+    EXPECT_TRUE(p->lastname.empty());
     TypeInto("txtEditorPlayer", 5, "0");
     EXPECT_EQ(p->marking, 0);
     TypeInto("txtEditorPlayerAge", 0, "30");
@@ -96,7 +96,7 @@ TEST_F(EditorWindowTest, TheTeamEditorRefusesWhatAClubCannotHold)
     TTeam *club = displayedTeam;
     ASSERT_NE(club, nullptr);
     const int prestige = club->prestige, finances = club->finances, members = club->members;
-    const std::string colour = club->bgcolor, name = club->name;
+
     TypeInto("txtEditorTeamPrestige", 0, "abc");
     EXPECT_EQ(club->prestige, prestige);
     TypeInto("txtEditorTeamPrestige", 1, "-5");
@@ -106,12 +106,17 @@ TEST_F(EditorWindowTest, TheTeamEditorRefusesWhatAClubCannotHold)
     EXPECT_EQ(club->members, members);
     EXPECT_TRUE(Says("lblEditorTeamMessage", "Members")) << Text("lblEditorTeamMessage");
     Shot("team_members_huge");
+    // A colour that is no RRGGBB is kept as typed, with a note; the pictures
+    // stay as they were until their buttons draw them again.
+    const GameImagePtr jumper = club->imgJumper;
     TypeInto("txtEditorTeamColor1", 0, "zzz");
-    EXPECT_EQ(club->bgcolor, colour);
-    EXPECT_EQ(Text("txtEditorTeamColor1"), colour);
-    EXPECT_TRUE(Says("lblEditorTeamMessage", "Colour 1 (RGB)")) << Text("lblEditorTeamMessage");
+    EXPECT_EQ(club->bgcolor, "zzz");
+    EXPECT_EQ(Text("txtEditorTeamColor1"), "zzz");
+    EXPECT_TRUE(Says("lblEditorTeamMessage", "Colour 1 (RGB): \"zzz\" was kept as typed")) << Text("lblEditorTeamMessage");
+    EXPECT_EQ(club->imgJumper, jumper);
+    Shot("team_colour_kept_as_typed");
     TypeInto("txtEditorTeamName", 0, "");
-    EXPECT_EQ(club->name, name);
+    EXPECT_EQ(club->name, "");
     Shot("team_refused");
     TypeInto("txtEditorTeamPrestige", 0, "0");
     EXPECT_EQ(club->prestige, 0);
@@ -153,11 +158,15 @@ TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsCutNumbersToWhatTheyHoldAndRef
     TypeInto("txtEditorStadiumName", 3, "abc");
     EXPECT_EQ(ground->capacity, capacity);
     EXPECT_EQ(ground->width, width);
-    TypeInto("txtEditorStadiumName", 0, "");
-    EXPECT_FALSE(ground->name.empty());
     EXPECT_TRUE(Shown("pnlStadiumEdit"));
-    EXPECT_TRUE(Says("lblEditorStadiumMessage", "Name")) << Text("lblEditorStadiumMessage");
+    EXPECT_TRUE(Says("lblEditorStadiumMessage", "Capacity")) << Text("lblEditorStadiumMessage");
     Shot("ground_refused");
+    // A name is taken as typed, even none; the list shows it and the editor closes.
+    TypeInto("txtEditorStadiumName", 0, "");
+    EXPECT_TRUE(ground->name.empty());
+    EXPECT_FALSE(Shown("pnlStadiumEdit"));
+    ClickCell(grounds, 4, 0);
+    ASSERT_TRUE(Shown("pnlStadiumEdit"));
     // A width below the narrowest ground is raised to it; the list shows it
     // and the editor closes.
     TypeInto("txtEditorStadiumName", 2, "-5");

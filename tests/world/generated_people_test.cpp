@@ -380,5 +380,13 @@ TEST_F(GeneratedPeopleTest, StatisticsRowsNeedTheirPlayer)
     EXPECT_EQ(s->team, nullptr);
     EXPECT_EQ(s->games, 20);
     EXPECT_EQ(s->kicks, 300);
+    // The row gives links only; the ids are read through them.
+    EXPECT_EQ(s->playerid, 0);
+    EXPECT_EQ(s->leagueid, 0);
+    EXPECT_EQ(s->teamname, "");
+    EXPECT_EQ(s->leagueabbr, "");
+    EXPECT_EQ(s->PlayerId(), 9);
+    EXPECT_EQ(s->LeagueId(), 2);
+    EXPECT_EQ(s->ClubId(), 0);
     EXPECT_EQ(FatalText([] { TSeasonStats::LoadData("nope"); }), "Could not load Player Stats");
 }

@@ -93,6 +93,20 @@ TEST_F(NameTablesTest, StatesAreDrawnByDomesticWeight)
     EXPECT_EQ(TState::domesticweight, 5);
 }
 
+TEST_F(NameTablesTest, OnlyADomesticValueOfOneCountsAsHome)
+{
+    Write("States.csv", "name\tabbr\tweight\tdomestic\nAlpha\tAL\t3\t1\nBeta\tBE\t4\t2\nGamma\tGA\t2\t-1\n");
+    TState::LoadData("");
+    ASSERT_EQ(TState::list.Count(), 3u);
+    EXPECT_EQ(TState::list.At(1)->domestic, 2);
+    EXPECT_EQ(TState::list.At(2)->domestic, -1);
+    EXPECT_EQ(TState::domesticweight, 3);
+    for (uint32_t seed = 1; seed <= 50; ++seed) {
+        SeedRand(seed);
+        EXPECT_EQ(TState::GetRandomState(1), "AL");
+    }
+}
+
 TEST_F(NameTablesTest, MissingStatesTableMeansNone)
 {
     TState::LoadData("");

@@ -166,19 +166,23 @@ TEST_F(ScenarioLoadTest, TinyWorldIsReadAndGeneratedReproducibly)
     }
 }
 
-// A past season read from the scenario carries the ids of its player, club
-// and league beside the links, as a season played in the game does: a save
-// writes only the ids, so without them a loaded career lost these seasons.
-TEST_F(ScenarioLoadTest, PastSeasonsCarryTheIdsOfTheirLinks)
+// A past season read from the scenario carries links only (its own id
+// fields and texts stay empty); the ids the screens and the save use are
+// read through the links.
+TEST_F(ScenarioLoadTest, PastSeasonsCarryTheirLinksAndTheirIdsFollowThem)
 {
     BuildWorld(kSource + "/tests/fixtures", "tiny");
     size_t withClub = 0;
     for (const TSeasonStats *s : TSeasonStats::list) {
         ASSERT_NE(s->player, nullptr);
-        EXPECT_EQ(s->playerid, s->player->id);
-        EXPECT_EQ(s->teamid, s->team ? s->team->id : 0);
-        EXPECT_EQ(s->leagueid, s->league ? s->league->id : 0);
-        EXPECT_EQ(s->teamname, s->team ? s->team->name : std::string());
+        EXPECT_EQ(s->playerid, 0);
+        EXPECT_EQ(s->teamid, 0);
+        EXPECT_EQ(s->leagueid, 0);
+        EXPECT_EQ(s->teamname, "");
+        EXPECT_EQ(s->leagueabbr, "");
+        EXPECT_EQ(s->PlayerId(), s->player->id);
+        EXPECT_EQ(s->ClubId(), s->team ? s->team->id : 0);
+        EXPECT_EQ(s->LeagueId(), s->league ? s->league->id : 0);
         withClub += s->team != nullptr;
     }
     EXPECT_GT(withClub, 0u);

@@ -121,6 +121,41 @@ TEST_F(StructureTablesTest, ClubWithoutItsGroundGetsOneNamedAfterIt)
     EXPECT_EQ(TTeam::CreateTeam(ClubRow(1, "Lonely", "L", 0, 7, 10), 0)->stadiumid, 1);
 }
 
+TEST_F(StructureTablesTest, TheFirstGroundOfARunIsAnOvalMadeWithoutADraw)
+{
+    // The only draws are the ground's two missing dimensions.
+    SeedRand(77);
+    const int height = Rand(149, 170);
+    const int width = Rand(128, 150);
+    SeedRand(77);
+    TTeam *first = TTeam::CreateTeam(ClubRow(1, "Lonely", "L", 0, 7, 10), 0);
+    ASSERT_NE(first->stadium, nullptr);
+    EXPECT_EQ(first->stadium->name, "Lonely Oval");
+    EXPECT_EQ(first->stadiumid, 1);
+    EXPECT_EQ(first->stadium->height, height);
+    EXPECT_EQ(first->stadium->width, width);
+
+    // Once a ground has existed, even an emptied registry draws the suffix.
+    TStadium::ClearItems();
+    bool notOval = false;
+    for (uint32_t seed = 1; seed < 40 && !notOval; ++seed) {
+        SeedRand(seed);
+        TTeam *t = TTeam::CreateTeam(ClubRow(2, "Later", "L", 0, 500 + static_cast<int>(seed), 10), 0);
+        notOval = t->stadium->name != "Later Oval";
+    }
+    EXPECT_TRUE(notOval);
+}
+
+TEST_F(StructureTablesTest, ANegativeParentClubIsKept)
+{
+    std::string row = ClubRow(1, "Reserves", "R", 0, 0, 10);
+    // Column 10 is the parent club.
+    size_t at = 0;
+    for (int tabs = 0; tabs < 9; ++tabs) at = row.find('\t', at) + 1;
+    row.replace(at, row.find('\t', at) - at, "-1");
+    EXPECT_EQ(TTeam::CreateTeam(row, 0)->parentclub, -1);
+}
+
 TEST_F(StructureTablesTest, ClubRowLinksItsLeagueAndPicksItsLogoText)
 {
     TLeague::CreateLeague(LeagueRow(3, 1, {}), 0, 0);

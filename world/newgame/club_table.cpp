@@ -45,7 +45,8 @@ TTeam *TTeam::CreateTeam(const TableRow &row, int expansion)
     t->stadiumid = next(0, kTableNumberLimit, "stadiumid");
     t->secondarystadiumid = next(0, kTableNumberLimit, "secondarystadiumid");
     t->secondarygamesayear = next(0, kMaxRounds, "secondarygamesayear");
-    t->parentclub = next(0, kMaxId, "parentclub");
+    // Negative: a club that gets no generated players.
+    t->parentclub = next(-kMaxId, kMaxId, "parentclub");
     t->state = text();
     t->fgcolor = text();
     t->bgcolor = text();
@@ -120,7 +121,8 @@ void TTeam::AssignStadium(int secondary)
         }
         const int newId = any ? ClampTableNumber(static_cast<long long>(highest) + 1) : 1;
         static const char *const suffixes[] = {" Stadium", " Oval", " Grounds"};
-        const std::string groundName = name + suffixes[Rand(1, 3) - 1];
+        // The very first ground of a run is an oval, chosen without a draw.
+        const std::string groundName = name + (TStadium::anyEverMade ? suffixes[Rand(1, 3) - 1] : " Oval");
         const long long capacity = std::clamp<long long>(static_cast<long long>(members) * 1000, 1000, 99500);
         // Built field by field: a club name cannot shift the columns.
         TStadium::CreateStadiumFromFile(TableRow({std::to_string(newId), groundName, "", state, "1",

@@ -208,7 +208,9 @@ TState *TState::CreateState(const TableRow &row)
     s->name = row.Text(0);
     s->abbr = row.Text(1);
     s->weight = BoundedNumber(row, 2, 0, kMaxCount, "weight");
-    s->domestic = BoundedNumber(row, 3, 0, 1, "domestic");
+    // Only 1 marks a state of the home country; any other value is a
+    // foreign state, kept as the table gives it.
+    s->domestic = TableNumber(row, 3);
     if (s->domestic == 1) {
         // A silly weight in the table must not overflow the total.
         const long long total = static_cast<long long>(domesticweight) + s->weight;

@@ -6,7 +6,6 @@
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/league.h"
-#include "world/records/link.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
@@ -70,13 +69,10 @@ TSeasonStats *CreateStats(const TableRow &row, const Links &links)
         *count = BoundedNumber(row, column, 0, kMaxCount, "count");
         ++column;
     }
-    // The ids go beside the links, as a season played in the game has them:
-    // the save writes the ids and a load links the records by them again.
-    SetLink(s->player, s->playerid, playerId >= 1 ? Find(links.players, playerId) : nullptr);
-    SetLink(s->team, s->teamid, Find(links.clubs, clubId));
-    SetLink(s->league, s->leagueid, Find(links.leagues, leagueId));
-    s->teamname = s->team ? s->team->name : std::string();
-    s->leagueabbr = s->league ? s->league->abbr : std::string();
+    // Links only: the save writes the ids of what is linked.
+    s->player = playerId >= 1 ? Find(links.players, playerId) : nullptr;
+    s->team = Find(links.clubs, clubId);
+    s->league = Find(links.leagues, leagueId);
     if (!s->player) {
         // A season of a player the scenario does not have is dropped.
         s->Destroy();

@@ -25,6 +25,12 @@ inline constexpr ValueBounds kPlayersOnField{12, 18};
 // The lengths of a quarter the game offers (minutes).
 inline constexpr ValueBounds kQuarterLength{15, 20};
 
+// Clubs: the games a year at a second ground, a round a week at most.
+inline constexpr ValueBounds kSecondaryGroundGames{0, kMaxRounds};
+
+// People: a player's or coach's age in years.
+inline constexpr ValueBounds kPersonAge{0, 120};
+
 // Players.
 inline constexpr ValueBounds kPosition{1, 7};
 inline constexpr ValueBounds kSecondPosition{0, 6};  // 0: none

@@ -54,6 +54,12 @@ public:
 
     static inline int oldsort = 0;  // the code an award ranking put aside
 
+    // The ids of the player, club and league: the link's when there is one,
+    // else the id kept (a scenario's seasons carry links only).
+    int PlayerId() const;
+    int ClubId() const;
+    int LeagueId() const;
+
     // Negative when a comes first under `sorttype` (stats_order.cpp).
     static int Compare(const TSeasonStats *a, const TSeasonStats *b);
     static void SortList();  // the registry, stably, by `sorttype`

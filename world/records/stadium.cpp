@@ -1,5 +1,5 @@
 #include "world/records/stadium.h"
 
-TStadium::TStadium() = default;
+TStadium::TStadium() { anyEverMade = true; }
 TStadium::~TStadium() = default;
 template class Registry<TStadium>;

@@ -22,6 +22,9 @@ public:
     int weather = 0;  // id of the ground's climate
     int roof = 0;
 
+    // Whether any ground has been made since the program started.
+    static inline bool anyEverMade = false;
+
     // ---- Tables and generated grounds (world/newgame/ground_table.cpp) ----
     static void LoadData();  // optional table: missing, the registry stays empty
     static void LoadTable(const Table &table);

@@ -1,0 +1,132 @@
+// What the editors take a game saves and loads back as it was: empty names,
+// colours that are no RRGGBB, any count of members, a negative salary cap
+// and floor, the whole span of ages, the most games at a second ground.
+#include "tests/career/save_world.h"
+
+#include "career/save/save_io.h"
+#include "world/newgame/value_bounds.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/stadium.h"
+#include "world/records/team.h"
+#include "world/records/team_history.h"
+
+
+namespace {
+using SaveEditedValues = SaveWorld;
+
+TEST_F(SaveEditedValues, TheEditorsValuesComeBackFromTheFile)
+{
+    NewTinyGame();
+    TTeam *club = TTeam::FindById(1);
+    ASSERT_NE(club, nullptr);
+    club->name = "";
+    club->nickname = "";
+    club->abbr = " ";
+    club->bgcolor = "zzz";
+    club->fgcolor = "";
+    club->members = static_cast<int>(save::kMaxSavedNumber);
+    club->reservemembers = 5000000;
+    club->secondarygamesayear = kSecondaryGroundGames.hi;
+    TLeague *league = club->league;
+    ASSERT_NE(league, nullptr);
+    const int leagueId = league->id;
+    league->name = "";
+    league->abbr = "";
+    league->salarycap = -1000000;
+    league->salaryfloor = -7;
+    TPlayer *young = nullptr, *old = nullptr;
+    for (TPlayer *p : TPlayer::list) {
+        if (!young) young = p;
+        else if (!old) old = p;
+    }
+    ASSERT_TRUE(young && old);
+    const int youngId = young->id, oldId = old->id;
+    young->age = kPersonAge.lo;
+    young->firstname = "";
+    old->age = kPersonAge.hi;
+    TStadium *ground = TStadium::list.Front();
+    const int groundId = ground->id;
+    ground->name = "";
+
+    const std::string saved = SaveText("edited.sav");
+    EXPECT_EQ(Load(Path("edited.sav")), "");
+    club = TTeam::FindById(1);
+    ASSERT_NE(club, nullptr);
+    EXPECT_EQ(club->name, "");
+    EXPECT_EQ(club->nickname, "");
+    EXPECT_EQ(club->abbr, " ");
+    EXPECT_EQ(club->bgcolor, "zzz");
+    EXPECT_EQ(club->fgcolor, "");
+    EXPECT_EQ(club->members, save::kMaxSavedNumber);
+    EXPECT_EQ(club->reservemembers, 5000000);
+    EXPECT_EQ(club->secondarygamesayear, kSecondaryGroundGames.hi);
+    league = TLeague::FindById(leagueId);
+    ASSERT_NE(league, nullptr);
+    EXPECT_EQ(league->name, "");
+    EXPECT_EQ(league->abbr, "");
+    EXPECT_EQ(league->salarycap, -1000000);
+    EXPECT_EQ(league->salaryfloor, -7);
+    EXPECT_EQ(TPlayer::FindById(youngId)->age, kPersonAge.lo);
+    EXPECT_EQ(TPlayer::FindById(youngId)->firstname, "");
+    EXPECT_EQ(TPlayer::FindById(oldId)->age, kPersonAge.hi);
+    EXPECT_EQ(TStadium::FindById(groundId)->name, "");
+    // And the loaded game plays on.
+    Advance(3);
+}
+
+// Beyond those bounds the file is one its own loader refuses: that is why
+// the editors hold these fields to them.
+TEST_F(SaveEditedValues, PastTheBoundsTheLoaderRefusesTheFile)
+{
+    struct Case {
+        const char *what;
+        void (*set)();
+    };
+    const Case cases[] = {
+        {"age above", [] { TPlayer::list.Front()->age = kPersonAge.hi + 1; }},
+        {"age below", [] { TPlayer::list.Front()->age = kPersonAge.lo - 1; }},
+        {"second ground games",
+         [] { TTeam::FindById(1)->secondarygamesayear = kSecondaryGroundGames.hi + 1; }},
+        {"members", [] { TTeam::FindById(1)->members = static_cast<int>(save::kMaxSavedNumber) + 1; }},
+    };
+    for (const Case &c : cases) {
+        ResetToProgramStart();
+        SeedRand(2024);
+        NewTinyGame();
+        c.set();
+        const std::string name = std::string("past_") + std::to_string(&c - cases) + ".sav";
+        SaveText(name);
+        std::string message;
+        EXPECT_FALSE(LoadGame(Path(name), "", &message)) << c.what;
+        EXPECT_FALSE(message.empty()) << c.what;
+    }
+}
+
+// Club histories are written in the order the game holds them; a load
+// puts them newest first.
+TEST_F(SaveEditedValues, ClubHistoriesAreWrittenInTheGamesOrderAndSortedByALoad)
+{
+    NewTinyGame();
+    ASSERT_GE(TTeamHistory::list.Count(), 2u);
+    // The oldest season first, as a season's end appends it.
+    TTeamHistory *oldest = TTeamHistory::New();
+    oldest->teamid = 1;
+    oldest->leagueid = 1;
+    oldest->name = "Oldest Line";
+    oldest->year = 1900;
+    TTeamHistory *newest = TTeamHistory::New();
+    newest->teamid = 1;
+    newest->leagueid = 1;
+    newest->name = "Newest Line";
+    newest->year = 2100;
+    const std::string text = SaveText("histories.sav");
+    const size_t a = text.find("name\tOldest Line"), b = text.find("name\tNewest Line");
+    ASSERT_NE(a, std::string::npos);
+    ASSERT_NE(b, std::string::npos);
+    EXPECT_LT(a, b) << "written in registry order";
+    EXPECT_EQ(Load(Path("histories.sav")), "");
+    EXPECT_EQ(TTeamHistory::list.Front()->name, "Newest Line");
+    EXPECT_EQ(TTeamHistory::list.Back()->name, "Oldest Line");
+}
+}  // namespace
