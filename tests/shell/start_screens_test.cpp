@@ -174,7 +174,9 @@ TEST_F(StartScreensTest, EscapeLeavesTheOpenDialogAsItIs)
         EXPECT_TRUE(ShownGadget(s.dialog)) << s.dialog;
         EXPECT_FALSE(Shown("pnlMainMenu")) << s.dialog;
         EXPECT_FALSE(shell::ProgramEnding());
-        if (!*s.open) EXPECT_EQ(gamename, "Escape Career");
+        if (!*s.open) {
+            EXPECT_EQ(gamename, "Escape Career");
+        }
         shell::ShowMainMenu();
         gamename.clear();
         shell.MainLoopFrame();
