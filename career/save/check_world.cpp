@@ -1,5 +1,6 @@
 #include "career/save/check_world.h"
 
+#include "career/save/saved_bounds.h"
 #include "career/save/world_checker.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"
@@ -21,7 +22,9 @@ namespace save {
 
 namespace {
 constexpr int kFirstYear = 1000, kLastYear = 9999;  // the four digits of a date stamp
-constexpr int kMaxPersonAge = 120;
+// Coaches stay in the world and age a year every season; the calendar's
+// years bound them.
+constexpr int kMaxPersonAge = 10000;
 
 void CheckGeneral(Checker &c)
 {
@@ -119,7 +122,7 @@ void CheckCalendar(Checker &c)
             if (f->away != 0)
                 c.Link(f, "Fixture", "awayteamid", f->away, f->awayteam != nullptr, "club");
         }
-        c.Value(f, "Fixture", "week", f->week, 0, kMaxDay);
+        c.Value(f, "Fixture", "week", f->week, 0, MaxCalendarDay());
         c.Value(f, "Fixture", "year", f->year, kFirstYear, kLastYear);
         if (!c.Ok())
             return;
