@@ -18,6 +18,9 @@ namespace save {
 // the same short names.
 namespace bounds_rows {
 constexpr int kBig = kTableNumberLimit;
+// Counts and figures stay ten times below a table's limit: a sum over a
+// squad, a league or a season's games of them stays within an int.
+constexpr int kTally = 10 * kMaxCount;
 
 // Days of the calendar. A season may start on the year's last day (the
 // league editor takes any start day) and its weekly rounds (at most 20
@@ -60,7 +63,7 @@ constexpr ValueBounds kSkill = kRating;
 // the game moves by ones; morale accumulates (a win adds the ambition), so it
 // gets room for a long career.
 constexpr ValueBounds kTrait{-100, 1000};
-constexpr ValueBounds kMorale{-kBig, kBig};
+constexpr ValueBounds kMorale{-kTally, kTally};
 constexpr ValueBounds kForm{-5, 5};  // moved only within -5 to 5
 // Fitness and freshness, 0 to 100 in play; room for the odd step past it.
 constexpr ValueBounds kCondition{-1000, 1000};
@@ -72,10 +75,10 @@ constexpr ValueBounds kMoney{-1, kMaxMoney};
 constexpr ValueBounds kMoneyTotal{-kBig, kBig};
 // Counts and tallies that only grow: statistics of a game, a season or a
 // career, members, rankings among every player ever made.
-constexpr ValueBounds kCount{0, kBig};
+constexpr ValueBounds kCount{0, kTally};
 // Figures that may fall below 0: margins, game scores, meters gained,
 // ratings of a ladder, needs.
-constexpr ValueBounds kTally{-kBig, kBig};
+constexpr ValueBounds kFigure{-kTally, kTally};
 // Codes of a choice among a few (statuses, types, tactics, roles, sorts):
 // each within the codes the game has, with -1 where "none" is -1.
 constexpr ValueBounds kCoachRole{0, 8};
@@ -159,7 +162,7 @@ constexpr const char *SL = "Shortlist";
 constexpr KeyBounds kRows[] = {
     // The general block: the date, the options and the class-wide codes.
     Text(G, "gamename"), Text(G, "loaddirectory"),
-    K(G, "day", {1, kMaxDay}), K(G, "year", {1000, 9999}), K(G, "simtodate", kTally),
+    K(G, "day", {1, kMaxDay}), K(G, "year", {1000, 9999}), K(G, "simtodate", kFigure),
     K(G, "injuryWeight", {0, kMaxCount}), K(G, "autoSave", {0, 5}), K(G, "commissionerMode", kFlag),
     K(G, "saveByDate", kFlag), K(G, "TDraftPick::continueGame", {0, 10}), K(G, "TDraftPick::activedrafttype", kDraftType),
     K(G, "TDraftPick::activedraftleague", kLink), K(G, "TDraftPick::activedraftpick", {-1, kBig}),
@@ -184,7 +187,7 @@ constexpr KeyBounds kRows[] = {
     // days out (or of a suspension), the long-term list's days (-1 may come off), suspended games
     K(P, "injury", {-1, kMaxCount}, {-1, kMaxCount}, {0, kMaxCount}),
     // years left, decision, weight of the decision, demand
-    K(P, "contract", kYears, kCode, kTally, kMoneyTotal),
+    K(P, "contract", kYears, kCode, kFigure, kMoneyTotal),
     // salary, next year's, rank among the league's, desired
     K(P, "salary", kMoney, kMoney, kCount, kMoneyTotal),
     K(P, "kickaccuracy", kAttribute), K(P, "setshotaccuracy", kAttribute), K(P, "kickdistance", kAttribute),
@@ -194,10 +197,10 @@ constexpr KeyBounds kRows[] = {
     K(P, "hitouts", kAttribute), K(P, "jumping", kAttribute), K(P, "acceleration", kAttribute),
     K(P, "fitness", kCondition), K(P, "discipline", kAttribute), K(P, "leadership", kAttribute),
     K(P, "iscaptain", {0, 2}), K(P, "trainingintensity", {0, 9}), K(P, "contractextension", kYears),
-    K(P, "salaryextension", kMoneyTotal), K(P, "renewalcounter", kTally), K(P, "renewalreminderday", kDay),
+    K(P, "salaryextension", kMoneyTotal), K(P, "renewalcounter", kFigure), K(P, "renewalreminderday", kDay),
     K(P, "contractsoffered", kCount), K(P, "status", kPlayerStatus), K(P, "draftstatus", kLink),
     K(P, "tradestatus", kCode), K(P, "freeagencystatus", kCode), K(P, "restrictedfreeagencyteam", kLink),
-    K(P, "yearswithteam", kYears), K(P, "skill", kSkill), K(P, "skill_ai", kTally), K(P, "form", kForm),
+    K(P, "yearswithteam", kYears), K(P, "skill", kSkill), K(P, "skill_ai", kFigure), K(P, "form", kForm),
     K(P, "workethic", kTrait), K(P, "naturalskill", kSkill), K(P, "peak", kAge), K(P, "fatigue", kCondition),
     K(P, "fatherson", kLink), K(P, "posrank", kCount), K(P, "overallrank", kCount), K(P, "universalrank", kCount),
     K(P, "youthrank", kCount), K(P, "selectedLastGame", kLink), K(P, "homesickness", kTrait),
@@ -205,14 +208,14 @@ constexpr KeyBounds kRows[] = {
     K(P, "morale", kMorale), K(P, "greed", kTrait), K(P, "spotlight", kTrait), K(P, "freeagencylevel", kTrait),
     K(P, "mentalhealth", kTrait), K(P, "alcoholism", kTrait), K(P, "gambling", kTrait), K(P, "addiction", kTrait),
     K(P, "charitable", kTrait), K(P, "empathetic", kTrait), K(P, "variance", kTrait),
-    K(P, "eventlikeliness", kTrait), K(P, "role", kPlayerRole), K(P, "keyskill", kTally),
+    K(P, "eventlikeliness", kTrait), K(P, "role", kPlayerRole), K(P, "keyskill", kFigure),
     K(P, "stat_homesick", kCount), K(P, "stat_winner", kCount), K(P, "stat_playing", kCount),
     K(P, "tactic_istarget", kCode), K(P, "tactic_longshots", kCode), K(P, "tactic_rotationlength", kCode),
     K(P, "trainingfocus", kCode), K(P, "pregnant", kCount), K(P, "canbepregnant", kFlag),
     K(P, "desiredchildren", {0, 100}), K(P, "airesigntarget", kLink),
     // the training's gains and losses by attribute (+-1 each), the body's durability, skill estimates
-    K(P, "trainingchange", kTally), K(P, "durability", kTrait), K(P, "aiFutureSkillEstimate", kTally),
-    K(P, "weeklychange", kTally), K(P, "freeagencyleague", kLink), K(P, "contractoffers", kCount),
+    K(P, "trainingchange", kFigure), K(P, "durability", kTrait), K(P, "aiFutureSkillEstimate", kFigure),
+    K(P, "weeklychange", kFigure), K(P, "freeagencyleague", kLink), K(P, "contractoffers", kCount),
     K(P, "unselectedsince", kCount), K(P, "interestedteams", kLink), K(P, "careerstatsleague", kLink),
 
     // Clubs.
@@ -223,34 +226,34 @@ constexpr KeyBounds kRows[] = {
     K(T, "rivalry2", kLink), K(T, "playoff", kCount), K(T, "prestige", {0, 100}), K(T, "parentclub", kLink),
     K(T, "finances", {0, 100}), K(T, "facilities", {0, 100}), K(T, "stadiumid", kLink),
     K(T, "secondarystadiumid", kLink), K(T, "secondarygamesayear", {0, kMaxRounds}), K(T, "focus", kCode),
-    K(T, "keyplayerstosign", kTally), K(T, "capspace", kMoneyTotal), K(T, "draftrank", kCount),
+    K(T, "keyplayerstosign", kFigure), K(T, "capspace", kMoneyTotal), K(T, "draftrank", kCount),
     K(T, "skillrank", kCount), K(T, "youthrank", kCount), K(T, "headcoachid", kLink),
     K(T, "listmanagerid", kLink), Text(T, "form"), Text(T, "fgcolor"), Text(T, "bgcolor"), Text(T, "clash"),
-    K(T, "players", kCount), K(T, "rookies", kCount), K(T, "zonedplayers", kCount), K(T, "zonestrength", kTally),
+    K(T, "players", kCount), K(T, "rookies", kCount), K(T, "zonedplayers", kCount), K(T, "zonestrength", kFigure),
     K(T, "usercontrolled", kFlag), Text(T, "state"), K(T, "members", kCount), K(T, "reservemembers", kCount),
     K(T, "scheduledgames", kSeasonGames), K(T, "leagueid", kLink), K(T, "salary", kMoneyTotal),
     K(T, "salarynextyear", kMoneyTotal), K(T, "strengthrank", kCount), K(T, "offseason", kFlag),
-    K(T, "defensetraining", kTally), K(T, "midfieldtraining", kTally), K(T, "forwardstraining", kTally),
-    K(T, "hireperiod", kTally), K(T, "listmanagerhireperiod", kTally), Text(T, "jumpernumbercolour"),
+    K(T, "defensetraining", kFigure), K(T, "midfieldtraining", kFigure), K(T, "forwardstraining", kFigure),
+    K(T, "hireperiod", kFigure), K(T, "listmanagerhireperiod", kFigure), Text(T, "jumpernumbercolour"),
     K(T, "selectionconfirmed", kFlag), K(T, "expansionStatus", kCode), K(T, "nextLeagueId", kLink),
-    K(T, "trainingschedule", kCode), K(T, "usertrainingschedule", kCode), K(T, "needsmin", kTally),
-    K(T, "needsmax", kTally), K(T, "needsweight", kTally), K(T, "posplayers", kCount), K(T, "needsrank", kCount),
-    K(T, "top24", kTally), K(T, "agesum", kCount), K(T, "tacticvalues", kTally), K(T, "recordvalues", kTally),
+    K(T, "trainingschedule", kCode), K(T, "usertrainingschedule", kCode), K(T, "needsmin", kFigure),
+    K(T, "needsmax", kFigure), K(T, "needsweight", kFigure), K(T, "posplayers", kCount), K(T, "needsrank", kCount),
+    K(T, "top24", kFigure), K(T, "agesum", kCount), K(T, "tacticvalues", kFigure), K(T, "recordvalues", kFigure),
     Text(T, "recordtext"), K(T, "selection", kLink), K(T, "savedselection0", kLink),
     K(T, "savedselection1", kLink), K(T, "savedselection2", kLink), K(T, "defence", kCode),
     K(T, "forwardline", kCode), K(T, "wingerwidth", kCode), K(T, "distribution", kCode), K(T, "kicklength", kCode),
     K(T, "forwardtarget", kCode), K(T, "defensivepressure", kCode), K(T, "pressurevalve", kCode),
-    K(T, "tempo", kCode), K(T, "recentsuccess", kTally), K(T, "premierships", kCount),
+    K(T, "tempo", kCode), K(T, "recentsuccess", kFigure), K(T, "premierships", kCount),
     Text(T, "premiershipseasons"), K(T, "minorpremiers", kCount), K(T, "woodenspoons", kCount),
     K(T, "aiteamselect", kFlag), K(T, "userlastupdated", kDay), Text(T, "jumpertype"), Text(T, "jumpercolour1"),
     Text(T, "jumpercolour2"), Text(T, "jumpercolour3"), Text(T, "jumpercolour4"), K(T, "showLogoText", kFlag),
     Text(T, "logocolour1"), Text(T, "logocolour2"), Text(T, "logocolour3"), Text(T, "logocolour4"),
     Text(T, "logotextcolour"), Text(T, "logotext"), Text(T, "strBestAndFairest"), K(T, "tacticid", kLink),
-    K(T, "kickinoffenseid", kLink), K(T, "kickindefenseid", kLink), K(T, "patience", kTally),
+    K(T, "kickinoffenseid", kLink), K(T, "kickindefenseid", kLink), K(T, "patience", kFigure),
     K(T, "dailyTrade", kCount), K(T, "gamesAudit", kCount), K(T, "oldGamesAudit", kCount),
-    K(T, "aitraining", kCode), K(T, "canEditTeam", kFlag), K(T, "rotations", kCode), K(T, "coachpoints", kTally),
-    K(T, "preseason_leadership", kTally), K(T, "preseason_workethic", kTally),
-    K(T, "preseason_discipline", kTally),
+    K(T, "aitraining", kCode), K(T, "canEditTeam", kFlag), K(T, "rotations", kCode), K(T, "coachpoints", kFigure),
+    K(T, "preseason_leadership", kFigure), K(T, "preseason_workethic", kFigure),
+    K(T, "preseason_discipline", kFigure),
 
     // Leagues: the calendar's days are worked out each season (kDay).
     K(L, "id", kLeagueId), Text(L, "name"), Text(L, "abbr"), K(L, "level", kLeagueLevel),
@@ -272,21 +275,21 @@ constexpr KeyBounds kRows[] = {
     K(L, "playersonteam", kPlayersOnList), K(L, "maxrookies", kMaxRookies), K(L, "playersinleague", kCount),
     K(L, "zonedplayers", kCount), K(L, "expansionflag", kCode), Text(L, "strRisingStar"),
     Text(L, "strAllAustralian"), Text(L, "strTalvenor"), Text(L, "strQuorrin"), Text(L, "strBestOnGround"),
-    Text(L, "geography"), K(L, "salaryrank", kMoneyTotal), K(L, "skillrank", kTally),
-    K(L, "freeagencyranks", kTally), K(L, "adjustedsalaryrank", kMoneyTotal), K(L, "salarystructure", kTally),
-    K(L, "recordvalues", kTally), Text(L, "recordtext"), K(L, "quarterlength", kQuarterLength),
+    Text(L, "geography"), K(L, "salaryrank", kMoneyTotal), K(L, "skillrank", kFigure),
+    K(L, "freeagencyranks", kFigure), K(L, "adjustedsalaryrank", kMoneyTotal), K(L, "salarystructure", kFigure),
+    K(L, "recordvalues", kFigure), Text(L, "recordtext"), K(L, "quarterlength", kQuarterLength),
     K(L, "finalsstadium", kLink), K(L, "scoutedtimes", kCount), K(L, "scoutedflag", kCode), K(L, "uses666", kCode),
     K(L, "fantasydraftday", kDay), K(L, "finalsstructure", kCode),
 
     // Coaches.
     K(C, "id", kId), Text(C, "name"), K(C, "age", kAge), Text(C, "state"), K(C, "gender", kFlag),
     K(C, "birthdate", kYearDay), K(C, "teamid", kLink), K(C, "experience", kCount), K(C, "skill", kTrait),
-    K(C, "reputation", kTally), K(C, "desiredrole", kCoachRole), K(C, "specialty", kCoachRole),
+    K(C, "reputation", kFigure), K(C, "desiredrole", kCoachRole), K(C, "specialty", kCoachRole),
     K(C, "role", kCoachRole), K(C, "wins", kCount), K(C, "losses", kCount), K(C, "ties", kCount),
-    K(C, "wins_minor", kCount), K(C, "losses_minor", kCount), K(C, "ties_minor", kCount), K(C, "hotseat", kTally),
-    K(C, "security", kTally), K(C, "employedas", kCoachRole), K(C, "preferredteam", kLink),
+    K(C, "wins_minor", kCount), K(C, "losses_minor", kCount), K(C, "ties_minor", kCount), K(C, "hotseat", kFigure),
+    K(C, "security", kFigure), K(C, "employedas", kCoachRole), K(C, "preferredteam", kLink),
     K(C, "youthpreference", kCode), K(C, "requireconfirmation", kFlag), K(C, "scoutleagueid", kLink),
-    K(C, "overallskill", kTally), K(C, "salary", kMoney), K(C, "contract", kYears), K(C, "human", kFlag),
+    K(C, "overallskill", kFigure), K(C, "salary", kMoney), K(C, "contract", kYears), K(C, "human", kFlag),
     K(C, "retired", kFlag), K(C, "avoidteam", kLink), K(C, "headcoachdesire", kCode),
     K(C, "selectionreminder", kFlag), K(C, "showmatchscores", kFlag), K(C, "simulategames", kFlag),
     K(C, "tacticid", kLink), K(C, "kickinoffenseid", kLink), K(C, "kickindefenseid", kLink),
@@ -310,16 +313,16 @@ constexpr KeyBounds kRows[] = {
     K(F, "round_bye", kCount), K(F, "homescore", kScore), K(F, "awayscore", kScore), K(F, "weather", kCode),
     K(F, "temperature", kTemperature), K(F, "finished", kFlag), K(F, "year", kYear), K(F, "homegoals", kScore),
     K(F, "homebehinds", kScore), K(F, "awaygoals", kScore), K(F, "awaybehinds", kScore), K(F, "showgame", kFlag),
-    K(F, "odds", kTally), K(F, "skills", kTally), K(F, "randomnumber", kTally), K(F, "scouting", kLink),
+    K(F, "odds", kFigure), K(F, "skills", kFigure), K(F, "randomnumber", kFigure), K(F, "scouting", kLink),
 
     // A player's game, season and career records.
     K(GS, "playerid", kLink), K(GS, "season", kYear), K(GS, "league", kLink), K(GS, "team", kLink),
     K(GS, "week", kDay), K(GS, "year", kYear), K(GS, "gameid", kLink), Text(GS, "date"), Text(GS, "opponent"),
-    Text(GS, "result"), KALLENDRA_PLAYER_TALLIES(GS), K(GS, "metersgained", kTally), K(GS, "possessions", kCount),
+    Text(GS, "result"), KALLENDRA_PLAYER_TALLIES(GS), K(GS, "metersgained", kFigure), K(GS, "possessions", kCount),
     K(GS, "attempts", kCount), K(GS, "effectivepossessions", kCount), Text(GS, "strRound"),
-    K(GS, "gamescore", kTally), Text(GS, "teamabbr"),
+    K(GS, "gamescore", kFigure), Text(GS, "teamabbr"),
     K(SS, "playerid", kLink), K(SS, "season", kYear), K(SS, "leagueid", kLink), K(SS, "teamid", kLink),
-    K(SS, "games", kCount), KALLENDRA_PLAYER_TALLIES(SS), K(SS, "goalaccuracy", kTally), K(SS, "gamescore", kTally),
+    K(SS, "games", kCount), KALLENDRA_PLAYER_TALLIES(SS), K(SS, "goalaccuracy", kFigure), K(SS, "gamescore", kFigure),
     K(SS, "jumpernumber", kJumperNumber), Text(SS, "teamname"), Text(SS, "leagueabbr"),
     K(TC, "playerid", kLink), K(TC, "league", kLink), K(TC, "team", kLink), K(TC, "games", kCount),
     KALLENDRA_PLAYER_TALLIES(TC),
@@ -343,13 +346,13 @@ constexpr KeyBounds kRows[] = {
     K(TH, "points", kLadderPoints), K(TH, "goals", kScore), K(TH, "against", kScore), Text(TH, "pctage"),
     K(TH, "rank", kCount), K(TH, "year", kYear), K(TH, "season", kYear), K(TH, "playoff", kCount),
     Text(TH, "finals"),
-    Text(A, "playername"), K(A, "playerid", kLink), K(A, "league", kLink), Text(A, "team"), K(A, "value", kTally),
+    Text(A, "playername"), K(A, "playerid", kLink), K(A, "league", kLink), Text(A, "team"), K(A, "value", kFigure),
     K(A, "season", kYear), K(A, "week", kDay), K(A, "awardtype", kCode), Text(A, "award"),
     K(PL, "playerid", kLink), Text(PL, "newsdate"), Text(PL, "news"),
 
     // Finals, forecasts, news and windows.
     K(PO, "id", kId), K(PO, "league", kLink), K(PO, "team", kLink), K(PO, "rank", kCount), K(PO, "week", kDay),
-    K(PO, "day", kDay), K(PO, "winner", kTally), K(PO, "loser", kTally), K(PO, "neutral", kFlag),
+    K(PO, "day", kDay), K(PO, "winner", kFigure), K(PO, "loser", kFigure), K(PO, "neutral", kFlag),
     K(PO, "stadium", kLink), K(PO, "scheduled", kFlag), K(PO, "round", kCount), Text(PO, "name"),
     K(PR, "id", kId), K(PR, "league", kLink), K(PR, "rank", kCount), K(PR, "playoffid", kLink), Text(PR, "color"),
     K(FC, "location", kLink), K(FC, "daysuntil", {0, kMaxDay}), K(FC, "weather", kCode),
@@ -361,20 +364,20 @@ constexpr KeyBounds kRows[] = {
     K(TL, "team", kLink), K(TL, "league", kLink), Text(TL, "transaction"), Text(TL, "logdate"),
 
     // Scouting, drafts, contracts and trades.
-    K(SR, "playerid", kLink), K(SR, "scoutid", kLink), K(SR, "teamid", kLink), K(SR, "skill", kTally),
-    K(SR, "potential", kTally), K(SR, "peak", kTally), K(SR, "day", kYearDay), K(SR, "year", kYear),
+    K(SR, "playerid", kLink), K(SR, "scoutid", kLink), K(SR, "teamid", kLink), K(SR, "skill", kFigure),
+    K(SR, "potential", kFigure), K(SR, "peak", kFigure), K(SR, "day", kYearDay), K(SR, "year", kYear),
     K(DP, "leagueid", kLink), K(DP, "pick", {-1, kBig}), K(DP, "draftround", kCount), K(DP, "round", kCount),
-    K(DP, "playerid", kLink), K(DP, "teamid", kLink), K(DP, "draft", kDraftType), K(DP, "estskill", kTally),
-    K(DP, "year", kYear), K(DP, "drafted", kFlag), K(DP, "value", kTally), Text(DP, "draftedfrom"),
+    K(DP, "playerid", kLink), K(DP, "teamid", kLink), K(DP, "draft", kDraftType), K(DP, "estskill", kFigure),
+    K(DP, "year", kYear), K(DP, "drafted", kFlag), K(DP, "value", kFigure), Text(DP, "draftedfrom"),
     K(CT, "id", kId), K(CT, "teamid", kLink), K(CT, "playerid", kLink), K(CT, "salary", kMoney),
-    K(CT, "years", kContractYears), K(CT, "weight", kTally), K(CT, "decision", kCode),
+    K(CT, "years", kContractYears), K(CT, "weight", kFigure), K(CT, "decision", kCode),
     K(CT, "salarystructure", kMoney), K(CT, "userOffered", kFlag),
     K(CSt, "player", kLink), K(CSt, "years", kContractYears), K(CSt, "salary", kMoney),
     K(TR, "id", kId), K(TR, "team1id", kLink), K(TR, "team2id", kLink), K(TR, "player1id", kLink),
     K(TR, "player2id", kLink), K(TR, "pick1", kLink), K(TR, "pick2", kLink), K(TR, "pick3", kLink),
     K(TR, "pick4", kLink), K(TR, "resolution", kCode), K(TR, "attempt", kCount), K(TR, "isDeleted", kCode),
-    K(TB, "id", kId), K(TB, "conduct", kTally), K(TB, "impact", kTally), K(TB, "area", kTally),
-    K(TB, "league", kLink), K(TB, "playerid", kLink), Text(TB, "txt"), K(TB, "randomint", kTally),
+    K(TB, "id", kId), K(TB, "conduct", kFigure), K(TB, "impact", kFigure), K(TB, "area", kFigure),
+    K(TB, "league", kLink), K(TB, "playerid", kLink), Text(TB, "txt"), K(TB, "randomint", kFigure),
     K(SL, "coachid", kLink), K(SL, "playerid", kLink), K(SL, "expirydate", kDay), K(SL, "expiryyear", kYear),
 };
 #undef KALLENDRA_PLAYER_TALLIES

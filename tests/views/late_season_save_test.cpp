@@ -6,6 +6,7 @@
 #include "career/clear_all.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
+#include "common/frontend.h"
 #include "common/paths.h"
 #include "season/calendar/headless_run.h"
 #include "shell/gadgets/combobox.h"
@@ -40,6 +41,7 @@ TEST_F(LateSeasonSave, ASeasonStartingOnTheYearsLastDaySavesAndLoads)
     // The season, headless: it starts on day 365 of 2020 and its rounds fall
     // on days the year never reaches.
     shell::HideAllPanels();
+    Frontend *const shellFrontend = &FE();
     SetFrontend(nullptr);
     autoSave = 0;
     HeadlessRun run;
@@ -65,6 +67,7 @@ TEST_F(LateSeasonSave, ASeasonStartingOnTheYearsLastDaySavesAndLoads)
     EXPECT_EQ(loaded->startweek, 365);
     EXPECT_EQ(loaded->draftday, draftday);
     EXPECT_EQ(loaded->playoffseedweek, seedDay);
+    SetFrontend(shellFrontend);
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
 }
