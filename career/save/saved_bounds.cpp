@@ -73,9 +73,9 @@ constexpr ValueBounds kMoney{-1, kMaxMoney};
 // A club's or league's total of salaries (a list of at most 80), cap space
 // (negative when over the cap), estimates.
 constexpr ValueBounds kMoneyTotal{-kBig, kBig};
-// Counts and tallies that only grow: statistics of a game, a season or a
+// Counts and tallies that only grow (-1 before a count is made): statistics of a game, a season or a
 // career, members, rankings among every player ever made.
-constexpr ValueBounds kCount{0, kTally};
+constexpr ValueBounds kCount{-1, kTally};  // -1: not counted yet
 // Figures that may fall below 0: margins, game scores, meters gained,
 // ratings of a ladder, needs.
 constexpr ValueBounds kFigure{-kTally, kTally};
@@ -281,9 +281,10 @@ constexpr KeyBounds kRows[] = {
     K(L, "finalsstadium", kLink), K(L, "scoutedtimes", kCount), K(L, "scoutedflag", kCode), K(L, "uses666", kCode),
     K(L, "fantasydraftday", kDay), K(L, "finalsstructure", kCode),
 
-    // Coaches.
+    // Coaches: they stay in the world for every season, their skill falling
+    // with age past any floor, so their skills get the room of a figure.
     K(C, "id", kId), Text(C, "name"), K(C, "age", kAge), Text(C, "state"), K(C, "gender", kFlag),
-    K(C, "birthdate", kYearDay), K(C, "teamid", kLink), K(C, "experience", kCount), K(C, "skill", kTrait),
+    K(C, "birthdate", kYearDay), K(C, "teamid", kLink), K(C, "experience", kCount), K(C, "skill", kFigure),
     K(C, "reputation", kFigure), K(C, "desiredrole", kCoachRole), K(C, "specialty", kCoachRole),
     K(C, "role", kCoachRole), K(C, "wins", kCount), K(C, "losses", kCount), K(C, "ties", kCount),
     K(C, "wins_minor", kCount), K(C, "losses_minor", kCount), K(C, "ties_minor", kCount), K(C, "hotseat", kFigure),
@@ -294,8 +295,8 @@ constexpr KeyBounds kRows[] = {
     K(C, "selectionreminder", kFlag), K(C, "showmatchscores", kFlag), K(C, "simulategames", kFlag),
     K(C, "tacticid", kLink), K(C, "kickinoffenseid", kLink), K(C, "kickindefenseid", kLink),
     K(C, "ignorenews", kFlag), K(C, "tactic_kickorhandball", kCode), K(C, "tactic_corridororwings", kCode),
-    K(C, "tactic_kicklength", kCode), K(C, "tactic_tempo", kCode), K(C, "trainskill", kTrait),
-    K(C, "scoutskill", kTrait), K(C, "loyaltypreference", kCode), K(C, "aiListManager", kFlag),
+    K(C, "tactic_kicklength", kCode), K(C, "tactic_tempo", kCode), K(C, "trainskill", kFigure),
+    K(C, "scoutskill", kFigure), K(C, "loyaltypreference", kCode), K(C, "aiListManager", kFlag),
 
     // Children.
     K(Ch, "parentid", kLink), K(Ch, "height", {0, 300}), K(Ch, "footballinterest", kTrait),
