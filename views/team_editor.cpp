@@ -16,7 +16,6 @@
 #include "views/league_updaters.h"
 #include "views/team_editor.h"
 #include "views/view_updaters.h"
-#include "career/save/save_io.h"
 #include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/stadium.h"
@@ -57,9 +56,9 @@ const Field kFields[] = {
     {"txtEditorTeamPrestige", 2, "Facilities", Rule::Number, nullptr, &TTeam::facilities, 0, 10},
     {"txtEditorTeamPrestige", 3, "Games/year at secondary", Rule::Number, nullptr, &TTeam::secondarygamesayear,
      kSecondaryGroundGames.lo, kSecondaryGroundGames.hi},
-    {"txtEditorMembers", 0, "Members", Rule::Number, nullptr, &TTeam::members, 0, save::kMaxSavedNumber},
-    {"txtEditorReserveMembers", 0, "Non-Member Supporters", Rule::Number, nullptr, &TTeam::reservemembers, 0,
-     save::kMaxSavedNumber},
+    {"txtEditorMembers", 0, "Members", Rule::Number, nullptr, &TTeam::members, kMembers.lo, kMembers.hi},
+    {"txtEditorReserveMembers", 0, "Non-Member Supporters", Rule::Number, nullptr, &TTeam::reservemembers,
+     kMembers.lo, kMembers.hi},
     {"txtEditorTeamBestFairest", 0, "Best and Fairest Award", Rule::Text, &TTeam::strBestAndFairest},
     {"txtEditorTeamLogoText", 0, "Logo Text", Rule::Text, &TTeam::logoText},
 };

@@ -97,10 +97,6 @@ constexpr Field<K> kChild[] = {
     FK::Int<&K::birthdate>("birthdate"),
     FK::Name(),
     FK::Text<&K::state>("state"),
-    LinkId<K, &K::parent, &K::parentid>("parentid"),
-    FK::Int<&K::height>("height"),
-    FK::Int<&K::footballinterest>("footballinterest"),
-    FK::Int<&K::footballpotential>("footballpotential"),
 };
 
 using S = TStadium;

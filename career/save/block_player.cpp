@@ -91,9 +91,11 @@ constexpr Field<R> Status()
 {
     return {"status", [](SaveOut &o, const char *k, const R &r) { o.Int(k, r.status); },
             [](R &r, std::string_view &v) {
-                r.status = PopInt(v);
+                r.status = PopIntUnchecked(v);
                 if (r.status == 70)
                     r.status = 7;
+                if (fieldCheck.bounds)
+                    CheckFieldValue(r.status);
             }};
 }
 

@@ -99,6 +99,7 @@ std::string CheckSaveLines(const SaveLines &lines)
     // Only the lines that may open or close a block change what is open:
     // the others are skipped.
     const Section *open = nullptr;  // the open block's section, nullptr between blocks
+    size_t openedAt = 0;            // its opening line
     const std::vector<uint32_t> &marks = lines.Marks();
     auto mark = std::upper_bound(marks.begin(), marks.end(), i);
     for (i = lines.size(); mark != marks.end(); ++mark) {
@@ -109,15 +110,19 @@ std::string CheckSaveLines(const SaveLines &lines)
                 break;
             }
             open = kind.opens;
+            openedAt = *mark;
             continue;
         }
         if (kind.closes == open)
             open = nullptr;
         else if (kind.opens)
-            return "a " + std::string(open->tag) + " block does not close.";
+            return "line " + std::to_string(openedAt + 1) + ": a " + std::string(open->tag) +
+                   " block does not close (line " + std::to_string(*mark + 1) + " opens a " +
+                   std::string(kind.opens->tag) + " block inside it).";
     }
     if (open)
-        return "the file ends inside a " + std::string(open->tag) + " block.";
+        return "line " + std::to_string(openedAt + 1) + ": the file ends inside the " + std::string(open->tag) +
+               " block opened here.";
     // A file of another program ends after its last block; one of this game
     // carries the end line, so a copy cut between blocks is seen.
     if (i == lines.size())

@@ -1,5 +1,6 @@
 #include "career/save/check_world.h"
 
+#include "career/save/saved_bounds.h"
 #include "career/save/world_checker.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"
@@ -21,6 +22,8 @@ namespace save {
 
 namespace {
 constexpr int kFirstYear = 1000, kLastYear = 9999;  // the four digits of a date stamp
+// Coaches stay in the world and age a year every season; the calendar's
+// years bound them.
 constexpr int kMaxPersonAge = kPersonAge.hi;
 
 void CheckGeneral(Checker &c)
@@ -120,7 +123,7 @@ void CheckCalendar(Checker &c)
             if (f->away != 0)
                 c.Link(f, "Fixture", "awayteamid", f->away, f->awayteam != nullptr, "club");
         }
-        c.Value(f, "Fixture", "week", f->week, 0, kMaxDay);
+        c.Value(f, "Fixture", "week", f->week, 0, MaxCalendarDay());
         c.Value(f, "Fixture", "year", f->year, kFirstYear, kLastYear);
         if (!c.Ok())
             return;

@@ -5,6 +5,7 @@
 // reader is written for other readers only. Most rows come from the makers of
 // Fields<T>, which take the record's member and the form of its value.
 #include "career/save/save_io.h"
+#include "career/save/saved_bounds.h"
 
 #include <array>
 #include <span>
@@ -102,17 +103,20 @@ bool ReadsEveryRowWritten(const Table &fields)
     return true;
 }
 
-// The readers of a block by key (the first row of a repeated key).
+// The readers of a block by key (the first row of a repeated key), each with
+// the bounds its number fields are held to (saved_bounds.h), found by the
+// block being read when the index is first made.
 template <class T>
 class FieldIndex {
 public:
     explicit FieldIndex(std::span<const Field<T>> fields)
     {
         for (const Field<T> &f : fields) {
+            const Row row{f.key, f.read ? f.read : SkipOne, BoundsOf(f)};
             if (f.read && byKey_.try_emplace(f.key, rows_.size()).second)
-                rows_.push_back({f.key, f.read});
+                rows_.push_back(row);
             if (f.write)
-                written_.push_back(f.read ? f.read : SkipOne);
+                written_.push_back(row);
         }
     }
     // Applies one data line; an unknown key is ignored.
@@ -121,8 +125,8 @@ public:
         if (key == kValuesKey) {
             // Every row written, in table order; the rows past the end of a
             // short line read 0 or empty.
-            for (const auto read : written_)
-                read(record, value);
+            for (const Row &row : written_)
+                Read(row, record, value);
             return;
         }
         // A block's lines come in the table's order, so the row after the
@@ -138,18 +142,38 @@ public:
             row = it->second;
         }
         next = row + 1;
-        rows_[row].read(record, value);
+        Read(rows_[row], record, value);
     }
 
 private:
     struct Row {
         std::string_view key;
         void (*read)(T &, std::string_view &);
+        const KeyBounds *bounds;  // nullptr: none known
     };
     static void SkipOne(T &, std::string_view &value) { PopView(value); }
 
+    static const KeyBounds *BoundsOf(const Field<T> &f)
+    {
+        if (!f.read)
+            return nullptr;
+        const KeyBounds *b = FindKeyBounds(readingBlock, f.key);
+        if (!b)
+            NoteKeyWithoutBounds(readingBlock, f.key);
+        return b;
+    }
+
+    static void Read(const Row &row, T &record, std::string_view &value)
+    {
+        if (row.bounds)
+            StartFieldCheck(row.bounds->fields.data(), row.bounds->count, row.key);
+        else
+            StartFieldCheck(nullptr, 0, row.key);
+        row.read(record, value);
+    }
+
     std::vector<Row> rows_;  // the first row of each key, in table order
-    std::vector<void (*)(T &, std::string_view &)> written_;  // the rows of a "values" line
+    std::vector<Row> written_;  // the rows of a "values" line
     std::unordered_map<std::string_view, size_t> byKey_;
 };
 

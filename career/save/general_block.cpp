@@ -176,6 +176,8 @@ void ApplyGeneralLine(std::string_view key, std::string_view value)
         else
             day.sort = n;
         RestoreStoppedDay(day);
+    } else if (key == "TCoach::maxid") {
+        TCoach::NoteIdRead(PopInt(value));
     } else if (int *target = FindInt(key)) {
         *target = PopInt(value);
     }

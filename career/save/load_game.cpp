@@ -11,6 +11,7 @@
 #include "career/save/save_file_bytes.h"
 #include "career/save/save_check.h"
 #include "career/save/save_lines.h"
+#include "career/save/saved_bounds.h"
 #include "career/save/save_game.h"
 #include "career/save/sections.h"
 #include "common/frontend.h"
@@ -41,6 +42,26 @@ using save::Section;
 // Every line of a save holds a key, a block's tag or a closing, and its CR LF.
 constexpr size_t kMinSaveBytesPerLine = 4;
 
+// A line of the general block, its numbers held to their bounds.
+void ApplyGeneralLine(std::string_view line, size_t i)
+{
+    const size_t tab = line.find('\t');
+    const std::string_view key = line.substr(0, tab);
+    if (save::NoteDamagedKey("GeneralInfo", key, i))
+        return;
+    save::badNumber = false;
+    save::fieldCheck = {};
+    if (const save::KeyBounds *b = save::FindKeyBounds("GeneralInfo", key))
+        save::StartFieldCheck(b->fields.data(), b->count, key);
+    save::ApplyGeneralLine(key, tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
+    const save::FieldCheck found = save::fieldCheck;
+    save::fieldCheck = {};
+    if (save::badNumber)
+        save::NoteBadValue("GeneralInfo", key, i);
+    else if (found.outside)
+        save::NoteValueOutside("GeneralInfo", found, i);
+}
+
 // Every line in order: block openings make records, data lines go to the
 // open block's record (or the general block), closings end the block. A run
 // of blocks of a big section is read in chunks (read_apart.h).
@@ -48,6 +69,9 @@ void ReadLines(const save::SaveLines &lines)
 {
     const Section *open = nullptr;
     void *record = nullptr;
+    size_t openedAt = 0;  // the open block's opening line
+    bool needsId = false;
+    save::IdSeen id;
     bool general = false;
     bool hadGeneral = false;
     std::string unknownEnd;  // the end line of an open block of a tag no reader knows
@@ -88,6 +112,9 @@ void ReadLines(const save::SaveLines &lines)
             } else if (open && open->create) {
                 record = open->create();
                 save::NoteRecordLine(record, i + 1);
+                openedAt = i;
+                needsId = save::BlockNeedsId(open->tag);
+                id = {};
             } else if (!open && line.starts_with("New") && line.size() > 3 && line.find('\t') == std::string_view::npos) {
                 unknownEnd = "End" + std::string(line.substr(3));
             } else if (!open) {
@@ -95,19 +122,17 @@ void ReadLines(const save::SaveLines &lines)
             }
             continue;
         } else if (save::ClosesBlock(line, *open)) {
+            if (record && needsId && !id.seen)
+                save::NoteBlockWithoutId(open->tag, openedAt);
             open = nullptr;
             record = nullptr;
             continue;
         }
         if (general) {
-            const size_t tab = line.find('\t');
-            save::badNumber = false;
-            save::ApplyGeneralLine(line.substr(0, tab),
-                                   tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
-            if (save::badNumber)
-                save::NoteBadValue("GeneralInfo", line.substr(0, tab), i);
+            ApplyGeneralLine(line, i);
         } else if (record) {
             save::ApplyDataLine(*open, record, line, i);
+            id.Note(line);
         }
     }
 }
@@ -231,8 +256,9 @@ std::string ReadWorld(const save::SaveLines &lines, const std::string &fileName,
     save::Pending() = {};
     save::ReadGenerators() = {};
     save::ClearLoadFaults();
+    // The coach counter is only ever raised by a load: a coach made before
+    // it keeps his id unused by the next one made.
     TPlayer::maxid = 0;
-    TCoach::maxid = 0;
     gamename = WithoutSavEnding(fileName);
     FE().PumpLoadProgress(4, "Loading data from file, please be patient...");
     TNews::loadFlag = 1;

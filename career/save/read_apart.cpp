@@ -21,15 +21,80 @@ struct Block {
 };
 }  // namespace
 
+namespace {
+// Keys are words of letters, digits, "_" and ":" starting with a letter; a
+// line whose key is anything else was damaged (a changed byte, a NUL that
+// cut a value in two), and taking it for an unknown key would lose a value.
+bool IsKeyText(std::string_view key)
+{
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (key.empty())
+        return true;  // an empty line
+    if (!letter(key.front()))
+        return false;
+    for (const char c : key)
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_' && c != ':')
+            return false;
+    return true;
+}
+
+// The text of a damaged key as a message may show it: bytes outside
+// printable ASCII as \xNN.
+std::string Shown(std::string_view text)
+{
+    static const char kHex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char ch : text.substr(0, 40)) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c >= 0x20 && c < 0x7f && c != '"') {
+            shown += ch;
+        } else {
+            shown += "\\x";
+            shown += kHex[c >> 4];
+            shown += kHex[c & 15];
+        }
+    }
+    return shown;
+}
+}  // namespace
+
+bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index)
+{
+    if (IsKeyText(key))
+        return false;
+    NoteLoadFault(index + 1, "a line of the " + std::string(block) + " block is damaged (its key \"" + Shown(key) +
+                                 "\" is no key of the game's).");
+    return true;
+}
+
 void ApplyDataLine(const Section &section, void *record, std::string_view line, size_t index)
 {
     const size_t tab = line.find('\t');
     const std::string_view key = line.substr(0, tab);
     const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    if (NoteDamagedKey(section.tag, key, index))
+        return;
+    readingBlock = section.tag;
     badNumber = false;
+    fieldCheck = {};
     section.apply(record, key, value);
+    const FieldCheck found = fieldCheck;
+    fieldCheck = {};
     if (badNumber)
         NoteBadValue(section.tag, key, index);
+    else if (found.outside)
+        NoteValueOutside(section.tag, found, index);
+}
+
+void NoteValueOutside(std::string_view block, const FieldCheck &found, size_t index)
+{
+    const std::string field = found.field > 0 ? " (field " + std::to_string(found.field + 1) + " of the line)" : "";
+    const std::string what = found.held.lo > found.held.hi
+                                 ? " holds a number where the game keeps none"
+                                 : " " + std::to_string(found.value) + " is outside " + std::to_string(found.held.lo) +
+                                       " to " + std::to_string(found.held.hi);
+    NoteLoadFault(index + 1, "the " + std::string(block) + " value \"" + std::string(found.key.substr(0, 40)) + "\"" +
+                                 what + field + ".");
 }
 
 void NoteBadValue(std::string_view block, std::string_view key, size_t index)
@@ -37,6 +102,14 @@ void NoteBadValue(std::string_view block, std::string_view key, size_t index)
     badNumber = false;
     NoteLoadFault(index + 1, "the " + std::string(block) + " value \"" + std::string(key.substr(0, 40)) +
                                  "\" is not a number the game can hold.");
+}
+
+bool BlockNeedsId(std::string_view block) { return FindKeyBounds(block, "id") != nullptr; }
+
+void NoteBlockWithoutId(std::string_view block, size_t openIndex)
+{
+    NoteLoadFault(openIndex + 1, "the " + std::string(block) +
+                                     " block opened here has no \"id\" line, and the game cannot tell which record it is.");
 }
 
 void NoteLineBetweenBlocks(std::string_view line, size_t index)
@@ -86,11 +159,18 @@ size_t ReadBlocksApart(const SaveLines &lines, size_t first, const Section &sect
     }
     for (size_t b = 0; b < blocks.size(); ++b)
         NoteRecordLine(records[b], blocks[b].from);
+    const bool needsId = BlockNeedsId(section.tag);
     const auto readChunk = [&](size_t k) {
         const size_t end = std::min(blocks.size(), (k + 1) * kRecordsPerChunk);
-        for (size_t b = k * kRecordsPerChunk; b < end; ++b)
-            for (size_t l = blocks[b].from; l < blocks[b].to; ++l)
+        for (size_t b = k * kRecordsPerChunk; b < end; ++b) {
+            IdSeen id;
+            for (size_t l = blocks[b].from; l < blocks[b].to; ++l) {
                 ApplyDataLine(section, records[b], lines[l], l);
+                id.Note(lines[l]);
+            }
+            if (needsId && !id.seen)
+                NoteBlockWithoutId(section.tag, blocks[b].from - 1);
+        }
     };
     const size_t chunks = (blocks.size() + kRecordsPerChunk - 1) / kRecordsPerChunk;
     if (chunks < 2)

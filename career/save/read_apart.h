@@ -17,6 +17,24 @@ namespace save {
 void ApplyDataLine(const Section &section, void *record, std::string_view line, size_t index);
 // Notes that lines[index] of a block held such a value.
 void NoteBadValue(std::string_view block, std::string_view key, size_t index);
+// Notes that lines[index] held a number outside its bounds (saved_bounds.h).
+void NoteValueOutside(std::string_view block, const FieldCheck &found, size_t index);
+// Notes lines[index] as damaged when its key is no word a key can be; true then.
+bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index);
+
+// The blocks of records known by their id (those with an "id" row) need
+// their "id" line (or a "values" line, which carries it).
+bool BlockNeedsId(std::string_view block);
+struct IdSeen {
+    bool seen = false;
+    void Note(std::string_view line)
+    {
+        if (!seen)
+            seen = line.starts_with("id\t") || line == "id" || line.starts_with("values\t") || line == "values";
+    }
+};
+// Notes that the block opened at lines[openIndex] had no "id" line.
+void NoteBlockWithoutId(std::string_view block, size_t openIndex);
 
 // Notes lines[index], read between blocks, as the load's fault when it is
 // part of a block (a value, or an end line), which only a block closed before

@@ -6,6 +6,7 @@
 // split a line (a news body's line breaks are written as "|" by its block).
 #include "career/save/save_check.h"
 #include "common/text.h"
+#include "world/newgame/value_bounds.h"
 
 #include <array>
 #include <cstddef>
@@ -136,11 +137,57 @@ constexpr long long kMaxSavedNumber = 1000000000;
 // number, or one beyond kMaxSavedNumber; the reader refuses the file for it.
 inline thread_local bool badNumber = false;
 
+// The bounds the number fields of the key being read are held to (the
+// table of saved_bounds.cpp), set by the block's reader for each key on the
+// reading thread: the first field outside its bounds is kept, for the reader
+// to refuse the file at that line.
+struct FieldCheck {
+    const ValueBounds *bounds = nullptr;  // nullptr: the key's fields go unchecked
+    int count = 0;                        // the last bounds hold for the fields after them; 0: no number
+    int at = 0;                           // the number field read next
+    std::string_view key;
+    bool outside = false;
+    int field = 0;  // the first field outside, its value and bounds
+    int value = 0;
+    ValueBounds held{};
+};
+inline thread_local FieldCheck fieldCheck;
+
+inline void StartFieldCheck(const ValueBounds *bounds, int count, std::string_view key)
+{
+    fieldCheck.bounds = bounds;
+    fieldCheck.count = count;
+    fieldCheck.at = 0;
+    fieldCheck.key = key;
+}
+
+inline void CheckFieldValue(int value)
+{
+    FieldCheck &c = fieldCheck;
+    // A key of texts only has no bounds for a number: none may be read there.
+    const ValueBounds b = c.count == 0 ? ValueBounds{1, 0} : c.bounds[c.at < c.count ? c.at : c.count - 1];
+    if (!c.outside && !b.Holds(value)) {
+        c.outside = true;
+        c.field = c.at;
+        c.value = value;
+        c.held = b;
+    }
+    ++c.at;
+}
+
 // Takes the fields of a data line's value one by one, left to right (the
 // value is left after the TAB that ends the field, or empty).
 std::string_view PopView(std::string_view &value);
 int PopIntSlow(std::string_view &value);
+int PopIntUnchecked(std::string_view &value);
 inline int PopInt(std::string_view &value)
+{
+    const int number = PopIntUnchecked(value);
+    if (fieldCheck.bounds)
+        CheckFieldValue(number);
+    return number;
+}
+inline int PopIntUnchecked(std::string_view &value)
 {
     // Most fields are a plain number of a few digits: read it as the field
     // is found. Anything else (blanks, a sign, many digits) is read as

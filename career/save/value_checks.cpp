@@ -2,6 +2,7 @@
 // the bounds the data tables keep (world/newgame/value_bounds.h): one row a
 // value, by the key it is saved under.
 #include "career/save/world_checker.h"
+#include "career/save/saved_bounds.h"
 
 #include "world/records/contract.h"
 #include "world/records/fixture.h"
@@ -13,15 +14,17 @@ namespace save {
 
 namespace {
 using L = TLeague;
-constexpr BoundedValue<L> kLeague[] = {
+// Draft days are worked out each season past the year's end (saved_bounds.h).
+const ValueBounds kDraftDays{-1, MaxCalendarDay()};
+const BoundedValue<L> kLeague[] = {
     {"level", &L::level, kLeagueLevel},
     {"games", &L::games, kLeagueRounds},
     {"playersonfield", &L::playersonfield, kPlayersOnField},
     {"preseasongames", &L::preseasongames, kPreseasonGames},
     {"substitutionrule", &L::substitutionrule, kLeagueCode},
     {"percentagetype", &L::percentagetype, kLeagueCode},
-    {"draftday", &L::draftday, kDraftDay},
-    {"rookiedraftday", &L::rookiedraftday, kDraftDay},
+    {"draftday", &L::draftday, kDraftDays},
+    {"rookiedraftday", &L::rookiedraftday, kDraftDays},
     {"playersonteam", &L::playersonteam, kPlayersOnList},
     {"maxrookies", &L::maxrookies, kMaxRookies},
     {"quarterlength", &L::quarterlength, kQuarterLength},

@@ -25,7 +25,7 @@ TEST_F(SaveEditedValues, TheEditorsValuesComeBackFromTheFile)
     club->abbr = " ";
     club->bgcolor = "zzz";
     club->fgcolor = "";
-    club->members = static_cast<int>(save::kMaxSavedNumber);
+    club->members = kMembers.hi;
     club->reservemembers = 5000000;
     club->secondarygamesayear = kSecondaryGroundGames.hi;
     TLeague *league = club->league;
@@ -58,7 +58,7 @@ TEST_F(SaveEditedValues, TheEditorsValuesComeBackFromTheFile)
     EXPECT_EQ(club->abbr, " ");
     EXPECT_EQ(club->bgcolor, "zzz");
     EXPECT_EQ(club->fgcolor, "");
-    EXPECT_EQ(club->members, save::kMaxSavedNumber);
+    EXPECT_EQ(club->members, kMembers.hi);
     EXPECT_EQ(club->reservemembers, 5000000);
     EXPECT_EQ(club->secondarygamesayear, kSecondaryGroundGames.hi);
     league = TLeague::FindById(leagueId);
@@ -88,7 +88,7 @@ TEST_F(SaveEditedValues, PastTheBoundsTheLoaderRefusesTheFile)
         {"age below", [] { TPlayer::list.Front()->age = kPersonAge.lo - 1; }},
         {"second ground games",
          [] { TTeam::FindById(1)->secondarygamesayear = kSecondaryGroundGames.hi + 1; }},
-        {"members", [] { TTeam::FindById(1)->members = static_cast<int>(save::kMaxSavedNumber) + 1; }},
+        {"members", [] { TTeam::FindById(1)->members = kMembers.hi + 1; }},
     };
     for (const Case &c : cases) {
         ResetToProgramStart();

@@ -35,11 +35,11 @@ const BrokenFile kBroken[] = {
      "the file is not a saved game."},
     {"cut_in_general_block", [](const std::string &g) { return g.substr(0, g.find("loaddirectory")); },
      "the file ends before its general block is complete."},
-    {"cut_in_a_block", [](const std::string &g) { return g.substr(0, g.size() / 2); }, "the file ends inside a"},
+    {"cut_in_a_block", [](const std::string &g) { return g.substr(0, g.size() / 2); }, "the file ends inside the"},
     {"cut_between_blocks", [](const std::string &g) { return ReplaceFirst(g, "EndSaveGame\r\n", ""); },
      "the file ends before the save is complete."},
     {"block_not_closed", [](const std::string &g) { return ReplaceFirst(g, "EndPlayer\r\n", ""); },
-     "a Player block does not close."},
+     "a Player block does not close (line"},
     {"newer_version",
      [](const std::string &g) {
          return ReplaceFirst(g, "saveversion\t" + std::to_string(save::kSaveVersion),
@@ -78,7 +78,10 @@ TEST_F(SaveFaults, EveryBrokenFileIsRefusedAndTheWorldIsUntouched)
         frontend_.messages.clear();
         std::string message;
         EXPECT_FALSE(LoadGame(name, folder_.string(), &message));
-        EXPECT_EQ(message.rfind("Could not load " + name + ": " + b.why, 0), 0u) << message;
+        // A fault of a block names the block's line before what is wrong.
+        const std::string after = message.find(", line ") == ("Could not load " + name).size() ? ", line " : ": ";
+        EXPECT_EQ(message.rfind("Could not load " + name + after, 0), 0u) << message;
+        EXPECT_NE(message.find(b.why), std::string::npos) << message;
         ASSERT_EQ(frontend_.messages.size(), 1u);
         EXPECT_EQ(frontend_.messages[0], message);
         EXPECT_EQ(currentDay, day);

@@ -2,6 +2,7 @@
 // loaded world plays on exactly as the world that was never saved.
 #include "tests/career/save_world.h"
 
+#include "world/records/coach.h"
 #include "world/records/dates.h"
 #include "world/records/draft_pick.h"
 #include "world/records/fixture.h"
@@ -109,6 +110,9 @@ protected:
         ASSERT_TRUE(ReadWholeFile(saved, atSave));
         EXPECT_FALSE(unsaved == atSave);  // the days played changed the world
 
+        // As a program started anew loads it: a load never lowers the coach
+        // counter, and the coaches made in the days played took their ids.
+        TCoach::maxid = 0;
         Load(saved);
         Advance(days);
         const std::string loaded = SaveText("loaded.sav");

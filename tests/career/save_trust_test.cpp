@@ -8,6 +8,7 @@
 #include "career/save/save_check.h"
 #include "career/save/save_io.h"
 #include "world/records/career_stats.h"
+#include "world/records/coach.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -23,13 +24,13 @@ struct Hostile {
 };
 
 const Hostile kHostile[] = {
-    {"day_past_the_year", [](const std::string &g) { return SetValue(g, "GeneralInfo", "day", "9999"); }, "the day"},
-    {"day_zero", [](const std::string &g) { return SetValue(g, "GeneralInfo", "day", "0"); }, "the day"},
+    {"day_past_the_year", [](const std::string &g) { return SetValue(g, "GeneralInfo", "day", "9999"); }, "\"day\" 9999 is outside"},
+    {"day_zero", [](const std::string &g) { return SetValue(g, "GeneralInfo", "day", "0"); }, "\"day\" 0 is outside"},
     {"year_not_a_number", [](const std::string &g) { return SetValue(g, "GeneralInfo", "year", "2O23"); },
      "\"year\" is not a number"},
     {"year_huge", [](const std::string &g) { return SetValue(g, "GeneralInfo", "year", "2147483647"); },
      "\"year\" is not a number"},
-    {"year_negative", [](const std::string &g) { return SetValue(g, "GeneralInfo", "year", "-2"); }, "the year"},
+    {"year_negative", [](const std::string &g) { return SetValue(g, "GeneralInfo", "year", "-2"); }, "\"year\" -2 is outside"},
     {"player_age_huge", [](const std::string &g) { return SetValue(g, "NewPlayer", "age", "2000000000"); },
      "\"age\" is not a number"},
     {"player_age_big", [](const std::string &g) { return SetValue(g, "NewPlayer", "age", "999999"); },
@@ -297,6 +298,9 @@ TEST_F(SaveTrust, TwoSeasonsWithALoadBetweenAreTwoSeasonsWithout)
     ASSERT_TRUE(straight.AdvanceYears(2));
     const std::string unsaved = SaveText("unsaved.sav");
 
+    // As a program started anew loads it: a load never lowers the coach
+    // counter, and the coaches of the seasons played took their ids.
+    TCoach::maxid = 0;
     Load(start);
     for (int season = 0; season < 2; ++season) {
         HeadlessRun hop;

@@ -27,9 +27,13 @@ inline constexpr ValueBounds kQuarterLength{15, 20};
 
 // Clubs: the games a year at a second ground, a round a week at most.
 inline constexpr ValueBounds kSecondaryGroundGames{0, kMaxRounds};
+// Members: the tables give at most kMaxCount; the editor and a save take ten
+// times that, still far from overflowing what is worked out from them.
+inline constexpr ValueBounds kMembers{0, 10 * kMaxCount};
 
-// People: a player's or coach's age in years.
-inline constexpr ValueBounds kPersonAge{0, 120};
+// People: a player's or coach's age in years. Coaches are never removed and
+// age a year every season, so a long career takes them far past a lifetime.
+inline constexpr ValueBounds kPersonAge{0, 10000};
 
 // Players.
 inline constexpr ValueBounds kPosition{1, 7};
