@@ -55,9 +55,8 @@ void TTeam::AddZonedPlayersToList(int mode)
     for (TPlayer *p : TPlayer::list) {
         if (p->zoneteamid != id)
             continue;
-        // A player who leaves the zone, signed or not, no longer counts in
-        // it; otherwise the zone is never refilled and the club's list dies
-        // out season by season.
+        // The zone's count is left as it is: it is counted afresh from the
+        // youngsters still waiting before the zone is refilled.
         if (players >= P) {
             if (p->age > 20)
                 p->zoneteamid = 0;
