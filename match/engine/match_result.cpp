@@ -89,8 +89,6 @@ void HomeAndAwayVotesAndForm(const std::array<TMatchPlayer *, 3> &best, int32_t 
             pl->form = std::clamp(pl->form + FormStep(p->gamescore, T, pl->skill, S), -5, 5);
         }
         RollUpPlayerMatch(p, playoff);
-        if (p->player)
-            ImproveSkillThroughPlay(p->player, 300);
     }
     CheckForReservePlayers();
 }

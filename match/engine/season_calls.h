@@ -20,7 +20,7 @@ void CreateMatchNews(const std::string &headline, const std::string &body, int l
 // league of the running match.
 void ReportToTribunal(TPlayer *player);
 // TPlayer::ImproveSkillThroughPlay(amount): a chance of development from a
-// game played; every match calls it for every player who took part.
+// game played; every final calls it for every player who took part.
 void ImproveSkillThroughPlay(TPlayer *player, int amount);
 // TEngine::CheckForReservePlayers: the reserves report of the running match.
 void CheckForReservePlayers();

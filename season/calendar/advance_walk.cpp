@@ -29,11 +29,11 @@ void RivalryNews(TFixture *f)
     if (!h || !a || !Regards(h, a))
         return;
     if (Regards(a, h)) {
-        PostArticle("NEWS_MUTUAL_RIVALRY", f, h, a, h->league, f->league, h->id, a->id, -1, 0);
+        PostArticle("NEWS_MUTUAL_RIVALRY", f, nullptr, nullptr, f->league, h->id, a->id, -1, 0);
         return;
     }
-    PostArticle("NEWS_ONEWAY_RIVALRY", f, h, a, h->league, f->league, h->id, -1, -1, 0);
-    PostArticle("NEWS_ONEWAY_RIVALRY", f, a, h, h->league, f->league, a->id, -1, -1, 0);
+    PostArticle("NEWS_ONEWAY_RIVALRY", nullptr, h, a, f->league, h->id, -1, -1, 0);
+    PostArticle("NEWS_ONEWAY_RIVALRY", nullptr, a, h, f->league, a->id, -1, -1, 0);
 }
 
 bool NeedsConfirmation(const TTeam *t)

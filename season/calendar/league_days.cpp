@@ -37,9 +37,13 @@ void SortFixtures()
 }
 
 // A draft of the day; false when it stops at a human pick.
-bool RunDraft(TLeague *l, int draftType, bool addPlayers)
+// `notice`: the league notice that tells the human clubs of the draft, sent
+// once the draft's picks and pool are ready (0 none).
+bool RunDraft(TLeague *l, int draftType, bool addPlayers, int notice = 0)
 {
     l->InitializeDraft(draftType);
+    if (notice > 0)
+        l->CreateNewsNotification(notice, 1);
     if (l->ConductDraft(draftType) == 1)
         return false;
     if (addPlayers)
@@ -216,11 +220,8 @@ bool TLeague::RunCalendarDay(int day, int from, int *resumeStep)
         }
         if (midseasondraftday == day + 7)
             CreateNewsNotification(12, midseasondraftday);
-        if (midseasondraftday == day) {
-            CreateNewsNotification(11, 1);
-            if (!RunDraft(this, 4, true))
-                return stopAt(kDayAfterMidseasonDraft);
-        }
+        if (midseasondraftday == day && !RunDraft(this, 4, true, 11))
+            return stopAt(kDayAfterMidseasonDraft);
     }
     RunDayAfterDrafts(this, day);
     return true;

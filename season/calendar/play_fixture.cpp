@@ -130,7 +130,7 @@ void ApplyHomeAndAway(TFixture &f, TTeam *h, TTeam *a)
                       : margin <= 5 ? "NEWS_MATCH_CLOSE"
                       : margin > 48 ? "NEWS_MATCH_BLOWOUT"
                                     : "NEWS_MATCH";
-    PostArticle(key, &f, w, l, h->league, h->leagueid, h->id, a->id, -1, 0);
+    PostArticle(key, &f, w, l, h->leagueid, h->id, a->id, -1, 0);
 }
 
 void ApplyFinal(TFixture &f, TTeam *h, TTeam *a)
@@ -149,7 +149,7 @@ void ApplyFinal(TFixture &f, TTeam *h, TTeam *a)
         if (game->id != f.playoff)
             continue;
         if (game->winner != -100) {
-            PostArticle("NEWS_MATCH_FINAL", &f, w, l, h->league, game->league, h->id, a->id, -1, 0);
+            PostArticle("NEWS_MATCH_FINAL", &f, w, l, game->league, h->id, a->id, -1, 0);
             if (w->headcoach)
                 w->headcoach->UpdateSecurity(1);
             h->playoff = a->playoff = game->Round;
@@ -157,13 +157,13 @@ void ApplyFinal(TFixture &f, TTeam *h, TTeam *a)
             continue;
         }
         if (IsHuman(w) && w->headcoach) {
-            PostArticle("NEWS_MATCH_GRANDFINAL_WIN", &f, w, l, h->league, game->league, w->id, -1,
+            PostArticle("NEWS_MATCH_GRANDFINAL_WIN", &f, w, l, game->league, w->id, -1,
                         w->headcoach->id, 1);
             if (FE().SteamStarted())
                 FE().SetAchievement("ACH_WON_FINAL");
             premiershipTeamId = w->id;
         } else {
-            PostArticle("NEWS_MATCH_GRANDFINAL_WIN", &f, w, l, h->league, game->league, w->id, -1, -1, 0);
+            PostArticle("NEWS_MATCH_GRANDFINAL_WIN", &f, w, l, game->league, w->id, -1, -1, 0);
         }
         TNews::CreateNews(l->name + " lose grand final", l->name + " have lost the grand final.", -1, l->id, -1, -1, 0);
         if (w->headcoach)

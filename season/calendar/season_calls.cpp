@@ -11,9 +11,9 @@
 #include <chrono>
 
 void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
-                 const TLeague *league, int leagueId, int club, int club2, int coach, int popup)
+                 int leagueId, int club, int club2, int coach, int popup)
 {
-    const auto text = TArticle::GetArticle(key, fixture, team1, team2, league, nullptr, nullptr);
+    const auto text = TArticle::GetArticle(key, fixture, team1, team2, nullptr, nullptr, nullptr);
     TNews::CreateNews(text[0], text[1], leagueId, club, club2, coach, popup);
 }
 

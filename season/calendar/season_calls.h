@@ -12,9 +12,10 @@ class TFixture;
 class TCoach;
 class TPlayer;
 
-// An item from a template key of the news table, filled with the objects given.
+// An item from a template key of the news table, filled with the objects given
+// (a match's or a rivalry's news: a fixture and clubs, never a league).
 void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *team1, const TTeam *team2,
-                 const TLeague *league, int leagueId, int club, int club2, int coach, int popup);
+                 int leagueId, int club, int club2, int coach, int popup);
 
 // TTransactionWindow::CreateTransactionWindow with the window line of these fields.
 void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end);

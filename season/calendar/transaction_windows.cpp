@@ -198,13 +198,14 @@ void TTransactionWindow::LoadText(const std::string &content)
     for (const TableRow &row : table.rows) {
         if (!NumberInRange(row, 0, 1, kMaxLeagueId, "league"))
             continue;
-        if (!IsWindowType(row.Text(1))) {
-            RefuseRow(row, "no transaction is called \"" + row.Text(1).substr(0, 24) + "\"");
-            continue;
-        }
-        // Days after the offseason (or the season) starts.
-        CreateTransactionWindow(Line(row.Int(0), row.Text(1), BoundedNumber(row, 2, 0, 365, "start"),
-                                     BoundedNumber(row, 3, 0, 365, "end")));
+        // A window of a type the game does not know stays in the table (a
+        // save keeps it) but never opens or closes.
+        if (!IsWindowType(row.Text(1)))
+            WarnRow(row, "no transaction is called \"" + row.Text(1).substr(0, 24) + "\"; the window has no effect");
+        // Days after the offseason (or the season) starts; an offset past a
+        // year comes round again when the window is made.
+        CreateTransactionWindow(Line(row.Int(0), row.Text(1), BoundedNumber(row, 2, 0, kTableNumberLimit, "start"),
+                                     BoundedNumber(row, 3, 0, kTableNumberLimit, "end")));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "world/records/contract.h"
+#include "world/records/dates.h"
+#include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
@@ -23,8 +25,10 @@ int SeniorListSize(const TTeam *club) { return club->players - club->rookies; }
 
 int FreeAgencyOpeningState(const TLeague *league, int day)
 {
+    // A draft day past the year's end is a day that never comes: that year
+    // holds no national draft either.
     const int draft = league->draftday;
-    if (draft <= 0)
+    if (draft <= 0 || draft > DaysInYear(currentYear))
         return 1;
     const bool beforeDraft = day < draft || (day > draft && draft < league->startweek);
     return beforeDraft ? 3 : 1;

@@ -14,5 +14,6 @@ int SeniorListSize(const TTeam *club);
 // The free-agency state a window opens in on `day`: 3 before the league's
 // national draft of the offseason (a draft day still to come, or one before
 // the season's start that has passed), else 1. A league that holds no
-// national draft has no before-the-draft state: it opens in 1.
+// national draft this year (none at all, or a draft day past the year's end)
+// has no before-the-draft state: it opens in 1.
 int FreeAgencyOpeningState(const TLeague *league, int day);

@@ -1,7 +1,6 @@
 // A club lets a player go: he becomes a free agent of its league.
 #include <string>
 
-#include "match/stats/stats_index.h"
 #include "season/market/list_exit.h"
 #include "world/records/career_stats.h"
 #include "world/records/codes.h"
@@ -31,12 +30,13 @@ void TPlayer::Delist(int type)
     const std::string rookie = status == kRookie ? "rookie " : "";
     const std::string name = firstname + " " + lastname;
     if (type != kFantasyDraft) {
-        // His record in the club's league, not the last one a game touched:
-        // a player signed from a feeder club has played its games, not these.
+        // The sentence reads the same career record that decides the news
+        // item's league.
         std::string career;
-        if (const TCareerStats *c = club->league ? FindCareerStats(this, club->league->id) : nullptr)
-            career = lastname + " has appeared in " + std::to_string(c->games) + " " + club->league->abbr +
-                     " games, scoring " + std::to_string(c->goals) + " goals.";
+        if (careerstats)
+            career = lastname + " has appeared in " + std::to_string(careerstats->games) + " " +
+                     (club->league ? club->league->abbr : std::string()) + " games, scoring " +
+                     std::to_string(careerstats->goals) + " goals.";
         TNews::CreateNews(lastname + " delisted",
                           club->name + " announced the delisting of " + rookie + name + " today.\r\r" + career,
                           CareerNewsLeague(*this, *club), club->id, -1, ClubCoachToTell(*club));

@@ -55,25 +55,24 @@ void TTeam::AddZonedPlayersToList(int mode)
     for (TPlayer *p : TPlayer::list) {
         if (p->zoneteamid != id)
             continue;
-        // A player who leaves the zone, signed or not, no longer counts in
-        // it; otherwise the zone is never refilled and the club's list dies
-        // out season by season.
+        // The zone's count is left as it is: it is counted afresh from the
+        // youngsters still waiting before the zone is refilled.
         if (players >= P) {
-            if (p->age > 20) {
+            if (p->age > 20)
                 p->zoneteamid = 0;
-                --zonedplayers;
-            }
             continue;
         }
         p->SetTeam(this);
         playerlist.push_back(p);
         p->zoneteamid = 0;
-        --zonedplayers;
         p->contract = 2;
-        // Paid what his club would offer him, never less than the league's
-        // minimum: at the bare minimum the yearly intake of zoned youngsters
-        // alone kept most of the league on that one salary.
-        p->salary = std::max(p->EstimateContractOffer(this), league->minimumsalary);
+        // Paid the lower of what he would ask on the market and what his
+        // club would offer him, never less than the league's minimum: at the
+        // bare minimum the yearly intake of zoned youngsters kept most of the
+        // state league on that one salary, and either figure alone, paid
+        // without a cap test, drove the league's payroll year on year to
+        // twice its cap and more.
+        p->salary = std::max(std::min(p->EstimateSalary(0), p->EstimateContractOffer(this)), league->minimumsalary);
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");
         LogPlayerHistory(p, "Signs a contract with " + name + " as a zoned player selection.");

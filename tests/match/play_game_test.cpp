@@ -128,6 +128,31 @@ TEST_F(PlayTest, VotesGoToTheBestThreeAndFormStaysInRange)
     }
 }
 
+// Playing develops a player only in the finals: a home-and-away match
+// leaves every attribute as it was, a final gives the keenest players gains.
+TEST_F(PlayTest, OnlyAFinalDevelopsThePlayersWhoTookPart)
+{
+    const auto gains = [] {
+        int total = 0;
+        for (const TPlayer *p : TPlayer::list)
+            total += std::accumulate(p->trainingchange.begin(), p->trainingchange.end(), 0);
+        return total;
+    };
+    for (TPlayer *p : TPlayer::list) {
+        // Young, short of his peak and his natural skill, and keen: every
+        // draw of a final's bound is a gain.
+        p->workethic = 100;
+        p->age = 20;
+        p->peak = 28;
+        p->naturalskill = 100;
+        p->trainingchange.fill(0);
+    }
+    Play(6, 0);
+    EXPECT_EQ(gains(), 0) << "a home-and-away match";
+    Play(6, 1);
+    EXPECT_GE(gains(), 44) << "a final: at least one gain for each of the 44 players";
+}
+
 TEST_F(PlayTest, BestThreeBreaksTiesByRegistryOrder)
 {
     SetUpRunningMatch();

@@ -8,6 +8,7 @@
 #include "world/records/dates.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
+#include "world/records/news.h"
 #include "world/records/coach.h"
 #include "world/records/stadium.h"
 
@@ -369,6 +370,53 @@ TEST_F(CalendarRulesTest, ResultRulesForCoachesAndAchievements)
     EXPECT_EQ(h->form, "DLWW");
     EXPECT_EQ(hc->ties, 1);
     SetFrontend(nullptr);
+}
+
+// Each match or rivalry item is filled with the objects its key is made
+// for: a result with the fixture and both clubs, a mutual rivalry with the
+// fixture alone, a one-way rivalry with the two clubs alone; none of them
+// with a league.
+TEST_F(CalendarRulesTest, MatchAndRivalryNewsFillOnlyTheirOwnObjects)
+{
+    TArticle::LoadTable(ParseTable("h\n"
+                                   "NEWS_MATCH_BLOWOUT\tH\t%hometeam|%team1|%team2|%leagueabbr\n"
+                                   "NEWS_MUTUAL_RIVALRY\tH\t%hometeam|%team1|%team2|%leagueabbr\n"
+                                   "NEWS_ONEWAY_RIVALRY\tH\t%hometeam|%team1|%team2|%leagueabbr\n"));
+    TLeague *l = MakeLeague(1, 2);
+    l->abbr = "KL";
+    TTeam *h = TTeam::list.At(0);
+    TTeam *a = TTeam::list.At(1);
+    const auto headlines = [] {
+        std::vector<std::string> out;
+        for (const TNews *n : TNews::list)
+            out.insert(out.begin(), n->news);  // oldest first
+        return out;
+    };
+    struct Case {
+        int homeRival, awayRival;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {102, 101, {"Club 101|%team1|%team2|%leagueabbr"}},
+        {102, -1, {"%hometeam|Club 101|Club 102|%leagueabbr", "%hometeam|Club 102|Club 101|%leagueabbr"}},
+        {-1, 101, {}},
+    };
+    for (const Case &c : cases) {
+        TNews::ClearItems();
+        TFixture::ClearItems();
+        h->rivalry = c.homeRival;
+        a->rivalry = c.awayRival;
+        TFixture *f = TFixture::CreateFixture("1\t50\t7\t101\t102\t0\t101\t1", 0);
+        TFixture::AssignTeams(nullptr);
+        currentDay = 49;  // the day before the game
+        WalkFixtures();
+        EXPECT_EQ(headlines(), c.expected) << "rivals " << c.homeRival << " " << c.awayRival;
+        TNews::ClearItems();
+        f->homescore = 100;
+        f->awayscore = 20;
+        f->ApplyResult();
+        EXPECT_EQ(headlines(), (std::vector<std::string>{"Club 101|Club 101|Club 102|%leagueabbr"}));
+    }
 }
 
 }  // namespace

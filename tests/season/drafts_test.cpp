@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include "common/frontend.h"
+#include "world/records/coach.h"
 #include "world/records/contract.h"
 #include "world/records/draft_pick.h"
 #include "world/records/news.h"
@@ -88,6 +90,8 @@ TEST_F(DraftTest, NationalPicksFollowTheLadderAndFantasyPicksSnake)
 TEST_F(DraftTest, AComputerLeagueDraftsInOneCallAndFillsAThinPool)
 {
     TLeague *l = MakeLeague(4, 30, 10);
+    l->skillrank = {90, 80, 70, 60, 50, 40, 30, 20};
+    l->adjustedsalaryrank = l->salaryrank;
     l->CreateDraftPicks();
     l->InitializeDraft(1);
     // 10 youngsters counted, at most 6 x 4 + 7: 6 x 4 + 13 - 10 = 27 more made.
@@ -102,9 +106,9 @@ TEST_F(DraftTest, AComputerLeagueDraftsInOneCallAndFillsAThinPool)
         ASSERT_NE(p->player, nullptr) << "pick " << p->pick;
         EXPECT_EQ(p->player->team, p->team);
         EXPECT_EQ(p->player->contract, 2);
-        // The league's bottom-quarter figure (300) for the first round,
-        // falling toward its minimum (200) with each later round.
-        EXPECT_EQ(p->player->salary, 200 + 100 / p->Round) << "round " << p->Round;
+        // What he asks on his new league's market, whatever his round, and
+        // never below its minimum (200).
+        EXPECT_EQ(p->player->salary, std::max(p->player->EstimateSalary(0), 200)) << "round " << p->Round;
         EXPECT_EQ(p->player->draftstatus, 0);
     }
     for (const TTeam *t : TTeam::list)
@@ -265,50 +269,94 @@ TEST_F(DraftTest, ADrafteeFromAFeederClubLeavesItsExtensionAndPayBehind)
     schedule->salary = {19, 21, 21, 21};
     p->contractstructure = schedule;
     l->CreateDraftPicks();
+    l->skillrank = {90, 80, 70, 60, 50, 40, 30, 20};
+    l->adjustedsalaryrank = l->salaryrank;
 
     TDraftPick *first = TDraftPick::list.Front();
     ASSERT_EQ(first->draft, 1);
     ASSERT_EQ(first->Round, 1);
     p->DraftPlayer(TTeam::FindById(1), first);
-    EXPECT_EQ(p->salary, 300);
+    EXPECT_EQ(p->salary, 639) << "the new league's market figure for skill 70 (63 on its ladder)";
     EXPECT_EQ(p->contractextension, 0);
     EXPECT_EQ(p->contractstructure, nullptr);
     EXPECT_EQ(TContractStructure::list.Count(), 0u);
     // The next contract reset keeps the draft's pay.
     l->ResetContracts();
-    EXPECT_EQ(p->salary, 300);
+    EXPECT_EQ(p->salary, 639);
     EXPECT_EQ(p->contract, 1);
 }
 
 TEST_F(DraftTest, ADrafteesContractFollowsTheKindOfDraftAndHisRound)
 {
     TLeague *l = MakeLeague(2, 30, 0);
+    l->skillrank = {90, 80, 70, 60, 50, 40, 30, 20};
+    l->adjustedsalaryrank = l->salaryrank;
     TTeam *club = TTeam::FindById(1);
     struct Case {
-        int kind, round, contract, salary, status;
+        int kind, round, skill, contract, salary, status;
     };
-    // Figures 900, 800 ... 300 (the bottom-quarter figure), 200 (the
-    // minimum). Pay falls from 300 with the round toward the minimum, a
-    // rookie-list or midseason pick a round lower; a fantasy pick takes the
-    // figure of his round's band.
-    const Case cases[] = {{1, 1, 2, 300, 0},  {1, 2, 2, 250, 0},  {1, 3, 2, 233, 0},  {1, 6, 2, 216, 0},
-                          {1, 150, 2, 200, 0}, {1, 0, 2, 300, 0}, {3, 1, 2, 300, 0},  {2, 1, 2, 250, 1},
-                          {2, 2, 2, 233, 1},  {2, 6, 2, 214, 1},  {4, 1, 1, 250, 1},  {5, 1, 2, 900, 0},
-                          {5, 3, 2, 800, 0},  {5, 4, 2, 700, 0},  {5, 11, 2, 600, 0}, {5, 12, 1, 500, 0},
-                          {5, 21, 1, 400, 0}, {5, 28, 1, 300, 0}, {5, 29, 1, 200, 0}};
+    // Figures 900, 800 ... 200 (the minimum). A draftee of a national,
+    // preseason, rookie or midseason draft asks the market figure of his
+    // skill whatever his round: skill 67 stands at 60 on the ladder (600)
+    // and asks 9 more for his greed; skill 30 stands below its seventh place
+    // and gets the minimum. A fantasy pick takes the figure of his round's
+    // band.
+    const Case cases[] = {{1, 1, 67, 2, 609, 0},  {1, 9, 67, 2, 609, 0},  {1, 0, 67, 2, 609, 0},
+                          {1, 1, 30, 2, 200, 0},  {3, 1, 67, 2, 609, 0},  {2, 1, 67, 2, 609, 1},
+                          {2, 3, 30, 2, 200, 1},  {4, 1, 67, 1, 609, 1},  {5, 1, 50, 2, 900, 0},
+                          {5, 3, 50, 2, 800, 0},  {5, 4, 50, 2, 700, 0},  {5, 11, 50, 2, 600, 0},
+                          {5, 12, 50, 1, 500, 0}, {5, 21, 50, 1, 400, 0}, {5, 28, 50, 1, 300, 0},
+                          {5, 29, 50, 1, 200, 0}};
     for (const Case &c : cases) {
-        TPlayer *p = Player(nullptr, 2, 50);
+        TPlayer *p = Player(nullptr, 2, c.skill);
         p->status = 0;
         const int players = club->players, rookies = club->rookies;
         TDraftPick *pick = TDraftPick::CreatePick(1, c.round, club, l, c.kind);
         p->DraftPlayer(club, pick);
-        const std::string what = "kind " + std::to_string(c.kind) + " round " + std::to_string(c.round);
+        const std::string what = "kind " + std::to_string(c.kind) + " round " + std::to_string(c.round) +
+                                 " skill " + std::to_string(c.skill);
         EXPECT_EQ(p->contract, c.contract) << what;
         EXPECT_EQ(p->salary, c.salary) << what;
         EXPECT_EQ(p->status, c.status) << what;
         EXPECT_EQ(club->rookies - rookies, c.status) << what;
         EXPECT_EQ(club->players - players, 1 - c.status) << what;
     }
+}
+
+// Records, each time the draft screen's labels change, how many
+// midseason-draft notices the human coach has.
+class DraftLabelWatch : public Frontend {
+public:
+    void SetDraftLabel(const std::string &name, const std::string &) override
+    {
+        int notices = 0;
+        for (const TNews *n : TNews::list)
+            notices += n->news == "Midseason Draft today";
+        seen.push_back(name + " " + std::to_string(notices));
+    }
+    std::vector<std::string> seen;
+};
+
+// The human clubs hear of the midseason draft once its pool is made, before
+// the first pick.
+TEST_F(DraftTest, TheMidseasonDraftNoticeFollowsThePoolAndPrecedesThePicks)
+{
+    TLeague *l = MakeLeague(2, 30, 0);
+    TTeam *human = TTeam::FindById(1);
+    human->usercontrolled = 1;
+    TCoach *coach = Coach(human, 1);
+    coach->ignoreNews = 1;  // the notice is listed, the day runs on
+    l->midseasondraftday = 120;
+    DraftLabelWatch watch;
+    SetFrontend(&watch);
+    l->RunCalendarDay(120);
+    SetFrontend(nullptr);
+    ASSERT_FALSE(watch.seen.empty());
+    EXPECT_EQ(watch.seen.front(), "lblNextPick 0") << "the pool is made first";
+    int notices = 0;
+    for (const TNews *n : TNews::list)
+        notices += n->news == "Midseason Draft today" && n->usermsg == coach->id;
+    EXPECT_EQ(notices, 1);
 }
 
 }  // namespace

@@ -111,8 +111,8 @@ TEST_F(FreeAgencyTest, PlayerWhoHasSignedGetsNoMoreFreeAgentOffers)
 }
 
 // The state a free-agency window opens in: before the offseason's national
-// draft (3) or after it (1); a league that holds no national draft is never
-// before one.
+// draft (3) or after it (1); a league that holds no national draft this year
+// is never before one.
 TEST_F(FreeAgencyTest, WindowOpensBeforeOrAfterTheNationalDraft)
 {
     struct Case {
@@ -126,7 +126,11 @@ TEST_F(FreeAgencyTest, WindowOpensBeforeOrAfterTheNationalDraft)
         {-1, 80, 250, 1},   // no national draft
         {-1, 80, 10, 1},
         {0, 80, 250, 1},
+        {390, 80, 250, 1},  // a draft day past the year's end never comes
+        {366, 80, 250, 1},
+        {365, 80, 250, 3},
     };
+    currentYear = 2021;  // 365 days
     for (const Case &c : cases) {
         league->draftday = c.draftday;
         league->startweek = c.startweek;

@@ -2,6 +2,7 @@
 // and side, with their news, log and history lines.
 #include "season_world.h"
 
+#include "world/records/career_stats.h"
 #include "world/records/news.h"
 #include "world/records/player_log.h"
 #include "world/records/transaction_log.h"
@@ -136,5 +137,44 @@ TEST_F(ListExitTest, UnattachedVeteransRetireWhetherReleasedOrNeverDrafted)
     }
     EXPECT_EQ(TPlayerLog::list.Count() - historyBefore, retiredNow);
     EXPECT_EQ(player->status, 0) << "a player with a club stays";
+}
+
+// The news of a delisting: its league and the career sentence both come from
+// the player's current career record (the last one a game of his touched),
+// the league only past 99 games.
+TEST_F(ListExitTest, DelistingNewsTakesLeagueAndCareerFromTheOneRecord)
+{
+    struct Case {
+        int games;           // -1: no career record
+        int recordLeague;    // the league the record counts
+        int newsLeague;
+        const char *career;  // the sentence after the announcement
+    };
+    const Case cases[] = {
+        {-1, 0, -1, ""},
+        {99, 1, -1, "Hill has appeared in 99 TL1 games, scoring 7 goals."},
+        {100, 1, 1, "Hill has appeared in 100 TL1 games, scoring 7 goals."},
+        {150, 2, 1, "Hill has appeared in 150 TL1 games, scoring 7 goals."},  // signed from another league
+    };
+    for (const Case &c : cases) {
+        TNews::ClearItems();
+        player->SetTeam(club);
+        club->players = 1;
+        player->careerstats = nullptr;
+        if (c.games >= 0) {
+            TCareerStats *record = TCareerStats::New();
+            record->player = player;
+            record->league = c.recordLeague;
+            record->games = c.games;
+            record->goals = 7;
+            player->careerstats = record;
+        }
+        player->Delist(0);
+        ASSERT_EQ(TNews::list.Count(), 1u) << c.games;
+        EXPECT_EQ(TNews::list.Front()->league, c.newsLeague) << c.games;
+        EXPECT_EQ(TNews::list.Front()->body,
+                  std::string("Ravens announced the delisting of Sam Hill today.\r\r") + c.career)
+            << c.games;
+    }
 }
 }  // namespace

@@ -1,4 +1,5 @@
 #include "world/records/transaction_window.h"
+#include "common/load_warnings.h"
 #include "world/records/news.h"
 #include "season_world.h"
 #include "world/records/game_state.h"
@@ -69,6 +70,38 @@ TEST_F(WindowsTest, TableRowsAfterTheHeaderUntilTheEndMark)
     EXPECT_EQ(TTransactionWindow::list.At(0)->enddate, 27);
     EXPECT_EQ(TTransactionWindow::list.At(1)->transaction, "draft");
     EXPECT_EQ(TTransactionWindow::list.At(1)->enddate, 0);
+}
+
+// Offsets past a year come round again from the table too, and a window of
+// a type the game does not know is kept, with a warning, and never acts.
+TEST_F(WindowsTest, TableOffsetsPastAYearWrapAndUnknownTypesStayIdle)
+{
+    ClearLoadWarnings();
+    TTransactionWindow::LoadText("league\ttransaction\tstart\tend\n3\tzoning\t400\t500\n3\tsummerbreak\t1\t3\n"
+                                 "3\tzoning\t-4\t20\n");
+    ASSERT_EQ(TTransactionWindow::list.Count(), 3u);
+    const TTransactionWindow *wrapped = TTransactionWindow::list.At(0);
+    EXPECT_EQ(wrapped->startdate, 35);
+    EXPECT_EQ(wrapped->enddate, 135);
+    const TTransactionWindow *unknown = TTransactionWindow::list.At(1);
+    EXPECT_EQ(unknown->transaction, "summerbreak");
+    EXPECT_EQ(TTransactionWindow::list.At(2)->startdate, 0) << "a negative offset is held at 0";
+    const std::vector<std::string> warnings = LoadWarnings();
+    ASSERT_EQ(warnings.size(), 2u);
+    EXPECT_NE(warnings[0].find("no transaction is called \"summerbreak\"; the window has no effect"),
+              std::string::npos)
+        << warnings[0];
+    EXPECT_NE(warnings[1].find("start -4 is outside"), std::string::npos) << warnings[1];
+
+    // The idle window changes nothing on its days.
+    TTransactionWindow::list.At(2)->Destroy();
+    for (int day = 269; day <= 275; ++day)
+        RunDay(day);
+    EXPECT_EQ(league->zoningperiod, 0);
+    EXPECT_EQ(league->tradeperiod, 0);
+    EXPECT_EQ(league->freeagencyperiod, 0);
+    EXPECT_EQ(league->restrictedfreeagency, 0);
+    EXPECT_TRUE(Headlines(coach->id).empty());
 }
 
 TEST_F(WindowsTest, ZoningWindowOpensWarnsAndCloses)

@@ -68,11 +68,13 @@ TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
     EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
 }
 
-TEST_F(ZoningTest, AZonedPlayerSignsForHisClubsOfferWhateverTheCap)
+TEST_F(ZoningTest, AZonedPlayerSignsForTheLowerOfHisAskAndHisClubsOfferWhateverTheCap)
 {
-    // The ladder offers the minimum below its seventh place (50), 340 at 62
-    // and above its top (80) the top figure and the player's terms; a club
-    // at the cap (10000) signs its zone all the same.
+    // Below the ladder's seventh place (50) both figures are the minimum; at
+    // 62 he asks 329 (61 on the ladder, 9 more for his greed) against an
+    // offer of 340; above its top (80) he asks 1009 against an offer of the
+    // top figure and his terms, 1006. A club at the cap (10000) signs its
+    // zone all the same.
     struct Case {
         TTeam *club;
         int payroll;
@@ -94,7 +96,7 @@ TEST_F(ZoningTest, AZonedPlayerSignsForHisClubsOfferWhateverTheCap)
             EXPECT_EQ(p->contract, 2);
             paid.push_back(p->salary);
         }
-        EXPECT_EQ(paid, (std::vector<int>{league->minimumsalary, 340, 1000 + 6})) << "payroll " << c.payroll;
+        EXPECT_EQ(paid, (std::vector<int>{league->minimumsalary, 329, 1006})) << "payroll " << c.payroll;
         EXPECT_EQ(club->players, 39);
     }
 }
@@ -111,7 +113,7 @@ TEST_F(ZoningTest, AFullListLeavesTheOlderZonedPlayersOut)
     EXPECT_EQ(older->zoneteamid, 0);
     EXPECT_EQ(older->team, nullptr);
     EXPECT_EQ(younger->zoneteamid, 1) << "20 or younger stays in the zone";
-    EXPECT_EQ(clubs[0]->zonedplayers, 1) << "the signed and the departed no longer count in the zone";
+    EXPECT_EQ(clubs[0]->zonedplayers, 3) << "the zone's count is taken afresh before the zone is refilled";
 }
 
 TEST_F(ZoningTest, ASignedZoneIsRefilledNextTime)
@@ -121,7 +123,7 @@ TEST_F(ZoningTest, ASignedZoneIsRefilledNextTime)
     ASSERT_EQ(clubs[0]->zonedplayers, 4);
     clubs[0]->AddZonedPlayersToList(0);
     EXPECT_EQ(clubs[0]->players, 4);
-    EXPECT_EQ(clubs[0]->zonedplayers, 0);
+    EXPECT_EQ(clubs[0]->zonedplayers, 4) << "signing leaves the count as it was";
     clubs[0]->GenerateZonedPlayers();
     int inZone = 0;
     for (const TPlayer *p : TPlayer::list)

@@ -27,6 +27,8 @@ std::string Shown(std::string_view text)
     return shown.empty() ? "(empty)" : shown;
 }
 
+}  // namespace
+
 void WarnRow(const TableRow &row, const std::string &what)
 {
     // A row the program composed itself has no file to name.
@@ -34,7 +36,6 @@ void WarnRow(const TableRow &row, const std::string &what)
         return;
     AddLoadWarning(RowPlace(row) + ": " + what);
 }
-}  // namespace
 
 TableSourceScope::TableSourceScope(const Table &table, std::string_view tableName) : previous_(CurrentSource())
 {

@@ -55,6 +55,8 @@ int BoundValue(const TableRow &row, long long value, int lo, int hi, std::string
 // left out and the reader refuses it.
 bool NumberInRange(const TableRow &row, size_t i, int lo, int hi, std::string_view field);
 void RefuseRow(const TableRow &row, const std::string &why);
+// A warning about the row, naming its file and line; the row is still read.
+void WarnRow(const TableRow &row, const std::string &what);
 
 // A definition line composed by the program, cut like a table row.
 TableRow RowFromLine(std::string_view line);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/frontend.h"
+#include "season/market/contract_rules.h"
 #include "season/market/list_exit.h"
 #include "season/market/offers_by_player.h"
 #include "world/records/coach.h"
@@ -67,17 +68,6 @@ void LapseOffers(TPlayer *p)
     p->contractoffers = 0;
 }
 
-// A draftee's pay falls with the round he went in, from the league's
-// bottom-quarter figure for a first-round pick toward its minimum; a rookie
-// list pick earns a round less. Paid the minimum, every draftee on his
-// two-year contract, the draft intakes alone kept more than half of the top
-// league on that one salary.
-int DrafteeSalary(const std::array<int, 8> &bands, int kind, int round)
-{
-    const int steps = std::max(round, 1) + (kind == 2 || kind == 4 ? 1 : 0);
-    return bands[7] + std::max(bands[6] - bands[7], 0) / steps;
-}
-
 }  // namespace
 
 void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
@@ -120,7 +110,11 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
     }
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
-    salary = DrafteeSalary(bands, kind, pick->Round);
+    // Paid what he would ask on his new league's market, as a rookie promoted
+    // to the senior list is, never less than the league's minimum: paid the
+    // minimum, every draftee on his two-year contract, the draft intakes
+    // alone kept more than half of the top league on that one salary.
+    salary = std::max(EstimateSalary(0), LeagueMinimumSalary(pick->league));
     switch (kind) {
     case 2:
     case 4:
