@@ -68,7 +68,7 @@ TEST_F(TeamEditorTest, NumbersOutsideTheirRangeAreRefusedWithAMessage)
         {"txtEditorTeamPrestige", 3, "4", &TTeam::secondarygamesayear, 0, 4, ""},
         {"txtEditorTeamPrestige", 3, "-4", &TTeam::secondarygamesayear, 2, 2, "Games/year at secondary"},
         {"txtEditorTeamPrestige", 3, "53", &TTeam::secondarygamesayear, 2, 2, "from 0 to 52"},
-        {"txtEditorMembers", 0, "99999999999", &TTeam::members, 30, 30, "Members: \"99999999999\" was not taken; type a whole number from 0 to 1,000,000,000"},
+        {"txtEditorMembers", 0, "99999999999", &TTeam::members, 30, 30, "Members: \"99999999999\" was not taken; type a whole number from 0 to 10,000,000"},
         {"txtEditorMembers", 0, "5000000", &TTeam::members, 30, 5000000, ""},
         {"txtEditorMembers", 0, "-3", &TTeam::members, 30, 30, "Members"},
         {"txtEditorMembers", 0, "0", &TTeam::members, 30, 0, ""},

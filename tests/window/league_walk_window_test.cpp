@@ -245,17 +245,17 @@ TEST_F(LeagueWalkWindowTest, TheHeadersPlaceIsTheLaddersFromTheFirstDayToTheNext
 
 TEST_F(LeagueWalkWindowTest, PanesSayWhatIsTrueAfterTheCalendarMovesOnOrAGameIsLoaded)
 {
-    // The club editor refuses a colour and says why; six weeks later the
-    // page says nothing of it.
+    // The club editor refuses a number it cannot read and says why; six
+    // weeks later the page says nothing of it.
     Click("btnTeam");
     SwitchTo("tabTeam", "Editor");
-    const std::string kept = activeUserTeam->bgcolor;
-    auto *colour = shell::Gadget("txtEditorTeamColor1");
-    ASSERT_NE(colour, nullptr);
-    ASSERT_TRUE(driver->Type(colour, "zzzzzz"));
+    const int kept = activeUserTeam->members;
+    auto *members = shell::Gadget("txtEditorMembers");
+    ASSERT_NE(members, nullptr);
+    ASSERT_TRUE(driver->Type(members, "many"));
     app.MainLoopFrame();
-    EXPECT_EQ(activeUserTeam->bgcolor, kept);
-    EXPECT_NE(Text("lblEditorTeamMessage").find("Colour 1"), std::string::npos) << Text("lblEditorTeamMessage");
+    EXPECT_EQ(activeUserTeam->members, kept);
+    EXPECT_NE(Text("lblEditorTeamMessage").find("Members"), std::string::npos) << Text("lblEditorTeamMessage");
     Snap("editor_refused");
     RunTo(currentYear, currentDay + 42);
     Click("btnTeam");
