@@ -283,11 +283,11 @@ TEST_F(PlayerScreenTest, TheEditorTakesOrReshapesNumbersAndRefusesTheRestWithAMe
         const char *says;
         int drawn = 0;  // the random value the box draws, when it draws one
     };
-    const char *kAge = "Age: \"abc\" was not taken; type a whole number from 0 to 120. The old value was kept.";
+    const char *kAge = "Age: \"abc\" was not taken; type a whole number from 0 to 10,000. The old value was kept.";
     const Case cases[] = {
         {"txtEditorPlayerAge", 0, "abc", &TPlayer::age, 25, 25, kAge},
-        {"txtEditorPlayerAge", 0, "-5", &TPlayer::age, 25, 25, "from 0 to 120"},
-        {"txtEditorPlayerAge", 0, "121", &TPlayer::age, 25, 25, "from 0 to 120"},
+        {"txtEditorPlayerAge", 0, "-5", &TPlayer::age, 25, 25, "from 0 to 10,000"},
+        {"txtEditorPlayerAge", 0, "10001", &TPlayer::age, 25, 25, "from 0 to 10,000"},
         {"txtEditorPlayerAge", 0, "0", &TPlayer::age, 25, 0, ""},
         {"txtEditorPlayerAge", 0, "13", &TPlayer::age, 25, 13, ""},
         {"txtEditorPlayerAge", 0, "75", &TPlayer::age, 25, 75, ""},
@@ -456,7 +456,7 @@ TEST_F(PlayerScreenTest, ARefusedEditLeavesEvenTheSkillAsItWas)
     TPlayer *p = *TPlayer::list.begin();
     p->skill = 1;  // not what his attributes add up to
     shell::OpenPlayerPage(p->id);
-    for (const char *typed : {"abc", "-5", "121"}) {
+    for (const char *typed : {"abc", "-5", "10001"}) {
         Edit("txtEditorPlayerAge", typed);
         shell.MainLoopFrame();
         EXPECT_EQ(p->skill, 1) << typed;
