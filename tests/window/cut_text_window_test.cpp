@@ -35,22 +35,6 @@ namespace {
 
 class CutTextWindowTest : public CareerWindowSteps {
 protected:
-    // A career of the default world (its real club names), as the game ships.
-    void StartDefaultCareer()
-    {
-        SetScenarioRoot("");
-        SeedRand(7);
-        SeedCRand(1);
-        Click("btnNewGame");
-        Type("txtNewGameName", "Cut Text");
-        ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
-        Click("btnInitGameContinue");
-        Type("txtNewGameFirstName", "Casey");
-        Type("txtNewGameLastName", "Jones");
-        Click("btnNewGameContinue");
-        ASSERT_TRUE(Shown("pnlMain"));
-        ASSERT_NE(activeUserTeam, nullptr);
-    }
 
     // A step's name with the interface size: both screen sizes keep their shots.
     static std::string Sized(const char *step)
@@ -157,7 +141,7 @@ protected:
 
 TEST_F(CutTextWindowTest, TheDraftRoomInjuriesContractsAndGameHeadersShowTheirTextsWhole)
 {
-    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer("Cut Text"));
     std::printf("interface %d x %d\n", guiWidth, guiHeight);
     TLeague *league = activeUserTeam->league;
     ASSERT_NE(league, nullptr);

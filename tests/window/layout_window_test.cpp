@@ -33,21 +33,6 @@ namespace {
 
 class LayoutWindowTest : public CareerWindowSteps {
 protected:
-    void StartDefaultCareer()
-    {
-        SetScenarioRoot("");  // the default world of the runnable folder: 18 clubs a league
-        SeedRand(7);
-        SeedCRand(1);
-        Click("btnNewGame");
-        Type("txtNewGameName", "Layout");
-        ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
-        Click("btnInitGameContinue");
-        Type("txtNewGameFirstName", "Casey");
-        Type("txtNewGameLastName", "Jones");
-        Click("btnNewGameContinue");
-        ASSERT_TRUE(Shown("pnlMain"));
-        ASSERT_NE(activeUserTeam, nullptr);
-    }
 
     // The gadget lies wholly inside the interface and inside every container
     // above it (what a container cuts off cannot be seen or pressed), and a
@@ -117,7 +102,7 @@ protected:
 
 TEST_F(LayoutWindowTest, EveryGameOfANineGameRoundCanBeScrolledToOnTheMatchesPage)
 {
-    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer());
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer("Layout"));
     const TLeague *league = activeUserTeam->league;
     ASSERT_NE(league, nullptr);
     // The season's fixtures come out in the preseason.

@@ -35,19 +35,12 @@ class WalkSteps : public CareerWindowSteps {
 protected:
     // After a new career: the coach simulates his matches, so Continue runs
     // on past them.
-    void SimulateOwnMatches()
+    void WalkOn()
     {
         std::printf("interface %dx%d\n", guiWidth, guiHeight);
         league = activeUserTeam->league;
         ASSERT_NE(league, nullptr);
-        Click("btnCoach");
-        SwitchTo("tabCoach", "Options");
-        auto *simulate = shell::GadgetAs<ifsoGUI_CheckBox>("chkSimulateGames");
-        ASSERT_NE(simulate, nullptr);
-        if (!simulate->GetChecked()) {
-            ASSERT_TRUE(driver->Tick(simulate));
-        }
-        app.MainLoopFrame();
+        SimulateOwnMatches();
     }
 
     // A screenshot named with the interface's height: both runs keep theirs.
@@ -157,7 +150,7 @@ protected:
         if (HasFatalFailure()) return;
         StartCareer("League Walk");
         if (HasFatalFailure()) return;
-        SimulateOwnMatches();
+        WalkOn();
     }
 };
 
@@ -169,19 +162,8 @@ protected:
     {
         WalkSteps::SetUp();
         if (HasFatalFailure()) return;
-        SetScenarioRoot("");
-        SeedRand(7);
-        SeedCRand(1);
-        Click("btnNewGame");
-        Type("txtNewGameName", "Matches Walk");
-        ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
-        Click("btnInitGameContinue");
-        Type("txtNewGameFirstName", "Casey");
-        Type("txtNewGameLastName", "Jones");
-        Click("btnNewGameContinue");
-        ASSERT_TRUE(Shown("pnlMain"));
-        ASSERT_NE(activeUserTeam, nullptr);
-        SimulateOwnMatches();
+        ASSERT_NO_FATAL_FAILURE(StartDefaultCareer("Matches Walk"));
+        WalkOn();
     }
 };
 

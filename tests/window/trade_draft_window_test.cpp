@@ -37,16 +37,8 @@ protected:
         if (HasFatalFailure()) return;
         league = activeUserTeam->league;
         ASSERT_NE(league, nullptr);
-        // The user's coach simulates the club's matches: Continue runs
-        // through the season without waiting at each match's preview.
-        Click("btnCoach");
-        SwitchTo("tabCoach", "Options");
-        auto *simulate = shell::GadgetAs<ifsoGUI_CheckBox>("chkSimulateGames");
-        ASSERT_NE(simulate, nullptr);
-        if (!simulate->GetChecked()) {
-            ASSERT_TRUE(driver->Tick(simulate));
-        }
-        app.MainLoopFrame();
+        SimulateOwnMatches();
+        if (HasFatalFailure()) return;
         ASSERT_EQ(yourCoach->simulategames, 1);
     }
     static int PoolSize(int kind)

@@ -6,6 +6,7 @@
 #include "window_fixture.h"
 
 #include "common/random.h"
+#include "kit/check_box.h"
 #include "kit/kit.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
@@ -45,6 +46,36 @@ protected:
         Click("btnNewGameContinue");
         ASSERT_TRUE(Shown("pnlMain"));
         ASSERT_NE(activeUserTeam, nullptr);
+    }
+    // A new career of the default world of the runnable folder (18 clubs a
+    // league, its real club names), picked from the list as a user picks it.
+    void StartDefaultCareer(const std::string &name)
+    {
+        SetScenarioRoot("");
+        SeedRand(7);
+        SeedCRand(1);
+        Click("btnNewGame");
+        Type("txtNewGameName", name);
+        ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
+        Click("btnInitGameContinue");
+        Type("txtNewGameFirstName", "Casey");
+        Type("txtNewGameLastName", "Jones");
+        Click("btnNewGameContinue");
+        ASSERT_TRUE(Shown("pnlMain"));
+        ASSERT_NE(activeUserTeam, nullptr);
+    }
+    // The user's coach simulates the club's matches: Continue runs through
+    // the season without waiting at each match's preview.
+    void SimulateOwnMatches()
+    {
+        Click("btnCoach");
+        SwitchTo("tabCoach", "Options");
+        auto *simulate = shell::GadgetAs<ifsoGUI_CheckBox>("chkSimulateGames");
+        ASSERT_NE(simulate, nullptr);
+        if (!simulate->GetChecked()) {
+            ASSERT_TRUE(driver->Tick(simulate));
+        }
+        app.MainLoopFrame();
     }
     // Opens the drop-down list and clicks the item, as the user picks.
     void Pick(std::string_view comboName, std::string_view item)
