@@ -4,6 +4,7 @@
 // failure. A save never clears the piece another save is still writing.
 #include "tests/career/save_world.h"
 #include "tests/support/fixtures_folder.h"
+#include "tests/support/sim_run.h"
 
 #include "career/save/save_target.h"
 
@@ -61,26 +62,6 @@ protected:
 
     SharedMessages frontend_;
 };
-
-// kallendra-sim started without waiting for it; its output goes to `output`.
-pid_t StartSim(const std::vector<std::string> &args, const std::string &output)
-{
-    const pid_t child = fork();
-    if (child == 0) {
-        const int fd = ::open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        dup2(fd, 1);
-        dup2(fd, 2);
-        std::vector<std::string> all = {KALLENDRA_SIM};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char *> argv;
-        for (std::string &a : all)
-            argv.push_back(a.data());
-        argv.push_back(nullptr);
-        execv(argv[0], argv.data());
-        _exit(127);
-    }
-    return child;
-}
 
 int WaitFor(pid_t child)
 {

@@ -28,22 +28,19 @@ struct SimRun {
 // the test's own memory, copied at the fork, as its peak.
 inline constexpr const char *kGnuTime = "/usr/bin/time";
 
-// Its standard output and error go to `outputFile` and come back in output.
-inline SimRun RunSim(const std::vector<std::string> &args, const std::filesystem::path &outputFile)
+// Starts kallendra-sim (behind `launcher`, a command and its arguments, when
+// one is given) without waiting for it, in a process group of its own; its
+// standard output and error go to `outputFile`.
+inline pid_t StartSim(const std::vector<std::string> &args, const std::filesystem::path &outputFile,
+                      std::vector<std::string> launcher = {})
 {
-    SimRun run;
-    const std::filesystem::path peakFile = outputFile.string() + ".peak";
-    std::filesystem::remove(peakFile);
-    const bool timed = access(kGnuTime, X_OK) == 0;
     const pid_t child = fork();
     if (child == 0) {
         setpgid(0, 0);  // the whole group is killed on a hang
         const int fd = ::open(outputFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         dup2(fd, 1);
         dup2(fd, 2);
-        std::vector<std::string> all;
-        if (timed)
-            all = {kGnuTime, "-f", "%M", "-o", peakFile.string()};
+        std::vector<std::string> all = std::move(launcher);
         all.push_back(KALLENDRA_SIM);
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char *> argv;
@@ -53,6 +50,20 @@ inline SimRun RunSim(const std::vector<std::string> &args, const std::filesystem
         execv(argv[0], argv.data());
         _exit(127);
     }
+    return child;
+}
+
+// Its standard output and error go to `outputFile` and come back in output.
+inline SimRun RunSim(const std::vector<std::string> &args, const std::filesystem::path &outputFile)
+{
+    SimRun run;
+    const std::filesystem::path peakFile = outputFile.string() + ".peak";
+    std::filesystem::remove(peakFile);
+    const bool timed = access(kGnuTime, X_OK) == 0;
+    std::vector<std::string> launcher;
+    if (timed)
+        launcher = {kGnuTime, "-f", "%M", "-o", peakFile.string()};
+    const pid_t child = StartSim(args, outputFile, std::move(launcher));
     const auto until = std::chrono::steady_clock::now() + kSimPatience;
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {

@@ -125,14 +125,7 @@ protected:
     // Coach -> Options: the user's matches are simulated from now on.
     void SimulateTheClubsMatches()
     {
-        Click("btnCoach");
-        SwitchTo("tabCoach", "Options");
-        auto *box = shell::GadgetAs<ifsoGUI_CheckBox>("chkSimulateGames");
-        ASSERT_NE(box, nullptr);
-        if (!box->GetChecked()) {
-            ASSERT_TRUE(driver->Tick(box));
-        }
-        app.MainLoopFrame();
+        ASSERT_NO_FATAL_FAILURE(SimulateOwnMatches());
         ASSERT_EQ(activeUserTeam->headcoach->simulategames, 1);
     }
 

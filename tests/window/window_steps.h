@@ -40,6 +40,11 @@ protected:
         ASSERT_NE(scenario, nullptr);
         for (size_t i = 0; i < scenario->Items.size(); ++i)
             if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
+        ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer());
+    }
+    // The rest of the new-game form, the same in every career of the tests.
+    void CoachTheNewCareer()
+    {
         Click("btnInitGameContinue");
         Type("txtNewGameFirstName", "Casey");
         Type("txtNewGameLastName", "Jones");
@@ -57,12 +62,7 @@ protected:
         Click("btnNewGame");
         Type("txtNewGameName", name);
         ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
-        Click("btnInitGameContinue");
-        Type("txtNewGameFirstName", "Casey");
-        Type("txtNewGameLastName", "Jones");
-        Click("btnNewGameContinue");
-        ASSERT_TRUE(Shown("pnlMain"));
-        ASSERT_NE(activeUserTeam, nullptr);
+        ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer());
     }
     // The user's coach simulates the club's matches: Continue runs through
     // the season without waiting at each match's preview.
