@@ -53,14 +53,6 @@ std::string DateStamp()
     return stamp;
 }
 
-// "x.sav" keeps its copy as "x.bak"; any other name gets ".bak" added.
-std::string BackupPath(const std::string &path)
-{
-    const std::string ending = ".sav";
-    if (path.size() >= ending.size() && path.compare(path.size() - ending.size(), ending.size(), ending) == 0)
-        return path.substr(0, path.size() - ending.size()) + ".bak";
-    return path + ".bak";
-}
 
 // Whether the file is a whole save as this game wrote it: its check line
 // holds, or (a file of an earlier build, without one) its lines are a whole
@@ -180,7 +172,7 @@ struct OldSave {
 // with the reason, when a good save could not be kept: the save must stop.
 bool KeepBackup(const std::string &path, OldSave &old, std::string &why)
 {
-    const std::string backup = BackupPath(path);
+    const std::string backup = save::BackupPath(path);
     std::error_code ec;
     if (!FileExists(path))
         return true;  // nothing to keep
@@ -288,7 +280,7 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         std::string why;
         if (!KeepBackup(path, old, why)) {
             std::filesystem::remove(temp, ec);
-            return Fail("The game could not keep a copy of the last save as " + BackupPath(path) + " (" + why +
+            return Fail("The game could not keep a copy of the last save as " + save::BackupPath(path) + " (" + why +
                             "), so nothing was saved: the last save is as it was.",
                         message);
         }
@@ -320,7 +312,7 @@ std::string SaveTargetProblem(const std::string &path)
     if (const std::string why = save::NotASaveToReplace(followed); !why.empty())
         return SaveTargetRefused(path, why);
     const bool hadSave = FileExists(followed);
-    const std::string backup = BackupPath(followed);
+    const std::string backup = save::BackupPath(followed);
     std::string why = NotAFileToWrite(backup);
     if (why.empty())
         why = save::NotASaveToReplace(backup);

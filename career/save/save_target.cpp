@@ -18,11 +18,6 @@
 namespace save {
 
 namespace {
-bool HasEnding(std::string_view text, std::string_view ending)
-{
-    return text.size() >= ending.size() && text.substr(text.size() - ending.size()) == ending;
-}
-
 // Whether the process that wrote a piece may still be writing it. A process
 // of another user answers EPERM, and is running.
 bool StillRunning(long pid)
@@ -38,7 +33,7 @@ bool StillRunning(long pid)
 // the name is not one; `file` gets the name of the file it belongs to.
 long PieceOwner(std::string_view name, std::string_view &file)
 {
-    if (!HasEnding(name, ".tmp"))
+    if (!name.ends_with(".tmp"))
         return -1;
     name.remove_suffix(4);
     const size_t dot = name.rfind('.');
@@ -61,6 +56,14 @@ long PieceOwner(std::string_view name, std::string_view &file)
     return pid;
 }
 }  // namespace
+
+std::string BackupPath(const std::string &path)
+{
+    const std::string_view ending = ".sav";
+    if (std::string_view(path).ends_with(ending))
+        return path.substr(0, path.size() - ending.size()) + ".bak";
+    return path + ".bak";
+}
 
 std::string PiecePath(const std::string &path)
 {
@@ -91,7 +94,7 @@ void ClearLeftovers(const std::string &folder, const std::string &onlyOf)
     std::string file, backup;
     if (!onlyOf.empty()) {
         file = fs::path(onlyOf).filename().string();
-        backup = HasEnding(file, ".sav") ? file.substr(0, file.size() - 4) + ".bak" : file + ".bak";
+        backup = fs::path(BackupPath(onlyOf)).filename().string();
     }
     std::error_code ec;
     fs::directory_iterator it(folder, ec), end;
@@ -101,11 +104,11 @@ void ClearLeftovers(const std::string &folder, const std::string &onlyOf)
         const long pid = PieceOwner(name, owner);
         bool left = false;
         if (pid > 0)
-            left = (onlyOf.empty() ? HasEnding(owner, ".sav") || HasEnding(owner, ".bak")
+            left = (onlyOf.empty() ? owner.ends_with(".sav") || owner.ends_with(".bak")
                                    : owner == file || owner == backup) &&
                    !StillRunning(pid);
         else if (onlyOf.empty())
-            left = HasEnding(name, ".sav.tmp") || HasEnding(name, ".bak.tmp");
+            left = name.ends_with(".sav.tmp") || name.ends_with(".bak.tmp");
         else
             left = name == file + ".tmp" || name == backup + ".tmp";
         std::error_code kind;

@@ -9,6 +9,9 @@
 
 namespace save {
 
+// "x.sav" keeps its copy as "x.bak"; any other name gets ".bak" added.
+std::string BackupPath(const std::string &path);
+
 // A name beside `path` that only this save uses: path + "." + the process
 // id + "-" + a count + ".tmp".
 std::string PiecePath(const std::string &path);
