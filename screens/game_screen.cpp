@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "match/logs/disposal_log.h"
 #include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mltextbox.h"
 #include "screens/screen.h"
 #include "shell/list_columns.h"
 #include "screens/simulate.h"
@@ -69,7 +70,9 @@ const GadgetRow kRows[] = {
     {Kind::Label,    "lblOptionsArray1",       "pageGameOptions",  420,     35,  190,     20,      "Export Players to CSV",    kNoBackground},
     {Kind::Label,    "lblOptionsArray2",       "pageGameOptions",  420,     60,  190,     20,      "Commissioner Mode",        kNoBackground},
     {Kind::Button,   "btnExportStats",         "pageGameOptions",  621,     10,  120,     20,      "Export Almanac"},
-    {Kind::Label,    "lblExportInfo",          "pageGameOptions",  751,     10,  W(-815), 20,      "",                         kNoBackground},
+    // Where an export went, on as many lines as its path takes (down to the
+    // debugging buttons' row).
+    {Kind::MLText,   "lblExportInfo",          "pageGameOptions",  751,     10,  W(-815), 95,      "",                         kReadOnly | kWordWrap | kNoBorder},
     {Kind::Button,   "btnExportPlayers",       "pageGameOptions",  621,     35,  120,     20,      "Export Players"},
     {Kind::CheckBox, "chkCommissionerMode",    "pageGameOptions",  621,     60,  20,      20,      ""},
     {Kind::Button,   "btnExportDebugStats",    "pageGameOptions",  621,     110, 160,     20,      "Export Debug Stats",       kHidden},
@@ -121,8 +124,8 @@ int Checked(const ifsoGUI_Event &e)
 
 void SetExportInfo(const std::string &text)
 {
-    if (auto *label = GadgetAs<ifsoGUI_Label>("lblExportInfo"))
-        label->SetCaption(text);
+    if (auto *box = GadgetAs<ifsoGUI_MLTextBox>("lblExportInfo"))
+        box->SetValue(text);
 }
 
 const Handler kHandlers[] = {

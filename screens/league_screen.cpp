@@ -204,11 +204,13 @@ const GadgetRow kRows[] = {
     {Kind::Column,      "",                            "mclLeagueRecords",   160,  240,     200,     0,       "Record"},
     {Kind::Column,      "",                            "mclLeagueRecords",   0,    0,       W(-304), 0,       "Text"},
     {Kind::MCList,      "mclLeagueAwards",             "pgLeagueAwards",     10,   8,       W(-94),  H(-320), "",                    kList | kWhiteList | kTable},
+    // A winner's cell holds the widest name the game gives with the widest
+    // club name: 224 pixels in the interface face.
     {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       50,      0,       "Season"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       200,     0,       "Best and Fairest"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       200,     0,       "Best Young Player"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       200,     0,       "Leading Goalkicker"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       200,     0,       "Best on Ground"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Best and Fairest"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Best Young Player"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Leading Goalkicker"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Best on Ground"},
     {Kind::Combo,       "cmbLeagueGameExplorer",       "pgLeagueGameExplorer", 10, 6,       320,     24,      "",                    0, nullptr, nullptr, nullptr, nullptr, 24},
     {Kind::MCList,      "mclLeagueAwards",             "pgLeagueGameExplorer", 10, 38,      W(-94),  H(-350), "",                    kList | kWhiteList | kTable},
     {Kind::Column,      "",                            "mclLeagueAwards",      0,  0,       200,     0,       "Date"},

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <vector>
 #include <cstddef>
 
 using namespace league_view;
@@ -120,15 +121,25 @@ void UpdateLeagueRecords()
 }
 
 namespace {
-// Awards made during play carry no league: a league's own (the medal, the
-// best young player, the goalkicking, the grand final's best on ground) are
-// known by the abbreviation their text begins with. An award read from a
-// saved game may carry its league.
+// Awards made during play keep their league's id. Older records carry none
+// (0): those are known by the abbreviation their text begins with (the
+// longest that fits, so "KFL W ..." is not taken for "KFL"), and only while
+// no other league has that abbreviation: custom leagues of one kind share
+// theirs, and a guess between them would list one's winners under the other.
 bool AwardOfLeague(const TAwards &a, const TLeague &league)
 {
     if (a.league != 0) return a.league == league.id;
-    const std::string prefix = league.abbr + " ";
-    return !league.abbr.empty() && a.award.compare(0, prefix.size(), prefix) == 0;
+    const TLeague *owner = nullptr;
+    int owners = 0;
+    for (const TLeague *l : TLeague::list) {
+        if (l->abbr.empty() || a.award.size() <= l->abbr.size() || a.award[l->abbr.size()] != ' ' ||
+            a.award.compare(0, l->abbr.size(), l->abbr) != 0)
+            continue;
+        if (owner && l->abbr.size() < owner->abbr.size()) continue;
+        owners = owner && l->abbr.size() == owner->abbr.size() ? owners + 1 : 1;
+        owner = l;
+    }
+    return owners == 1 && owner == &league;
 }
 }  // namespace
 
@@ -140,20 +151,26 @@ void UpdateLeagueAwards()
     if (!displayedLeague) return;
     // Season by season, newest first: the winners of the medal, the best
     // young player, the goalkicking and the grand final's best on ground,
-    // each with his club at the time (winners level are listed together).
+    // each with his club at the time. Winners level share the season on
+    // lines of their own, so no cell holds more than one name.
     constexpr int kColumnTypes[] = {4, 5, 6, 8};
-    std::map<int, std::array<std::string, 4>, std::greater<>> seasons;
+    using Winners = std::array<std::vector<std::string>, std::size(kColumnTypes)>;
+    std::map<int, Winners, std::greater<>> seasons;
     for (const TAwards *a : TAwards::list) {
         if (!AwardOfLeague(*a, *displayedLeague)) continue;
-        for (size_t c = 0; c < std::size(kColumnTypes); ++c) {
-            if (a->awardtype != kColumnTypes[c]) continue;
-            std::string &cell = seasons[a->season][c];
-            if (!cell.empty()) cell += ", ";
-            cell += a->playername + (a->team.empty() ? std::string() : " (" + a->team + ")");
+        for (size_t c = 0; c < std::size(kColumnTypes); ++c)
+            if (a->awardtype == kColumnTypes[c])
+                seasons[a->season][c].push_back(a->playername + (a->team.empty() ? std::string() : " (" + a->team + ")"));
+    }
+    for (const auto &[season, winners] : seasons) {
+        size_t lines = 0;
+        for (const auto &names : winners) lines = std::max(lines, names.size());
+        for (size_t line = 0; line < lines; ++line) {
+            std::vector<std::string> cells{line == 0 ? std::to_string(season) : std::string()};
+            for (const auto &names : winners) cells.push_back(line < names.size() ? names[line] : std::string());
+            list->AddRowWithData(cells, -1);
         }
     }
-    for (const auto &[season, cells] : seasons)
-        list->AddRowWithData({std::to_string(season), cells[0], cells[1], cells[2], cells[3]}, -1);
 }
 
 void UpdateGameExplorer()

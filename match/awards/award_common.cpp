@@ -39,14 +39,15 @@ std::string LeagueAwardText(const TLeague *league, const std::string &title)
     return (league ? league->abbr : std::string()) + " " + title;
 }
 
-TAwards *MakeAward(const TPlayer *player, int type, int value, const std::string &text, int season)
+TAwards *MakeAward(const TPlayer *player, const TLeague &league, int type, int value, const std::string &text)
 {
     TAwards *a = TAwards::New();
     a->playerid = player ? player->id : 0;
     a->playername = FullName(player);
+    a->league = league.id;
     a->team = player && player->team ? player->team->name : std::string();
     a->value = value;
-    a->season = season;
+    a->season = league.season;
     a->awardtype = type;
     a->award = text;
     return a;

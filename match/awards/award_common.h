@@ -63,9 +63,10 @@ std::vector<TSeasonStats *> Winners(const std::vector<TSeasonStats *> &ranked, V
 std::string FullName(const TPlayer *player);
 // The league's abbreviation, a blank and the title.
 std::string LeagueAwardText(const TLeague *league, const std::string &title);
-// The award record of a player for the league's season (league left 0 as
-// every award made during play is).
-TAwards *MakeAward(const TPlayer *player, int type, int value, const std::string &text, int season);
+// The award record of a player for the league's current season. It keeps
+// the league's id: the league pages find their own awards by it, since
+// custom leagues of one kind share an abbreviation.
+TAwards *MakeAward(const TPlayer *player, const TLeague &league, int type, int value, const std::string &text);
 // "Wins the <season> <award text>" in the player's history.
 void WinsTheLine(TPlayer *player, int season, const std::string &text);
 int ClubId(const TTeam *club);       // -1 without a club

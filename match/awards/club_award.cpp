@@ -65,7 +65,7 @@ void AwardBestAndFairest(TTeam &club, const std::vector<TSeasonStats *> &ranked)
 
     TPlayer *p = winner->player;
     const std::string text = club.name + " " + club.strBestAndFairest;
-    MakeAward(p, kAwardClubOrTeamOfYear, -1, text, league->season);
+    MakeAward(p, *league, kAwardClubOrTeamOfYear, -1, text);
     WinsTheLine(p, league->season, text);
     CreateStatsNews(FullName(p) + " wins " + text,
                     FullName(p) + " took home the " + text + " after accumulating the most votes." +

@@ -37,7 +37,7 @@ void TLeague::GetLeadingGoalscorer()
     for (TSeasonStats *r : Winners(
              ranking.Of(this), [](const TSeasonStats *s) { return s->goals; }, Anyone)) {
         TPlayer *p = r->player;
-        MakeAward(p, kAwardLeadingGoalscorer, r->goals, text, season);
+        MakeAward(p, *this, kAwardLeadingGoalscorer, r->goals, text);
         WinsTheLine(p, season, text);
         const std::string headline = FullName(p) + " wins " + text;
         const std::string body = FullName(p) + " took home the " + text + " after leading the league with " +
@@ -54,7 +54,7 @@ void TLeague::GetBestAndFairest()
     for (TSeasonStats *r : Winners(
              ranking.Of(this), [](const TSeasonStats *s) { return s->talvenor; }, Anyone)) {
         TPlayer *p = r->player;
-        MakeAward(p, kAwardLeagueMedal, r->talvenor, text, season);
+        MakeAward(p, *this, kAwardLeagueMedal, r->talvenor, text);
         WinsTheLine(p, season, text);
         if (!r->team)
             continue;
@@ -87,7 +87,7 @@ void TLeague::GetRisingStar()
     for (TSeasonStats *r : Winners(
              ranked, [](const TSeasonStats *s) { return s->gamescore; }, eligible)) {
         TPlayer *p = r->player;
-        MakeAward(p, kAwardBestYoungPlayer, r->talvenor, text, season);
+        MakeAward(p, *this, kAwardBestYoungPlayer, r->talvenor, text);
         WinsTheLine(p, season, text);
         const std::string headline = FullName(p) + " wins " + text;
         const std::string body = FullName(p) + " took home the " + text +

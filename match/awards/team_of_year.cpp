@@ -73,7 +73,7 @@ void TLeague::GetBest22()
             continue;
         TPlayer *p = r->player;
         const bool bench = slot >= kSideFirstInterchange;
-        MakeAward(p, kAwardClubOrTeamOfYear, slot, text, season);
+        MakeAward(p, *this, kAwardClubOrTeamOfYear, slot, text);
         WriteHistoryLine(p, "Named to the " + std::to_string(season) + " " + text + (bench ? " (interchange)" : ""));
         if (p->team)
             CreateStatsNews(FullName(p) + " named to the " + text,

@@ -102,6 +102,7 @@ void GrandFinalHonours(TEngine &g, const std::array<TMatchPlayer *, 3> &best)
         TAwards *a = TAwards::New();
         a->playerid = pl->id;
         a->playername = pl->firstname + " " + pl->lastname;
+        a->league = league ? league->id : 0;
         a->team = pl->team ? pl->team->name : std::string();
         a->value = 0;
         a->season = league ? league->season : currentYear;

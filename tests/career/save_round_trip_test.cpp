@@ -2,6 +2,7 @@
 // loaded world plays on exactly as the world that was never saved.
 #include "tests/career/save_world.h"
 
+#include "world/records/awards.h"
 #include "world/records/coach.h"
 #include "world/records/dates.h"
 #include "world/records/draft_pick.h"
@@ -10,6 +11,10 @@
 #include "world/records/news.h"
 #include "world/records/team.h"
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 namespace {
 int FinishedFixtures()
 {
@@ -17,6 +22,16 @@ int FinishedFixtures()
     for (const TFixture *f : TFixture::list)
         n += f->finished;
     return n;
+}
+
+// Each award's season, type, player and league, in one order.
+std::vector<std::array<int, 4>> AwardLeagues()
+{
+    std::vector<std::array<int, 4>> awards;
+    for (const TAwards *a : TAwards::list)
+        awards.push_back({a->season, a->awardtype, a->playerid, a->league});
+    std::sort(awards.begin(), awards.end());
+    return awards;
 }
 
 bool MatchesToday()
@@ -140,8 +155,15 @@ TEST_F(SaveRoundTrip, APlayedSeasonSavesTheSameBytesAgainAndPlaysOnPastTheYearEn
 
     // Finals and the offseason are behind this world: every record it holds
     // comes back from the file.
+    // The season's awards were made with their league's id, and the file
+    // keeps it.
+    const auto awards = AwardLeagues();
+    ASSERT_FALSE(awards.empty());
+    for (const auto &a : awards)
+        EXPECT_NE(TLeague::FindById(a[3]), nullptr) << "award type " << a[1] << " carries league " << a[3];
     const std::string first = SaveText("first.sav");
     Load(Path("first.sav"));
+    EXPECT_EQ(AwardLeagues(), awards);
     EXPECT_EQ(currentDay, DaysInYear(2020));
     ASSERT_NE(activeUserTeam, nullptr);
     EXPECT_EQ(activeUserTeam->id, 1);

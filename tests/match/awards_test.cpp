@@ -67,7 +67,7 @@ TEST_F(AwardsTest, JointLeadingGoalscorersBothWinWithHistoryAndNews)
     EXPECT_EQ(won[0]->team, "Harbour");
     EXPECT_EQ(won[0]->value, 60);
     EXPECT_EQ(won[0]->season, 2020);
-    EXPECT_EQ(won[0]->league, 0);
+    EXPECT_EQ(won[0]->league, league->id);
     EXPECT_EQ(won[0]->week, 0);
     EXPECT_EQ(won[0]->award, "NL Leading Goalscorer Award");
     EXPECT_EQ(won[1]->playerid, b->id);
@@ -268,10 +268,10 @@ TEST_F(AwardsTest, ClubAwardMarginsAndShortLists)
 
 }
 
-// Every award of the season is made without a league, as all awards made
-// during play are; a league's own awards are known by the abbreviation their
-// text begins with, a club's by the club's name.
-TEST_F(AwardsTest, AwardsMadeDuringPlayCarryNoLeague)
+// Every award of the season keeps its league's id (the league pages find
+// their own by it); its text begins with the league's abbreviation, a club's
+// with the club's name.
+TEST_F(AwardsTest, AwardsMadeDuringPlayCarryTheirLeague)
 {
     currentDay = 100;
     TPlayer *kid = Player(home, "Kid", "Young", 1, 19);
@@ -297,7 +297,7 @@ TEST_F(AwardsTest, AwardsMadeDuringPlayCarryNoLeague)
         size_t i = 0;
         for (const TAwards *a : TAwards::list) {
             if (i++ < before) continue;
-            EXPECT_EQ(a->league, 0) << m.name;
+            EXPECT_EQ(a->league, league->id) << m.name;
             EXPECT_EQ(a->award.rfind(*m.prefix ? m.prefix : a->team + " ", 0), 0u) << m.name << ": " << a->award;
         }
     }

@@ -8,6 +8,7 @@
 #include "gfx/image_io.h"
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
 #include "screens/panels.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -295,9 +296,22 @@ TEST_F(GameScreenTest, ExportsReportWhereTheyWrote)
     shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(3);
     ASSERT_TRUE(ClickAndRun("btnExportPlayers"));
     EXPECT_TRUE(std::filesystem::exists(PlayersExportPath()));
+    // The whole path is shown, wrapped inside the box, the box inside its page.
+    auto *info = shell::GadgetAs<ifsoGUI_MLTextBox>("lblExportInfo");
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->GetText(), "Players exported to " + PlayersExportPath());
+    EXPECT_GT(info->Lines.size(), 1u) << "a path this long takes more than one line";
+    for (const std::string &line : info->Lines)
+        EXPECT_LE(info->TextWidth(line), info->ClientWidth) << line;
+    EXPECT_EQ(info->VBarOn, 0) << "every line is in view";
+    EXPECT_EQ(info->HBarOn, 0);
+    const ifsoGUI_Base *page = info->Parent;
+    ASSERT_NE(page, nullptr);
+    EXPECT_LE(info->x + info->w, page->w);
+    EXPECT_LE(info->y + info->h, page->h);
+    Screenshot("game_screen_players_export.png");
     ASSERT_TRUE(ClickAndRun("btnExportStats"));
-    const std::string info = shell::GadgetAs<ifsoGUI_Label>("lblExportInfo")->GetCaption();
-    EXPECT_EQ(info, "Exported to " + savelocation + "Almanac/Game_Screen");
+    EXPECT_EQ(info->GetText(), "Exported to " + savelocation + "Almanac/Game_Screen");
     EXPECT_TRUE(std::filesystem::exists(savelocation + "Almanac/Game_Screen/index.html"));
     Screenshot("game_screen_options.png");
 }

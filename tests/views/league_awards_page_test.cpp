@@ -1,17 +1,26 @@
-// The awards page of the league screen: awards made during play carry no
-// league and are known by the abbreviation their text begins with; an award
-// read from a save that carries a league belongs to that league alone.
+// The awards page of the league screen: an award that carries a league (all
+// made during play do) belongs to that league alone; an older record without
+// one is known by the abbreviation its text begins with, while only one
+// league has it. Each cell has room for a name and club.
 #include "tests/shell/shell_fixture.h"
 
 #include "career/clear_all.h"
+#include "career/custom_game.h"
 #include "shell/gadgets/mclistbox.h"
+#include "tests/support/caption_room.h"
 #include "views/league_updaters.h"
+#include "world/newgame/data_folder.h"
 #include "world/records/awards.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/season_stats.h"
+#include "world/records/team.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 class LeagueAwardsPageTest : public ShellTest {
@@ -43,18 +52,48 @@ protected:
         a->award = text;
         a->playername = winner;
     }
-    // The page's rows for the league: season -> its four cells.
+    // The page's rows for the league: season -> its four cells (the lines
+    // of joint winners after a "/").
     static std::map<std::string, std::string> Rows(TLeague *league)
     {
         displayedLeague = league;
         UpdateLeagueAwards();
         std::map<std::string, std::string> rows;
+        std::string season;
         auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeagueAwards", 0);
-        for (int r = 0; list && r < list->NumRows; ++r)
-            rows[list->GetCellValueString(0, r)] = list->GetCellValueString(1, r) + "|" +
-                                                   list->GetCellValueString(2, r) + "|" +
-                                                   list->GetCellValueString(3, r) + "|" + list->GetCellValueString(4, r);
+        for (int r = 0; list && r < list->NumRows; ++r) {
+            const std::string cells = list->GetCellValueString(1, r) + "|" + list->GetCellValueString(2, r) + "|" +
+                                      list->GetCellValueString(3, r) + "|" + list->GetCellValueString(4, r);
+            if (!list->GetCellValueString(0, r).empty()) {
+                season = list->GetCellValueString(0, r);
+                rows[season] = cells;
+            } else {
+                rows[season] += "/" + cells;
+            }
+        }
         return rows;
+    }
+    // A club of the league with one player whose season gave him the goals
+    // and the votes.
+    static void ClubWithAWinner(TLeague *league, int id, const char *club, const char *first, int goals, int votes)
+    {
+        TTeam *t = TTeam::New();
+        t->id = id;
+        t->name = club;
+        t->SetLeague(league);
+        TPlayer *p = TPlayer::New();
+        p->id = id;
+        p->firstname = first;
+        p->lastname = "Hart";
+        p->SetTeam(t);
+        TSeasonStats *s = TSeasonStats::New();
+        s->player = p;
+        s->team = t;
+        s->league = league;
+        s->season = league->season;
+        s->goals = goals;
+        s->talvenor = votes;
+        s->games = 20;
     }
 };
 }  // namespace
@@ -73,4 +112,106 @@ TEST_F(LeagueAwardsPageTest, ALeaguesAwardsAreKnownByItsAbbreviationOrTheLeagueT
     const std::map<std::string, std::string> womenRows{{"2020", "Cy|||"}, {"2019", "|Ed||"}};
     EXPECT_EQ(Rows(senior), seniorRows);
     EXPECT_EQ(Rows(women), womenRows);
+}
+
+// A custom game's state leagues all start as "NSL": each page lists only the
+// awards its own league made, and keeps them when its abbreviation is
+// edited. An older record without a league names neither while the
+// abbreviation is shared, and the one league left with it once it is not.
+TEST_F(LeagueAwardsPageTest, TwoLeaguesOfOneAbbreviationEachListOnlyTheirOwnAwards)
+{
+    TLeague *first = CreateDefaultLeague(2);
+    TLeague *second = CreateDefaultLeague(2);
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_EQ(first->abbr, second->abbr);
+    ASSERT_NE(first->id, second->id);
+    ClubWithAWinner(first, 11, "Ardel", "Ann", 40, 20);
+    ClubWithAWinner(second, 21, "Brenton", "Bo", 55, 12);
+    for (TLeague *league : {first, second}) {
+        league->GetLeadingGoalscorer();
+        league->GetBestAndFairest();
+    }
+    Award(0, 2019, 4, first->abbr + " Best and Fairest Award", "Old");
+    const std::string season = std::to_string(first->season);
+    const std::map<std::string, std::string> firstRows{{season, "Ann Hart (Ardel)||Ann Hart (Ardel)|"}};
+    const std::map<std::string, std::string> secondRows{{season, "Bo Hart (Brenton)||Bo Hart (Brenton)|"}};
+    EXPECT_EQ(Rows(first), firstRows);
+    EXPECT_EQ(Rows(second), secondRows);
+
+    first->abbr = "ASL";
+    EXPECT_EQ(Rows(first), firstRows);
+    std::map<std::string, std::string> secondWithOld = secondRows;
+    secondWithOld["2019"] = "Old|||";
+    EXPECT_EQ(Rows(second), secondWithOld);
+}
+
+// An older record is the league's whose abbreviation is the longest its text
+// begins with: "KFL W" records are not the "KFL"'s.
+TEST_F(LeagueAwardsPageTest, AnOlderRecordGoesToTheLongestAbbreviationItBeginsWith)
+{
+    TLeague *senior = League(1, "KFL");
+    TLeague *women = League(2, "KFL W");
+    Award(0, 2020, 4, "KFL Best and Fairest Award", "Ann");
+    Award(0, 2020, 4, "KFL W Best and Fairest Award", "Cy");
+    EXPECT_EQ(Rows(senior), (std::map<std::string, std::string>{{"2020", "Ann|||"}}));
+    EXPECT_EQ(Rows(women), (std::map<std::string, std::string>{{"2020", "Cy|||"}}));
+}
+
+// Winners level share their season's first line and the lines below it, one
+// name a cell.
+TEST_F(LeagueAwardsPageTest, JointWinnersTakeALineEach)
+{
+    TLeague *league = League(1, "KFL");
+    Award(1, 2020, 6, "KFL Leading Goalscorer Award", "Ann");
+    Award(1, 2020, 6, "KFL Leading Goalscorer Award", "Bo");
+    Award(1, 2020, 4, "KFL Best and Fairest Award", "Cy");
+    Award(1, 2019, 4, "KFL Best and Fairest Award", "Di");
+    EXPECT_EQ(Rows(league), (std::map<std::string, std::string>{{"2020", "Cy||Ann|/||Bo|"}, {"2019", "Di|||"}}));
+}
+
+// The widest names the game gives players (the default world's and the
+// draft pool's) with the widest club name (the default world's and the
+// custom games' cities), measured in the list's own face, fit every cell.
+TEST_F(LeagueAwardsPageTest, EveryCellHoldsTheWidestNameWithTheWidestClub)
+{
+    auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeagueAwards", 0);
+    ASSERT_NE(list, nullptr);
+    gfx::Font &font = list->ListFont() ? *list->ListFont() : *fontExpressway14;
+    struct Widest {
+        std::string text;
+        int width = -1;
+        void Take(const std::string &t, gfx::Font &f)
+        {
+            const int w = InkOf(f, t).right;
+            if (w > width) {
+                width = w;
+                text = t;
+            }
+        }
+    } first, last, club;
+    const auto column = [](const Table &t, const char *name) {
+        for (size_t i = 0; i < t.header.size(); ++i)
+            if (t.header[i] == name) return i;
+        return t.header.size();
+    };
+    const Table players = ReadTable(ScenarioFilePath("2020", "Players.csv"));
+    const Table clubs = ReadTable(ScenarioFilePath("2020", "Clubs.csv"));
+    const Table cities = ReadTable(DataFilePath("Cities.csv"));
+    const Table firstNames = ReadTable(DataFilePath("First.csv"), false);
+    const Table lastNames = ReadTable(DataFilePath("Last.csv"), false);
+    ASSERT_TRUE(players.opened && clubs.opened && cities.opened && firstNames.opened && lastNames.opened);
+    for (const TableRow &r : players.rows) {
+        first.Take(r.Text(column(players, "firstname")), font);
+        last.Take(r.Text(column(players, "lastname")), font);
+    }
+    for (const TableRow &r : firstNames.rows) first.Take(r.Text(1), font);
+    for (const TableRow &r : lastNames.rows) last.Take(r.Text(0), font);
+    for (const TableRow &r : clubs.rows) club.Take(r.Text(column(clubs, "name")), font);
+    for (const TableRow &r : cities.rows) club.Take(r.Text(column(cities, "city")), font);
+    const std::string widest = first.text + " " + last.text + " (" + club.text + ")";
+    std::printf("widest cell \"%s\": %d px (first name %d, last name %d, club %d)\n", widest.c_str(),
+                InkOf(font, widest).right, first.width, last.width, club.width);
+    list->AddRowWithData({"2020", widest, widest, widest, widest}, -1);
+    EXPECT_EQ(CutCells(list), std::vector<std::string>{});
 }

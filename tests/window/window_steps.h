@@ -89,11 +89,18 @@ protected:
     void Pick(ifsoGUI_Combobox *combo, std::string_view item)
     {
         ASSERT_NE(combo, nullptr);
-        const std::string &comboName = combo->Name;
         int index = -1;
         for (size_t i = 0; i < combo->Items.size(); ++i)
             if (combo->Items[i].Name == item) index = static_cast<int>(i);
-        ASSERT_GE(index, 0) << item << " is not among the items of " << comboName;
+        ASSERT_GE(index, 0) << item << " is not among the items of " << combo->Name;
+        PickItem(combo, index);
+    }
+    // The item by its place in the list (items of one text told apart).
+    void PickItem(ifsoGUI_Combobox *combo, int index)
+    {
+        ASSERT_NE(combo, nullptr);
+        const std::string &comboName = combo->Name;
+        ASSERT_TRUE(index >= 0 && index < static_cast<int>(combo->Items.size())) << index << " of " << comboName;
         ASSERT_TRUE(driver->Click(combo)) << comboName;
         app.MainLoopFrame();
         ASSERT_TRUE(combo->Dropped) << comboName << " did not open";
@@ -104,7 +111,7 @@ protected:
         drop->AbsoluteRect(ax, ay);
         ASSERT_TRUE(driver->ClickAt(ax + 10, ay + (index - drop->TopItem) * drop->ItemHeight + drop->ItemHeight / 2));
         app.MainLoopFrame();
-        ASSERT_EQ(combo->SelectedIndex, index) << item;
+        ASSERT_EQ(combo->SelectedIndex, index) << combo->Items[static_cast<size_t>(index)].Name;
     }
     void SwitchTo(std::string_view tabber, std::string_view page)
     {
