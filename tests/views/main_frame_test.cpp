@@ -92,6 +92,16 @@ TEST_F(MainFrameTest, HeaderDateAndBanner)
 {
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 1st | 0 pts");
     EXPECT_TRUE(SelectedImage("btnLogoImage", imgDefaultBanner));
+    // The header and the date over the banner's top, which the built-in
+    // banner leaves clear for their white text (down to the date's foot).
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->y, 10);
+    EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->y, 40);
+    const gfx::PixelBuffer banner = imgDefaultBanner->Pixels();
+    const int foot = shell::Gadget("lblYourTeamInfo", 1)->y + shell::Gadget("lblYourTeamInfo", 1)->h;
+    int drawn = 0;
+    for (int y = 0; y < foot; ++y)
+        for (int x = 0; x < banner.Width(); ++x) drawn += banner.Get(x, y).a > 0;
+    EXPECT_EQ(drawn, 0) << "pixels of the banner under the header and the date";
     shell::UpdateDateLabel();
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Saturday, 10 April, 2021");
     activeUserTeam = nullptr;

@@ -179,20 +179,30 @@ void DrawIcons(const std::string &root)
 
 void DrawBanner(const std::string &root)
 {
-    PixelBuffer p(342, 160);
-    const Sdf body = Box(2, 2, 338, 156, 14);
-    Paint(p, body, Gold(0, 342));
-    const Sdf inner = Grow(body, -4);
-    Paint(p, inner, VGradient(0, kNavyTop, 160, kNavyBottom));
+    // Drawn as the main frame shows it, 450 wide, then narrowed to the
+    // picture's 342 so the frame's stretch gives the shapes back. The main
+    // frame writes the header (y 10-34) and the date (y 40-64) in white over
+    // the top of the banner, right-aligned to its edge, and the Pause button
+    // of an advance over y 75-99: the picture leaves its top clear and keeps
+    // its card and title below them.
+    PixelBuffer p(450, 160);
+    const Sdf card = Box(3, 72, 444, 85, 12);
+    PixelBuffer shape(450, 160);
+    Paint(shape, card, kWhite);
+    DropShadow(p, shape, 2, 3, 3, Rgb(0, 0, 0, 110));
+    Paint(p, card, Gold(3, 447));
+    const Sdf inner = Grow(card, -3);
+    Paint(p, inner, VGradient(72, kNavyTop, 157, kNavyBottom));
     // Diagonal pennant stripes.
-    for (int i = 0; i < 6; ++i) {
-        const float x = 180 + i * 30.0f;
-        Paint(p, Intersect(inner, Polygon({{x, 0}, {x + 12, 0}, {x - 70, 160}, {x - 82, 160}})), Rgb(255, 255, 255, 18));
+    for (int i = 0; i < 7; ++i) {
+        const float x = 230 + i * 34.0f;
+        Paint(p, Intersect(inner, Polygon({{x, 72}, {x + 14, 72}, {x - 36, 157}, {x - 50, 157}})),
+              Rgb(255, 255, 255, 16));
     }
-    DrawFootball(p, 62, 80, 84, -0.55f);
-    ShadowedText(p, kCondBold, 34, "KALLENDRA", 226, 66, kWhite);
-    ShadowedText(p, kBold, 30, "2020", 222, 108, kGold);
-    Save(root, "Inc/ZEB_Default_Banner.png", p);
+    DrawFootball(p, 58, 116, 70, -0.5f);
+    ShadowedText(p, kCondBold, 32, "KALLENDRA", 208, 118, kWhite);
+    ShadowedText(p, kBold, 30, "2020", 374, 118, kGold);
+    Save(root, "Inc/ZEB_Default_Banner.png", p.Resized(342, 160));
 }
 
 void DrawTrophy(const std::string &root)
