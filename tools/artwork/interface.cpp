@@ -180,28 +180,28 @@ void DrawIcons(const std::string &root)
 void DrawBanner(const std::string &root)
 {
     // Drawn as the main frame shows it, 450 wide, then narrowed to the
-    // picture's 342 so the frame's stretch gives the shapes back. The main
-    // frame writes the header (y 10-34) and the date (y 40-64) in white over
-    // the top of the banner, right-aligned to its edge, and the Pause button
-    // of an advance over y 75-99: the picture leaves its top clear and keeps
-    // its card and title below them.
+    // picture's 342 so the frame's stretch gives the shapes back. Over the
+    // banner the main frame writes the header (y 10-34, from x 60) and the
+    // date (y 40-64, from x 200) in white, right-aligned to 2 pixels short
+    // of its right edge, and lays the Player menu button (x 0-141 from
+    // y 100), the Pause button of an advance (x 200-450, y 75-99) and the
+    // "Simulate until" caption (x 322-450 from y 125) over it. So the card
+    // is open at the right, dark under the two texts, with the ball at the
+    // left and the title in the gap below between the button and the caption.
     PixelBuffer p(450, 160);
-    const Sdf card = Box(3, 72, 444, 85, 12);
-    PixelBuffer shape(450, 160);
-    Paint(shape, card, kWhite);
-    DropShadow(p, shape, 2, 3, 3, Rgb(0, 0, 0, 110));
-    Paint(p, card, Gold(3, 447));
-    const Sdf inner = Grow(card, -3);
-    Paint(p, inner, VGradient(72, kNavyTop, 157, kNavyBottom));
-    // Diagonal pennant stripes.
-    for (int i = 0; i < 7; ++i) {
-        const float x = 230 + i * 34.0f;
-        Paint(p, Intersect(inner, Polygon({{x, 72}, {x + 14, 72}, {x - 36, 157}, {x - 50, 157}})),
-              Rgb(255, 255, 255, 16));
+    const Sdf card = Box(3, 3, 480, 154, 14);
+    Paint(p, card, Gold(3, 450));
+    const Sdf inner = Grow(card, -4);
+    Paint(p, inner, VGradient(0, kNavyTop, 160, kNavyBottom));
+    // Diagonal pennant stripes, faint under the white texts.
+    for (int i = 0; i < 8; ++i) {
+        const float x = 190 + i * 40.0f;
+        Paint(p, Intersect(inner, Polygon({{x, 0}, {x + 16, 0}, {x - 80, 160}, {x - 96, 160}})),
+              Rgb(255, 255, 255, 12));
     }
-    DrawFootball(p, 58, 116, 70, -0.5f);
-    ShadowedText(p, kCondBold, 32, "KALLENDRA", 208, 118, kWhite);
-    ShadowedText(p, kBold, 30, "2020", 374, 118, kGold);
+    DrawFootball(p, 92, 64, 88, -0.5f);
+    ShadowedText(p, kCondBold, 25, "KALLENDRA", 232, 115, kWhite);
+    ShadowedText(p, kBold, 20, "2020", 232, 141, kGold);
     Save(root, "Inc/ZEB_Default_Banner.png", p.Resized(342, 160));
 }
 
