@@ -190,9 +190,14 @@ TEST_F(TeamEditorTest, AColourThatCannotBeDrawnIsLeftOutOfTheSwatchAndThePicture
     }
     // The club page's tint: the club's first colour, or the game's own.
     auto *page = shell::Gadget("pnlTeam");
+    Edit("txtEditorTeamColor2", "FFD700");
     Edit("txtEditorTeamColor1", "102030");
     EXPECT_EQ(page->Color.g, 0x20);
     Edit("txtEditorTeamColor1", "zzz");
+    redraw();
+    shell.RunFrames(2);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(gfx::SavePng("screenshots/team_editor_unreadable_colour.png", shell.Renderer().ReadPixels()));
     gfx::Color own;
     ASSERT_TRUE(gfx::ParseHexColor(defaultBackgroundColour, own));
     EXPECT_EQ(page->Color.r, own.r);
