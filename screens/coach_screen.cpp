@@ -42,8 +42,8 @@ const GadgetRow kRows[] = {
     // Messages
     {Kind::Panel,    "pnlUserNewsLeft",          "pgCoachMessages",  10,          10,      500,         H(-258),     "",                           kNoBorder},
     {Kind::MCList,   "mclUserNews",              "pgCoachMessages",  10,          10,      HalfW(-40),  H(-268),     "",                           kList | kWhiteList | kTable | kNoHBar},
-    {Kind::Column,   "",                         "mclUserNews",      40,          220,     185,         0,           "Date"},
-    {Kind::Column,   "",                         "mclUserNews",      0,           0,       415,         0,           "Headline"},
+    {Kind::Column,   "",                         "mclUserNews",      40,          160,     170,         0,           "Date"},
+    {Kind::Column,   "",                         "mclUserNews",      40,          HalfW(-200), HalfW(-210), 0,       "Headline"},
     {Kind::Panel,    "pnlUserNewsRight",         "pgCoachMessages",  HalfW(-10),  40,      HalfW(-40),  H(-298),     "",                           kAlpha08 | kHidden},
     {Kind::Label,    "lblUserNewsHeadline",      "pnlUserNewsRight", 10,          10,      HalfW(-60),  36,          "",                           0, nullptr, nullptr, nullptr, &fontExpressway24},
     {Kind::Label,    "lblUserNewsDate",          "pnlUserNewsRight", 10,          46,      HalfW(-60),  24,          "",                           kRight},

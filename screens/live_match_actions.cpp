@@ -8,6 +8,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "screens/panels.h"
+#include "views/club_images.h"
 #include "views/live_match.h"
 #include "views/score_map.h"
 #include "world/records/team.h"
@@ -102,7 +103,7 @@ void SetMarkerTextColours(bool white)
         }
         const TTeam *club = g ? (k < 22 ? g->hometeam : g->awayteam) : nullptr;
         gfx::Color c;
-        if (club && gfx::ParseHexColor(club->fgcolor, c))
+        if (club && gfx::ParseHexColor(DrawnClubColour(club->fgcolor), c))
             markers[k]->SetTextColor(c.r, c.g, c.b);
     }
 }

@@ -38,10 +38,8 @@ const GadgetRow kRows[] = {
     {Kind::ImageButton, "btnMainSave",        "pnlMain", 505,       10,  40,      40,  "",                 0,                                 &imgIconSave},
     {Kind::ProgressBar, "prgSkill",           "pnlMain", 545,       10,  200,     20,  "",                 kDisabled | kHidden},
     {Kind::ImageButton, "btnMainExit",        "pnlMain", 505,       50,  40,      40,  "",                 0,                                 &imgIconExit},
-    // The header and the date stay in the banner's top strip: at y 10 and 40
-    // the date's white text ran into the white title of the banner picture.
-    {Kind::Label,       "lblYourTeamInfo",    "pnlMain", W(-576),   4,   390,     24,  "Kallendra 2020",   kWhiteLabel | kRight},
-    {Kind::Label,       "lblYourTeamInfo",    "pnlMain", W(-436),   26,  250,     24,  "",                 kWhiteLabel | kRight},
+    {Kind::Label,       "lblYourTeamInfo",    "pnlMain", W(-576),   10,  390,     24,  "Kallendra 2020",   kWhiteLabel | kRight},
+    {Kind::Label,       "lblYourTeamInfo",    "pnlMain", W(-436),   40,  250,     24,  "",                 kWhiteLabel | kRight},
     {Kind::Combo,       "cmbYourActiveTeam",  "pnlMain", W(-476),   70,  290,     24,  "",                 kHidden, nullptr, nullptr, nullptr, nullptr, 24},
     {Kind::Button,      "btnPauseSimulation", "pnlMain", W(-436),   75,  250,     24,  "Pause Simulation", kHidden},
     {Kind::ImageButton, "btnContinue",        "pnlMain", W(-176),   8,   140,     140, "Continue",         0,                                 &imgMenuContinue, &imgMenuContinueOver, &imgMenuContinueDown},

@@ -58,7 +58,7 @@ const GadgetRow kRows[] = {
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Year",               kCentre},
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   160,     0,       "Team"},
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "League",             kCentre},
-    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   42,      0,       "Games",              kCentre},
+    {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   41,      0,       "Games",              kCentre},
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Kicks",              kCentre},
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "HBs",                kCentre},
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Disp",               kCentre},

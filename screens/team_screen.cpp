@@ -35,7 +35,7 @@ const GadgetRow kRows[] = {
     {Kind::Panel,    "pnlTeamInfo2",             "pgTeamInformation", 10,         320,     360,         H(-588)},
     {Kind::MCList,   "mclTeamInfo",              "pnlTeamInfo2",     10,          10,      340,         H(-608),     "",                           kList | kWhiteList},
     // 30 would cut the header in the interface face.
-    {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       40,          0,           "Round"},
+    {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       36,          0,           "Round"},
     {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       100,         0,           "Date"},
     {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       180,         0,           "Team"},
     {Kind::Panel,    "pnlTeamInfo3",             "pgTeamInformation", 380,        10,      300,         240},
@@ -80,7 +80,7 @@ const GadgetRow kRows[] = {
     {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       24,          0,           "#",                          kCentre},
     {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       160,         0,           "Player"},
     {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       40,          0,           "Pos",                        kCentre},
-    {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       42,          0,           "Games",                      kCentre},
+    {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       41,          0,           "Games",                      kCentre},
     {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       40,          0,           "Kicks",                      kCentre},
     {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       40,          0,           "HBs",                        kCentre},
     {Kind::Column,   "",                         "mclTeamInfoStats", 0,           0,       40,          0,           "Disp",                       kCentre},

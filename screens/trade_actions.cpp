@@ -46,13 +46,25 @@ Flow PartnerChosen(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
+// A player of an offer opens in place of the coach screen only: the other
+// panels and the menu buttons stay as they are.
+void OpenOfferedPlayer(const TPlayer &offered)
+{
+    TPlayer *player = TPlayer::FindById(offered.id);
+    if (!player) return;
+    activePlayer = player;
+    Show("pnlPlayer");
+    UpdatePlayerInfoPanel();
+    Hide("pnlCoach");
+}
+
 Flow OffersClicked(const ifsoGUI_Event &e)
 {
     if (!Clicked(e) || e.y < 0) return Flow::Next;
     switch (e.x) {
     case 1:
     case 2:
-        if (const TPlayer *p = TradeOfferPlayer(e.y, e.x)) OpenPlayerPage(p->id);
+        if (const TPlayer *p = TradeOfferPlayer(e.y, e.x)) OpenOfferedPlayer(*p);
         break;
     case 3: {
         const int n = ListedTradeOfferIndex(e.y);

@@ -128,25 +128,25 @@ void NoteNotTaken(const std::string &path, const char *key, const std::string &w
 
 // Whether the number the file gives for the key was taken as written (its
 // whole part, for a number with a fraction); else a line saying what was
-// used instead. A key the file leaves out is no note.
+// used instead. A key the file leaves out is no note. `overruled` is why a
+// value other than the file's was used whatever the file says (empty: none).
 void NoteNumber(const SettingsReader &reader, const std::string &path, const NumberKey &k, int used,
-                std::vector<std::string> &notes)
+                std::vector<std::string> &notes, const std::string &overruled = {})
 {
     const std::optional<std::string> value = reader.Value(k.key);
     if (!value)
         return;
     const std::optional<double> number = NumberIn(*value);
-    if (!number) {
-        NoteNotTaken(path, k.key, *value, "not a number", std::to_string(used), notes);
-        return;
-    }
-    const double whole = std::trunc(*number);
-    const bool inRange = whole >= k.lo && whole <= k.hi;
+    const double whole = number ? std::trunc(*number) : 0.0;
+    const bool inRange = number && whole >= k.lo && whole <= k.hi;
     if (inRange && static_cast<int>(whole) == used)
         return;
-    NoteNotTaken(path, k.key, *value,
-                 inRange ? "not read as a size" : "outside " + std::to_string(k.lo) + " to " + std::to_string(k.hi),
-                 std::to_string(used), notes);
+    std::string why = !number   ? "not a number"
+                      : inRange ? (overruled.empty() ? "not read as a size" : "")
+                                : "outside " + std::to_string(k.lo) + " to " + std::to_string(k.hi);
+    if (!overruled.empty())
+        why += (why.empty() ? "" : ", and ") + overruled;
+    NoteNotTaken(path, k.key, *value, why, std::to_string(used), notes);
 }
 
 // The window sizes the resolution dialog offers, largest first, with the
@@ -193,15 +193,21 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     // (or one that cannot be read) gives 1280 x 960.
     const NumberKey *sizes[] = {&kGuiWidth, &kGuiHeight, &kWindowWidth, &kWindowHeight};
     int *fields[] = {&s.guiWidth, &s.guiHeight, &s.windowWidth, &s.windowHeight};
+    // A display whose tallest mode is 601 to 959 lines sets the interface's
+    // height, whatever the file says; the note names the height used.
+    const int tallest = platform::TallestDisplayModeHeight(modes);
+    const bool displaySetsHeight = tallest >= 601 && tallest <= 959;
     for (int i = 0; i < 4; ++i) {
         *fields[i] = ClampedNumber(reader, sizes[i]->key, sizes[i]->lo, sizes[i]->hi);
         if (*fields[i] < 1)
             *fields[i] = i % 2 == 0 ? 1280 : 960;
-        NoteNumber(reader, path, *sizes[i], *fields[i], s.notTaken);
+        std::string overruled;
+        if (fields[i] == &s.guiHeight && displaySetsHeight) {
+            s.guiHeight = tallest;
+            overruled = "the display's tallest mode is " + std::to_string(tallest) + " lines high";
+        }
+        NoteNumber(reader, path, *sizes[i], *fields[i], s.notTaken, overruled);
     }
-    const int tallest = platform::TallestDisplayModeHeight(modes);
-    if (tallest >= 601 && tallest <= 959)
-        s.guiHeight = tallest;
     FitWindowToDisplay(s, usable);
     return s;
 }

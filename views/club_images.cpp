@@ -46,9 +46,16 @@ gfx::ImagePtr LoadClubPicture(const TTeam &team, const std::string &subfolder, i
 gfx::Color ColourOr(std::string_view text, gfx::Color fallback)
 {
     gfx::Color c;
-    return gfx::ParseHexColor(text, c) ? gfx::Color{c.r, c.g, c.b, 255} : fallback;
+    return gfx::ParseHexColor(DrawnClubColour(text), c) ? gfx::Color{c.r, c.g, c.b, 255} : fallback;
 }
 }  // namespace
+
+bool IsClubColourText(std::string_view text)
+{
+    return text.size() == 6 && gfx::HexColorValue(text) >= 0;
+}
+
+std::string_view DrawnClubColour(std::string_view text) { return IsClubColourText(text) ? text : std::string_view{}; }
 
 std::string ClubPicturePath(const std::string &subfolder, std::string_view name)
 {
@@ -144,7 +151,7 @@ void CreateJumperImage(TTeam *team)
     if (!templ || !shadow)
         return;  // no template: the club has no jumper and the screens draw nothing
     gfx::PixelBuffer pixels = templ->Pixels();
-    if (!gfx::RecolourJumper(pixels, shadow->Pixels(), team->fgcolor, team->bgcolor))
+    if (!gfx::RecolourJumper(pixels, shadow->Pixels(), DrawnClubColour(team->fgcolor), DrawnClubColour(team->bgcolor)))
         return;
     team->imgJumper = MakeGameImage(gfx::Image::FromPixels(std::move(pixels)));
 }
@@ -183,7 +190,7 @@ void CreateLogoImage(TTeam *team, const std::string &style)
     const std::string &fill = reversed ? team->bgcolor : team->fgcolor;
     const std::string &ink = reversed ? team->fgcolor : team->bgcolor;
     gfx::PixelBuffer shield = templ->Pixels();
-    gfx::RecolourShield(shield, team->fgcolor, team->bgcolor);
+    gfx::RecolourShield(shield, DrawnClubColour(team->fgcolor), DrawnClubColour(team->bgcolor));
     const gfx::PixelBuffer label = RenderLogoLabel(team->logoText, fill, ink);
     if (!label.Empty())
         gfx::LayLogoLabel(shield, label);

@@ -22,6 +22,12 @@ const std::string &ClubImageFolder();
 // Where a club picture named after outside text is looked for: the name
 // made safe, so it never leads out of the pictures folder.
 std::string ClubPicturePath(const std::string &subfolder, std::string_view name);
+// Six hexadecimal digits, RRGGBB: a club colour the pictures, the editor's
+// swatches and the club page's tint are drawn in. Any other text, empty
+// included, is left out of all of them alike.
+bool IsClubColourText(std::string_view text);
+// The colour text itself when it can be drawn, else "" (left out).
+std::string_view DrawnClubColour(std::string_view text);
 // Finds or makes the club's banner, jumper and logo.
 void AssignJumperAndLogo(TTeam *team);
 // The club's logo picture by name and nickname, then by name, into imgLogo;

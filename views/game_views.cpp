@@ -147,17 +147,20 @@ void ApplyStadiumEditor()
     };
     if (ifsoGUI_TextBox *box = EditorBox(0))
         s->name = box->GetText();
+    // Every apply cuts all three, a value the data tables gave included;
+    // text that is no number keeps the old value, cut as well.
     for (int k = 1; k <= 3; ++k) {
         ifsoGUI_TextBox *box = EditorBox(k);
         int &value = *values[k - 1];
-        // A ground kept as its table gave it is not refused for a change elsewhere.
-        if (!box || box->GetText() == std::to_string(value))
-            continue;
-        long long n = 0;
         const FieldRange &range = kRanges[k - 1];
-        if (const std::string why = ReadAnyNumber(box->GetText(), range.field, n); why.empty())
-            value = static_cast<int>(std::clamp(n, range.lo, range.hi));
-        else
+        long long n = value;
+        std::string why;
+        if (box)
+            why = ReadAnyNumber(box->GetText(), range.field, n);
+        if (!why.empty())
+            n = value;
+        value = static_cast<int>(std::clamp(n, range.lo, range.hi));
+        if (!why.empty())
             refuse(k, why, std::to_string(value));
     }
     ShowEditorMessage(kStadiumMessage, refused);

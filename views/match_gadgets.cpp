@@ -1,5 +1,6 @@
 #include "views/match_gadgets.h"
 
+#include "views/club_images.h"
 #include "world/records/team.h"
 
 namespace matchview {
@@ -7,7 +8,7 @@ namespace matchview {
 gfx::Color ClubColour(const std::string &hex, gfx::Color fallback)
 {
     gfx::Color c;
-    return gfx::ParseHexColor(hex, c) ? c : fallback;
+    return gfx::ParseHexColor(DrawnClubColour(hex), c) ? c : fallback;
 }
 
 void SetClubColours(ifsoGUI_Base *gadget, const TTeam *club, bool swapped)

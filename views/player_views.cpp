@@ -11,6 +11,7 @@
 #include "gfx/color.h"
 #include "kit/kit.h"
 #include "shell/layout.h"
+#include "views/club_images.h"
 #include "views/list_fill.h"
 #include "views/player_games.h"
 #include "views/player_page.h"
@@ -146,8 +147,8 @@ void UpdatePlayerInfoPanel()
         if (p->team) {
             club = p->team->name + " " + p->team->nickname;
             gfx::Color c;
-            if (gfx::ParseHexColor(p->team->bgcolor, c)) fill = c;
-            if (gfx::ParseHexColor(p->team->fgcolor, c)) ink = c;
+            if (gfx::ParseHexColor(DrawnClubColour(p->team->bgcolor), c)) fill = c;
+            if (gfx::ParseHexColor(DrawnClubColour(p->team->fgcolor), c)) ink = c;
         }
         for (size_t i = 0; i < labels.size() && i < 2; ++i) {
             if (auto *label = dynamic_cast<ifsoGUI_Label *>(labels[i])) label->SetCaption(i == 0 ? name : club);

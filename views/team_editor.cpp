@@ -107,7 +107,8 @@ std::string Write(TTeam &t, const Field &f, const std::string &text, bool &refus
         if (IsClubColourText(text)) return {};
         return std::string(f.caption) + ": \"" + text +
                "\" was kept as typed, but it is no colour of six hexadecimal digits (RRGGBB, such as 1E90FF): "
-               "a jumper or logo drawn from it keeps the template's own colour there.";
+               "until then it is left out: its swatch stays empty, and a jumper or logo drawn from it keeps the "
+               "template's own colour there (logo letters in it stay hollow).";
     case Rule::Number: break;
     }
     long long n = 0;
@@ -160,14 +161,6 @@ void FillRivals(const TTeam &t)
 }
 
 }  // namespace
-
-bool IsClubColourText(const std::string &text)
-{
-    if (text.size() != 6) return false;
-    for (char c : text)
-        if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
-    return true;
-}
 
 void UpdateTeamEditor()
 {

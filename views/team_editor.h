@@ -4,7 +4,5 @@
 #include <string>
 
 
-// Six hexadecimal digits, RRGGBB: a colour the pictures can be drawn in.
-bool IsClubColourText(const std::string &text);
 // The logo style chosen on the editor page ("Plain", ...); empty when none.
 std::string SelectedLogoStyle();

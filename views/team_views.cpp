@@ -2,7 +2,6 @@
 // history, records, colours, coaches, transactions and statistics, and the
 // main frame's league and club pickers that choose it. They read the world;
 // only displayedTeam changes.
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -10,12 +9,14 @@
 #include "common/money.h"
 #include "common/stable_sort.h"
 #include "common/text.h"
+#include "gfx/color.h"
 #include "kit/kit.h"
 #include "season/market/transaction_log_index.h"
 #include "shell/gadgets/mcl_appender.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
+#include "shell/shell_state.h"
 #include "views/club_images.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
@@ -50,21 +51,16 @@ std::string Rating(int value)
 
 ifsoGUI_Combobox *Combo(const char *name) { return shell::GadgetAs<ifsoGUI_Combobox>(name); }
 
-
+// A club colour as the pictures read it: the swatch and the page's tint
+// leave out a text they cannot draw, as the jumper and logo do.
 bool HexColour(const std::string &text, int &r, int &g, int &b)
 {
-    if (text.size() < 6)
+    gfx::Color c;
+    if (!gfx::ParseHexColor(DrawnClubColour(text), c))
         return false;
-    int values[3];
-    for (int i = 0; i < 3; ++i) {
-        unsigned v = 0;
-        if (std::sscanf(text.substr(static_cast<size_t>(2 * i), 2).c_str(), "%2x", &v) != 1)
-            return false;
-        values[i] = static_cast<int>(v);
-    }
-    r = values[0];
-    g = values[1];
-    b = values[2];
+    r = c.r;
+    g = c.g;
+    b = c.b;
     return true;
 }
 
@@ -244,14 +240,23 @@ void UpdateTeamColours()
     if (!t)
         return;
     int r, g, b;
-    if (ifsoGUI_Base *panel = shell::Gadget("pnlTeam"); panel && HexColour(t->bgcolor, r, g, b))
-        panel->SetGadgetColor(r, g, b);
+    if (ifsoGUI_Base *panel = shell::Gadget("pnlTeam")) {
+        if (HexColour(t->bgcolor, r, g, b))
+            panel->SetGadgetColor(r, g, b);
+        else
+            shell::TintWithColour(panel, defaultBackgroundColour);
+    }
     if (auto *tabs = shell::GadgetAs<ifsoGUI_Tabber>("tabTeam"); tabs && !tabs->Captions.empty())
         tabs->Captions[0] = TrimSpaces(t->name + " " + t->nickname);
     const auto &swatches = shell::GadgetsNamed("lblEditorTeamColor3");
-    if (swatches.size() >= 2) {
-        if (HexColour(t->bgcolor, r, g, b)) swatches[0]->SetGadgetColor(r, g, b);
-        if (HexColour(t->fgcolor, r, g, b)) swatches[1]->SetGadgetColor(r, g, b);
+    // A colour the pictures cannot draw leaves its swatch empty.
+    const std::string *colours[] = {&t->bgcolor, &t->fgcolor};
+    for (size_t i = 0; i < 2 && i < swatches.size(); ++i) {
+        auto *swatch = dynamic_cast<ifsoGUI_Label *>(swatches[i]);
+        if (!swatch) continue;
+        const bool drawn = HexColour(*colours[i], r, g, b);
+        if (drawn) swatch->SetGadgetColor(r, g, b);
+        swatch->SetDrawBackground(drawn ? 1 : 0);
     }
     if (auto *logo = shell::GadgetAs<ifsoGUI_ImageButton>("btnMainTeamLogo"))
         logo->SetImages(ImageOf(t->imgLogo), nullptr, nullptr);

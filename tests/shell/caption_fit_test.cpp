@@ -8,6 +8,8 @@
 #include "gfx/font.h"
 #include "gfx/interface_fonts.h"
 #include "tests/support/caption_room.h"
+#include "common/table.h"
+#include "world/records/dates.h"
 
 #include <cstdio>
 #include <map>
@@ -121,4 +123,83 @@ TEST_F(ShellTest, EveryFixedCaptionAndHeaderFitsTheInterfaceFont)
         EXPECT_TRUE(room.Fits()) << room.where << " \"" << room.text << "\" (size " << room.font->Size() << ") loses "
                                  << room.Cut() << " pixels";
     }
+}
+
+namespace {
+// The text of a column's widest cell among the texts, and how wide the
+// column must be to show it whole (the list draws a cell from its left
+// edge and clips it a pixel short of the next column).
+struct Widest {
+    std::string text;
+    int needs = 0;
+};
+Widest WidestCell(gfx::Font &font, const std::vector<std::string> &texts)
+{
+    Widest w;
+    for (const std::string &text : texts) {
+        const TextInk ink = InkOf(font, text);
+        if (ink.right + 1 > w.needs)
+            w = {text, ink.right + 1};
+    }
+    return w;
+}
+const MCLColumnCore *ColumnOf(const char *list, const char *caption)
+{
+    const auto *l = shell::GadgetAs<ifsoGUI_MCListBox>(list);
+    if (l)
+        for (const MCLColumnCore *c : l->Columns)
+            if (c->Label == caption) return c;
+    return nullptr;
+}
+std::vector<std::string> Column(const Table &t, const char *name)
+{
+    std::vector<std::string> out;
+    for (size_t i = 0; i < t.header.size(); ++i)
+        if (t.header[i] == name)
+            for (const TableRow &r : t.rows) out.push_back(r.Text(i));
+    return out;
+}
+}  // namespace
+
+// The ladder's "Team" (two blanks, the club's name and nickname) and the news
+// lists' "Date" ("Wed 30 September 2020") hold the widest of their texts at
+// the widths laid out: every club of the default world, every day of a year.
+// The widths a custom club's town and nickname could need are printed.
+TEST_F(ShellTest, TheWidestClubNameAndDateReadInTheirColumns)
+{
+    Start();
+    const Table clubs = ReadTable(std::string(KALLENDRA_SOURCE_DIR) + "/GameMedia/Data/2020/Clubs.csv");
+    ASSERT_TRUE(clubs.opened);
+    const std::vector<std::string> names = Column(clubs, "name"), nicknames = Column(clubs, "nickname");
+    ASSERT_EQ(names.size(), nicknames.size());
+    std::vector<std::string> teams;
+    for (size_t i = 0; i < names.size(); ++i) teams.push_back("  " + names[i] + " " + nicknames[i]);
+    std::vector<std::string> dates;
+    for (int year : {2020, 2021})
+        for (int day = 0; day < DaysInYear(year); ++day)
+            dates.push_back(GetFullDateString(year, day, 2) + " " + std::to_string(year));
+
+    struct Case {
+        const char *list, *caption;
+        const std::vector<std::string> &texts;
+    };
+    const Case cases[] = {{"mclLadder", "Team", teams}, {"mclLeagueNews", "Date", dates}, {"mclUserNews", "Date", dates}};
+    for (const Case &c : cases) {
+        const auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(c.list);
+        const MCLColumnCore *column = ColumnOf(c.list, c.caption);
+        ASSERT_NE(column, nullptr) << c.list << " " << c.caption;
+        gfx::Font &font = list->ListFont() ? *list->ListFont() : *fontExpressway14;
+        const Widest widest = WidestCell(font, c.texts);
+        std::printf("%s \"%s\": %d wide (%d to %d); \"%s\" needs %d\n", c.list, c.caption, column->Width,
+                    column->MinWidth, column->MaxWidth, widest.text.c_str(), widest.needs);
+        EXPECT_LE(widest.needs, column->Width) << c.list << " \"" << widest.text << "\"";
+    }
+
+    // A custom club: a town of the cities' table and a nickname of its own table.
+    const Table cities = ReadTable(std::string(KALLENDRA_SOURCE_DIR) + "/GameMedia/Data/Cities.csv");
+    const Table nicks = ReadTable(std::string(KALLENDRA_SOURCE_DIR) + "/GameMedia/Data/Nicknames.csv");
+    gfx::Font &font = *fontExpressway14;
+    const Widest town = WidestCell(font, Column(cities, "city")), nick = WidestCell(font, Column(nicks, "nickname"));
+    const Widest custom = WidestCell(font, {"  " + town.text + " " + nick.text});
+    std::printf("custom club at most \"%s\": needs %d\n", custom.text.c_str(), custom.needs);
 }

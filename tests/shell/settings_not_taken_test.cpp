@@ -82,6 +82,45 @@ TEST_F(SettingsNotTaken, EachSettingNotTakenIsNamedWithWhatIsUsedInstead)
     }
 }
 
+// A display whose tallest mode is 601 to 959 lines sets the interface's
+// height whatever the file says: the note names that height, never the
+// clamped figure the file alone would give.
+TEST_F(SettingsNotTaken, TheInterfaceHeightANoteNamesIsTheOneUsed)
+{
+    struct Case {
+        const char *line;  // what the file says of the height ("" for nothing)
+        int tallest;       // the display's tallest mode
+        int used;
+        const char *why;   // the note's reason, null for no note
+    };
+    const Case cases[] = {
+        {"GUIH=99999", 768, 768, "outside 720 to 4096, and the display's tallest mode is 768 lines high"},
+        {"GUIH=99999", 1080, 4096, "outside 720 to 4096"},
+        {"GUIH=960", 768, 768, "the display's tallest mode is 768 lines high"},
+        {"GUIH=tall", 900, 900, "not a number, and the display's tallest mode is 900 lines high"},
+        {"GUIH=768", 768, 768, nullptr},
+        {"GUIH=960", 1080, 960, nullptr},
+        {"", 768, 768, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.line) + " on a display " + std::to_string(c.tallest) + " high");
+        {
+            std::ofstream out(path_, std::ios::binary);
+            out << "opengl=1\r\n" << c.line << "\r\n";
+        }
+        const shell::StartupSettings s = shell::ReadStartupSettings(path_, {{1280, 600}, {1280, c.tallest}}, "/docs");
+        EXPECT_EQ(s.guiHeight, c.used);
+        if (!c.why) {
+            EXPECT_TRUE(s.notTaken.empty()) << s.notTaken.front();
+            continue;
+        }
+        ASSERT_EQ(s.notTaken.size(), 1u);
+        const std::string written = "guih" + std::string(c.line).substr(4);
+        EXPECT_EQ(s.notTaken[0], path_ + ": the setting \"" + written + "\" was not taken (" + c.why + "); " +
+                                     std::to_string(c.used) + " is used instead.");
+    }
+}
+
 TEST_F(SettingsNotTaken, SeveralAtOnceAreNamedInTheOrderStartUpReadsThem)
 {
     const shell::StartupSettings s = Read("windowh=tall\r\nguiw=-5\r\ndefaultBackgroundColour=#12345\r\n");

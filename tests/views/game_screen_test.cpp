@@ -231,6 +231,45 @@ TEST_F(GameScreenTest, TheEditCellOpensTheGroundEditorWhichCutsNumbersToWhatAGro
     Screenshot("game_screen_stadiums.png");
 }
 
+// Values a ground's table gave outside what a ground can be are cut on any
+// apply, the boxes left as they were included.
+TEST_F(GameScreenTest, EveryApplyOfTheGroundEditorCutsAllThreeValues)
+{
+    struct Case {
+        int height, width, capacity;  // as the tables gave them
+        const char *typed;            // typed in the name box only, or in the height box
+        int k;
+        int keptHeight, keptWidth, keptCapacity;
+    };
+    const Case cases[] = {
+        {300, 50, 0, "Renamed", 0, 200, 100, 100},
+        {10, 999, 999999, "Renamed", 0, 135, 160, 150000},
+        {300, 50, 0, "tall", 1, 200, 100, 100},  // refused text keeps the old value, cut
+        {160, 50, 20000, "170", 1, 170, 100, 20000},
+        {160, 130, 20000, "Renamed", 0, 160, 130, 20000},
+    };
+    shell::GadgetAs<ifsoGUI_Tabber>("tabGame")->SetCurrentTab(2);
+    auto box = [](int k) { return shell::GadgetAs<ifsoGUI_TextBox>("txtEditorStadiumName", k); };
+    TStadium *s = TStadium::list.FindById(11);
+    ASSERT_NE(s, nullptr);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::to_string(c.height) + "x" + std::to_string(c.width) + " for " + std::to_string(c.capacity) +
+                     ", typed " + c.typed);
+        s->height = c.height;
+        s->width = c.width;
+        s->capacity = c.capacity;
+        UpdateStadiumList();
+        ClickCell("mclStadiums", 4, 1);
+        ASSERT_TRUE(Shown("pnlStadiumEdit"));
+        box(c.k)->SetText(c.typed);
+        GUI.QueueEvent(ifsoGUI_Event{box(c.k), ifsoGUI_EVENT_CHANGE, 0, 0, 0});
+        shell.MainLoopFrame();
+        EXPECT_EQ(s->height, c.keptHeight);
+        EXPECT_EQ(s->width, c.keptWidth);
+        EXPECT_EQ(s->capacity, c.keptCapacity);
+    }
+}
+
 TEST_F(GameScreenTest, OptionsChangeTheRunningGame)
 {
     Choose("cmbAutosave", 5);

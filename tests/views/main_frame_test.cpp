@@ -24,6 +24,7 @@
 #include "world/records/team.h"
 #include "tests/support/scratch_path.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -92,6 +93,23 @@ TEST_F(MainFrameTest, HeaderDateAndBanner)
 {
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 0)->GetText(), "J Smith | Northside | 0-0 | 1st | 0 pts");
     EXPECT_TRUE(SelectedImage("btnLogoImage", imgDefaultBanner));
+    // The header and the date lie over the banner's top, in white: the
+    // built-in banner is dark wherever they may be written (it is stretched
+    // from its 342 pixels to the button's 450).
+    const ifsoGUI_Base *banner = shell::Gadget("btnLogoImage");
+    const gfx::PixelBuffer picture = imgDefaultBanner->Pixels();
+    for (int k = 0; k < 2; ++k) {
+        const ifsoGUI_Base *label = shell::Gadget("lblYourTeamInfo", k);
+        EXPECT_EQ(label->y, k == 0 ? 10 : 40);
+        EXPECT_EQ(label->x + label->w, banner->x + banner->w) << "the texts end at the banner's right edge";
+        int light = 0;
+        for (int y = label->y; y < label->y + label->h; ++y)
+            for (int x = label->x - banner->x; x < label->x + label->w - banner->x; ++x) {
+                const gfx::Color c = picture.Get(x * picture.Width() / banner->w, y);
+                light += c.a > 0 && 299 * c.r + 587 * c.g + 114 * c.b > 140 * 1000;
+            }
+        EXPECT_EQ(light, 0) << "light pixels of the banner under label " << k;
+    }
     shell::UpdateDateLabel();
     EXPECT_EQ(shell::Gadget("lblYourTeamInfo", 1)->GetText(), "Saturday, 10 April, 2021");
     activeUserTeam = nullptr;
@@ -358,8 +376,9 @@ TEST_F(MainFrameTest, MainFramePicture)
     shell.RunFrames(2);
     const gfx::PixelBuffer shot = shell.Renderer().ReadPixels();
     ASSERT_TRUE(gfx::SavePng(ScratchPath("kallendra_main_frame.png").string(), shot));
-    // The frame is tinted with the default colour (a deep violet).
-    const gfx::Color c = shot.Get(900, 150);
+    // The frame is tinted with the default colour (a deep violet), here
+    // beside the save icon where no gadget covers it.
+    const gfx::Color c = shot.Get(600, 40);
     EXPECT_GT(c.b, c.g);
 }
 

@@ -10,6 +10,9 @@
 #include "shell/gadgets/mclistbox.h"
 #include "screens/panels.h"
 #include "views/club_images.h"
+#include "views/team_editor.h"
+#include "gfx/color.h"
+#include "shell/shell_state.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/team.h"
@@ -143,6 +146,63 @@ TEST_F(TeamEditorTest, ColoursAreStoredAsTypedWithANoteWhenTheyAreNoColour)
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
     Edit("txtEditorTeamColor2", "00ff00");
     EXPECT_EQ(club->fgcolor, "00ff00");
+}
+
+// A colour text the pictures cannot draw is left out everywhere alike, as
+// the note says: its swatch stays empty, and the jumper and logo drawn from
+// it are the pictures of the colour left empty; the club page falls back to
+// the game's own tint. A colour that can be drawn fills its swatch again.
+TEST_F(TeamEditorTest, AColourThatCannotBeDrawnIsLeftOutOfTheSwatchAndThePicturesAlike)
+{
+    const auto swatch = [](int k) { return shell::GadgetAs<ifsoGUI_Label>("lblEditorTeamColor3", k); };
+    const auto redraw = [this] {
+        QueueClick("btnEditorRegenJumper");
+        shell.MainLoopFrame();
+        QueueClick("btnEditorRegenLogo");
+        shell.MainLoopFrame();
+    };
+    struct Case {
+        const char *box;
+        int k;  // the swatch beside it
+        std::string TTeam::*colour;
+    };
+    const Case boxes[] = {{"txtEditorTeamColor1", 0, &TTeam::bgcolor}, {"txtEditorTeamColor2", 1, &TTeam::fgcolor}};
+    for (const Case &c : boxes) {
+        for (const char *odd : {"zzz", "zzzzzz", "#00FF00", "1234567"}) {
+            SCOPED_TRACE(std::string(c.box) + " \"" + odd + "\"");
+            Edit(c.box, "1E90FF");
+            ASSERT_TRUE(swatch(c.k)->DrawBackground);
+            EXPECT_EQ(swatch(c.k)->Color.r, 0x1E);
+            Edit(c.box, odd);
+            EXPECT_NE(Text("lblEditorTeamMessage").find("it is left out: its swatch stays empty"), std::string::npos)
+                << Text("lblEditorTeamMessage");
+            EXPECT_FALSE(swatch(c.k)->DrawBackground) << "the old colour is no longer shown";
+            redraw();
+            ASSERT_TRUE(club->imgJumper && club->imgLogo);
+            const gfx::PixelBuffer jumper = ImageOf(club->imgJumper)->Pixels(), logo = ImageOf(club->imgLogo)->Pixels();
+            // The same pictures as with the colour left empty.
+            club->*c.colour = "";
+            RebuildClubJumper(club);
+            RebuildClubLogo(club, SelectedLogoStyle());
+            EXPECT_TRUE(ImageOf(club->imgJumper)->Pixels() == jumper);
+            EXPECT_TRUE(ImageOf(club->imgLogo)->Pixels() == logo);
+        }
+    }
+    // The club page's tint: the club's first colour, or the game's own.
+    auto *page = shell::Gadget("pnlTeam");
+    Edit("txtEditorTeamColor2", "FFD700");
+    Edit("txtEditorTeamColor1", "102030");
+    EXPECT_EQ(page->Color.g, 0x20);
+    Edit("txtEditorTeamColor1", "zzz");
+    redraw();
+    shell.RunFrames(2);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(gfx::SavePng("screenshots/team_editor_unreadable_colour.png", shell.Renderer().ReadPixels()));
+    gfx::Color own;
+    ASSERT_TRUE(gfx::ParseHexColor(defaultBackgroundColour, own));
+    EXPECT_EQ(page->Color.r, own.r);
+    EXPECT_EQ(page->Color.g, own.g);
+    EXPECT_EQ(page->Color.b, own.b);
 }
 
 TEST_F(TeamEditorTest, NewColoursWaitForTheUpdateButtonsToRedrawThePictures)

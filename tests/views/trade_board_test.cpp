@@ -23,10 +23,17 @@ TEST_F(TradeDraftTest, TradePagesStartWithTheBoardHiddenAndTheFirstText)
               "Drag and drop players to propose a trade\r\rMaximum one player/team and two draft picks/team per trade");
     EXPECT_EQ(shell::GadgetsNamed("cmbTradeWithTeamDraft").size(), 4u);
     EXPECT_EQ(List("mclTradeOffers")->Columns.size(), 5u);
-    // The four player lists share their columns.
+    // The four player lists share their columns: "Pos" through "Salary"
+    // centred, "#", "Name" and "Age" on the left.
+    const std::vector<std::string> captions = {"#", "Name", "Age", "Pos", "Skill", "Contract", "Salary"};
+    const std::vector<int> aligns = {0, 0, 0, 1, 1, 1, 1};
     for (const char *name : {"mclTradeYourTeam", "mclTradeYourTeamOffer", "mclTradeTheirTeam", "mclTradeTheirTeamOffer"}) {
         ASSERT_NE(List(name), nullptr) << name;
         ASSERT_EQ(List(name)->Columns.size(), 7u) << name;
+        for (size_t c = 0; c < captions.size(); ++c) {
+            EXPECT_EQ(List(name)->Columns[c]->Label, captions[c]) << name;
+            EXPECT_EQ(List(name)->Columns[c]->CellAlign, aligns[c]) << name << " " << captions[c];
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 // listed, opened, accepted or rejected; a stale one is refused with a reason.
 #include "trade_draft_world.h"
 
+#include "gfx/interface_images.h"
 #include "views/trade_views.h"
 #include "views/view_updaters.h"
 #include "world/records/trade.h"
@@ -135,11 +136,22 @@ TEST_F(TradeFlowTest, AnOfferToTheUserIsListedOpenedAndAccepted)
     EXPECT_EQ(Row("mclTradeOffers", 1)[1], "National draft pick #2");
     Screenshot("trade_flow_offers.png");
 
-    // The player received opens on the player screen.
+    // The player received opens on the player screen in place of the coach
+    // screen: the main frame stays and the menu buttons keep their images.
+    const auto image = [](const char *button) {
+        return shell::GadgetAs<ifsoGUI_ImageButton>(button)->GetImage();
+    };
+    shell::Show("pnlMain");
+    const gfx::ImagePtr coachImage = image("btnCoach"), playerImage = image("btnPlayer");
+    ASSERT_EQ(coachImage, imgMenuCoachSelected);
     GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 1, 0, 1});
     shell.MainLoopFrame();
     EXPECT_EQ(activePlayer, Player("MulesE"));
     EXPECT_TRUE(Shown("pnlPlayer"));
+    EXPECT_FALSE(Shown("pnlCoach"));
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(image("btnCoach"), coachImage);
+    EXPECT_EQ(image("btnPlayer"), playerImage);
 
     ShowTradePages(0);
     GUI.QueueEvent(ifsoGUI_Event{List("mclTradeOffers"), ifsoGUI_EVENT_CLICK, 3, 0, 1});

@@ -245,6 +245,45 @@ TEST_F(CutTextWindowTest, TheDraftRoomInjuriesContractsAndGameHeadersShowTheirTe
     EXPECT_TRUE(ListFits("mclPlayerScouting"));
 }
 
+// A month into the default world's season, as a player meets them: the
+// header and the date over the banner, the ladder's club names, and the
+// dates of the league's and the coach's news, each at the width laid out.
+TEST_F(CutTextWindowTest, TheHeaderLadderAndNewsDatesShowTheirTextsWhole)
+{
+    ASSERT_NO_FATAL_FAILURE(StartDefaultCareer("Cut Text Season"));
+    std::printf("interface %d x %d\n", guiWidth, guiHeight);
+    ASSERT_NO_FATAL_FAILURE(SimulateOwnMatches());
+    const TTeam *club = activeUserTeam;
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached(
+        [club] { return club->wins + club->losses + club->draws >= 4; }, "the club's fourth game", 80));
+    // Only the cells of one column: headlines run on past their column.
+    const auto columnFits = [](const char *name, int column) {
+        const auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
+        std::vector<std::string> cut;
+        for (int r = 0; list && r < list->NumRows; ++r)
+            if (const CaptionRoom room = RoomOfCell(list, column, r); !room.Fits())
+                cut.push_back(room.where + " \"" + room.text + "\"");
+        return list && list->NumRows > 0 && cut.empty() ? ::testing::AssertionSuccess()
+                                                       : ::testing::AssertionFailure() << name << ": " << cut.size()
+                                                                                        << " cut or no rows";
+    };
+
+    Click("btnLeague");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Ladder"));
+    Shot(Sized("ladder"));
+    EXPECT_TRUE(Fits(shell::Gadget("lblYourTeamInfo", 0))) << Text("lblYourTeamInfo", 0);
+    EXPECT_TRUE(Fits(shell::Gadget("lblYourTeamInfo", 1))) << Text("lblYourTeamInfo", 1);
+    EXPECT_TRUE(ListFits("mclLadder"));
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "News"));
+    Shot(Sized("league_news"));
+    EXPECT_TRUE(columnFits("mclLeagueNews", 0));
+
+    Click("btnCoach");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", "Messages"));
+    Shot(Sized("coach_news"));
+    EXPECT_TRUE(columnFits("mclUserNews", 0));
+}
+
 TEST_F(CutTextWindowTest, TheLiveMatchPagesShowTheirTextsWhole)
 {
     ASSERT_NO_FATAL_FAILURE(StartCareer("Cut Text Match"));

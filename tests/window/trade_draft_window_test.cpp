@@ -11,6 +11,7 @@
 
 #include "common/random.h"
 #include "kit/check_box.h"
+#include "tests/support/caption_room.h"
 #include "world/records/coach.h"
 #include "world/records/draft_pick.h"
 #include "world/records/league.h"
@@ -161,6 +162,16 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     EXPECT_FALSE(Shown("btnProposeTrade"));
     ASSERT_TRUE(Shown("btnAcceptTrade"));
     Shot("trade_offer");
+    // The board's four lists show their headers and cells whole.
+    for (const char *name : {"mclTradeYourTeam", "mclTradeYourTeamOffer", "mclTradeTheirTeam", "mclTradeTheirTeamOffer"}) {
+        const auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
+        ASSERT_NE(list, nullptr) << name;
+        std::vector<CaptionRoom> headers;
+        RoomsOfHeaders(list, headers);
+        for (const CaptionRoom &room : headers) EXPECT_TRUE(room.Fits()) << name << " \"" << room.text << "\"";
+        const std::vector<std::string> cut = CutCells(list);
+        EXPECT_TRUE(cut.empty()) << cut.front();
+    }
     const std::vector<int> myBefore = PlayerIds(activeUserTeam);
     const std::vector<int> theirBefore = PlayerIds(partner);
     Click("btnAcceptTrade");

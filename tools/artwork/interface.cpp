@@ -179,20 +179,30 @@ void DrawIcons(const std::string &root)
 
 void DrawBanner(const std::string &root)
 {
-    PixelBuffer p(342, 160);
-    const Sdf body = Box(2, 2, 338, 156, 14);
-    Paint(p, body, Gold(0, 342));
-    const Sdf inner = Grow(body, -4);
+    // Drawn as the main frame shows it, 450 wide, then narrowed to the
+    // picture's 342 so the frame's stretch gives the shapes back. Over the
+    // banner the main frame writes the header (y 10-34, from x 60) and the
+    // date (y 40-64, from x 200) in white, right-aligned to 2 pixels short
+    // of its right edge, and lays the Player menu button (x 0-141 from
+    // y 100), the Pause button of an advance (x 200-450, y 75-99) and the
+    // "Simulate until" caption (x 322-450 from y 125) over it. So the card
+    // is open at the right, dark under the two texts, with the ball at the
+    // left and the title in the gap below between the button and the caption.
+    PixelBuffer p(450, 160);
+    const Sdf card = Box(3, 3, 480, 154, 14);
+    Paint(p, card, Gold(3, 450));
+    const Sdf inner = Grow(card, -4);
     Paint(p, inner, VGradient(0, kNavyTop, 160, kNavyBottom));
-    // Diagonal pennant stripes.
-    for (int i = 0; i < 6; ++i) {
-        const float x = 180 + i * 30.0f;
-        Paint(p, Intersect(inner, Polygon({{x, 0}, {x + 12, 0}, {x - 70, 160}, {x - 82, 160}})), Rgb(255, 255, 255, 18));
+    // Diagonal pennant stripes, faint under the white texts.
+    for (int i = 0; i < 8; ++i) {
+        const float x = 190 + i * 40.0f;
+        Paint(p, Intersect(inner, Polygon({{x, 0}, {x + 16, 0}, {x - 80, 160}, {x - 96, 160}})),
+              Rgb(255, 255, 255, 12));
     }
-    DrawFootball(p, 62, 80, 84, -0.55f);
-    ShadowedText(p, kCondBold, 34, "KALLENDRA", 226, 66, kWhite);
-    ShadowedText(p, kBold, 30, "2020", 222, 108, kGold);
-    Save(root, "Inc/ZEB_Default_Banner.png", p);
+    DrawFootball(p, 92, 64, 88, -0.5f);
+    ShadowedText(p, kCondBold, 25, "KALLENDRA", 232, 115, kWhite);
+    ShadowedText(p, kBold, 20, "2020", 232, 141, kGold);
+    Save(root, "Inc/ZEB_Default_Banner.png", p.Resized(342, 160));
 }
 
 void DrawTrophy(const std::string &root)
