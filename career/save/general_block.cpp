@@ -1,5 +1,7 @@
 #include "career/save/general_block.h"
 
+#include "career/save/saved_bounds.h"
+
 #include "common/random.h"
 #include "season/calendar/advance.h"
 #include "world/records/career_stats.h"
@@ -156,19 +158,33 @@ void PutBackGeneralValues(const GeneralValues &kept)
 
 void ApplyGeneralLine(std::string_view key, std::string_view value)
 {
+    // Each value is read as the load reads it, and set only when it is one.
+    const bool set = !checkingOnly;
     if (key == "gamename") {
-        gamename = PopText(value);
+        std::string name = PopText(value);
+        if (set)
+            gamename = std::move(name);
     } else if (key == "loaddirectory") {
-        loaddirectory = PopText(value);
+        std::string folder = PopText(value);
+        if (set)
+            loaddirectory = std::move(folder);
     } else if (key == "randstate") {
-        ReadGenerators().haveRand = true;
-        ReadGenerators().randState = static_cast<unsigned>(StrToInt64(PopText(value)));
+        const auto state = static_cast<unsigned>(StrToInt64(PopText(value)));
+        if (set) {
+            ReadGenerators().haveRand = true;
+            ReadGenerators().randState = state;
+        }
     } else if (key == "crandstate") {
-        ReadGenerators().haveCRand = true;
-        ReadGenerators().crandState = static_cast<unsigned>(StrToInt64(PopText(value)));
+        const auto state = static_cast<unsigned>(StrToInt64(PopText(value)));
+        if (set) {
+            ReadGenerators().haveCRand = true;
+            ReadGenerators().crandState = state;
+        }
     } else if (key == "stoppedDayLeague" || key == "stoppedDayStep" || key == "stoppedDaySort") {
-        StoppedDayState day = StoppedDayNow();
         const int n = PopInt(value);
+        if (!set)
+            return;
+        StoppedDayState day = StoppedDayNow();
         if (key == "stoppedDayLeague")
             day = {true, n, 0, 0};
         else if (key == "stoppedDayStep")
@@ -177,10 +193,24 @@ void ApplyGeneralLine(std::string_view key, std::string_view value)
             day.sort = n;
         RestoreStoppedDay(day);
     } else if (key == "TCoach::maxid") {
-        TCoach::NoteIdRead(PopInt(value));
+        const int id = PopInt(value);
+        if (set)
+            TCoach::NoteIdRead(id);
     } else if (int *target = FindInt(key)) {
-        *target = PopInt(value);
+        const int n = PopInt(value);
+        if (set)
+            *target = n;
     }
+}
+
+ValueFault ReadGeneralValues(std::string_view key, std::string_view value)
+{
+    badNumber = false;
+    fieldCheck = {};
+    if (const KeyBounds *b = FindKeyBounds("GeneralInfo", key))
+        StartFieldCheck(b->fields.data(), b->count, key);
+    ApplyGeneralLine(key, value);
+    return TakeValueFault();
 }
 
 }  // namespace save
