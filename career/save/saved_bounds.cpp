@@ -96,6 +96,13 @@ constexpr ValueBounds kYears{-1000, 1000};
 // A score in a game: goals and behinds of a side (tens), points (hundreds).
 constexpr ValueBounds kScore{0, kMaxCount};
 constexpr ValueBounds kTemperature{-100, 100};
+// Days until a player decides on his offers: at most the days left to the
+// end of the free-agency window that is open (its end a calendar day).
+constexpr ValueBounds kDecisionDays{-1, kMaxCalendarDay};
+// Days until an offer is scored: drawn up to 17 and lowered by one each day
+// it is handled, down to -1 once decided; earlier builds lowered it without
+// a floor, so their saves hold any negative count a long career reached.
+constexpr ValueBounds kOfferDecision{-kBig, 100};
 constexpr ValueBounds kGeneratorState{0, 2147483647};
 
 constexpr KeyBounds K(std::string_view block, std::string_view key, ValueBounds a)
@@ -186,8 +193,9 @@ constexpr KeyBounds kRows[] = {
     K(P, "position", kPosition, kSecondPosition), K(P, "jumpernumber", kJumperNumber),
     // days out (or of a suspension), the long-term list's days (-1 may come off), suspended games
     K(P, "injury", {-1, kMaxCount}, {-1, kMaxCount}, {0, kMaxCount}),
-    // years left, decision, weight of the decision, demand
-    K(P, "contract", kYears, kCode, kFigure, kMoneyTotal),
+    // years left, days until he decides (up to the end of a free-agency
+    // window, a calendar day), weight of the decision, demand
+    K(P, "contract", kYears, kDecisionDays, kFigure, kMoneyTotal),
     // salary, next year's, rank among the league's, desired
     K(P, "salary", kMoney, kMoney, kCount, kMoneyTotal),
     K(P, "kickaccuracy", kAttribute), K(P, "setshotaccuracy", kAttribute), K(P, "kickdistance", kAttribute),
@@ -371,7 +379,7 @@ constexpr KeyBounds kRows[] = {
     K(DP, "playerid", kLink), K(DP, "teamid", kLink), K(DP, "draft", kDraftType), K(DP, "estskill", kFigure),
     K(DP, "year", kYear), K(DP, "drafted", kFlag), K(DP, "value", kFigure), Text(DP, "draftedfrom"),
     K(CT, "id", kId), K(CT, "teamid", kLink), K(CT, "playerid", kLink), K(CT, "salary", kMoney),
-    K(CT, "years", kContractYears), K(CT, "weight", kFigure), K(CT, "decision", kCode),
+    K(CT, "years", kContractYears), K(CT, "weight", kFigure), K(CT, "decision", kOfferDecision),
     K(CT, "salarystructure", kMoney), K(CT, "userOffered", kFlag),
     K(CSt, "player", kLink), K(CSt, "years", kContractYears), K(CSt, "salary", kMoney),
     K(TR, "id", kId), K(TR, "team1id", kLink), K(TR, "team2id", kLink), K(TR, "player1id", kLink),
