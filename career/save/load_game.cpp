@@ -32,6 +32,7 @@
 #include "world/records/team.h"
 #include "world/records/weather.h"
 
+#include <charconv>
 #include <filesystem>
 #include <future>
 #include <vector>
@@ -42,12 +43,44 @@ using save::Section;
 // Every line of a save holds a key, a block's tag or a closing, and its CR LF.
 constexpr size_t kMinSaveBytesPerLine = 4;
 
+// The states each generator can be in: a state outside them is refused
+// rather than turned into another one.
+struct GeneratorStates {
+    std::string_view key;
+    long long lo, hi;
+};
+constexpr GeneratorStates kGeneratorStates[] = {
+    {"randstate", 1, 2147483646},   // the minimal standard generator: 1 to 2^31 - 2
+    {"crandstate", 0, 4294967295},  // the C library's: any 32 bits
+};
+
+// Whether the line holds a generator's state outside its range (noted).
+bool GeneratorStateOutside(std::string_view key, std::string_view value, size_t i)
+{
+    for (const GeneratorStates &g : kGeneratorStates) {
+        if (key != g.key)
+            continue;
+        const std::string_view text = value.substr(0, value.find('\t'));
+        long long n = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error != std::errc() || end != text.data() + text.size() || n < g.lo || n > g.hi) {
+            save::NoteLoadFault(i + 1, "the GeneralInfo value \"" + std::string(key) + "\" " +
+                                           save::Shown(text) + " is no state of its generator (" +
+                                           std::to_string(g.lo) + " to " + std::to_string(g.hi) + ").");
+            return true;
+        }
+    }
+    return false;
+}
+
 // A line of the general block, its numbers held to their bounds.
 void ApplyGeneralLine(std::string_view line, size_t i)
 {
     const size_t tab = line.find('\t');
     const std::string_view key = line.substr(0, tab);
     if (save::NoteDamagedKey("GeneralInfo", key, i))
+        return;
+    if (GeneratorStateOutside(key, tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1), i))
         return;
     save::badNumber = false;
     save::fieldCheck = {};

@@ -7,6 +7,7 @@
 #include "career/save/save_lines.h"
 #include "career/save/sections.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,9 @@ void ApplyDataLine(const Section &section, void *record, std::string_view line, 
 void NoteBadValue(std::string_view block, std::string_view key, size_t index);
 // Notes that lines[index] held a number outside its bounds (saved_bounds.h).
 void NoteValueOutside(std::string_view block, const FieldCheck &found, size_t index);
+// A text as a message may show it: at most 40 bytes, those outside
+// printable ASCII (and the quote) as \xNN.
+std::string Shown(std::string_view text);
 // Notes lines[index] as damaged when its key is no word a key can be; true then.
 bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index);
 
