@@ -50,8 +50,8 @@ void ApplyGeneralLine(std::string_view line, size_t i)
     if (save::NoteDamagedKey("GeneralInfo", key, i))
         return;
     const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    if (const save::ValueFault fault = save::ReadGeneralValues(key, value); fault.Any())
-        save::NoteLoadFault(i + 1, save::ValueFaultText("GeneralInfo", key, fault));
+    if (const std::string fault = save::ReadGeneralValues(key, value); !fault.empty())
+        save::NoteLoadFault(i + 1, fault);
 }
 
 // Every line in order: block openings make records, data lines go to the

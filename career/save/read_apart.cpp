@@ -37,9 +37,8 @@ bool IsKeyText(std::string_view key)
             return false;
     return true;
 }
+}  // namespace
 
-// The text of a damaged key as a message may show it: bytes outside
-// printable ASCII as \xNN.
 std::string Shown(std::string_view text)
 {
     static const char kHex[] = "0123456789abcdef";
@@ -56,7 +55,6 @@ std::string Shown(std::string_view text)
     }
     return shown;
 }
-}  // namespace
 
 std::string DamagedKeyText(std::string_view block, std::string_view key)
 {

@@ -7,6 +7,7 @@
 #include "career/save/save_lines.h"
 #include "career/save/sections.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +25,9 @@ ValueFault ReadValues(const Section &section, void *record, std::string_view key
 std::string ValueFaultText(std::string_view block, std::string_view key, const ValueFault &fault);
 // What a load says of a line whose key is no word a key can be; "" for a key.
 std::string DamagedKeyText(std::string_view block, std::string_view key);
+// A text as a message may show it: at most 40 bytes, those outside
+// printable ASCII (and the quote) as \xNN.
+std::string Shown(std::string_view text);
 // Notes lines[index] as damaged when its key is no word a key can be; true then.
 bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index);
 

@@ -94,10 +94,7 @@ void SavedValuesCheck::Line(std::string_view line)
         const std::string_view key = line.substr(0, tab);
         std::string fault = DamagedKeyText("GeneralInfo", key);
         if (fault.empty())
-            if (const ValueFault found =
-                    ReadGeneralValues(key, tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
-                found.Any())
-                fault = ValueFaultText("GeneralInfo", key, found);
+            fault = ReadGeneralValues(key, tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
         if (!fault.empty())
             fault_ = "line " + std::to_string(line_) + ": " + fault;
         return;
