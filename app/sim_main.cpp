@@ -186,9 +186,15 @@ int RunGame(const SimArgs &args)
             return 1;
         }
         const int result = args.advance ? RunSeasons(args.days, args.seasons) : 0;
-        if (result == 0 && !args.saveFile.empty() && !SaveGameTo(args.saveFile, true, &problem)) {
-            std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
-            return 1;
+        if (result == 0 && !args.saveFile.empty()) {
+            problem.clear();
+            if (!SaveGameTo(args.saveFile, true, &problem)) {
+                std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
+                return 1;
+            }
+            // Saved, over a file that would not have loaded (not kept).
+            if (!problem.empty())
+                std::fprintf(stderr, "warning: %s\n", problem.c_str());
         }
         if (args.advance)
             return ExitLeavingTheWorld(result);

@@ -54,12 +54,14 @@ std::string Where(const char *table, int id, int nth = 1)
     return Label(table);
 }
 
+// `fromOne`: ids of 0 and below mark records without one (the ladder-rank
+// rows made from a finals system's templates) and may repeat.
 template <class T>
-std::string FirstDuplicate(const char *table, const char *what)
+std::string FirstDuplicate(const char *table, const char *what, bool fromOne = false)
 {
     std::set<int> seen;
     for (const T *obj : T::list)
-        if (!seen.insert(obj->id).second)
+        if ((!fromOne || obj->id > 0) && !seen.insert(obj->id).second)
             return Where(table, obj->id, 2) + ": the " + std::string(what) + " id " + std::to_string(obj->id) +
                    " is used twice";
     return {};
@@ -274,7 +276,8 @@ std::string CheckScenarioStructure()
 {
     for (const std::string &problem :
          {FirstDuplicate<TLeague>("Leagues.csv", "league"), FirstDuplicate<TTeam>("Clubs.csv", "club"),
-          FirstDuplicate<TStadium>("Stadiums.csv", "ground"), FirstDuplicate<TPlayoff>("Playoffs.csv", "finals game")})
+          FirstDuplicate<TStadium>("Stadiums.csv", "ground"), FirstDuplicate<TPlayoff>("Playoffs.csv", "finals game"),
+          FirstDuplicate<TPromotion>("Promotions.csv", "ladder rank row", true)})
         if (!problem.empty())
             return problem;
     return CheckLeagues();

@@ -29,9 +29,10 @@ std::string Unreadable(const struct stat &info, uint64_t maxBytes)
     if (!S_ISREG(info.st_mode))
         return KindOf(info.st_mode);
     const uint64_t size = static_cast<uint64_t>(info.st_size);
-    if (size > maxBytes)
-        return "the file is " + SizeText(size) + ", larger than any the game can hold (at most " +
-               SizeText(maxBytes) + ")";
+    if (size > maxBytes) {
+        const auto [sizeText, mostText] = SizeTexts(size, maxBytes);
+        return "the file is " + sizeText + ", larger than any the game can hold (at most " + mostText + ")";
+    }
     return "";
 }
 
@@ -48,6 +49,23 @@ std::string SizeText(uint64_t bytes)
     else
         std::snprintf(text, sizeof text, "%llu bytes", static_cast<unsigned long long>(bytes));
     return text;
+}
+
+std::pair<std::string, std::string> SizeTexts(uint64_t a, uint64_t b)
+{
+    const uint64_t larger = a > b ? a : b;
+    const double unit = larger >= (uint64_t{1} << 30) ? double(1 << 30) : double(1 << 20);
+    const char *const name = larger >= (uint64_t{1} << 30) ? "GB" : "MB";
+    if (larger < (uint64_t{1} << 20) || a == b)
+        return {SizeText(a), SizeText(b)};
+    for (int decimals = 1; decimals <= 9; ++decimals) {
+        char x[48], y[48];
+        std::snprintf(x, sizeof x, "%.*f %s", decimals, static_cast<double>(a) / unit, name);
+        std::snprintf(y, sizeof y, "%.*f %s", decimals, static_cast<double>(b) / unit, name);
+        if (std::string_view(x) != std::string_view(y))
+            return {x, y};
+    }
+    return {std::to_string(a) + " bytes", std::to_string(b) + " bytes"};
 }
 
 OpenedFile OpenFileToRead(const std::string &path, uint64_t maxBytes)

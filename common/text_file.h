@@ -8,13 +8,17 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The largest table file read: more than any world the game can play (the
 // players' table of 100,000 players is about 13 MB).
 inline constexpr uint64_t kMaxTableFileBytes = uint64_t{64} << 20;
-// The largest save file read: about 90 seasons of the default world. The
-// save refuses to write a longer file, which it could not load back.
-inline constexpr uint64_t kMaxSaveFileBytes = uint64_t{1} << 30;
+// The largest save file read: about 190 seasons of the default world (11.2
+// MB a season). The reader finds a line by a 31-bit place in the text, which
+// holds 2 GiB less the two bytes past its end; a longer file would need twice
+// the memory for its lines. The save refuses to write a longer file, which it
+// could not load back.
+inline constexpr uint64_t kMaxSaveFileBytes = (uint64_t{1} << 31) - 2;
 
 enum class FileOpen {
     kOpened,
@@ -51,6 +55,9 @@ std::string TextShapeProblem(std::string_view text, size_t lfs, size_t crs);
 
 // A size for messages: "5.0 GB", "12.3 MB", "800 bytes".
 std::string SizeText(uint64_t bytes);
+// Two sizes in the same words, with as many decimals as they need to differ
+// when they do ("1.00000 GB" and "1.00001 GB"; their bytes at the last).
+std::pair<std::string, std::string> SizeTexts(uint64_t a, uint64_t b);
 
 // Reads a whole file of at most `maxBytes`. kOpened with the bytes in `out`;
 // otherwise `why` tells what is wrong (a read error counts as refused).

@@ -238,7 +238,7 @@ void ApplyLeagueEditor()
     ReadBox(kHeadCoach, kHeadCoachRange, l->headcoachsalaryavg, refusals);
     ReadBox(kStaff, kStaffRange, l->coachsalaryavg, refusals);
     ReadShaped(kInterchangesBox, kInterchangesField, l->interchanges, refusals,
-               [](long long n) { return static_cast<int>(std::clamp(n, 0LL, 10000LL)); });
+               [](long long n) { return static_cast<int>(std::clamp<long long>(n, 0, kInterchanges.hi)); });
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage"); c && c->SelectedIndex >= 0) l->percentagetype = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorFinalsType"); c && c->SelectedIndex >= 0) {
         const int type = c->GetSelectedData();

@@ -51,8 +51,9 @@ int Height(long long n) { return Measure(n, 150, 230, 169, 199); }
 int Weight(long long n) { return Measure(n, 60, 120, 67, 110); }
 
 // A text box of the editor, the player field behind it and what the field
-// takes: numbers within [lo, hi], the bounds the scenario tables hold a
-// player to (attributes 0 to 100 and so on), or any number reshaped.
+// takes: numbers within [lo, hi] (the twenty attributes as far as a saved
+// game holds them, the injury and contract as the scenario tables hold a
+// player to), or any number reshaped.
 struct Field {
     const char *name;
     int k;
@@ -75,28 +76,28 @@ const Field kFields[] = {
     {"txtEditorPlayerWeight", 0, "Weight (in kg)", Rule::Reshaped, nullptr, &TPlayer::weight, 0, 0, Weight, true},
     {"txtEditorPlayerInjury", 0, "Injury Length", Rule::Number, nullptr, &TPlayer::injury, 0, 365},
     {"txtEditorPlayerInjuryType", 0, "Injury Type", Rule::Text, &TPlayer::injurytype},
-    {"txtEditorPlayerContract", 0, "Contract Years", Rule::Number, nullptr, &TPlayer::contract, 0, 20},
+    {"txtEditorPlayerContract", 0, "Contract Years", Rule::Number, nullptr, &TPlayer::contract, kContractYears.lo, kContractYears.hi},
     {"txtEditorPlayerSalary", 0, "Salary This Year", Rule::Salary, nullptr, &TPlayer::salary},
-    {"txtEditorPlayer", 0, "Kick Accuracy", Rule::Number, nullptr, &TPlayer::kickaccuracy, 0, 100},
-    {"txtEditorPlayer", 1, "Set Shot Accuracy", Rule::Number, nullptr, &TPlayer::setshotaccuracy, 0, 100},
-    {"txtEditorPlayer", 2, "Kick Distance", Rule::Number, nullptr, &TPlayer::kickdistance, 0, 100},
-    {"txtEditorPlayer", 3, "Handballing", Rule::Number, nullptr, &TPlayer::handball, 0, 100},
-    {"txtEditorPlayer", 4, "Stamina", Rule::Number, nullptr, &TPlayer::stamina, 0, 100},
-    {"txtEditorPlayer", 5, "Marking", Rule::Number, nullptr, &TPlayer::marking, 0, 100},
-    {"txtEditorPlayer", 6, "Speed", Rule::Number, nullptr, &TPlayer::speed, 0, 100},
-    {"txtEditorPlayer", 7, "Loose Ball Gets", Rule::Number, nullptr, &TPlayer::crumbing, 0, 100},
-    {"txtEditorPlayer", 8, "Tackling", Rule::Number, nullptr, &TPlayer::tackling, 0, 100},
-    {"txtEditorPlayer", 9, "Evade Tackles", Rule::Number, nullptr, &TPlayer::tackling_avoidance, 0, 100},
-    {"txtEditorPlayer", 10, "Spoiling", Rule::Number, nullptr, &TPlayer::spoiling, 0, 100},
-    {"txtEditorPlayer", 11, "Fouling", Rule::Number, nullptr, &TPlayer::fouling, 0, 100},
-    {"txtEditorPlayer", 12, "Draw Foul Ability", Rule::Number, nullptr, &TPlayer::getfoul, 0, 100},
-    {"txtEditorPlayer", 13, "Hitouts", Rule::Number, nullptr, &TPlayer::hitouts, 0, 100},
-    {"txtEditorPlayer", 14, "Jumping", Rule::Number, nullptr, &TPlayer::jumping, 0, 100},
-    {"txtEditorPlayer", 15, "Acceleration", Rule::Number, nullptr, &TPlayer::acceleration, 0, 100},
-    {"txtEditorPlayer", 16, "Fitness", Rule::Number, nullptr, &TPlayer::fitness, 0, 100},
-    {"txtEditorPlayer", 17, "Leadership", Rule::Number, nullptr, &TPlayer::leadership, 0, 100},
-    {"txtEditorPlayer", 18, "Discipline", Rule::Number, nullptr, &TPlayer::discipline, 0, 100},
-    {"txtEditorPlayer", 19, "Work Ethic", Rule::Number, nullptr, &TPlayer::workethic, 0, 20},
+    {"txtEditorPlayer", 0, "Kick Accuracy", Rule::Number, nullptr, &TPlayer::kickaccuracy, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 1, "Set Shot Accuracy", Rule::Number, nullptr, &TPlayer::setshotaccuracy, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 2, "Kick Distance", Rule::Number, nullptr, &TPlayer::kickdistance, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 3, "Handballing", Rule::Number, nullptr, &TPlayer::handball, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 4, "Stamina", Rule::Number, nullptr, &TPlayer::stamina, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 5, "Marking", Rule::Number, nullptr, &TPlayer::marking, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 6, "Speed", Rule::Number, nullptr, &TPlayer::speed, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 7, "Loose Ball Gets", Rule::Number, nullptr, &TPlayer::crumbing, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 8, "Tackling", Rule::Number, nullptr, &TPlayer::tackling, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 9, "Evade Tackles", Rule::Number, nullptr, &TPlayer::tackling_avoidance, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 10, "Spoiling", Rule::Number, nullptr, &TPlayer::spoiling, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 11, "Fouling", Rule::Number, nullptr, &TPlayer::fouling, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 12, "Draw Foul Ability", Rule::Number, nullptr, &TPlayer::getfoul, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 13, "Hitouts", Rule::Number, nullptr, &TPlayer::hitouts, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 14, "Jumping", Rule::Number, nullptr, &TPlayer::jumping, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 15, "Acceleration", Rule::Number, nullptr, &TPlayer::acceleration, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 16, "Fitness", Rule::Number, nullptr, &TPlayer::fitness, kCondition.lo, kCondition.hi},
+    {"txtEditorPlayer", 17, "Leadership", Rule::Number, nullptr, &TPlayer::leadership, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 18, "Discipline", Rule::Number, nullptr, &TPlayer::discipline, kAttribute.lo, kAttribute.hi},
+    {"txtEditorPlayer", 19, "Work Ethic", Rule::Number, nullptr, &TPlayer::workethic, kTrait.lo, kTrait.hi},
 };
 
 // The position boxes and what a saved game may hold in each: a rover has

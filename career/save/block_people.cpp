@@ -26,7 +26,8 @@ constexpr Field<C> CoachId()
     return {"id", [](SaveOut &o, const char *k, const C &r) { o.Int(k, r.id); },
             [](C &r, std::string_view &v) {
                 r.id = PopInt(v);
-                TCoach::NoteIdRead(r.id);
+                if (!checkingOnly)
+                    TCoach::NoteIdRead(r.id);
             }};
 }
 

@@ -82,7 +82,8 @@ constexpr Field<R> Id()
     return {"id", [](SaveOut &o, const char *k, const R &r) { o.Int(k, r.id); },
             [](R &r, std::string_view &v) {
                 r.id = PopInt(v);
-                TPlayer::NoteIdRead(r.id);
+                if (!checkingOnly)
+                    TPlayer::NoteIdRead(r.id);
             }};
 }
 
@@ -104,7 +105,11 @@ constexpr Field<R> InterestedTeams()
 {
     return {"interestedteams",
             [](SaveOut &o, const char *k, const R &r) { o.Raw(k, JoinIds(r.interestedteams)); },
-            [](R &r, std::string_view &v) { Pending().interestedTeams[&r] = PopIdList(v); }};
+            [](R &r, std::string_view &v) {
+                std::vector<int> ids = PopIdList(v);
+                if (!checkingOnly)
+                    Pending().interestedTeams[&r] = std::move(ids);
+            }};
 }
 
 // The league of the career record the player's link points at (the one the
@@ -120,7 +125,7 @@ constexpr Field<R> CareerLink()
             },
             [](R &r, std::string_view &v) {
                 const int league = PopInt(v);
-                if (league != 0)
+                if (league != 0 && !checkingOnly)
                     Pending().careerLeague[&r] = league;
             }};
 }

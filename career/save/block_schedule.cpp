@@ -33,7 +33,11 @@ using FX = Fields<X>;
 constexpr Field<X> Scouts()
 {
     return {"scouting", [](SaveOut &o, const char *k, const X &r) { o.Raw(k, JoinIds(r.scouting)); },
-            [](X &r, std::string_view &v) { Pending().fixtureScouts[&r] = PopIdList(v); }};
+            [](X &r, std::string_view &v) {
+                std::vector<int> ids = PopIdList(v);
+                if (!checkingOnly)
+                    Pending().fixtureScouts[&r] = std::move(ids);
+            }};
 }
 
 constexpr Field<X> kFixture[] = {

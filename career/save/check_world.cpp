@@ -21,18 +21,20 @@
 namespace save {
 
 namespace {
-constexpr int kFirstYear = 1000, kLastYear = 9999;  // the four digits of a date stamp
+// The year: a scenario's from 1 to 9999, then one a season for as long as a
+// career runs (the bounds table's).
+const ValueBounds kYears = FindKeyBounds("GeneralInfo", "year")->fields[0];
 // Coaches stay in the world and age a year every season; the calendar's
 // years bound them.
 constexpr int kMaxPersonAge = kPersonAge.hi;
 
 void CheckGeneral(Checker &c)
 {
-    c.General("year", currentYear, kFirstYear, kLastYear, "the year");
+    c.General("year", currentYear, kYears.lo, kYears.hi, "the year");
     if (c.Ok())
         c.General("day", currentDay, 1, DaysInYear(currentYear), "the day");
-    c.General("TPlayer::maxid", TPlayer::maxid, 0, kTableNumberLimit, "the last player id");
-    c.General("TCoach::maxid", TCoach::maxid, 0, kTableNumberLimit, "the last coach id");
+    c.General("TPlayer::maxid", TPlayer::maxid, 0, kMaxSavedId, "the last player id");
+    c.General("TCoach::maxid", TCoach::maxid, 0, kMaxSavedId, "the last coach id");
     c.General("injuryWeight", injuryWeight, 0, kMaxCount, "the injury weight");
 }
 
@@ -124,7 +126,7 @@ void CheckCalendar(Checker &c)
                 c.Link(f, "Fixture", "awayteamid", f->away, f->awayteam != nullptr, "club");
         }
         c.Value(f, "Fixture", "week", f->week, 0, MaxCalendarDay());
-        c.Value(f, "Fixture", "year", f->year, kFirstYear, kLastYear);
+        c.Value(f, "Fixture", "year", f->year, kYears.lo, kYears.hi);
         if (!c.Ok())
             return;
     }
@@ -149,11 +151,14 @@ std::string CheckLoadedWorld(const SaveLines &lines)
     // The bounds the data tables hold ids to.
     c.UniqueIds<TLeague>("League", 1, kMaxLeagueId);
     c.UniqueIds<TTeam>("Team", 1, kMaxId);
-    c.UniqueIds<TPlayer>("Player", 0, kTableNumberLimit);
-    c.UniqueIds<TCoach>("Coach", 0, kTableNumberLimit);
+    // Player, coach and offer ids go on from the tables' for as long as a
+    // career runs.
+    c.UniqueIds<TPlayer>("Player", 0, kMaxSavedId);
+    c.UniqueIds<TCoach>("Coach", 0, kMaxSavedId);
     c.UniqueIds<TStadium>("Stadium", 0, kTableNumberLimit);
-    c.UniqueIds<TContract>("Contract", 0, kTableNumberLimit);
+    c.UniqueIds<TContract>("Contract", 0, kMaxSavedId);
     c.UniqueIds<TPlayoff>("Playoff", 0, kTableNumberLimit);
+    c.UniqueIds<TPromotion>("Promotion", 0, kTableNumberLimit);
     CheckLeagues(c);
     CheckBoundedValues(c);
     CheckGamesOnce(c);

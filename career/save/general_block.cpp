@@ -1,5 +1,8 @@
 #include "career/save/general_block.h"
 
+#include "career/save/read_apart.h"
+#include "career/save/saved_bounds.h"
+
 #include "common/random.h"
 #include "season/calendar/advance.h"
 #include "world/records/career_stats.h"
@@ -18,6 +21,7 @@
 #include "world/records/trade.h"
 
 #include <array>
+#include <charconv>
 
 namespace save {
 
@@ -156,19 +160,33 @@ void PutBackGeneralValues(const GeneralValues &kept)
 
 void ApplyGeneralLine(std::string_view key, std::string_view value)
 {
+    // Each value is read as the load reads it, and set only when it is one.
+    const bool set = !checkingOnly;
     if (key == "gamename") {
-        gamename = PopText(value);
+        std::string name = PopText(value);
+        if (set)
+            gamename = std::move(name);
     } else if (key == "loaddirectory") {
-        loaddirectory = PopText(value);
+        std::string folder = PopText(value);
+        if (set)
+            loaddirectory = std::move(folder);
     } else if (key == "randstate") {
-        ReadGenerators().haveRand = true;
-        ReadGenerators().randState = static_cast<unsigned>(StrToInt64(PopText(value)));
+        const auto state = static_cast<unsigned>(StrToInt64(PopText(value)));
+        if (set) {
+            ReadGenerators().haveRand = true;
+            ReadGenerators().randState = state;
+        }
     } else if (key == "crandstate") {
-        ReadGenerators().haveCRand = true;
-        ReadGenerators().crandState = static_cast<unsigned>(StrToInt64(PopText(value)));
+        const auto state = static_cast<unsigned>(StrToInt64(PopText(value)));
+        if (set) {
+            ReadGenerators().haveCRand = true;
+            ReadGenerators().crandState = state;
+        }
     } else if (key == "stoppedDayLeague" || key == "stoppedDayStep" || key == "stoppedDaySort") {
-        StoppedDayState day = StoppedDayNow();
         const int n = PopInt(value);
+        if (!set)
+            return;
+        StoppedDayState day = StoppedDayNow();
         if (key == "stoppedDayLeague")
             day = {true, n, 0, 0};
         else if (key == "stoppedDayStep")
@@ -177,10 +195,57 @@ void ApplyGeneralLine(std::string_view key, std::string_view value)
             day.sort = n;
         RestoreStoppedDay(day);
     } else if (key == "TCoach::maxid") {
-        TCoach::NoteIdRead(PopInt(value));
+        const int id = PopInt(value);
+        if (set)
+            TCoach::NoteIdRead(id);
     } else if (int *target = FindInt(key)) {
-        *target = PopInt(value);
+        const int n = PopInt(value);
+        if (set)
+            *target = n;
     }
+}
+
+namespace {
+// The states each generator can be in: a state outside them is refused
+// rather than turned into another one.
+struct GeneratorStates {
+    std::string_view key;
+    long long lo, hi;
+};
+constexpr GeneratorStates kGeneratorStates[] = {
+    {"randstate", 1, 2147483646},   // the minimal standard generator: 1 to 2^31 - 2
+    {"crandstate", 0, 4294967295},  // the C library's: any 32 bits
+};
+
+// What is wrong with a generator's state outside its range; "" for a state
+// or another key.
+std::string GeneratorStateFault(std::string_view key, std::string_view value)
+{
+    for (const GeneratorStates &g : kGeneratorStates) {
+        if (key != g.key)
+            continue;
+        const std::string_view text = value.substr(0, value.find('\t'));
+        long long n = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (error != std::errc() || end != text.data() + text.size() || n < g.lo || n > g.hi)
+            return "the GeneralInfo value \"" + std::string(key) + "\" " + Shown(text) +
+                   " is no state of its generator (" + std::to_string(g.lo) + " to " + std::to_string(g.hi) + ").";
+    }
+    return "";
+}
+}  // namespace
+
+std::string ReadGeneralValues(std::string_view key, std::string_view value)
+{
+    if (std::string fault = GeneratorStateFault(key, value); !fault.empty())
+        return fault;
+    badNumber = false;
+    fieldCheck = {};
+    if (const KeyBounds *b = FindKeyBounds("GeneralInfo", key))
+        StartFieldCheck(b->fields.data(), b->count, key);
+    ApplyGeneralLine(key, value);
+    const ValueFault fault = TakeValueFault();
+    return fault.Any() ? ValueFaultText("GeneralInfo", key, fault) : "";
 }
 
 }  // namespace save

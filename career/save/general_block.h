@@ -12,6 +12,11 @@ namespace save {
 
 void WriteGeneralBlock(SaveOut &out);
 void ApplyGeneralLine(std::string_view key, std::string_view value);
+// The same with the numbers held to their bounds (saved_bounds.h) and the
+// generators' states to their generators' ranges: what was wrong with the
+// value, in the load's words after "line N: ", or "". The load and the
+// check of a written save both read the block's lines through this.
+std::string ReadGeneralValues(std::string_view key, std::string_view value);
 
 // The generators' states read from the block, put back once the load is done
 // (re-linking may draw, the game goes on from the saved states).

@@ -49,17 +49,9 @@ void ApplyGeneralLine(std::string_view line, size_t i)
     const std::string_view key = line.substr(0, tab);
     if (save::NoteDamagedKey("GeneralInfo", key, i))
         return;
-    save::badNumber = false;
-    save::fieldCheck = {};
-    if (const save::KeyBounds *b = save::FindKeyBounds("GeneralInfo", key))
-        save::StartFieldCheck(b->fields.data(), b->count, key);
-    save::ApplyGeneralLine(key, tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
-    const save::FieldCheck found = save::fieldCheck;
-    save::fieldCheck = {};
-    if (save::badNumber)
-        save::NoteBadValue("GeneralInfo", key, i);
-    else if (found.outside)
-        save::NoteValueOutside("GeneralInfo", found, i);
+    const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    if (const std::string fault = save::ReadGeneralValues(key, value); !fault.empty())
+        save::NoteLoadFault(i + 1, fault);
 }
 
 // Every line in order: block openings make records, data lines go to the
@@ -337,10 +329,11 @@ bool LoadGameText(std::string_view content, const std::string &fileName, std::st
 {
     // What the file is as text, before it is split: a line costs more in
     // memory than its bytes in the file, and no save has lines this short.
-    if (content.size() > kMaxSaveFileBytes)
-        return Refuse(fileName, "the file is " + SizeText(content.size()) +
-                                    ", larger than any the game can hold (at most " + SizeText(kMaxSaveFileBytes) + ").",
+    if (content.size() > kMaxSaveFileBytes) {
+        const auto [sizeText, mostText] = SizeTexts(content.size(), kMaxSaveFileBytes);
+        return Refuse(fileName, "the file is " + sizeText + ", larger than any the game can hold (at most " + mostText + ").",
                       message);
+    }
     // The check over the bytes is found on a thread of its own while the
     // lines are counted and split; the text's shape comes from the same count
     // (its LFs and CRs). The faults are told in the same order as when found

@@ -37,9 +37,8 @@ bool IsKeyText(std::string_view key)
             return false;
     return true;
 }
+}  // namespace
 
-// The text of a damaged key as a message may show it: bytes outside
-// printable ASCII as \xNN.
 std::string Shown(std::string_view text)
 {
     static const char kHex[] = "0123456789abcdef";
@@ -56,15 +55,31 @@ std::string Shown(std::string_view text)
     }
     return shown;
 }
-}  // namespace
+
+std::string DamagedKeyText(std::string_view block, std::string_view key)
+{
+    if (IsKeyText(key))
+        return "";
+    return "a line of the " + std::string(block) + " block is damaged (its key \"" + Shown(key) +
+           "\" is no key of the game's).";
+}
 
 bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index)
 {
-    if (IsKeyText(key))
+    const std::string damaged = DamagedKeyText(block, key);
+    if (damaged.empty())
         return false;
-    NoteLoadFault(index + 1, "a line of the " + std::string(block) + " block is damaged (its key \"" + Shown(key) +
-                                 "\" is no key of the game's).");
+    NoteLoadFault(index + 1, damaged);
     return true;
+}
+
+ValueFault ReadValues(const Section &section, void *record, std::string_view key, std::string_view value)
+{
+    readingBlock = section.tag;
+    badNumber = false;
+    fieldCheck = {};
+    section.apply(record, key, value);
+    return TakeValueFault();
 }
 
 void ApplyDataLine(const Section &section, void *record, std::string_view line, size_t index)
@@ -74,42 +89,37 @@ void ApplyDataLine(const Section &section, void *record, std::string_view line, 
     const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
     if (NoteDamagedKey(section.tag, key, index))
         return;
-    readingBlock = section.tag;
-    badNumber = false;
-    fieldCheck = {};
-    section.apply(record, key, value);
-    const FieldCheck found = fieldCheck;
-    fieldCheck = {};
-    if (badNumber)
-        NoteBadValue(section.tag, key, index);
-    else if (found.outside)
-        NoteValueOutside(section.tag, found, index);
+    if (const ValueFault fault = ReadValues(section, record, key, value); fault.Any())
+        NoteLoadFault(index + 1, ValueFaultText(section.tag, key, fault));
 }
 
-void NoteValueOutside(std::string_view block, const FieldCheck &found, size_t index)
+std::string ValueFaultText(std::string_view block, std::string_view key, const ValueFault &fault)
 {
+    if (fault.bad)
+        return "the " + std::string(block) + " value \"" + std::string(key.substr(0, 40)) +
+               "\" is not a number the game can hold.";
+    // The key of the row read: on a "values" line, the field's own.
+    const FieldCheck &found = fault.found;
+    const std::string named = "the " + std::string(block) + " value \"" + std::string(found.key.substr(0, 40)) + "\"";
     const std::string field = found.field > 0 ? " (field " + std::to_string(found.field + 1) + " of the line)" : "";
     const std::string what = found.held.lo > found.held.hi
                                  ? " holds a number where the game keeps none"
                                  : " " + std::to_string(found.value) + " is outside " + std::to_string(found.held.lo) +
                                        " to " + std::to_string(found.held.hi);
-    NoteLoadFault(index + 1, "the " + std::string(block) + " value \"" + std::string(found.key.substr(0, 40)) + "\"" +
-                                 what + field + ".");
-}
-
-void NoteBadValue(std::string_view block, std::string_view key, size_t index)
-{
-    badNumber = false;
-    NoteLoadFault(index + 1, "the " + std::string(block) + " value \"" + std::string(key.substr(0, 40)) +
-                                 "\" is not a number the game can hold.");
+    return named + what + field + ".";
 }
 
 bool BlockNeedsId(std::string_view block) { return FindKeyBounds(block, "id") != nullptr; }
 
+std::string BlockWithoutIdText(std::string_view block)
+{
+    return "the " + std::string(block) +
+           " block opened here has no \"id\" line, and the game cannot tell which record it is.";
+}
+
 void NoteBlockWithoutId(std::string_view block, size_t openIndex)
 {
-    NoteLoadFault(openIndex + 1, "the " + std::string(block) +
-                                     " block opened here has no \"id\" line, and the game cannot tell which record it is.");
+    NoteLoadFault(openIndex + 1, BlockWithoutIdText(block));
 }
 
 void NoteLineBetweenBlocks(std::string_view line, size_t index)

@@ -7,6 +7,7 @@
 #include "career/save/save_lines.h"
 #include "career/save/sections.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -15,10 +16,18 @@ namespace save {
 // A data line of a block (lines[index]): its key and value go to the record;
 // a value that is no number the game can hold is noted as the load's fault.
 void ApplyDataLine(const Section &section, void *record, std::string_view line, size_t index);
-// Notes that lines[index] of a block held such a value.
-void NoteBadValue(std::string_view block, std::string_view key, size_t index);
-// Notes that lines[index] held a number outside its bounds (saved_bounds.h).
-void NoteValueOutside(std::string_view block, const FieldCheck &found, size_t index);
+// Reads a data line's value into `record` with the bounds of its key
+// (nullptr: into a record the section keeps for checks, see ApplyLine), and
+// what was wrong with it. The load and the check of a written save
+// (saved_values_check.h) both read each value through this.
+ValueFault ReadValues(const Section &section, void *record, std::string_view key, std::string_view value);
+// What a load says of such a value, after "line N: ".
+std::string ValueFaultText(std::string_view block, std::string_view key, const ValueFault &fault);
+// What a load says of a line whose key is no word a key can be; "" for a key.
+std::string DamagedKeyText(std::string_view block, std::string_view key);
+// A text as a message may show it: at most 40 bytes, those outside
+// printable ASCII (and the quote) as \xNN.
+std::string Shown(std::string_view text);
 // Notes lines[index] as damaged when its key is no word a key can be; true then.
 bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index);
 
@@ -33,6 +42,8 @@ struct IdSeen {
             seen = line.starts_with("id\t") || line == "id" || line.starts_with("values\t") || line == "values";
     }
 };
+// What a load says of a block without its "id" line, after "line N: ".
+std::string BlockWithoutIdText(std::string_view block);
 // Notes that the block opened at lines[openIndex] had no "id" line.
 void NoteBlockWithoutId(std::string_view block, size_t openIndex);
 

@@ -17,6 +17,20 @@ namespace {
 // Files shorter than this are read on the calling thread alone.
 constexpr size_t kReadApartFrom = size_t{8} << 20;
 
+// A load holds the file's bytes, where each of its lines starts and the world
+// it makes: a long career's save took about twice its size at its peak (1.06
+// GB to 2.1 GB); a file that would need more than the computer has is refused
+// before any of it is read.
+constexpr uint64_t kLoadBytesPerFileByte = 3;
+
+uint64_t MachineMemory()
+{
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return UINT64_MAX;  // unknown: only the file's own bound holds
+    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+}
+
 // Reads [at, at + size) of the file into `into`; the bytes read (fewer when
 // the file ends first), or -1 on an error.
 long long ReadRange(int fd, char *into, size_t at, size_t size)
@@ -51,6 +65,14 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
         ::close(fd);
         return true;
     }
+    if (const uint64_t memory = MachineMemory(); size > memory / kLoadBytesPerFileByte) {
+        ::close(fd);
+        if (why)
+            *why = "the file is " + SizeText(size) + ", and loading it would take about " +
+                   SizeText(size * kLoadBytesPerFileByte) + ", more than this computer's " + SizeText(memory) +
+                   " of memory";
+        return false;
+    }
     out.bytes = BigBuffer(size);
     long long got = -1;
     if (size >= kReadApartFrom) {
@@ -81,7 +103,7 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
     return true;
 }
 
-bool CheckLineHolds(const std::string &path, bool &hasCheck)
+bool CheckLineHolds(const std::string &path, bool &hasCheck, const std::function<void(std::string_view)> &seen)
 {
     hasCheck = false;
     const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
@@ -107,6 +129,8 @@ bool CheckLineHolds(const std::string &path, bool &hasCheck)
                 const size_t n = std::min(buffer.size(), stop - at);
                 read = ReadRange(fd, buffer.data(), at, n) == static_cast<long long>(n);
                 hash.Add(std::string_view(buffer.data(), n));
+                if (read && seen)
+                    seen(std::string_view(buffer.data(), n));
                 at += n;
             }
             holds = read && hash.Holds(check);

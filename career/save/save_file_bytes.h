@@ -4,6 +4,7 @@
 #include "career/save/big_buffer.h"
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +25,9 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why = n
 // bytes before it: read through a small buffer, so that checking a big file
 // costs no memory of its size. Unknown (a file without a check line, or one
 // that cannot be read) when `hasCheck` comes back false.
-bool CheckLineHolds(const std::string &path, bool &hasCheck);
+// The bytes before the check line go to `seen` too, in order, as they are
+// read (nothing when the file has no check line).
+bool CheckLineHolds(const std::string &path, bool &hasCheck,
+                    const std::function<void(std::string_view)> &seen = {});
 
 }  // namespace save

@@ -8,6 +8,7 @@
 #include "career/save/save_lines.h"
 #include "career/save/save_messages.h"
 #include "career/save/save_target.h"
+#include "career/save/saved_values_check.h"
 #include "career/save/sections.h"
 #include "common/frontend.h"
 #include "common/paths.h"
@@ -54,21 +55,31 @@ std::string DateStamp()
 }
 
 
-// Whether the file is a whole save as this game wrote it: its check line
-// holds, or (a file of an earlier build, without one) its lines are a whole
-// save. Only such a file may become the backup.
-bool IsGoodSave(const std::string &path)
+// "" when the file would load: a whole save as this game wrote it (its
+// check line holds, or, a file of an earlier build without one, its lines
+// are a whole save) whose every value the load takes. Else why not, as the
+// load says it. Only a file that would load may become the backup.
+std::string WhyNotGoodSave(const std::string &path)
 {
+    save::SavedValuesCheck values;
     bool hasCheck = false;
-    const bool holds = save::CheckLineHolds(path, hasCheck);
-    if (hasCheck)
-        return holds;
+    const bool holds = save::CheckLineHolds(path, hasCheck, [&values](std::string_view bytes) { values.Feed(bytes); });
+    if (hasCheck) {
+        if (!holds)
+            return "the file was changed or damaged after the game saved it";
+        values.Finish();
+        return values.Fault();
+    }
     save::FileBytes file;
-    if (!save::ReadFileBytes(path, file))
-        return false;
+    std::string why;
+    if (!save::ReadFileBytes(path, file, &why))
+        return why;
+    const std::string_view text = StripBom(file.View());
     save::SaveLines split;
-    save::SplitSaveLines(StripBom(file.View()), split);
-    return save::CheckSaveLines(split).empty();
+    save::SplitSaveLines(text, split);
+    if (why = save::CheckSaveLines(split); !why.empty())
+        return why;
+    return save::CheckSavedValues(text);
 }
 
 // The file a save replaces: the one a link to a file leads to (the link
@@ -142,22 +153,22 @@ std::string TakeHoldOf(const std::string &path)
 }
 
 // The last save, taken when the save began: a second name of that file, and
-// on a thread of its own whether it is a whole save (the only kind that may
+// on a thread of its own whether it would load (the only kind that may
 // become the backup), found while the new file is made.
 struct OldSave {
     std::string held;
-    std::future<bool> good;
+    std::future<std::string> whyNot;
     void Take(const std::string &path)
     {
         held = TakeHoldOf(path);
         if (!held.empty())
-            good = std::async(std::launch::async, [file = held] { return IsGoodSave(file); });
+            whyNot = std::async(std::launch::async, [file = held] { return WhyNotGoodSave(file); });
     }
     ~OldSave() { Drop(); }
     void Drop()
     {
-        if (good.valid())
-            good.wait();
+        if (whyNot.valid())
+            whyNot.wait();
         std::error_code ec;
         if (!held.empty())
             std::filesystem::remove(held, ec);
@@ -166,11 +177,12 @@ struct OldSave {
 };
 
 // Under the folder's lock, just before the new file takes the name: the file
-// that really stands at `path` now becomes the backup when it is a whole
-// save (taken from `old` when it is still the one the save began with). A
-// damaged file is not kept, so the backup stays the last good save. False,
-// with the reason, when a good save could not be kept: the save must stop.
-bool KeepBackup(const std::string &path, OldSave &old, std::string &why)
+// that really stands at `path` now becomes the backup when it would load
+// (taken from `old` when it is still the one the save began with). A file
+// that would not is not kept, so the backup stays the last good save, and
+// `note` says so. False, with the reason, when a good save could not be
+// kept: the save must stop.
+bool KeepBackup(const std::string &path, OldSave &old, std::string &why, std::string &note)
 {
     const std::string backup = save::BackupPath(path);
     std::error_code ec;
@@ -180,10 +192,9 @@ bool KeepBackup(const std::string &path, OldSave &old, std::string &why)
     // the new file took the first: both names are the last save already.
     if (std::filesystem::equivalent(path, backup, ec))
         return true;
-    std::string held;
-    bool good = false;
+    std::string held, whyNot;
     if (!old.held.empty() && std::filesystem::equivalent(path, old.held, ec)) {
-        good = old.good.get();
+        whyNot = old.whyNot.get();
         held = old.held;
         old.held.clear();
     } else {
@@ -193,9 +204,11 @@ bool KeepBackup(const std::string &path, OldSave &old, std::string &why)
             why = "it could not be copied";
             return false;
         }
-        good = IsGoodSave(held);
+        whyNot = WhyNotGoodSave(held);
     }
-    if (good) {
+    if (!whyNot.empty())
+        note = SaveReplacedUnloadable(path, whyNot, FileExists(backup));
+    if (whyNot.empty()) {
         if (why = NotAFileToWrite(backup); why.empty())
             why = save::NotASaveToReplace(backup);
         if (why.empty()) {
@@ -239,6 +252,10 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
     bool written = false;
     int error = 0;
     uint64_t tooBig = 0;  // the size of a file the reader would refuse
+    // Every value written is held to the bounds the load holds it to, as it
+    // goes to the file: a save the game could not load back never replaces
+    // the last one.
+    save::SavedValuesCheck values;
     {
         errno = 0;
         TextWriter writer(temp);
@@ -251,10 +268,11 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         const uint64_t checkBytes =
             version >= save::kCheckedLayout ? save::CheckLineText(version, std::string(16, '0')).size() : 0;
         out.LimitTo(maxBytes > checkBytes ? maxBytes - checkBytes : 0);
+        out.Watch([&values](std::string_view text) { values.Feed(text); });
         WriteSections(out, true);
         if (out.Overflowed()) {
             tooBig = out.Bytes() + checkBytes;
-        } else {
+        } else if (values.Fault().empty()) {
             if (version >= save::kCheckedLayout)
                 writer.Write(save::CheckLineText(version, out.CheckHex()));
             errno = 0;
@@ -268,6 +286,19 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         std::filesystem::remove(temp, ec);
         return Fail(SaveTooLong(given, inSaveFolder, tooBig, maxBytes, hadSave), message);
     }
+    if (!values.Fault().empty()) {
+        std::filesystem::remove(temp, ec);
+        const std::string backup = save::BackupPath(path);
+        const std::string text =
+            SaveValueRefused(given, inSaveFolder, values.Fault(), hadSave, keepBackup && FileExists(backup) ? backup : "");
+        Fail(text, message);
+#ifndef NDEBUG
+        // A rule of the game that writes a value the load refuses breaks
+        // the tests and a debug build at once.
+        throw save::ValueRefused(text);
+#endif
+        return false;
+    }
     if (!written) {
         std::filesystem::remove(temp, ec);
         return Fail(SaveWriteBroken(error ? error : ENOSPC, given, inSaveFolder, hadSave), message);
@@ -276,9 +307,10 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         std::filesystem::permissions(temp, oldMode, ec);
     // One save at a time takes the backup and the name.
     const save::FolderLock lock(folder.string());
+    std::string note;  // the file replaced would not load and was not kept
     if (keepBackup) {
         std::string why;
-        if (!KeepBackup(path, old, why)) {
+        if (!KeepBackup(path, old, why, note)) {
             std::filesystem::remove(temp, ec);
             return Fail("The game could not keep a copy of the last save as " + save::BackupPath(path) + " (" + why +
                             "), so nothing was saved: the last save is as it was.",
@@ -299,6 +331,11 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         error = errno;
         std::filesystem::remove(temp, ec);
         return Fail(SaveRenameFailure(error, given, temp, hadSave || FileExists(path)), message);
+    }
+    if (!note.empty()) {
+        FE().Message(note);
+        if (message)
+            *message = note;
     }
     return true;
 }
@@ -342,6 +379,13 @@ std::string SaveGameText()
     std::string text = std::move(out.Text());
     text += save::CheckLineText(save::kSaveVersion, save::ChunkedHashHex(text));
     return text;
+}
+
+std::string SavedValuesFault()
+{
+    save::SaveOut out(save::kSaveVersion);
+    WriteSections(out, false);
+    return save::CheckSavedValues(out.Text());
 }
 
 bool SaveGame(const std::string &name, std::string *message)

@@ -2,6 +2,7 @@
 #include "common/text_file.h"
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 
 // The running game as a save file: savelocation + "Save/" + the game name
@@ -16,10 +17,21 @@
 // saves left in the folder are cleared first. A save longer than the game can
 // load back is not written, nor one over what is not a file (a folder, a
 // pipe, a device, a loop of links) or over a file that is not a save of this
-// game (an empty file may be replaced); a link to a file is followed. A
-// failure is shown and returned in *message; the old save and the world stay
-// as they were.
+// game (an empty file may be replaced); a link to a file is followed. A save
+// holding a value the load would refuse is not written either. A failure is
+// shown and returned in *message; the old save and the world stay as they
+// were. A save made over a file that would not load (kept as no backup) is
+// shown and returned in *message as well, with true.
 bool SaveGame(const std::string &name, std::string *message = nullptr);
+
+namespace save {
+// Thrown by a save refused for a value the load would refuse, in a build with
+// assertions on (not NDEBUG), once the refusal is shown and returned: a rule
+// of the game that writes such a value fails the tests loudly.
+struct ValueRefused : std::logic_error {
+    using std::logic_error::logic_error;
+};
+}  // namespace save
 
 // The same to a path of the caller's choosing (kallendra-sim, tests); the
 // replaced file is kept beside it as ".bak". Its messages name the path.
@@ -34,6 +46,12 @@ std::string SaveTargetProblem(const std::string &path);
 // The running game as the text of a save file (the world kept aside while
 // another file is read, to be put back should that file be refused).
 std::string SaveGameText();
+
+// The first value of the running game that a save would hold and the load
+// refuse, as the load says it ("line N: the Player value ..."); "" when the
+// game would save and load back. The writer's own check, made on the world
+// in memory: no file is written.
+std::string SavedValuesFault();
 
 // The file a game was loaded from and its name then: SaveGame writes there
 // while the game keeps that name (with time-stamped saves off), whatever file

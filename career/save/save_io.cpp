@@ -219,12 +219,14 @@ void SaveOut::Put(std::string_view text)
 {
     // A big piece is hashed on a thread of its own while it is copied to
     // the file.
-    std::future<void> hashed;
+    std::future<void> hashed, seen;
     if (text.size() >= kHashApartBytes) {
         try {
             hashed = std::async(std::launch::async, [this, text] { hash_.Add(text); });
+            if (seen_)
+                seen = std::async(std::launch::async, [this, text] { seen_(text); });
         } catch (const std::system_error &) {
-            // No thread to be had: hashed below.
+            // No thread to be had: done below.
         }
     }
     writer_->Write(text);
@@ -232,6 +234,10 @@ void SaveOut::Put(std::string_view text)
         hashed.get();
     else
         hash_.Add(text);
+    if (seen.valid())
+        seen.get();
+    else if (seen_)
+        seen_(text);
     // The disk starts on each few megabytes while the rest is made: the
     // sync at the end then waits only for the last of them.
     unsynced_ += text.size();

@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -79,6 +80,10 @@ public:
     // A file may hold at most `bytes`: what would go past them is not
     // written, and Overflowed() says so (the reader refuses a longer file).
     void LimitTo(uint64_t bytes) { limit_ = bytes; }
+    // Every byte handed to the writer goes to `seen` as well, in file order,
+    // whole lines at a time (a big piece on a thread of its own while it is
+    // copied to the file).
+    void Watch(std::function<void(std::string_view)> seen) { seen_ = std::move(seen); }
     bool Overflowed() const { return overflowed_; }
     // The bytes handed to the writer so far (and those held back past the limit).
     uint64_t Bytes() const { return bytes_; }
@@ -120,6 +125,7 @@ private:
     bool overflowed_ = false;
     bool onOneLine_ = false;
     CheckHasher hash_;
+    std::function<void(std::string_view)> seen_;
     std::string pending_;  // whole lines, then the line being written
     std::unique_ptr<Queue, EndQueue> queue_;  // the thread writing handed parts, once started
     std::mutex roomMutex_;
@@ -174,6 +180,28 @@ inline void CheckFieldValue(int value)
     }
     ++c.at;
 }
+
+// What reading one data line's value found: a field that is no number the
+// game can hold, or the first number outside its bounds. Taken once the
+// line's reader has run; both are then cleared for the next line.
+struct ValueFault {
+    bool bad = false;
+    FieldCheck found;
+    bool Any() const { return bad || found.outside; }
+};
+inline ValueFault TakeValueFault()
+{
+    const ValueFault fault{badNumber, fieldCheck};
+    badNumber = false;
+    fieldCheck = {};
+    return fault;
+}
+
+// Set on a thread that reads a save only to check its values: the readers
+// then read each value as a load does but change nothing outside the record
+// they are given (no link noted for later, no id counter raised, no value of
+// the running game set).
+inline thread_local bool checkingOnly = false;
 
 // Takes the fields of a data line's value one by one, left to right (the
 // value is left after the TAB that ends the field, or empty).

@@ -1,5 +1,6 @@
 #include "career/save/save_messages.h"
 
+#include "career/save/save_target.h"
 #include "common/text_file.h"
 #include "world/records/game_state.h"
 
@@ -54,8 +55,7 @@ std::string SaveWriteFailure(int error, const std::string &path, bool inSaveFold
     if (!inSaveFolder)
         return "The game could not write the save file " + path + ": " + ChosenFileFailureWords(error) + ". " +
                WhatIsLeft(hadSave);
-    if (SaveDiskIsFull(error))
-        return SaveDiskFullText(hadSave);
+    // A full disk at the file's making is a failure to open it like any other.
     const std::string text = "The game could not write a save file to the " + SaveFolderText() +
                              ". Check to make sure it exists and that you have permissions to write to this folder.";
     switch (error) {
@@ -93,7 +93,31 @@ std::string SaveTargetRefused(const std::string &path, const std::string &why)
 
 std::string SaveTooLong(const std::string &path, bool inSaveFolder, uint64_t bytes, uint64_t most, bool hadSave)
 {
+    const auto [size, mostText] = SizeTexts(bytes, most);
     return (inSaveFolder ? std::string("The game could not save") : "The game could not save to " + path) +
-           ": the save would be " + SizeText(bytes) + ", more than the game can load back (at most " + SizeText(most) +
+           ": the save would be " + size + ", more than the game can load back (at most " + mostText +
            "), so nothing was saved" + (hadSave ? ": the last save is as it was." : ".");
+}
+
+std::string SaveValueRefused(const std::string &path, bool inSaveFolder, const std::string &fault, bool hadSave,
+                             const std::string &backup)
+{
+    std::string left = "Nothing was written";
+    if (hadSave && !backup.empty())
+        left += ": the last save and its backup " + backup + " are as they were.";
+    else if (hadSave)
+        left += ": the last save is as it was.";
+    else
+        left += ".";
+    return (inSaveFolder ? std::string("The game could not save") : "The game could not save to " + path) +
+           ": the game could not load the save back, at its " + fault + " " + left;
+}
+
+std::string SaveReplacedUnloadable(const std::string &path, const std::string &why, bool hadBackup)
+{
+    const std::string backup = save::BackupPath(path);
+    const std::string reason = why.ends_with('.') ? why.substr(0, why.size() - 1) : why;
+    return "The game was saved to " + path + ". The file it replaced would not have loaded (" + reason +
+           "), so it was not kept as " + backup +
+           (hadBackup ? ": the backup is as it was." : ": there is no backup.");
 }

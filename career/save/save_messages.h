@@ -22,5 +22,15 @@ std::string SaveRenameFailure(int error, const std::string &path, const std::str
 // links) is refused by name; `why` completes "<path>: ...".
 std::string SaveTargetRefused(const std::string &path, const std::string &why);
 
+// A save holding a value the load would refuse (`fault` as the load says it,
+// "line N: ...") is not written; `backup` names the last save's backup when
+// there is one (it stays too), else "".
+std::string SaveValueRefused(const std::string &path, bool inSaveFolder, const std::string &fault, bool hadSave,
+                             const std::string &backup);
+
+// A save made over a file that would not load (`why` as the load says it):
+// that file was not kept as the backup, which is as it was (or missing).
+std::string SaveReplacedUnloadable(const std::string &path, const std::string &why, bool hadBackup);
+
 // A save of `bytes`, more than the reader takes (`most`), is not written.
 std::string SaveTooLong(const std::string &path, bool inSaveFolder, uint64_t bytes, uint64_t most, bool hadSave);

@@ -36,40 +36,49 @@ constexpr ValueBounds kDay{-1, kMaxCalendarDay};  // -1, 0: none
 constexpr ValueBounds kYearDay{0, kMaxDay};
 // Years: the calendar counts from the scenario's year by one a season and a
 // date stamp has four digits; 0 where a record has none.
-constexpr ValueBounds kYear{0, 9999};
+// Years: the calendar counts from the scenario's year (1 to 9999) by one a
+// season for as long as a career runs; 0 where a record has none. A year
+// times a thousand plus a day (a scouting report's date) stays within an int.
+constexpr ValueBounds kYear{0, kMaxCount};
 // Ages: players retire, but coaches stay in the world and age a year every
 // season from at most 65 (a new coach) for as long as the calendar runs.
 constexpr ValueBounds kAge{-1, kPersonAge.hi};
 
-// Ids come from the tables (at most kTableNumberLimit) or from counters the
-// load holds to the same bound; a link holds such an id, 0 or -1 for none
-// (-2 marks a zone player taken and a player new to the side).
-constexpr ValueBounds kId{0, kBig};
-constexpr ValueBounds kPlayerId{1, kBig - 1};  // the counter starts at 1 (a table row of id 0 makes no
-                                               // player) and stays one above every id
+// Ids come from the tables (at most kTableNumberLimit) or from counters that
+// go on from the largest id a table gave, one a new player, coach or offer,
+// for as long as a career runs; a link holds such an id, 0 or -1 for none
+// (-2 marks a zone player taken and a player new to the side). Ids are only
+// compared and looked up.
+constexpr ValueBounds kId{0, kMaxSavedId};
+constexpr ValueBounds kPlayerId{1, kMaxSavedId - 1};  // the counter starts at 1 (a table row of id 0 makes
+                                                      // no player) and stays one above every id
 constexpr ValueBounds kClubId{1, kMaxId};
 constexpr ValueBounds kLeagueId{1, kMaxLeagueId};
-constexpr ValueBounds kLink{-2, kBig};
+constexpr ValueBounds kLink{-2, kMaxSavedId};
+// A club's parent club: the club table takes any id either side of 0 (a
+// negative one is kept and marks no parent).
+constexpr ValueBounds kParentClub{-kMaxId, kMaxSavedId};
+// A game's finals id, or a table's code for none down to -100 (the fixture
+// and ladder-rank tables take it).
+constexpr ValueBounds kFinalsLink{-100, kMaxSavedId};
 
 constexpr ValueBounds kFlag{0, 1};
-// A player's attributes: the tables give 0 to 100, training caps most at 100
-// or 101 and lowers none below 10; a ruck's hitouts rise by one a gain with
-// no cap, some units a season.
-constexpr ValueBounds kAttribute{0, 1000};
-// Skill as computed from the attributes (kRating: tables at most 100, never
-// twice that).
+// A player's attributes (kAttribute): the tables give 0 to 100, training
+// caps most at 100 or 101 and lowers none below 10; a ruck's hitouts rise by
+// one a gain with no cap, some units a season; the editor takes the bound.
+// Skill as computed from the attributes (kRating).
 constexpr ValueBounds kSkill = kRating;
-// Personality, habits and moods the generators draw within -10 to 100 and
-// the game moves by ones; morale accumulates (a win adds the ambition), so it
-// gets room for a long career.
-constexpr ValueBounds kTrait{-100, 1000};
+// Personality, habits and moods (kTrait); morale accumulates (a win adds the
+// ambition), so it gets room for a long career.
 constexpr ValueBounds kMorale{-kTally, kTally};
 constexpr ValueBounds kForm{-5, 5};  // moved only within -5 to 5
-// Fitness and freshness, 0 to 100 in play; room for the odd step past it.
-constexpr ValueBounds kCondition{-1000, 1000};
+// Fitness and freshness (kCondition), 0 to 100 in play; room for the odd
+// step past it.
 // A salary or another sum of one player or coach, in thousands: -1 before it
-// is known, at most what a league's salary tables allow.
-constexpr ValueBounds kMoney{-1, kMaxMoney};
+// is known. A player's ask is a league's top tier (at most kMaxMoney) plus
+// his ego squared and his greed less 3 squared, less his loyalty: with those
+// at their bounds (kTrait) under three times kMaxMoney.
+constexpr ValueBounds kMoney{-1, 10 * kMaxMoney};
 // A club's or league's total of salaries (a list of at most 80), cap space
 // (negative when over the cap), estimates.
 constexpr ValueBounds kMoneyTotal{-kBig, kBig};
@@ -81,9 +90,7 @@ constexpr ValueBounds kCount{-1, kTally};  // -1: not counted yet
 constexpr ValueBounds kFigure{-kTally, kTally};
 // Codes of a choice among a few (statuses, types, tactics, roles, sorts):
 // each within the codes the game has, with -1 where "none" is -1.
-constexpr ValueBounds kCoachRole{0, 8};
 constexpr ValueBounds kPlayerRole{0, 10};
-constexpr ValueBounds kPlayerStatus{0, 7};
 constexpr ValueBounds kDraftType{0, 5};
 constexpr ValueBounds kSortCode{-100, 100};
 constexpr ValueBounds kCode{-1, 100};
@@ -95,7 +102,13 @@ constexpr ValueBounds kLadderPoints{0, 4000};  // 4 a win, 2 a draw
 constexpr ValueBounds kYears{-1000, 1000};
 // A score in a game: goals and behinds of a side (tens), points (hundreds).
 constexpr ValueBounds kScore{0, kMaxCount};
-constexpr ValueBounds kTemperature{-100, 100};
+// Days until a player decides on his offers: at most the days left to the
+// end of the free-agency window that is open (its end a calendar day).
+constexpr ValueBounds kDecisionDays{-1, kMaxCalendarDay};
+// Days until an offer is scored: drawn up to 17 and lowered by one each day
+// it is handled, down to -1 once decided; earlier builds lowered it without
+// a floor, so their saves hold any negative count a long career reached.
+constexpr ValueBounds kOfferDecision{-kBig, 100};
 constexpr ValueBounds kGeneratorState{0, 2147483647};
 
 constexpr KeyBounds K(std::string_view block, std::string_view key, ValueBounds a)
@@ -162,13 +175,13 @@ constexpr const char *SL = "Shortlist";
 constexpr KeyBounds kRows[] = {
     // The general block: the date, the options and the class-wide codes.
     Text(G, "gamename"), Text(G, "loaddirectory"),
-    K(G, "day", {1, kMaxDay}), K(G, "year", {1000, 9999}), K(G, "simtodate", kFigure),
+    K(G, "day", {1, kMaxDay}), K(G, "year", {1, kYear.hi}), K(G, "simtodate", kFigure),
     K(G, "injuryWeight", {0, kMaxCount}), K(G, "autoSave", {0, 5}), K(G, "commissionerMode", kFlag),
     K(G, "saveByDate", kFlag), K(G, "TDraftPick::continueGame", {0, 10}), K(G, "TDraftPick::activedrafttype", kDraftType),
     K(G, "TDraftPick::activedraftleague", kLink), K(G, "TDraftPick::activedraftpick", {-1, kBig}),
     K(G, "stoppedDayLeague", kLink), K(G, "stoppedDayStep", {0, 100}), K(G, "stoppedDaySort", kSortCode),
     K(G, "saveversion", {0, 100}), Text(G, "randstate"), Text(G, "crandstate"),
-    K(G, "TPlayer::maxid", {0, kBig}), K(G, "TCoach::maxid", {0, kBig}),
+    K(G, "TPlayer::maxid", {0, kMaxSavedId}), K(G, "TCoach::maxid", {0, kMaxSavedId}),
     K(G, "TPlayer::playersort", kSortCode), K(G, "TPlayer::oldsort", kSortCode),
     K(G, "TPlayer::updatecoachsort", kSortCode), K(G, "TPlayer::updateleadersort", kSortCode),
     K(G, "TPlayer::updateinjurysort", kSortCode), K(G, "TTeam::sortby", kSortCode),
@@ -186,8 +199,9 @@ constexpr KeyBounds kRows[] = {
     K(P, "position", kPosition, kSecondPosition), K(P, "jumpernumber", kJumperNumber),
     // days out (or of a suspension), the long-term list's days (-1 may come off), suspended games
     K(P, "injury", {-1, kMaxCount}, {-1, kMaxCount}, {0, kMaxCount}),
-    // years left, decision, weight of the decision, demand
-    K(P, "contract", kYears, kCode, kFigure, kMoneyTotal),
+    // years left, days until he decides (up to the end of a free-agency
+    // window, a calendar day), weight of the decision, demand
+    K(P, "contract", kYears, kDecisionDays, kFigure, kMoneyTotal),
     // salary, next year's, rank among the league's, desired
     K(P, "salary", kMoney, kMoney, kCount, kMoneyTotal),
     K(P, "kickaccuracy", kAttribute), K(P, "setshotaccuracy", kAttribute), K(P, "kickdistance", kAttribute),
@@ -200,7 +214,7 @@ constexpr KeyBounds kRows[] = {
     K(P, "salaryextension", kMoneyTotal), K(P, "renewalcounter", kFigure), K(P, "renewalreminderday", kDay),
     K(P, "contractsoffered", kCount), K(P, "status", kPlayerStatus), K(P, "draftstatus", kLink),
     K(P, "tradestatus", kCode), K(P, "freeagencystatus", kCode), K(P, "restrictedfreeagencyteam", kLink),
-    K(P, "yearswithteam", kYears), K(P, "skill", kSkill), K(P, "skill_ai", kFigure), K(P, "form", kForm),
+    K(P, "yearswithteam", kYears), K(P, "skill", kSkill), K(P, "skill_ai", {kSelectionScore.lo, kSelectionScore.hi + 3}), K(P, "form", kForm),
     K(P, "workethic", kTrait), K(P, "naturalskill", kSkill), K(P, "peak", kAge), K(P, "fatigue", kCondition),
     K(P, "fatherson", kLink), K(P, "posrank", kCount), K(P, "overallrank", kCount), K(P, "universalrank", kCount),
     K(P, "youthrank", kCount), K(P, "selectedLastGame", kLink), K(P, "homesickness", kTrait),
@@ -223,7 +237,7 @@ constexpr KeyBounds kRows[] = {
     K(T, "wins", kSeasonGames), K(T, "draws", kSeasonGames), K(T, "losses", kSeasonGames),
     K(T, "points", kLadderPoints), K(T, "goals", kScore), K(T, "against", kScore), Text(T, "pctage"),
     K(T, "rank", kCount), K(T, "leaguepos", kCount), Text(T, "finals"), K(T, "rivalry", kLink),
-    K(T, "rivalry2", kLink), K(T, "playoff", kCount), K(T, "prestige", {0, 100}), K(T, "parentclub", kLink),
+    K(T, "rivalry2", kLink), K(T, "playoff", kCount), K(T, "prestige", {0, 100}), K(T, "parentclub", kParentClub),
     K(T, "finances", {0, 100}), K(T, "facilities", {0, 100}), K(T, "stadiumid", kLink),
     K(T, "secondarystadiumid", kLink), K(T, "secondarygamesayear", kSecondaryGroundGames), K(T, "focus", kCode),
     K(T, "keyplayerstosign", kFigure), K(T, "capspace", kMoneyTotal), K(T, "draftrank", kCount),
@@ -231,19 +245,19 @@ constexpr KeyBounds kRows[] = {
     K(T, "listmanagerid", kLink), Text(T, "form"), Text(T, "fgcolor"), Text(T, "bgcolor"), Text(T, "clash"),
     K(T, "players", kCount), K(T, "rookies", kCount), K(T, "zonedplayers", kCount), K(T, "zonestrength", kFigure),
     K(T, "usercontrolled", kFlag), Text(T, "state"), K(T, "members", kMembers), K(T, "reservemembers", kMembers),
-    K(T, "scheduledgames", kSeasonGames), K(T, "leagueid", kLink), K(T, "salary", kMoneyTotal),
-    K(T, "salarynextyear", kMoneyTotal), K(T, "strengthrank", kCount), K(T, "offseason", kFlag),
+    K(T, "scheduledgames", kSeasonGames), K(T, "leagueid", kLink), K(T, "salary", kPayroll),
+    K(T, "salarynextyear", kPayroll), K(T, "strengthrank", kCount), K(T, "offseason", kFlag),
     K(T, "defensetraining", kFigure), K(T, "midfieldtraining", kFigure), K(T, "forwardstraining", kFigure),
     K(T, "hireperiod", kFigure), K(T, "listmanagerhireperiod", kFigure), Text(T, "jumpernumbercolour"),
     K(T, "selectionconfirmed", kFlag), K(T, "expansionStatus", kCode), K(T, "nextLeagueId", kLink),
     K(T, "trainingschedule", kCode), K(T, "usertrainingschedule", kCode), K(T, "needsmin", kFigure),
-    K(T, "needsmax", kFigure), K(T, "needsweight", kFigure), K(T, "posplayers", kCount), K(T, "needsrank", kCount),
+    K(T, "needsmax", kFigure), K(T, "needsweight", kCode), K(T, "posplayers", kCount), K(T, "needsrank", kCount),
     K(T, "top24", kFigure), K(T, "agesum", kCount), K(T, "tacticvalues", kFigure), K(T, "recordvalues", kFigure),
     Text(T, "recordtext"), K(T, "selection", kLink), K(T, "savedselection0", kLink),
     K(T, "savedselection1", kLink), K(T, "savedselection2", kLink), K(T, "defence", kCode),
     K(T, "forwardline", kCode), K(T, "wingerwidth", kCode), K(T, "distribution", kCode), K(T, "kicklength", kCode),
     K(T, "forwardtarget", kCode), K(T, "defensivepressure", kCode), K(T, "pressurevalve", kCode),
-    K(T, "tempo", kCode), K(T, "recentsuccess", kFigure), K(T, "premierships", kCount),
+    K(T, "tempo", kCode), K(T, "recentsuccess", kRecentSuccess), K(T, "premierships", kCount),
     Text(T, "premiershipseasons"), K(T, "minorpremiers", kCount), K(T, "woodenspoons", kCount),
     K(T, "aiteamselect", kFlag), K(T, "userlastupdated", kDay), Text(T, "jumpertype"), Text(T, "jumpercolour1"),
     Text(T, "jumpercolour2"), Text(T, "jumpercolour3"), Text(T, "jumpercolour4"), K(T, "showLogoText", kFlag),
@@ -285,10 +299,10 @@ constexpr KeyBounds kRows[] = {
     // with age past any floor, so their skills get the room of a figure.
     K(C, "id", kId), Text(C, "name"), K(C, "age", kAge), Text(C, "state"), K(C, "gender", kFlag),
     K(C, "birthdate", kYearDay), K(C, "teamid", kLink), K(C, "experience", kCount), K(C, "skill", kFigure),
-    K(C, "reputation", kFigure), K(C, "desiredrole", kCoachRole), K(C, "specialty", kCoachRole),
-    K(C, "role", kCoachRole), K(C, "wins", kCount), K(C, "losses", kCount), K(C, "ties", kCount),
+    K(C, "reputation", kFigure), K(C, "desiredrole", kCoachSpecialty), K(C, "specialty", kCoachSpecialty),
+    K(C, "role", kCoachSpecialty), K(C, "wins", kCount), K(C, "losses", kCount), K(C, "ties", kCount),
     K(C, "wins_minor", kCount), K(C, "losses_minor", kCount), K(C, "ties_minor", kCount), K(C, "hotseat", kFigure),
-    K(C, "security", kFigure), K(C, "employedas", kCoachRole), K(C, "preferredteam", kLink),
+    K(C, "security", kFigure), K(C, "employedas", kCoachPost), K(C, "preferredteam", kLink),
     K(C, "youthpreference", kCode), K(C, "requireconfirmation", kFlag), K(C, "scoutleagueid", kLink),
     K(C, "overallskill", kFigure), K(C, "salary", kMoney), K(C, "contract", kYears), K(C, "human", kFlag),
     K(C, "retired", kFlag), K(C, "avoidteam", kLink), K(C, "headcoachdesire", kCode),
@@ -310,8 +324,8 @@ constexpr KeyBounds kRows[] = {
 
     // Fixtures: their days run past the year's end with a late season (kDay).
     K(F, "league", kLink), K(F, "week", kDay), K(F, "dayofweek", kWeekdayCode), K(F, "hometeamid", kLink),
-    K(F, "awayteamid", kLink), K(F, "playoff", kLink), K(F, "stadium", kLink), Text(F, "round"),
-    K(F, "round_bye", kCount), K(F, "homescore", kScore), K(F, "awayscore", kScore), K(F, "weather", kCode),
+    K(F, "awayteamid", kLink), K(F, "playoff", kFinalsLink), K(F, "stadium", kLink), Text(F, "round"),
+    K(F, "round_bye", {-100, kTally}), K(F, "homescore", kScore), K(F, "awayscore", kScore), K(F, "weather", kCode),
     K(F, "temperature", kTemperature), K(F, "finished", kFlag), K(F, "year", kYear), K(F, "homegoals", kScore),
     K(F, "homebehinds", kScore), K(F, "awaygoals", kScore), K(F, "awaybehinds", kScore), K(F, "showgame", kFlag),
     K(F, "odds", kFigure), K(F, "skills", kFigure), K(F, "randomnumber", kFigure), K(F, "scouting", kLink),
@@ -343,8 +357,8 @@ constexpr KeyBounds kRows[] = {
     K(HG, "homescore", kScore), K(HG, "awayscore", kScore), Text(HG, "homescorestring"),
     Text(HG, "awayscorestring"), Text(HG, "strRound"), K(HG, "week", kDay),
     K(TH, "leagueid", kLink), Text(TH, "name"), K(TH, "teamid", kLink), Text(TH, "leagueabbr"),
-    K(TH, "wins", kSeasonGames), K(TH, "draws", kSeasonGames), K(TH, "losses", kSeasonGames),
-    K(TH, "points", kLadderPoints), K(TH, "goals", kScore), K(TH, "against", kScore), Text(TH, "pctage"),
+    K(TH, "wins", kHistoryTally), K(TH, "draws", kHistoryTally), K(TH, "losses", kHistoryTally),
+    K(TH, "points", kHistoryTally), K(TH, "goals", kScore), K(TH, "against", kScore), Text(TH, "pctage"),
     K(TH, "rank", kCount), K(TH, "year", kYear), K(TH, "season", kYear), K(TH, "playoff", kCount),
     Text(TH, "finals"),
     Text(A, "playername"), K(A, "playerid", kLink), K(A, "league", kLink), Text(A, "team"), K(A, "value", kFigure),
@@ -355,7 +369,7 @@ constexpr KeyBounds kRows[] = {
     K(PO, "id", kId), K(PO, "league", kLink), K(PO, "team", kLink), K(PO, "rank", kCount), K(PO, "week", kDay),
     K(PO, "day", kDay), K(PO, "winner", kFigure), K(PO, "loser", kFigure), K(PO, "neutral", kFlag),
     K(PO, "stadium", kLink), K(PO, "scheduled", kFlag), K(PO, "round", kCount), Text(PO, "name"),
-    K(PR, "id", kId), K(PR, "league", kLink), K(PR, "rank", kCount), K(PR, "playoffid", kLink), Text(PR, "color"),
+    K(PR, "id", kId), K(PR, "league", kLink), K(PR, "rank", kCount), K(PR, "playoffid", kFinalsLink), Text(PR, "color"),
     K(FC, "location", kLink), K(FC, "daysuntil", {0, kMaxDay}), K(FC, "weather", kCode),
     K(FC, "temperature", kTemperature), K(FC, "pitchcondition", kCode),
     K(N, "id", kId), Text(N, "news"), Text(N, "body"), K(N, "day", kYearDay), Text(N, "daystr"),
@@ -371,7 +385,7 @@ constexpr KeyBounds kRows[] = {
     K(DP, "playerid", kLink), K(DP, "teamid", kLink), K(DP, "draft", kDraftType), K(DP, "estskill", kFigure),
     K(DP, "year", kYear), K(DP, "drafted", kFlag), K(DP, "value", kFigure), Text(DP, "draftedfrom"),
     K(CT, "id", kId), K(CT, "teamid", kLink), K(CT, "playerid", kLink), K(CT, "salary", kMoney),
-    K(CT, "years", kContractYears), K(CT, "weight", kFigure), K(CT, "decision", kCode),
+    K(CT, "years", kContractYears), K(CT, "weight", kFigure), K(CT, "decision", kOfferDecision),
     K(CT, "salarystructure", kMoney), K(CT, "userOffered", kFlag),
     K(CSt, "player", kLink), K(CSt, "years", kContractYears), K(CSt, "salary", kMoney),
     K(TR, "id", kId), K(TR, "team1id", kLink), K(TR, "team2id", kLink), K(TR, "player1id", kLink),

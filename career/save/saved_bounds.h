@@ -14,6 +14,10 @@
 
 namespace save {
 
+// The largest id a save holds: ids go on from the largest a table gives (at
+// most kTableNumberLimit) one a new record for as long as a career runs.
+inline constexpr int kMaxSavedId = 1000000000;
+
 struct KeyBounds {
     std::string_view block, key;
     std::array<ValueBounds, 4> fields;  // the number fields in order; the last holds for those after it

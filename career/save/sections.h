@@ -96,10 +96,18 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
         [&](size_t k) { out.Hand(parts[k]); });
 }
 
+// A line read into no record (nullptr) goes to a record of this thread's
+// own that no registry holds: a check of a save's values reads them as the
+// load does without building a world.
 template <class T, const auto &Table>
 void ApplyLine(void *record, std::string_view key, std::string_view value)
 {
     static const FieldIndex<T> index(Table);
+    if (!record) {
+        static thread_local T scratch;
+        index.Apply(scratch, key, value);
+        return;
+    }
     index.Apply(*static_cast<T *>(record), key, value);
 }
 

@@ -1,5 +1,6 @@
 // Each club's season kept as a ladder line, and the recent success the
 // market reads from the last three of them.
+#include "world/newgame/value_bounds.h"
 #include "world/records/team_history.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -79,6 +80,8 @@ void TLeague::UpdateRecentSuccess()
                 sum += h->wins + FinalsBonus(h->finals);
         // A league without games (a new or broken table) gives no success
         // rather than a division by zero.
-        club->recentsuccess = games <= 0 ? 0 : static_cast<int>(sum * 100 / (3LL * games));
+        // Held to its bound: a history table may give a club many rows a year.
+        club->recentsuccess =
+            games <= 0 ? 0 : static_cast<int>(std::min<long long>(sum * 100 / (3LL * games), kRecentSuccess.hi));
     }
 }

@@ -121,7 +121,10 @@ void HandleOffer(TContract *O, int v)
     TTeam *T = O->team;
     TPlayer *P = O->player;
     if (P) {
-        O->decision -= 1;
+        // Only its sign is read: a decided offer stays at -1 rather than
+        // counting down for as long as it is kept.
+        if (O->decision > -1)
+            O->decision -= 1;
         if (v == -1)
             O->decision = -1;
     }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/random.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/coach.h"
@@ -26,6 +27,8 @@ using PlayerStatus::kSemiRetired;
 using PlayerStatus::kRookie;
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
+// A payroll held to its bound however many players a club has.
+int ToPayroll(long long v) { return static_cast<int>(std::clamp<long long>(v, kPayroll.lo, kPayroll.hi)); }
 
 int TruncFinite(float v)
 {
@@ -253,8 +256,8 @@ void TTeam::CalculateTeamSalary()
         if (!t)
             return;
         const int paid = p->status == kRookie ? p->salary / 2 : p->salary;
-        t->salary = ToInt(static_cast<long long>(t->salary) + paid);
+        t->salary = ToPayroll(static_cast<long long>(t->salary) + paid);
         if (p->contract > 1 || p->contractextension >= 1)
-            t->salarynextyear = ToInt(static_cast<long long>(t->salarynextyear) + p->GetNextYearSalary());
+            t->salarynextyear = ToPayroll(static_cast<long long>(t->salarynextyear) + p->GetNextYearSalary());
     });
 }

@@ -131,9 +131,14 @@ void TLeague::UpdateTeamNeeds()
         club->capspace = 0;
         const int spots = club->parentclub > 0 ? playersonteam - 20 : playersonteam - club->players - club->rookies;
         if (salaryrank[1] > 0) {
-            club->keyplayerstosign = (salarycap - club->salary - salaryrank[7] * spots) / salaryrank[1];
+            // In 64 bits: a payroll and a list far past their usual sizes
+            // must not overflow on the way.
+            const long long room = static_cast<long long>(salarycap) - club->salary -
+                                   static_cast<long long>(salaryrank[7]) * spots;
+            club->keyplayerstosign = static_cast<int>(room / salaryrank[1]);
             if (salarycap > 0)
-                club->capspace = (salarycap - club->salarynextyear) / salaryrank[1];
+                club->capspace = static_cast<int>((static_cast<long long>(salarycap) - club->salarynextyear) /
+                                                  salaryrank[1]);
         }
         if (club->focus == 3)
             --club->keyplayerstosign;

@@ -2,6 +2,7 @@
 // clearing the injured and the club's announcement.
 #include "common/stable_sort.h"
 #include "common/text.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/codes.h"
 #include "world/records/tactic.h"
 #include "world/records/news.h"
@@ -133,6 +134,13 @@ void KeyPositionSwaps(TTeam &club)
         }
     }
 }
+// The score the selection sorts by, in 64 bits and held to its bound: form,
+// skill, freshness and fitness at their bounds multiply past an int.
+int SelectionScore(const TPlayer &p)
+{
+    const long long v = (static_cast<long long>(p.form) + p.skill) * p.fatigue * p.fitness * 3;
+    return static_cast<int>(std::clamp<long long>(v, kSelectionScore.lo, kSelectionScore.hi));
+}
 }  // namespace
 
 void TTeam::SelectTeam(int forced)
@@ -150,7 +158,7 @@ void TTeam::SelectTeam(int forced)
         return;
 
     for (TPlayer *p : playerlist) {
-        p->skill_ai = (p->form + p->skill) * p->fatigue * p->fitness * 3;
+        p->skill_ai = SelectionScore(*p);
         if (p->teamid != id)
             p->skill_ai += 3;
     }

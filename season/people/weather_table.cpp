@@ -4,6 +4,7 @@
 #include "world/records/weather.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 
 void TWeather::LoadData(const std::string &folder)
 {
@@ -38,8 +39,8 @@ TWeather *TWeather::CreateWeatherFromFile(const TableRow &row)
     w->name = row.Text(1);
     // Degrees Celsius and a chance of rain in percent.
     for (size_t season = 0; season < 4; ++season) {
-        w->seasonmax[season] = BoundedNumber(row, 2 + season * 3, -60, 60, "max");
-        w->seasonvar[season] = BoundedNumber(row, 3 + season * 3, 0, 60, "var");
+        w->seasonmax[season] = BoundedNumber(row, 2 + season * 3, kClimateHighest, "max");
+        w->seasonvar[season] = BoundedNumber(row, 3 + season * 3, kClimateSpread, "var");
         w->seasonrain[season] = BoundedNumber(row, 4 + season * 3, 0, 100, "rain");
     }
     ++count;

@@ -355,12 +355,17 @@ struct MessageCase {
 };
 
 const MessageCase kMessages[] = {
+    // A full disk when the file is made is a failure to open it, said as
+    // any other (the disk may have room again for the next save).
     {"full_first_save", ENOSPC, true, false,
-     "The game could not write its save file: the disk holding the <folder> is full. Nothing was saved."},
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder."},
     {"full_later_save", ENOSPC, true, true,
-     "The game could not write its save file: the disk holding the <folder> is full. The last save was kept."},
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder."},
     {"quota_first_save", EDQUOT, true, false,
-     "The game could not write its save file: the disk holding the <folder> is full. Nothing was saved."},
+     "The game could not write a save file to the <folder>. Check to make sure it exists and that you have "
+     "permissions to write to this folder."},
     // A Save folder that is missing or refuses the file will refuse the next
     // save too; other failures to make the file may pass.
     {"denied", EACCES, true, true,

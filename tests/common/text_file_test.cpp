@@ -113,3 +113,28 @@ TEST_F(OpenFile, OnlyOrdinaryFilesOrNothingMayBeWrittenOver)
     EXPECT_EQ(NotAFileToWrite("/dev/null"), "it is a device, not a file");
 }
 }  // namespace
+
+// Two sizes said together differ in their words whenever they differ in
+// bytes, and read as plainly as one size alone when the first decimal tells.
+TEST(SizeTexts, SizesThatDifferAreSaidWithTheDigitsThatShowIt)
+{
+    const uint64_t gib = uint64_t{1} << 30;
+    struct Case {
+        uint64_t a, b;
+        const char *x, *y;
+    };
+    const Case cases[] = {
+        {gib + 5000, gib, "1.000005 GB", "1.000000 GB"},
+        {2 * gib - 2, 2 * gib, "1.999999998 GB", "2.000000000 GB"},
+        {1062 * (uint64_t{1} << 20), gib, "1.04 GB", "1.00 GB"},
+        {3 * gib, gib, "3.0 GB", "1.0 GB"},
+        {gib, gib, "1.0 GB", "1.0 GB"},
+        {900, 1000, "900 bytes", "1000 bytes"},
+        {5 << 20, 3 << 20, "5.0 MB", "3.0 MB"},
+    };
+    for (const Case &c : cases) {
+        const auto [x, y] = SizeTexts(c.a, c.b);
+        EXPECT_EQ(x, c.x);
+        EXPECT_EQ(y, c.y);
+    }
+}

@@ -3,6 +3,7 @@
 #include "common/table.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/coach.h"
 #include "world/records/codes.h"
 #include "world/records/game_state.h"
@@ -56,8 +57,8 @@ TCoach *TCoach::CreateLoadedCoach(const TableRow &row)
     c->lastname = row.Text(2);
     c->age = num(4, -1, 99, "age");
     c->teamid = num(5, -1, kMaxId, "teamid");
-    c->employedas = num(6, 0, 9, "employedas");
-    c->specialty = num(7, -1, 8, "specialty");
+    c->employedas = num(6, kCoachPost.lo, kCoachPost.hi, "employedas");
+    c->specialty = num(7, kCoachSpecialty.lo, kCoachSpecialty.hi, "specialty");
     c->experience = num(8, 0, 100, "experience");
     c->wins = num(9, 0, kMaxCount, "wins");
     c->ties = num(10, 0, kMaxCount, "ties");

@@ -247,7 +247,7 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
         p->workethic = WorkEthic();
     else
         p->workethic = bound(31, 0, 20, "workethic");
-    p->status = bound(32, 0, 9, "status");
+    p->status = bound(32, kPlayerStatus, "status");
     p->yearswithteam = num(33);
     if (p->yearswithteam < 0)
         p->yearswithteam = Rand(19, p->age) - 18;

@@ -3,6 +3,7 @@
 #include "world/records/team_history.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 
 void TTeamHistory::LoadData(const std::string &folder)
 {
@@ -23,7 +24,7 @@ TTeamHistory *TTeamHistory::LoadHistory(const std::string &line) { return LoadHi
 TTeamHistory *TTeamHistory::LoadHistory(const TableRow &row)
 {
     TTeamHistory *h = New();
-    const auto count = [&](size_t i, const char *field) { return BoundedNumber(row, i, 0, kMaxCount, field); };
+    const auto count = [&](size_t i, const char *field) { return BoundedNumber(row, i, kHistoryTally, field); };
     h->teamid = BoundedNumber(row, 0, 0, kMaxId, "teamid");
     h->leagueid = BoundedNumber(row, 1, 0, kMaxLeagueId, "leagueid");
     h->name = row.Text(2);

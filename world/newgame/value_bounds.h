@@ -18,7 +18,9 @@ inline constexpr ValueBounds kByeRound{0, kMaxRounds};
 inline constexpr ValueBounds kByeType{0, 4};
 inline constexpr ValueBounds kLeagueCode{0, 9};  // percentage type, substitution rule
 inline constexpr ValueBounds kDraftDay{-1, kMaxDay};  // -1: no such draft
-inline constexpr ValueBounds kInterchanges{-1, 1000};
+// Interchanges a game allows (0: unlimited); the league editor takes up to
+// 10,000.
+inline constexpr ValueBounds kInterchanges{-1, 10000};
 inline constexpr ValueBounds kPlayersOnList{22, 80};  // at least a side and its bench
 inline constexpr ValueBounds kMaxRookies{0, 20};
 inline constexpr ValueBounds kPlayersOnField{12, 18};
@@ -31,6 +33,11 @@ inline constexpr ValueBounds kSecondaryGroundGames{0, kMaxRounds};
 // times that, still far from overflowing what is worked out from them.
 inline constexpr ValueBounds kMembers{0, 10 * kMaxCount};
 
+// A club's payroll: the sum of its players' salaries, held here however
+// many players a table gives one club, so that what is worked out from it
+// stays within an int.
+inline constexpr ValueBounds kPayroll{-1000000000, 1000000000};
+
 // People: a player's or coach's age in years. Coaches are never removed and
 // age a year every season, so a long career takes them far past a lifetime.
 inline constexpr ValueBounds kPersonAge{0, 10000};
@@ -42,9 +49,45 @@ inline constexpr ValueBounds kHeight{140, 230};
 inline constexpr ValueBounds kWeight{40, 160};
 inline constexpr ValueBounds kJumperNumber{0, 999};
 inline constexpr ValueBounds kContractYears{0, 20};
-// A player's skill as the game develops it: the tables give at most 100, and
-// training and development take a rating a little past it, never to twice it.
-inline constexpr ValueBounds kRating{0, 200};
+// A player's status code (0 a senior, 1 a rookie and so on; the tables give
+// up to 9).
+inline constexpr ValueBounds kPlayerStatus{0, 9};
+// A player's twenty trainable attributes, work ethic among them, and his
+// fitness and freshness: the tables give 0 to 100 and training takes them a
+// little past it; the editor takes any of them to the bound the arithmetic
+// on them allows (a sum of a side's attributes times a rating stays within
+// an int).
+inline constexpr ValueBounds kAttribute{0, 1000};
+// Personality, habits and moods the generators draw within -10 to 100 and
+// the game moves by ones (work ethic among them).
+inline constexpr ValueBounds kTrait{-100, 1000};
+inline constexpr ValueBounds kCondition{-1000, 1000};
+// A player's skill, worked out from his attributes: the weights of every
+// position, times their divisor, come to less than 1.1, so a skill stays
+// below 1.1 times the highest attribute (the tables give 100 at most).
+inline constexpr ValueBounds kRating{0, kAttribute.hi * 11 / 10};
+// The score a club's selection sorts its players by: (form + skill) x
+// freshness x fitness x 3, held to this bound.
+inline constexpr ValueBounds kSelectionScore{-1000000000, 1000000000};
+
+// Coaches: the post a coach holds (0 none; the tables give up to 9) and his
+// specialty (-1 none).
+inline constexpr ValueBounds kCoachPost{0, 9};
+inline constexpr ValueBounds kCoachSpecialty{-1, 9};
+
+// A club's season in a history table: wins, draws, losses and points.
+inline constexpr ValueBounds kHistoryTally{0, kMaxCount};
+// How a club has fared of late (its wins and finals of recent seasons, per
+// hundred of the games it could have won): held within it however many
+// history rows a table gives one club and year.
+inline constexpr ValueBounds kRecentSuccess{0, 10 * kMaxCount};
+
+// Climates (degrees): a season's typical highest and its spread either side;
+// a forecast lies within both.
+inline constexpr ValueBounds kClimateHighest{-60, 60};
+inline constexpr ValueBounds kClimateSpread{0, 60};
+inline constexpr ValueBounds kTemperature{kClimateHighest.lo - kClimateSpread.hi,
+                                          kClimateHighest.hi + kClimateSpread.hi};
 
 // Grounds (metres, and people).
 inline constexpr ValueBounds kGroundLength{100, 250};

@@ -1,0 +1,55 @@
+// A career of the default world, checked every day by the save's writer: a
+// rule of the game that makes a value the load would refuse fails here, on
+// the day it first appears, instead of costing a player his career.
+#include "career/clear_all.h"
+#include "career/new_game.h"
+#include "career/save/save_game.h"
+#include "common/builtin_files.h"
+#include "common/frontend.h"
+#include "common/random.h"
+#include "season/calendar/headless_run.h"
+#include "world/newgame/data_folder.h"
+#include "world/records/game_state.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+class SaveDailyCheck : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        RegisterGameBuiltinFiles();
+        ResetToProgramStart();
+        SetDataRoot("");  // GameMedia/Data of the runnable folder
+        SetScenarioRoot("");
+        SeedRand(1);
+        SeedCRand(1);
+    }
+    void TearDown() override
+    {
+        SetFrontend(nullptr);
+        ResetToProgramStart();
+    }
+};
+}  // namespace
+
+// From a new game with the user's club to day 220 of the second year: the
+// free-agency windows, the offers' decision days, the contracts' count past
+// 0 and the first season's ends all come by then.
+TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerWouldSaveAndLoadBack)
+{
+    NewGameOptions o;
+    o.gameName = "Daily";
+    o.clubId = 1;
+    ASSERT_EQ(BeginNewGame(o), "");
+    autoSave = 0;
+    const int secondYear = currentYear + 1;
+    HeadlessRun run;
+    ASSERT_EQ(SavedValuesFault(), "");
+    while (currentYear < secondYear || currentDay < 220) {
+        ASSERT_TRUE(run.AdvanceOneDay());
+        ASSERT_EQ(SavedValuesFault(), "") << "day " << currentDay << " of " << currentYear;
+    }
+}

@@ -1,0 +1,232 @@
+// The writer holds every value it writes to the bounds the load holds it to,
+// through the load's own readers: a save the game could not load back is
+// refused and loses nothing, and a file that would not load never becomes
+// the backup.
+#include "tests/career/save_edits.h"
+#include "tests/career/save_world.h"
+#include "tests/support/message_frontend.h"
+
+#include "career/save/save_check.h"
+#include "career/save/saved_bounds.h"
+#include "career/save/saved_values_check.h"
+#include "common/text_file.h"
+#include "world/records/player.h"
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+class SaveWriterCheck : public SaveWorld {
+protected:
+    void SetUp() override
+    {
+        SaveWorld::SetUp();
+        SetFrontend(&frontend_);
+    }
+    // The load's refusal of a text, as a program started anew loads it.
+    static std::string Refusal(const std::string &text)
+    {
+        ResetToProgramStart();
+        std::string message;
+        if (LoadGameText(text, "edited.sav", &message, false))
+            return "";
+        return message;
+    }
+    // A save the writer refuses: its message, whether it threw or returned
+    // (a build with assertions on throws as well).
+    static std::string RefusedSave(const std::string &path)
+    {
+        std::string message;
+        bool thrown = false;
+        try {
+            EXPECT_FALSE(SaveGameTo(path, true, &message));
+        } catch (const save::ValueRefused &refused) {
+            thrown = true;
+            EXPECT_EQ(message, refused.what());
+        }
+#ifndef NDEBUG
+        EXPECT_TRUE(thrown) << "a build with assertions on fails loudly";
+#else
+        EXPECT_FALSE(thrown);
+#endif
+        return message;
+    }
+    // A player value just past its bound, from the bounds table itself.
+    static int PastSpeedBound()
+    {
+        const save::KeyBounds *row = save::FindKeyBounds("Player", "speed");
+        EXPECT_NE(row, nullptr);
+        return row && row->fields[0].hi < INT_MAX ? row->fields[0].hi + 1 : INT_MIN;
+    }
+    std::vector<std::string> FolderFiles() const
+    {
+        std::vector<std::string> names;
+        for (const auto &entry : std::filesystem::directory_iterator(folder_))
+            if (entry.is_regular_file())
+                names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    MessageFrontend frontend_;
+};
+
+std::string Bytes(const std::string &path)
+{
+    std::string text;
+    EXPECT_TRUE(ReadWholeFile(path, text)) << path;
+    return text;
+}
+
+void Write(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    ASSERT_TRUE(out.good()) << path;
+}
+
+// The text with a check line that holds, as this game writes it: only its
+// values can keep it from loading.
+std::string WithItsCheckLine(std::string text)
+{
+    const save::CheckLine check = save::FindCheckLine(text);
+    if (check.at != std::string::npos)
+        text.resize(check.at);
+    return text + save::CheckLineText(save::kSaveVersion, save::ChunkedHashHex(text));
+}
+
+}  // namespace
+
+// The check of a text says what the load says, at the same line, for a value
+// just past either bound of every key the tables bound, and for a line that
+// is no line of a save's: one routine reads the values for both.
+TEST_F(SaveWriterCheck, TheCheckRefusesWhatTheLoadRefusesInTheLoadsWords)
+{
+    NewTinyGame();
+    Advance(40);
+    const std::string plain = Unchecked(SaveText());
+    ASSERT_EQ(save::CheckSavedValues(plain), "");
+    ASSERT_EQ(Refusal(plain), "");
+    std::vector<std::string> texts;
+    for (const save::KeyBounds &row : save::AllKeyBounds()) {
+        if (row.count == 0 || row.key == "saveversion")
+            continue;
+        const ValueBounds b = row.fields[0];
+        for (const long long past : {static_cast<long long>(b.lo) - 1, static_cast<long long>(b.hi) + 1}) {
+            const std::string after = row.block == "GeneralInfo" ? "GeneralInfo" : "New" + std::string(row.block);
+            std::string text = SetValue(plain, after, std::string(row.key), std::to_string(past));
+            if (!text.empty())
+                texts.push_back(std::move(text));
+        }
+    }
+    EXPECT_GT(texts.size(), 500u);
+    const size_t day = plain.find("\nday\t") + 5;
+    texts.push_back(SetValue(plain, "NewPlayer", "speed", "12x"));
+    texts.push_back(SetValue(plain, "NewTeam", "wins", "99999999999"));
+    texts.push_back(plain.substr(0, day) + std::string(1, '\0') + plain.substr(day));
+    std::string damaged = plain;
+    damaged.replace(damaged.find("\nskill\t"), 7, "\nsk\xffill\t");
+    texts.push_back(damaged);
+    std::string noId = plain;
+    const size_t player = noId.find("\nNewPlayer\r\n") + 12;
+    noId.erase(player, noId.find("\r\n", player) + 2 - player);
+    texts.push_back(noId);
+    for (const std::string &text : texts) {
+        const std::string fault = save::CheckSavedValues(text);
+        SCOPED_TRACE(fault);
+        ASSERT_FALSE(fault.empty());
+        EXPECT_EQ("Could not load edited.sav, " + fault, Refusal(text));
+    }
+}
+
+// A save holding a value the load would refuse writes nothing: the last save
+// and its backup stay byte for byte, no piece is left, and the message names
+// the block, the key, the value and what was kept.
+TEST_F(SaveWriterCheck, ARefusedSaveLeavesTheLastSaveAndItsBackupAsTheyWere)
+{
+    NewTinyGame();
+    const std::string path = Path("career.sav"), backup = Path("career.bak");
+    ASSERT_TRUE(SaveGameTo(path, true, nullptr));
+    Advance(5);
+    ASSERT_TRUE(SaveGameTo(path, true, nullptr));
+    const std::string saved = Bytes(path), kept = Bytes(backup);
+    ASSERT_NE(saved, kept);
+    const std::vector<std::string> files = FolderFiles();
+
+    Advance(1);
+    const int past = PastSpeedBound();
+    ASSERT_NE(past, INT_MIN);
+    const int was = TPlayer::list.Back()->speed;
+    TPlayer::list.Back()->speed = past;
+    frontend_.messages.clear();
+    const std::string message = RefusedSave(path);
+    EXPECT_NE(message.find("the Player value \"speed\" " + std::to_string(past) + " is outside"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.rfind("The game could not save to " + path + ": the game could not load the save back, at its line ",
+                            0),
+              0u)
+        << message;
+    EXPECT_TRUE(message.ends_with(" Nothing was written: the last save and its backup " + backup +
+                                  " are as they were."))
+        << message;
+    EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
+    EXPECT_EQ(Bytes(path), saved);
+    EXPECT_EQ(Bytes(backup), kept);
+    EXPECT_EQ(FolderFiles(), files);
+
+    // The same world with the value put back saves as ever.
+    TPlayer::list.Back()->speed = was;
+    std::string again;
+    EXPECT_TRUE(SaveGameTo(path, true, &again)) << again;
+    EXPECT_EQ(Bytes(backup), saved);
+}
+
+// A file whose structure is whole but whose values the load refuses (its
+// check line holding, or a file of an earlier layout without one) is not
+// kept as the backup: the backup stays the last save that loads, and the
+// save says so.
+TEST_F(SaveWriterCheck, AFileThatWouldNotLoadNeverBecomesTheBackup)
+{
+    const int past = PastSpeedBound();
+    ASSERT_NE(past, INT_MIN);
+    for (const bool checked : {true, false}) {
+        SCOPED_TRACE(checked ? "with its check line" : "an earlier layout");
+        ResetToProgramStart();
+        SeedRand(2024);
+        NewTinyGame();
+        const std::string path = Path("career.sav"), backup = Path("career.bak");
+        std::filesystem::remove(path);
+        std::filesystem::remove(backup);
+        ASSERT_TRUE(SaveGameTo(path, true, nullptr));
+        Advance(3);
+        ASSERT_TRUE(SaveGameTo(path, true, nullptr));
+        const std::string good = Bytes(backup);
+        // The last save as an older build may have written it: whole, and
+        // one value the load refuses.
+        const std::string edited = SetValue(Bytes(path), "NewPlayer", "speed", std::to_string(past));
+        ASSERT_FALSE(edited.empty());
+        const std::string unloadable = checked ? WithItsCheckLine(edited) : Unchecked(edited);
+        Write(path, unloadable);
+        const std::string refusal = Refusal(unloadable);
+        ASSERT_NE(refusal.find("the Player value \"speed\""), std::string::npos) << refusal;
+
+        ResetToProgramStart();
+        Load(Path("career.bak"));
+        autoSave = 0;
+        Advance(2);
+        frontend_.messages.clear();
+        std::string note;
+        ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
+        EXPECT_EQ(Bytes(backup), good);
+        const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
+        EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
+                            why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
+                            ": the backup is as it was.");
+        EXPECT_EQ(frontend_.messages, std::vector<std::string>{note});
+        ResetToProgramStart();
+        Load(path);
+    }
+}
