@@ -40,15 +40,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    // The refusal of a text loaded as a program started anew loads it ("" when it loads).
-    static std::string Refusal(const std::string &text)
-    {
-        ResetToProgramStart();
-        std::string message;
-        if (LoadGameText(text, "edited.sav", &message, false))
-            return "";
-        return message;
-    }
     MessageFrontend frontend_;
 };
 

@@ -129,6 +129,17 @@ protected:
 
     std::string Path(const std::string &name) const { return (folder_ / name).string(); }
 
+    // The refusal of a text loaded as a program started anew loads it, as
+    // "edited.sav" ("" when it loads).
+    static std::string Refusal(const std::string &text)
+    {
+        ResetToProgramStart();
+        std::string message;
+        if (LoadGameText(text, "edited.sav", &message, false))
+            return "";
+        return message;
+    }
+
     // The world as a save file's bytes.
     std::string SaveText(const std::string &name = "probe.sav") const
     {

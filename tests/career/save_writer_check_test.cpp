@@ -27,15 +27,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    // The load's refusal of a text, as a program started anew loads it.
-    static std::string Refusal(const std::string &text)
-    {
-        ResetToProgramStart();
-        std::string message;
-        if (LoadGameText(text, "edited.sav", &message, false))
-            return "";
-        return message;
-    }
     // A save the writer refuses: its message, whether it threw or returned
     // (a build with assertions on throws as well).
     static std::string RefusedSave(const std::string &path)
