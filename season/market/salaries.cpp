@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/random.h"
+#include "season/market/cap_room.h"
 #include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/coach.h"
@@ -23,7 +24,6 @@ using PlayerRole::kDevelopmental;
 using PlayerRole::kColt;
 enum FocusCode { kFocusWin = 1, kFocusRebuild = 3 };
 using PlayerStatus::kSemiRetired;
-using PlayerStatus::kRookie;
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 
@@ -249,12 +249,7 @@ void TTeam::CalculateTeamSalary()
     }
     // Runs every day over the whole world: sums need no order.
     TPlayer::list.ForEachUnordered([](TPlayer *p) {
-        TTeam *t = p->team;
-        if (!t)
-            return;
-        const int paid = p->status == kRookie ? p->salary / 2 : p->salary;
-        t->salary = ToInt(static_cast<long long>(t->salary) + paid);
-        if (p->contract > 1 || p->contractextension >= 1)
-            t->salarynextyear = ToInt(static_cast<long long>(t->salarynextyear) + p->GetNextYearSalary());
+        if (p->team)
+            AddToPayroll(*p->team, *p);
     });
 }
