@@ -1,8 +1,9 @@
-// Twenty seasons of the default world, headless, in two careers (seed 7 with
-// the user's coach without a club; seed 4242 with him at club 10): seconds
-// per season, the share of the time outside the match engine, and each
-// year's figures of the world's balance (players at clubs, the injured,
-// staff posts, list sizes, ages, pay and skill league by league).
+// Twenty seasons of the default world, headless, in three careers (seed 7
+// with the user's coach without a club; seed 4242 with him at club 10; seed
+// 99 at club 5): seconds per season, the share of the time outside the match
+// engine, and each year's figures of the world's balance (players at clubs,
+// the injured, staff posts, list sizes, ages, pay and skill league by
+// league, and the most players of a league on one salary).
 #include <benchmark/benchmark.h>
 
 #include "common/builtin_files.h"
@@ -18,6 +19,38 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+
+#include "season/calendar/day_matches.h"
+#include "world/records/codes.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+
+namespace {
+// The most players of each league's clubs on one salary: a league where
+// half its players earn the same figure is no market.
+void PrintMostOnOneSalary(int year)
+{
+    for (const TLeague *l : TLeague::list) {
+        std::map<int, int> bySalary;
+        int players = 0;
+        for (const TPlayer *p : TPlayer::list)
+            if (p->status != PlayerStatus::kRetired && p->team && p->team->league == l) {
+                ++bySalary[p->salary];
+                ++players;
+            }
+        int salary = 0, most = 0;
+        for (const auto &[s, n] : bySalary)
+            if (n > most) {
+                salary = s;
+                most = n;
+            }
+        std::printf("%d %-4s most on one salary %4d of %4d (%4.1f%%) at %d\n", year, l->abbr.c_str(), most, players,
+                    players ? 100.0 * most / players : 0.0, salary);
+    }
+}
+}  // namespace
 
 static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
 {
@@ -34,6 +67,10 @@ static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
         NewGameOptions options;
         options.startUnemployed = club == 0;
         options.clubId = club;
+        // BENCH_THREADS=1 plays each day's matches on one thread, so the
+        // careers can run side by side (the results are the same).
+        if (const char *t = std::getenv("BENCH_THREADS"))
+            matchThreads = std::atoi(t);
         SeedRand(seed);
         SeedCRand(1);
         BeginNewGame(options);
@@ -56,6 +93,7 @@ static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
             std::printf("%s\n", FiguresLine(year, last).c_str());
             for (const LeagueFigures &f : MeasureLeagues())
                 std::printf("%s\n", LeagueFiguresLine(year, f).c_str());
+            PrintMostOnOneSalary(year);
             std::printf("%s\n", StaffPayLine(year, MeasureStaffPay()).c_str());
             // Whoever is paid below his league's minimum, or a coach paid
             // outside his league's range, with what his history says.
@@ -76,4 +114,4 @@ static void BM_DefaultWorldTwentySeasons(benchmark::State &state)
     state.counters["injured"] = last.injuredAtClubs;
     state.counters["clubs_without_coach"] = last.clubsWithoutCoach;
 }
-BENCHMARK(BM_DefaultWorldTwentySeasons)->Args({7, 0})->Args({4242, 10})->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(BM_DefaultWorldTwentySeasons)->Args({7, 0})->Args({4242, 10})->Args({99, 5})->Unit(benchmark::kSecond)->Iterations(1);

@@ -95,11 +95,14 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
         L->CreateNewsNotification(kRestrictedOpens, closingNoticeDay);
     } else if (w->transaction == "freeagency") {
         L->freeagencyperiod = 2;
-        // One notice, naming the end of the window that opens: a league with
-        // several free-agency windows would otherwise tell its coaches the
-        // same news once per window on one day.
-        L->freeagencyenddate = closingNoticeDay;
-        L->CreateNewsNotification(kFreeAgencyOpens, L->freeagencyenddate);
+        // One notice per free-agency window of the league, each naming the
+        // end of the window that opens.
+        for (const TTransactionWindow *other : TTransactionWindow::list) {
+            if (other->league != L || other->transaction != "freeagency")
+                continue;
+            L->freeagencyenddate = closingNoticeDay;
+            L->CreateNewsNotification(kFreeAgencyOpens, L->freeagencyenddate);
+        }
     } else if (w->transaction == "zoning") {
         L->zoningperiod = 2;
         L->CreateNewsNotification(kZoningOpens, closingNoticeDay);

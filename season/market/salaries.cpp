@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/random.h"
-#include "world/newgame/value_bounds.h"
+#include "season/market/cap_room.h"
 #include "world/records/codes.h"
 #include "world/records/contract.h"
 #include "world/records/coach.h"
@@ -24,11 +24,8 @@ using PlayerRole::kDevelopmental;
 using PlayerRole::kColt;
 enum FocusCode { kFocusWin = 1, kFocusRebuild = 3 };
 using PlayerStatus::kSemiRetired;
-using PlayerStatus::kRookie;
 
 int ToInt(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
-// A payroll held to its bound however many players a club has.
-int ToPayroll(long long v) { return static_cast<int>(std::clamp<long long>(v, kPayroll.lo, kPayroll.hi)); }
 
 int TruncFinite(float v)
 {
@@ -252,12 +249,7 @@ void TTeam::CalculateTeamSalary()
     }
     // Runs every day over the whole world: sums need no order.
     TPlayer::list.ForEachUnordered([](TPlayer *p) {
-        TTeam *t = p->team;
-        if (!t)
-            return;
-        const int paid = p->status == kRookie ? p->salary / 2 : p->salary;
-        t->salary = ToPayroll(static_cast<long long>(t->salary) + paid);
-        if (p->contract > 1 || p->contractextension >= 1)
-            t->salarynextyear = ToPayroll(static_cast<long long>(t->salarynextyear) + p->GetNextYearSalary());
+        if (p->team)
+            AddToPayroll(*p->team, *p);
     });
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "season/market/cap_room.h"
 #include "season/market/market_lines.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -67,12 +68,14 @@ void TTeam::AddZonedPlayersToList(int mode)
         p->zoneteamid = 0;
         p->contract = 2;
         // Paid the lower of what he would ask on the market and what his
-        // club would offer him, never less than the league's minimum: at the
-        // bare minimum the yearly intake of zoned youngsters kept most of the
-        // state league on that one salary, and either figure alone, paid
-        // without a cap test, drove the league's payroll year on year to
-        // twice its cap and more.
-        p->salary = std::max(std::min(p->EstimateSalary(0), p->EstimateContractOffer(this)), league->minimumsalary);
+        // club would offer him, within the room left under the cap, never
+        // less than the league's minimum: at the bare minimum the yearly
+        // intake kept most of the state league on that one salary; either
+        // figure alone, or the lower of the two paid whatever the room,
+        // drove its payroll past half as much again as its cap. He goes on
+        // the payroll at once: the day's next signing sees what is left.
+        p->salary = PayWithinCapRoom(*this, std::min(p->EstimateSalary(0), p->EstimateContractOffer(this)));
+        AddToPayroll(*this, *p);
         ++players;
         LogTransaction(this, FullName(p) + " signs with " + name + " as a zoned player selection.");
         LogPlayerHistory(p, "Signs a contract with " + name + " as a zoned player selection.");

@@ -27,6 +27,7 @@ protected:
         l->maxrookies = 6;
         l->draftday = 300;
         l->salaryrank = {900, 800, 700, 600, 500, 400, 300, 200};
+        l->salarycap = 100000;  // room for every draftee's ask
         for (int i = 1; i <= clubs; ++i) {
             TTeam *t = Club(i, l);
             t->rank = i;
@@ -321,6 +322,82 @@ TEST_F(DraftTest, ADrafteesContractFollowsTheKindOfDraftAndHisRound)
         EXPECT_EQ(club->rookies - rookies, c.status) << what;
         EXPECT_EQ(club->players - players, 1 - c.status) << what;
     }
+}
+
+// A draftee takes his ask only as far as the room left under the cap after
+// his club's payroll so far, each signing of the day adding his pay to it (a
+// rookie half of it, though he is held to the same room); with less room
+// than the minimum he is paid the minimum, the one way a draftee takes his
+// club past its cap.
+TEST_F(DraftTest, ADrafteeIsPaidWithinTheRoomHisClubHasLeftUnderItsCap)
+{
+    TLeague *l = MakeLeague(2, 30, 0);
+    l->skillrank = {90, 80, 70, 60, 50, 40, 30, 20};
+    l->adjustedsalaryrank = l->salaryrank;
+    l->salarycap = 10000;
+    TTeam *club = TTeam::FindById(1);
+    struct Case {
+        int kind, payroll;
+        std::vector<int> paid;  // two draftees of skill 67 (ask 609) in turn
+    };
+    const Case cases[] = {
+        {1, 0, {609, 609}},       // room for both
+        {1, 9000, {609, 391}},    // the second takes what the first left
+        {1, 9700, {300, 200}},    // then none is left: the minimum
+        {1, 10500, {200, 200}},   // over the cap already
+        {2, 9500, {500, 250}},    // a rookie uses half the room he is paid
+        {4, 9700, {300, 200}},    // 150 left after the first: the minimum
+    };
+    for (const Case &c : cases) {
+        const std::string what = "kind " + std::to_string(c.kind) + " payroll " + std::to_string(c.payroll);
+        club->salary = c.payroll;
+        int payroll = c.payroll;
+        std::vector<int> paid;
+        for (int i = 0; i < 2; ++i) {
+            TPlayer *p = Player(nullptr, 2, 67);
+            p->status = 0;
+            p->DraftPlayer(club, TDraftPick::CreatePick(1, 1, club, l, c.kind));
+            paid.push_back(p->salary);
+            payroll += c.kind == 1 ? p->salary : p->salary / 2;
+            EXPECT_EQ(club->salary, payroll) << what;
+            EXPECT_TRUE(payroll <= l->salarycap || p->salary == 200) << what;
+        }
+        EXPECT_EQ(paid, c.paid) << what;
+    }
+}
+
+// The rookies the computer picks for a human club when its coach asks to
+// complete the draft are held to the club's cap like any other draftees:
+// only those on the minimum take it past.
+TEST_F(DraftTest, RookiesPickedForAHumanClubAtCompleteDraftKeepItWithinItsCap)
+{
+    TLeague *l = MakeLeague(3, 30, 20);
+    l->rookiedraftday = 310;
+    l->skillrank = {90, 80, 70, 60, 50, 40, 30, 20};
+    l->adjustedsalaryrank = l->salaryrank;
+    l->salarycap = 10000;
+    TTeam *human = TTeam::FindById(2);
+    human->usercontrolled = 1;
+    human->salary = 9000;
+    l->CreateDraftPicks();
+    l->InitializeDraft(2);
+    ASSERT_EQ(l->ConductDraft(2), 1) << "the draft screen opens first";
+    TDraftPick::continuegame = 5;  // "Complete Draft"
+    ASSERT_EQ(l->ConductDraft(2), 0);
+    int rookies = 0, counted = 0, onMinimum = 0, asked = 0;
+    for (const TDraftPick *pick : TDraftPick::list) {
+        if (pick->team != human || pick->draft != 2 || !pick->player)
+            continue;
+        const TPlayer *p = pick->player;
+        ++rookies;
+        counted += p->salary / 2;
+        onMinimum += p->salary == 200;
+        asked += std::max(p->EstimateSalary(0), 200) / 2;
+    }
+    EXPECT_EQ(rookies, 6);
+    EXPECT_GT(asked, 1000) << "their asks alone would take the club past its cap";
+    EXPECT_EQ(human->salary, 9000 + counted);
+    EXPECT_LE(human->salary, l->salarycap + onMinimum * 100);
 }
 
 // Records, each time the draft screen's labels change, how many

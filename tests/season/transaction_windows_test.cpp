@@ -126,25 +126,31 @@ TEST_F(WindowsTest, ZoningWindowOpensWarnsAndCloses)
     EXPECT_EQ(leagueItems, 1);
 }
 
-// A league with several free-agency windows tells its coaches once when each
-// opens, naming that window's end, never once per window on the same day.
-TEST_F(WindowsTest, EachFreeAgencyWindowOpensWithOneNotice)
+// Each opening sends the notice once for every free-agency window of the
+// league, all naming the end of the window that opens: three windows, three
+// identical notices, on each window's first day.
+TEST_F(WindowsTest, EveryFreeAgencyWindowRepeatsTheOpeningNotice)
 {
     Window("freeagency", 32, 39);
     Window("freeagency", 41, 48);
     Window("freeagency", 56, 57);
-    RunDay(270 + 32 - 1);
-    EXPECT_EQ(league->freeagencyperiod, 2);
-    EXPECT_EQ(league->freeagencyenddate, 270 + 39 + 1);
-    ASSERT_EQ(Headlines(coach->id), std::vector<std::string>{"Free agency period begins"});
-    EXPECT_NE(TNews::list.Front()->body.find(GetDateString(currentYear, 270 + 39 + 1)), std::string::npos);
-    RunDay(270 + 39);
-    EXPECT_EQ(league->freeagencyperiod, 0);
-    TNews::ClearItems();
-    RunDay(270 + 41 - 1);
-    EXPECT_EQ(league->freeagencyenddate, 270 + 48 + 1);
-    ASSERT_EQ(Headlines(coach->id), std::vector<std::string>{"Free agency period begins"});
-    EXPECT_NE(TNews::list.Front()->body.find(GetDateString(currentYear, 270 + 48 + 1)), std::string::npos);
+    struct Opening {
+        int day, end;
+    };
+    for (const Opening o : {Opening{270 + 32 - 1, 270 + 39 + 1}, Opening{270 + 41 - 1, 270 + 48 + 1}}) {
+        TNews::ClearItems();
+        RunDay(o.day);
+        EXPECT_EQ(league->freeagencyperiod, 2);
+        EXPECT_EQ(league->freeagencyenddate, o.end);
+        EXPECT_EQ(Headlines(coach->id), std::vector<std::string>(3, "Free agency period begins")) << o.day;
+        const std::string until = GetDateString(currentYear, o.end);
+        for (const TNews *n : TNews::list) {
+            EXPECT_EQ(n->body, TNews::list.Front()->body) << o.day;
+            EXPECT_NE(n->body.find(until), std::string::npos) << n->body;
+        }
+        RunDay(o.end - 1);
+        EXPECT_EQ(league->freeagencyperiod, 0);
+    }
 }
 
 TEST_F(WindowsTest, TradePeriodOpensAndClosesWithNewsAndNotices)

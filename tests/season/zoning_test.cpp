@@ -68,19 +68,26 @@ TEST_F(ZoningTest, BeforeTheDraftDayAClubNearlyFullWaits)
     EXPECT_EQ(HistoryLines(z, "Signs a contract with Club 1 as a zoned player selection."), 1);
 }
 
-TEST_F(ZoningTest, AZonedPlayerSignsForTheLowerOfHisAskAndHisClubsOfferWhateverTheCap)
+TEST_F(ZoningTest, AZonedPlayerSignsForTheLowerOfHisAskAndOfferWithinTheRoomLeftUnderTheCap)
 {
-    // Below the ladder's seventh place (50) both figures are the minimum; at
-    // 62 he asks 329 (61 on the ladder, 9 more for his greed) against an
-    // offer of 340; above its top (80) he asks 1009 against an offer of the
-    // top figure and his terms, 1006. A club at the cap (10000) signs its
-    // zone all the same.
+    // Below the ladder's seventh place (50) both figures are the minimum
+    // (100); at 62 he asks 329 (61 on the ladder, 9 more for his greed)
+    // against an offer of 340; above its top (80) he asks 1009 against an
+    // offer of the top figure and his terms, 1006. Each signing goes on the
+    // payroll at once, so the day's later signings see the room the earlier
+    // ones left (cap 10000); with less room than the minimum a signing is
+    // paid the minimum, the one way he takes his club past its cap.
     struct Case {
         TTeam *club;
         int payroll;
+        std::vector<int> paid;
     };
     currentDay = 160;
-    for (const Case c : {Case{clubs[0], 0}, Case{clubs[1], 9500}, Case{clubs[2], 12000}}) {
+    const Case cases[] = {{clubs[0], 0, {100, 329, 1006}},
+                          // 71 left for the third: not the 500 of the day's start
+                          {clubs[1], 9500, {100, 329, 100}},
+                          {clubs[2], 12000, {100, 100, 100}}};
+    for (const Case &c : cases) {
         TTeam *club = c.club;
         Fill(club, 36);
         club->salary = c.payroll;
@@ -91,12 +98,15 @@ TEST_F(ZoningTest, AZonedPlayerSignsForTheLowerOfHisAskAndHisClubsOfferWhateverT
         }
         league->AddZonedPlayersToList();
         std::vector<int> paid;
+        int payroll = c.payroll;
         for (const TPlayer *p : intake) {
             ASSERT_EQ(p->team, club) << "payroll " << c.payroll;
             EXPECT_EQ(p->contract, 2);
             paid.push_back(p->salary);
+            payroll += p->salary;
         }
-        EXPECT_EQ(paid, (std::vector<int>{league->minimumsalary, 329, 1006})) << "payroll " << c.payroll;
+        EXPECT_EQ(paid, c.paid) << "payroll " << c.payroll;
+        EXPECT_EQ(club->salary, payroll) << "payroll " << c.payroll;
         EXPECT_EQ(club->players, 39);
     }
 }

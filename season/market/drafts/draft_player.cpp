@@ -1,10 +1,9 @@
 // A drafted player joins his new club on a draftee's contract.
-#include <algorithm>
 #include <array>
 #include <string>
 
 #include "common/frontend.h"
-#include "season/market/contract_rules.h"
+#include "season/market/cap_room.h"
 #include "season/market/list_exit.h"
 #include "season/market/offers_by_player.h"
 #include "world/records/coach.h"
@@ -111,10 +110,12 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
 
     const std::array<int, 8> &bands = pick->league ? pick->league->salaryrank : std::array<int, 8>{};
     // Paid what he would ask on his new league's market, as a rookie promoted
-    // to the senior list is, never less than the league's minimum: paid the
-    // minimum, every draftee on his two-year contract, the draft intakes
-    // alone kept more than half of the top league on that one salary.
-    salary = std::max(EstimateSalary(0), LeagueMinimumSalary(pick->league));
+    // to the senior list is, within the room left under the cap, never less
+    // than the league's minimum: paid the minimum, every draftee on his
+    // two-year contract, the draft intakes alone kept more than half of the
+    // top league on that one salary; paid his ask whatever the room, a draft
+    // intake took a club far past its cap.
+    salary = PayWithinCapRoom(*club, EstimateSalary(0));
     switch (kind) {
     case 2:
     case 4:
@@ -135,4 +136,6 @@ void TPlayer::DraftPlayer(TTeam *club, TDraftPick *pick)
             ++club->posplayers[position];
         break;
     }
+    // On the payroll at once: the day's next pick sees the room he left.
+    AddToPayroll(*club, *this);
 }

@@ -1,0 +1,21 @@
+#pragma once
+// A new signing's pay within his club's salary cap, and the payroll count
+// that keeps the club's room current through a day's signings.
+class TPlayer;
+class TTeam;
+
+// What a player counts on his club's payroll: a rookie half his salary.
+int PayrollShare(const TPlayer &p);
+
+// Puts a player's pay on his club's payroll (this year's and, under a
+// running contract or an extension, next year's). The daily count adds every
+// listed player this way; a signing adds himself at once, so the next
+// signing of the same day sees the room he left.
+void AddToPayroll(TTeam &club, const TPlayer &p);
+
+// The salary of a signing who would take `wanted`: no more than the room
+// left under the cap after the club's payroll so far, never less than the
+// league's minimum, so only a signing on the minimum takes his club past its
+// cap. A rookie is held to the same room though he counts half: his club
+// keeps room for the day's later signings.
+int PayWithinCapRoom(const TTeam &club, int wanted);
