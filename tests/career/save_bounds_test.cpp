@@ -311,12 +311,7 @@ TEST_F(SaveBounds, TableValuesAtTheReadersWidestLoadBack)
     std::ofstream(root / "wide" / "Promotions.csv", std::ios::binary | std::ios::app) << "5\t2\t3\t-100\t#B8E0B0\r\n";
     std::ofstream(root / "wide" / "Settings.csv", std::ios::binary) << "year=999\r\n";
     SetScenarioRoot(root.string());
-    NewGameOptions o;
-    o.gameName = "Wide Tables";
-    o.scenario = "wide";
-    o.clubId = 1;
-    ASSERT_EQ(BeginNewGame(o), "");
-    autoSave = 0;
+    NewTinyGame(false, "wide");
     Advance(2);
     std::string message;
     ASSERT_TRUE(SaveGameTo(Path("tables.sav"), false, &message)) << message;

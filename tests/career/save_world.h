@@ -109,12 +109,13 @@ protected:
         std::filesystem::remove_all(folder_, ec);
     }
 
-    // The tiny scenario with the user's coach at club 1.
-    static void NewTinyGame(bool unemployed = false)
+    // The tiny scenario (or another of the scenario folder) with the user's
+    // coach at club 1.
+    static void NewTinyGame(bool unemployed = false, const char *scenario = "tiny")
     {
         NewGameOptions o;
         o.gameName = "Tiny Career";
-        o.scenario = "tiny";
+        o.scenario = scenario;
         o.clubId = 1;
         o.startUnemployed = unemployed;
         ASSERT_EQ(BeginNewGame(o), "");
