@@ -13,6 +13,7 @@
 #include "screens/screen.h"
 #include "shell/shell_state.h"
 #include "world/newgame/data_folder.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 
 namespace shell {
@@ -74,7 +75,8 @@ void FillNewCoachChoices()
     }
     if (auto *years = GadgetAs<ifsoGUI_Combobox>("cmbNewGameYear")) {
         const int year = 1950 - 1 + CRand() % 60;
-        for (int y = 2020; y >= 1920; --y) years->AddItem(std::to_string(y), y, {}, y == year);
+        for (int y = kCoachBirthYear.hi; y >= kCoachBirthYear.lo; --y)
+            years->AddItem(std::to_string(y), y, {}, y == year);
     }
     RememberCoachPanelDefaults();
     if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtNewGameName"))

@@ -73,7 +73,7 @@ void CheckPlayers(Checker &c)
 void CheckCoaches(Checker &c)
 {
     for (const TCoach *k : TCoach::list) {
-        c.Value(k, "Coach", "age", k->age, -1, kMaxPersonAge);
+        c.Value(k, "Coach", "age", k->age, kCoachAge.lo, kMaxPersonAge);
         if (k->teamid > 0)
             c.Link(k, "Coach", "teamid", k->teamid, k->team != nullptr, "club");
         if (!c.Ok())

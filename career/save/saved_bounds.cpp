@@ -91,6 +91,9 @@ constexpr ValueBounds kFigure{-kTally, kTally};
 // Codes of a choice among a few (statuses, types, tactics, roles, sorts):
 // each within the codes the game has, with -1 where "none" is -1.
 constexpr ValueBounds kPlayerRole{0, 10};
+// A club's need at a position: -1 to 3 by its rank among the league's clubs,
+// -20 once it has drafted a ruck (drafts); a player's ask adds its square.
+constexpr ValueBounds kNeedWeight{-100, 100};
 constexpr ValueBounds kDraftType{0, 5};
 constexpr ValueBounds kSortCode{-100, 100};
 constexpr ValueBounds kCode{-1, 100};
@@ -251,7 +254,7 @@ constexpr KeyBounds kRows[] = {
     K(T, "hireperiod", kFigure), K(T, "listmanagerhireperiod", kFigure), Text(T, "jumpernumbercolour"),
     K(T, "selectionconfirmed", kFlag), K(T, "expansionStatus", kCode), K(T, "nextLeagueId", kLink),
     K(T, "trainingschedule", kCode), K(T, "usertrainingschedule", kCode), K(T, "needsmin", kFigure),
-    K(T, "needsmax", kFigure), K(T, "needsweight", kCode), K(T, "posplayers", kCount), K(T, "needsrank", kCount),
+    K(T, "needsmax", kFigure), K(T, "needsweight", kNeedWeight), K(T, "posplayers", kCount), K(T, "needsrank", kCount),
     K(T, "top24", kFigure), K(T, "agesum", kCount), K(T, "tacticvalues", kFigure), K(T, "recordvalues", kFigure),
     Text(T, "recordtext"), K(T, "selection", kLink), K(T, "savedselection0", kLink),
     K(T, "savedselection1", kLink), K(T, "savedselection2", kLink), K(T, "defence", kCode),
@@ -297,7 +300,7 @@ constexpr KeyBounds kRows[] = {
 
     // Coaches: they stay in the world for every season, their skill falling
     // with age past any floor, so their skills get the room of a figure.
-    K(C, "id", kId), Text(C, "name"), K(C, "age", kAge), Text(C, "state"), K(C, "gender", kFlag),
+    K(C, "id", kId), Text(C, "name"), K(C, "age", kCoachAge), Text(C, "state"), K(C, "gender", kFlag),
     K(C, "birthdate", kYearDay), K(C, "teamid", kLink), K(C, "experience", kCount), K(C, "skill", kFigure),
     K(C, "reputation", kFigure), K(C, "desiredrole", kCoachSpecialty), K(C, "specialty", kCoachSpecialty),
     K(C, "role", kCoachSpecialty), K(C, "wins", kCount), K(C, "losses", kCount), K(C, "ties", kCount),
@@ -367,7 +370,7 @@ constexpr KeyBounds kRows[] = {
 
     // Finals, forecasts, news and windows.
     K(PO, "id", kId), K(PO, "league", kLink), K(PO, "team", kLink), K(PO, "rank", kCount), K(PO, "week", kDay),
-    K(PO, "day", kDay), K(PO, "winner", kFigure), K(PO, "loser", kFigure), K(PO, "neutral", kFlag),
+    K(PO, "day", kDay), K(PO, "winner", kFinalsLink), K(PO, "loser", kFinalsLink), K(PO, "neutral", kFlag),
     K(PO, "stadium", kLink), K(PO, "scheduled", kFlag), K(PO, "round", kCount), Text(PO, "name"),
     K(PR, "id", kId), K(PR, "league", kLink), K(PR, "rank", kCount), K(PR, "playoffid", kFinalsLink), Text(PR, "color"),
     K(FC, "location", kLink), K(FC, "daysuntil", {0, kMaxDay}), K(FC, "weather", kCode),

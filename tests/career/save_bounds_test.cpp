@@ -9,7 +9,13 @@
 #include "career/save/read_apart.h"
 #include "career/save/saved_bounds.h"
 #include "career/save/sections.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/child.h"
+#include "world/records/codes.h"
+#include "world/records/contract.h"
+#include "world/records/finals.h"
+#include "world/records/team_history.h"
+#include "world/records/weather.h"
 #include "world/records/coach.h"
 #include "world/records/fixture.h"
 #include "world/records/league.h"
@@ -17,6 +23,9 @@
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <tuple>
 #include <set>
@@ -148,9 +157,16 @@ TEST_F(SaveBounds, EveryNumberJustPastItsBoundsIsRefusedAtItsLine)
 // come back from a save: draft days past the year's end (an offseason start
 // of 365 and a window's offset of a year), fixture days of a season that
 // starts on the year's last day, coaches of a career of every season the
-// calendar has.
+// calendar has, a player's days to decide up to the end of a free-agency
+// window, an offer an earlier build counted down for a long career, a star's
+// ask with every salary tier at the most a league takes, the editor's most
+// interchanges, ids a long career counts past the tables' largest, finals ids
+// of the largest league id, forecasts of the hottest and coldest climates,
+// and the skill and selection score of attributes at their bound. A case of
+// kWorkedOut checks only that the value the game worked out comes back.
 TEST_F(SaveBounds, ComputedValuesAtTheirWidestLoadBack)
 {
+    constexpr int kWorkedOut = INT_MIN;
     struct Case {
         const char *what;
         std::function<void(int)> set;
@@ -158,6 +174,35 @@ TEST_F(SaveBounds, ComputedValuesAtTheirWidestLoadBack)
         int value;
     };
     const int lastDay = save::MaxCalendarDay();
+    const auto league = [] { return TLeague::list.Front(); };
+    const auto player = [] { return TPlayer::list.Front(); };
+    const auto offer = [] {
+        if (TContract::list.Count() == 0)
+            TContract::CreateContract(TPlayer::list.Back(), TTeam::list.Front(), "100\t2\t1", 0);
+        return TContract::list.Front();
+    };
+    // A superstar priced by a league whose every tier is the most a league
+    // takes, his ego and greed as high and his loyalty as low as drawn.
+    const auto star = [player, league](int) {
+        TLeague *l = league();
+        l->salaryrank.fill(kMaxMoney);
+        l->skillrank.fill(0);
+        TPlayer *p = player();
+        p->role = PlayerRole::kSuperstar;
+        p->ego = 3;
+        p->greed = 9;
+        p->loyalty = -1;
+        p->salary = p->EstimateSalary(0);
+    };
+    const auto attributesAtTheirBound = [player](int) {
+        TPlayer *p = player();
+        for (int *a : {&p->kickaccuracy, &p->setshotaccuracy, &p->kickdistance, &p->handball, &p->stamina,
+                       &p->marking, &p->speed, &p->crumbing, &p->tackling, &p->tackling_avoidance, &p->spoiling,
+                       &p->fouling, &p->getfoul, &p->hitouts, &p->jumping, &p->acceleration})
+            *a = kAttribute.hi;
+        p->position = 6;  // a ruck's weights sum highest
+        p->UpdateSkill();
+    };
     const Case cases[] = {
         {"draftday", [](int v) { TLeague::list.Front()->draftday = v; }, [] { return TLeague::list.Front()->draftday; },
          365 + 366},
@@ -182,6 +227,30 @@ TEST_F(SaveBounds, ComputedValuesAtTheirWidestLoadBack)
          [] { return TPlayer::list.Front()->contract; }, -40},
         {"ruck hitouts", [](int v) { TPlayer::list.Front()->hitouts = v; },
          [] { return TPlayer::list.Front()->hitouts; }, 400},
+        // The end of a free-agency window that opens on the offseason's last
+        // day is a calendar day; he decides by it at the latest.
+        {"days to decide", [player](int v) { player()->contractdecision = v; },
+         [player] { return player()->contractdecision; }, lastDay - 1},
+        {"offer counted down by an earlier build", [offer](int v) { offer()->decision = v; },
+         [offer] { return offer()->decision; }, -36500},
+        {"star's ask", star, [player] { return player()->salary; }, kMaxMoney + 3 * 3 + 6 * 6 + 1},
+        {"payroll", [](int v) { TTeam::list.Front()->salary = v; }, [] { return TTeam::list.Front()->salary; },
+         kPayroll.hi},
+        {"interchanges", [league](int v) { league()->interchanges = v; }, [league] { return league()->interchanges; },
+         10000},
+        {"player id counter", [](int v) { TPlayer::maxid = v; }, [] { return TPlayer::maxid; }, kTableNumberLimit + 1000},
+        {"coach id counter", [](int v) { TCoach::maxid = v; }, [] { return TCoach::maxid; }, kTableNumberLimit + 1000},
+        {"finals game of the largest league id", [](int v) { TPlayoff::list.Front()->winner = v; },
+         [] { return TPlayoff::list.Front()->winner; }, kMaxLeagueId * 1000 + 1},
+        {"hottest forecast", [](int v) { TForecast::list.Front()->temperature = v; },
+         [] { return TForecast::list.Front()->temperature; }, 60 + 60},
+        {"coldest forecast", [](int v) { TForecast::list.Front()->temperature = v; },
+         [] { return TForecast::list.Front()->temperature; }, -60 - 60},
+        {"skill of attributes at their bound", attributesAtTheirBound, [player] { return player()->skill; },
+         kWorkedOut},
+        {"selection score at its bound", [player](int v) { player()->skill_ai = v; },
+         [player] { return player()->skill_ai; }, kSelectionScore.hi + 3},
+        {"a year of a long career", [](int v) { currentYear = v; }, [] { return currentYear; }, 9999 + 500},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,11 +259,89 @@ TEST_F(SaveBounds, ComputedValuesAtTheirWidestLoadBack)
         NewTinyGame();
         Advance(30);
         c.set(c.value);
-        ASSERT_TRUE(SaveGameTo(Path("wide.sav"), false, nullptr));
+        const int made = c.get();
+        if (c.value != kWorkedOut) {
+            EXPECT_EQ(made, c.value);
+        }
+        std::string message;
+        ASSERT_TRUE(SaveGameTo(Path("wide.sav"), false, &message)) << message;
         ResetToProgramStart();
         Load(Path("wide.sav"));
-        EXPECT_EQ(c.get(), c.value);
+        EXPECT_EQ(c.get(), made);
     }
+}
+
+// What the scenario tables may give, at the readers' widest, comes back from
+// a save of a game begun from them: a parent club far below 0, a player
+// status of 9 and an id just below the tables' limit (the counter then runs
+// past it), a coach's post of 9, a club history of many
+// wins and points, a ladder-rank row of the code -100 and the year 999.
+TEST_F(SaveBounds, TableValuesAtTheReadersWidestLoadBack)
+{
+    namespace fs = std::filesystem;
+    const fs::path root = folder_ / "scenarios";
+    fs::create_directories(root);
+    fs::copy(fs::path(KALLENDRA_FIXTURES_DIR) / "tiny", root / "wide", fs::copy_options::recursive);
+    // Cell `column` (by its header) of data row `row` (1 the first) of a table.
+    const auto put = [&](const char *table, int row, const std::string &column, const std::string &value) {
+        std::string text;
+        ASSERT_TRUE(ReadWholeFile((root / "wide" / table).string(), text));
+        std::vector<std::string> lines = SplitLines(text);
+        const std::vector<std::string> header = SplitFields(lines[0]);
+        const auto at = std::find(header.begin(), header.end(), column);
+        ASSERT_NE(at, header.end()) << column;
+        std::vector<std::string> cells = SplitFields(lines[static_cast<size_t>(row)]);
+        cells[static_cast<size_t>(at - header.begin())] = value;
+        std::string joined;
+        for (size_t i = 0; i < cells.size(); ++i)
+            joined += (i ? "\t" : "") + cells[i];
+        lines[static_cast<size_t>(row)] = joined;
+        std::string out;
+        for (const std::string &line : lines)
+            out += line + "\r\n";
+        std::ofstream((root / "wide" / table), std::ios::binary) << out;
+    };
+    put("Clubs.csv", 4, "parentclub", "-9999999");
+    put("Players.csv", 1, "status", "9");
+    put("Players.csv", 2, "id", std::to_string(kTableNumberLimit - 10));
+    put("Coaches.csv", 9, "employedas", "9");
+    put("TeamHistory.csv", 1, "wins", std::to_string(kHistoryTally.hi));
+    put("TeamHistory.csv", 1, "points", std::to_string(kHistoryTally.hi));
+    // A ladder rank that enters no finals game.
+    std::ofstream(root / "wide" / "Promotions.csv", std::ios::binary | std::ios::app) << "5\t2\t3\t-100\t#B8E0B0\r\n";
+    std::ofstream(root / "wide" / "Settings.csv", std::ios::binary) << "year=999\r\n";
+    SetScenarioRoot(root.string());
+    NewGameOptions o;
+    o.gameName = "Wide Tables";
+    o.scenario = "wide";
+    o.clubId = 1;
+    ASSERT_EQ(BeginNewGame(o), "");
+    autoSave = 0;
+    Advance(2);
+    std::string message;
+    ASSERT_TRUE(SaveGameTo(Path("tables.sav"), false, &message)) << message;
+    ResetToProgramStart();
+    Load(Path("tables.sav"));
+    EXPECT_EQ(currentYear, 999);
+    EXPECT_EQ(TTeam::FindById(4)->parentclub, -9999999);
+    EXPECT_GT(TPlayer::maxid, kTableNumberLimit - 10);
+    int status9 = 0, highId = 0;
+    for (const TPlayer *p : TPlayer::list) {
+        status9 += p->status == 9;
+        highId += p->id == kTableNumberLimit - 10;
+    }
+    EXPECT_GE(status9, 1);
+    EXPECT_EQ(highId, 1);
+    int post9 = 0, wins = 0, minus100 = 0;
+    for (const TCoach *c : TCoach::list)
+        post9 += c->employedas == 9;
+    for (const TTeamHistory *h : TTeamHistory::list)
+        wins += h->wins == kHistoryTally.hi && h->points == kHistoryTally.hi;
+    for (const TPromotion *r : TPromotion::list)
+        minus100 += r->playoffid == -100;
+    EXPECT_EQ(post9, 1);
+    EXPECT_EQ(wins, 1);
+    EXPECT_EQ(minus100, 1);
 }
 
 // A hand-edited value from the sweep of every key: a huge attribute or win
@@ -226,7 +373,22 @@ TEST_F(SaveBounds, AHandEditedFileIsRefusedAtTheLineItBroke)
         {"player weight", [&](std::string t) { return WithFirstField(t, "Player", "weight", "-1").first; },
          "the Player value \"weight\" -1 is outside"},
         {"coach post", [&](std::string t) { return WithFirstField(t, "Coach", "employedas", "99").first; },
-         "the Coach value \"employedas\" 99 is outside 0 to 8."},
+         "the Coach value \"employedas\" 99 is outside 0 to 9."},
+        {"generator state", [&](std::string t) { return WithFirstField(t, "GeneralInfo", "randstate", "-999999999").first; },
+         "the GeneralInfo value \"randstate\" -999999999 is no state of its generator (1 to 2147483646)."},
+        {"generator state 0", [&](std::string t) { return WithFirstField(t, "GeneralInfo", "randstate", "0").first; },
+         "the GeneralInfo value \"randstate\" 0 is no state of its generator"},
+        {"library generator state", [&](std::string t) {
+             return WithFirstField(t, "GeneralInfo", "crandstate", "4294967296").first;
+         },
+         "the GeneralInfo value \"crandstate\" 4294967296 is no state of its generator (0 to 4294967295)."},
+        {"promotion twice", [&](std::string t) {
+             const auto [from, to] = FirstBlock(t, "Promotion");
+             const std::string block = t.substr(from, to + std::string("EndPromotion\r\n").size() + 1 - from);
+             t.insert(from, block);
+             return t;
+         },
+         "a second Promotion with id "},
         {"sort code", [&](std::string t) { return WithFirstField(t, "GeneralInfo", "TPlayer::playersort", "9999").first; },
          "the GeneralInfo value \"TPlayer::playersort\" 9999 is outside"},
         {"player without id", [&](std::string t) { return replaced(t, id, "NewPlayer\r\n"); },
@@ -247,8 +409,11 @@ TEST_F(SaveBounds, AHandEditedFileIsRefusedAtTheLineItBroke)
         EXPECT_TRUE(NamesALine(message, "edited.sav")) << message;
         EXPECT_NE(message.find(c.says), std::string::npos) << message;
     }
+    // Each generator's whole range of states loads.
+    EXPECT_EQ(Refusal(WithFirstField(plain, "GeneralInfo", "randstate", "2147483646").first), "");
+    EXPECT_EQ(Refusal(WithFirstField(plain, "GeneralInfo", "crandstate", "4294967295").first), "");
     // The player id at the bound is named at its own line, not at the counter's.
-    const auto [huge, line] = WithFirstField(plain, "Player", "id", "999999999");
+    const auto [huge, line] = WithFirstField(plain, "Player", "id", "1000000000");
     EXPECT_EQ(Refusal(huge).rfind("Could not load edited.sav, line " + std::to_string(line) + ": the Player value \"id\"", 0),
               0u)
         << Refusal(huge);
@@ -308,4 +473,24 @@ TEST_F(SaveBounds, AChildBlockWritesEachKeyOnce)
     for (const std::string &key : keys)
         EXPECT_EQ(keys.count(key), 1u) << key;
     EXPECT_EQ(keys.count("height"), 1u);
+}
+
+// A save an earlier build wrote in the middle of a year, its players'
+// days to decide up to 211, loads, plays on and saves again.
+TEST_F(SaveBounds, AMidYearSaveOfAnEarlierBuildLoads)
+{
+    const std::string file = std::string(KALLENDRA_FIXTURES_DIR) + "/earlier_build/mid_year.sav";
+    Load(file);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(currentYear, 2021);
+    EXPECT_EQ(currentDay, 101);
+    int longest = 0;
+    for (const TPlayer *p : TPlayer::list)
+        longest = std::max(longest, p->contractdecision);
+    EXPECT_EQ(longest, 211);
+    Advance(1);
+    std::string message;
+    ASSERT_TRUE(SaveGameTo(Path("again.sav"), false, &message)) << message;
+    ResetToProgramStart();
+    Load(Path("again.sav"));
 }

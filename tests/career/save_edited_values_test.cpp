@@ -1,6 +1,7 @@
 // What the editors take a game saves and loads back as it was: empty names,
 // colours that are no RRGGBB, any count of members, a negative salary cap
-// and floor, the whole span of ages, the most games at a second ground.
+// and floor, the whole span of ages, the most games at a second ground, the
+// most interchanges and a player's attributes as far as the editor takes them.
 #include "tests/career/save_world.h"
 
 #include "career/save/save_io.h"
@@ -45,6 +46,12 @@ TEST_F(SaveEditedValues, TheEditorsValuesComeBackFromTheFile)
     young->age = kPersonAge.lo;
     young->firstname = "";
     old->age = kPersonAge.hi;
+    old->marking = kAttribute.hi;
+    old->workethic = kTrait.hi;
+    old->fitness = kCondition.lo;
+    old->UpdateSkill();
+    const int oldSkill = old->skill;
+    league->interchanges = kInterchanges.hi;
     TStadium *ground = TStadium::list.Front();
     const int groundId = ground->id;
     ground->name = "";
@@ -70,6 +77,11 @@ TEST_F(SaveEditedValues, TheEditorsValuesComeBackFromTheFile)
     EXPECT_EQ(TPlayer::FindById(youngId)->age, kPersonAge.lo);
     EXPECT_EQ(TPlayer::FindById(youngId)->firstname, "");
     EXPECT_EQ(TPlayer::FindById(oldId)->age, kPersonAge.hi);
+    EXPECT_EQ(TPlayer::FindById(oldId)->marking, kAttribute.hi);
+    EXPECT_EQ(TPlayer::FindById(oldId)->workethic, kTrait.hi);
+    EXPECT_EQ(TPlayer::FindById(oldId)->fitness, kCondition.lo);
+    EXPECT_EQ(TPlayer::FindById(oldId)->skill, oldSkill);
+    EXPECT_EQ(league->interchanges, kInterchanges.hi);
     EXPECT_EQ(TStadium::FindById(groundId)->name, "");
     // And the loaded game plays on.
     Advance(3);
@@ -89,6 +101,8 @@ TEST_F(SaveEditedValues, PastTheBoundsTheLoaderRefusesTheFile)
         {"second ground games",
          [] { TTeam::FindById(1)->secondarygamesayear = kSecondaryGroundGames.hi + 1; }},
         {"members", [] { TTeam::FindById(1)->members = kMembers.hi + 1; }},
+        {"interchanges", [] { TTeam::FindById(1)->league->interchanges = kInterchanges.hi + 1; }},
+        {"attribute", [] { TPlayer::list.Front()->marking = kAttribute.hi + 1; }},
     };
     for (const Case &c : cases) {
         ResetToProgramStart();

@@ -63,7 +63,7 @@ TEST_F(EditorWindowTest, ThePlayerEditorRefusesWhatAPlayerCannotHold)
     EXPECT_EQ(p->kickaccuracy, accuracy);
     TypeInto("txtEditorPlayer", 5, "99999");
     EXPECT_EQ(p->marking, marking);
-    EXPECT_TRUE(Says("lblEditorPlayerMessage", "from 0 to 100")) << Text("lblEditorPlayerMessage");
+    EXPECT_TRUE(Says("lblEditorPlayerMessage", "from 0 to 1,000")) << Text("lblEditorPlayerMessage");
     TypeInto("txtEditorPlayerContract", 0, "-3");
     EXPECT_EQ(p->contract, contract);
     TypeInto("txtEditorPlayerSalary", 0, "abc");

@@ -198,6 +198,8 @@ EXPECTED = {
                                       "2 is used"),
     "duplicate_league": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv, line 3: the league id 1 is used "
                                   "twice"),
+    "duplicate_promotion": ("fatal", "Could not load GameMedia/Data/{case}/Promotions.csv, line 3: the ladder rank row "
+                                     "id 1 is used twice"),
     "random_leagues": ("fatal", "Could not load GameMedia/Data/{case}/Leagues.csv: its lines end in a CR alone; save "
                                 "it with LF or CR LF line ends."),
     "no_clubs": ("fatal", "Could not load GameMedia/Data/{case}/Clubs.csv: there is no club"),
@@ -249,6 +251,7 @@ def _hostile_cases(tiny, broken):
     write("startweek_late", "Leagues.csv", put(leagues, 1, 5, "500"))
     write("startweek_negative", "Leagues.csv", put(leagues, 1, 5, "-50"))
     write("duplicate_league", "Leagues.csv", put(leagues, 2, 0, "1"))
+    write("duplicate_promotion", "Promotions.csv", put(read("Promotions.csv"), 2, 0, "1"))
     rng = random.Random(28)
     os.makedirs(os.path.join(broken, "random_leagues"), exist_ok=True)
     with open(os.path.join(broken, "random_leagues", "Leagues.csv"), "wb") as f:

@@ -41,6 +41,11 @@ inline constexpr ValueBounds kPayroll{-1000000000, 1000000000};
 // People: a player's or coach's age in years. Coaches are never removed and
 // age a year every season, so a long career takes them far past a lifetime.
 inline constexpr ValueBounds kPersonAge{0, 10000};
+// The user's coach is born in one of these years (the new-game form offers
+// them) and is as old as the scenario's year less his birth year: below 0
+// in a scenario set before his birth (its year may be 1).
+inline constexpr ValueBounds kCoachBirthYear{1920, 2020};
+inline constexpr ValueBounds kCoachAge{1 - kCoachBirthYear.hi, kPersonAge.hi};
 
 // Players.
 inline constexpr ValueBounds kPosition{1, 7};
@@ -68,7 +73,7 @@ inline constexpr ValueBounds kCondition{-1000, 1000};
 inline constexpr ValueBounds kRating{0, kAttribute.hi * 11 / 10};
 // The score a club's selection sorts its players by: (form + skill) x
 // freshness x fitness x 3, held to this bound.
-inline constexpr ValueBounds kSelectionScore{-1000000000, 1000000000};
+inline constexpr ValueBounds kSelectionScore{-900000000, 900000000};
 
 // Coaches: the post a coach holds (0 none; the tables give up to 9) and his
 // specialty (-1 none).
@@ -80,7 +85,7 @@ inline constexpr ValueBounds kHistoryTally{0, kMaxCount};
 // How a club has fared of late (its wins and finals of recent seasons, per
 // hundred of the games it could have won): held within it however many
 // history rows a table gives one club and year.
-inline constexpr ValueBounds kRecentSuccess{0, 10 * kMaxCount};
+inline constexpr ValueBounds kRecentSuccess{-10 * kMaxCount, 10 * kMaxCount};
 
 // Climates (degrees): a season's typical highest and its spread either side;
 // a forecast lies within both.
