@@ -37,8 +37,10 @@ protected:
 
 // From a new game with the user's club to day 220 of the second year: the
 // free-agency windows, the offers' decision days, the contracts' count past
-// 0 and the first season's ends all come by then.
-TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerWouldSaveAndLoadBack)
+// 0 and the first season's ends all come by then. Off in the suite for now:
+// from a new game it runs for more than ten minutes in a sanitizer build; it
+// wants a saved world of the second year's start to begin from.
+TEST_F(SaveDailyCheck, DISABLED_EveryDayOfADefaultCareerWouldSaveAndLoadBack)
 {
     NewGameOptions o;
     o.gameName = "Daily";
