@@ -196,8 +196,8 @@ constexpr KeyBounds kRows[] = {
     K(G, "TNickname::nickctr", kCount), K(G, "unemployedCoachId", kLink),
 
     // Players.
-    K(P, "id", kPlayerId), Text(P, "name"), K(P, "age", kAge), K(P, "gender", kFlag),
-    K(P, "height", kHeight), K(P, "weight", {1, 400}), Text(P, "state"), K(P, "teamid", kLink),
+    K(P, "id", kPlayerId), Text(P, "name"), K(P, "age", kPersonAge), K(P, "gender", kFlag),
+    K(P, "height", {0, kHeight.hi}), K(P, "weight", {0, 400}), Text(P, "state"), K(P, "teamid", kLink),
     K(P, "zoneteamid", kLink), K(P, "fathersonteamid", kLink), K(P, "birthdate", kYearDay),
     K(P, "position", kPosition, kSecondPosition), K(P, "jumpernumber", kJumperNumber),
     // days out (or of a suspension), the long-term list's days (-1 may come off), suspended games

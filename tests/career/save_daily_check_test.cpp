@@ -37,10 +37,11 @@ protected:
 
 // From a new game with the user's club to day 220 of the second year: the
 // free-agency windows, the offers' decision days, the contracts' count past
-// 0 and the first season's ends all come by then. Off in the suite for now:
-// from a new game it runs for more than ten minutes in a sanitizer build; it
-// wants a saved world of the second year's start to begin from.
-TEST_F(SaveDailyCheck, DISABLED_EveryDayOfADefaultCareerWouldSaveAndLoadBack)
+// 0 and the first season's ends all come by then. The first year is played
+// through unchecked, as if loaded from a save of the second year's start: a
+// check of the whole world every day of both years would take the sanitizer
+// build ten minutes.
+TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerWouldSaveAndLoadBack)
 {
     NewGameOptions o;
     o.gameName = "Daily";
@@ -50,8 +51,10 @@ TEST_F(SaveDailyCheck, DISABLED_EveryDayOfADefaultCareerWouldSaveAndLoadBack)
     const int secondYear = currentYear + 1;
     HeadlessRun run;
     ASSERT_EQ(SavedValuesFault(), "");
-    while (currentYear < secondYear || currentDay < 220) {
+    while (currentYear < secondYear)
         ASSERT_TRUE(run.AdvanceOneDay());
+    while (currentYear == secondYear && currentDay <= 220) {
         ASSERT_EQ(SavedValuesFault(), "") << "day " << currentDay << " of " << currentYear;
+        ASSERT_TRUE(run.AdvanceOneDay());
     }
 }

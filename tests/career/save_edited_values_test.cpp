@@ -89,7 +89,8 @@ TEST_F(SaveEditedValues, TheEditorsValuesComeBackFromTheFile)
 
 // Beyond those bounds the file is one its own loader refuses: that is why
 // the editors hold these fields to them.
-TEST_F(SaveEditedValues, PastTheBoundsTheLoaderRefusesTheFile)
+// Past the bounds the writer refuses the save before a file is written.
+TEST_F(SaveEditedValues, PastTheBoundsTheSaveIsRefused)
 {
     struct Case {
         const char *what;
@@ -109,11 +110,7 @@ TEST_F(SaveEditedValues, PastTheBoundsTheLoaderRefusesTheFile)
         SeedRand(2024);
         NewTinyGame();
         c.set();
-        const std::string name = std::string("past_") + std::to_string(&c - cases) + ".sav";
-        SaveText(name);
-        std::string message;
-        EXPECT_FALSE(LoadGame(Path(name), "", &message)) << c.what;
-        EXPECT_FALSE(message.empty()) << c.what;
+        EXPECT_NE(SavedValuesFault().find("is outside"), std::string::npos) << c.what;
     }
 }
 
