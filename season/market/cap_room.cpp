@@ -1,7 +1,6 @@
 #include "season/market/cap_room.h"
 
 #include <algorithm>
-#include <climits>
 
 #include "season/market/contract_rules.h"
 #include "world/records/codes.h"
@@ -11,8 +10,6 @@
 #include "world/newgame/value_bounds.h"
 
 namespace {
-// Payroll sums saturate rather than wrap.
-int ClampedPay(long long v) { return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX)); }
 // A payroll held to what a save takes, however many players a club has.
 int ClampedPayroll(long long v) { return static_cast<int>(std::clamp<long long>(v, kPayroll.lo, kPayroll.hi)); }
 }  // namespace
@@ -32,5 +29,6 @@ int PayWithinCapRoom(const TTeam &club, int wanted)
     if (!club.league)
         return std::max(wanted, minimum);
     const long long room = static_cast<long long>(club.league->salarycap) - club.salary;
-    return ClampedPay(std::max<long long>(std::min<long long>(wanted, room), minimum));
+    // No more than `wanted` and no less than the minimum: an int either way.
+    return static_cast<int>(std::max<long long>(std::min<long long>(wanted, room), minimum));
 }
