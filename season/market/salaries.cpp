@@ -107,6 +107,23 @@ const TLeague *MarketLeagueOfClubless(const TPlayer &p)
     return TLeague::list.Front();
 }
 
+// The pay read at a place of the ladder, held between the league's own
+// figures for the places either side of it (the top place has no ceiling).
+// One player's pay stands for an eighth of the league: a youngster signed on
+// the minimum once his club's cap room was gone, read at a high place, made
+// every ask and offer there the minimum, and once a few places read it the
+// league never climbed back (more than half of it on that one salary); a
+// star's pay read at a lower place priced the places below it past the cap.
+int LadderPay(const TLeague &L, int j, int paid)
+{
+    const int floor = L.salaryrank[static_cast<size_t>(std::min(j + 1, 7))];
+    if (j < 1)
+        return std::max(paid, floor);
+    // An edited league's figures need not fall place by place.
+    const int ceiling = std::max(floor, L.salaryrank[static_cast<size_t>(j - 1)]);
+    return std::clamp(paid, floor, ceiling);
+}
+
 int NeedsWeight(const TTeam &club, int position)
 {
     return position >= 0 && position < TTeam::kPositions ? club.needsweight[position] : 0;
@@ -235,7 +252,7 @@ void TLeague::RankSalaries()
             continue;
         ++count;
         if (j <= 7 && count > step * j) {
-            adjustedsalaryrank[j] = p->salary;
+            adjustedsalaryrank[j] = LadderPay(*this, j, p->salary);
             ++j;
         }
     }

@@ -185,15 +185,32 @@ TEST_F(SalaryTest, LadderOfPaidSalariesAndPayroll)
         p->salary = 100 + i;
         p->contract = i % 3;
     }
-    // The ladder takes what is paid at each place, whatever the league's own
-    // figures there: the best player, then the 2nd to the 8th (15 / 8 = 1).
-    for (const std::array<int, 8> figures : {std::array<int, 8>{120, 100, 100, 100, 100, 100, 100, 100},
-                                             std::array<int, 8>{90, 80, 70, 60, 50, 40, 30, 20}}) {
-        league->salaryrank = figures;
+    // The ladder takes what is paid at each place (the best player, then the
+    // 2nd to the 8th: 15 / 8 = 1), held between the league's own figures for
+    // the places either side of it; the top place has no ceiling. Paid 114 to
+    // 107 at the places:
+    struct Case {
+        std::array<int, 8> figures, ladder;
+    };
+    const Case cases[] = {
+        // every pay inside its band: taken as paid
+        {{200, 114, 113, 112, 111, 110, 108, 100}, {114, 113, 112, 111, 110, 109, 108, 107}},
+        // a league paying far below its figures reads each place's floor, the
+        // figure of the place below (the last place its own, the minimum)
+        {{900, 800, 700, 600, 500, 400, 300, 200}, {800, 700, 600, 500, 400, 300, 200, 200}},
+        // far above them, the figure of the place above; the top place as paid
+        {{90, 80, 70, 60, 50, 40, 30, 20}, {114, 90, 80, 70, 60, 50, 40, 30}},
+        // figures that do not fall place by place (an edited league): where
+        // the floor passes the ceiling, the floor holds
+        {{10, 300, 10, 300, 10, 300, 10, 300}, {300, 10, 300, 10, 300, 10, 300, 300}},
+    };
+    for (const Case &c : cases) {
+        league->salaryrank = c.figures;
         league->adjustedsalaryrank = {};
         league->RankSalaries();
-        EXPECT_EQ(league->adjustedsalaryrank, (std::array<int, 8>{114, 113, 112, 111, 110, 109, 108, 107}));
+        EXPECT_EQ(league->adjustedsalaryrank, c.ladder);
     }
+    league->salaryrank = {300, 200, 100, 0, 0, 0, 0, 0};
     // Counted as 40 (a place every 5 players), the 15 fill the 1st, 6th and
     // 11th places; the places the walk does not reach keep their values.
     league->playersinleague = 40;
