@@ -210,7 +210,7 @@ TEST_F(SalaryTest, LadderOfPaidSalariesAndPayroll)
         league->RankSalaries();
         EXPECT_EQ(league->adjustedsalaryrank, c.ladder);
     }
-    league->salaryrank = {300, 200, 100, 0, 0, 0, 0, 0};
+    league->salaryrank = {300, 110, 100, 0, 0, 0, 0, 0};
     // Counted as 40 (a place every 5 players), the 15 fill the 1st, 6th and
     // 11th places; the places the walk does not reach keep their values.
     league->playersinleague = 40;
