@@ -95,14 +95,12 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
         L->CreateNewsNotification(kRestrictedOpens, closingNoticeDay);
     } else if (w->transaction == "freeagency") {
         L->freeagencyperiod = 2;
+        L->freeagencyenddate = closingNoticeDay;
         // One notice per free-agency window of the league, each naming the
         // end of the window that opens.
-        for (const TTransactionWindow *other : TTransactionWindow::list) {
-            if (other->league != L || other->transaction != "freeagency")
-                continue;
-            L->freeagencyenddate = closingNoticeDay;
-            L->CreateNewsNotification(kFreeAgencyOpens, L->freeagencyenddate);
-        }
+        for (const TTransactionWindow *other : TTransactionWindow::list)
+            if (other->league == L && other->transaction == "freeagency")
+                L->CreateNewsNotification(kFreeAgencyOpens, closingNoticeDay);
     } else if (w->transaction == "zoning") {
         L->zoningperiod = 2;
         L->CreateNewsNotification(kZoningOpens, closingNoticeDay);

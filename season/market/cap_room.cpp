@@ -12,9 +12,10 @@
 namespace {
 // A payroll held to what a save takes, however many players a club has.
 int ClampedPayroll(long long v) { return static_cast<int>(std::clamp<long long>(v, kPayroll.lo, kPayroll.hi)); }
-}  // namespace
 
+// What a player counts on his club's payroll: a rookie half his salary.
 int PayrollShare(const TPlayer &p) { return p.status == PlayerStatus::kRookie ? p.salary / 2 : p.salary; }
+}  // namespace
 
 void AddToPayroll(TTeam &club, const TPlayer &p)
 {

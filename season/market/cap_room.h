@@ -4,9 +4,6 @@
 class TPlayer;
 class TTeam;
 
-// What a player counts on his club's payroll: a rookie half his salary.
-int PayrollShare(const TPlayer &p);
-
 // Puts a player's pay on his club's payroll (this year's and, under a
 // running contract or an extension, next year's). The daily count adds every
 // listed player this way; a signing adds himself at once, so the next
