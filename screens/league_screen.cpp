@@ -33,24 +33,26 @@ const GadgetRow kRows[] = {
     {Kind::TabPage,     "pgLeagueHistory",             "tabLeague",          0,    0,       0,       0,       "History"},
     {Kind::TabPage,     "pgLeagueEditor",              "tabLeague",          0,    0,       0,       0,       "Editor"},
 
-    // Overview: the short ladder, the tile headings, headlines and leaders.
-    {Kind::MCList,      "mclLadderOverview",           "pgLeagueOverview",   10,   8,       311,     H(-258), "",                    kList | kWhiteList | kTable | kRowHeaders},
+    // Overview: the short ladder, the tile headings, headlines and leaders,
+    // in a holder that scrolls where the page is too short for the tiles.
+    {Kind::Panel,       "pnlLeagueOverview",           "pgLeagueOverview",   0,    0,       W(-44),  H(-208), "",                    kNoBorder},
+    {Kind::MCList,      "mclLadderOverview",           "pnlLeagueOverview",  10,   8,       311,     H(-258), "",                    kList | kWhiteList | kTable | kRowHeaders},
     {Kind::Column,      "",                            "mclLadderOverview",  30,   200,     140,     0,       "Team"},
     {Kind::Column,      "",                            "mclLadderOverview",  0,    0,       50,      0,       "Games",               kCentre},
     {Kind::Column,      "",                            "mclLadderOverview",  0,    0,       50,      0,       "Pts",                 kCentre},
     {Kind::Column,      "",                            "mclLadderOverview",  0,    0,       50,      0,       "Pct",                 kCentre},
-    {Kind::Label,       "lblLeagueOverviewResults",    "pgLeagueOverview",   335,  8,       320,     24,      "RECENT RESULTS",      kHeading},
-    {Kind::Label,       "lblLeagueOverviewFixtures",   "pgLeagueOverview",   665,  8,       160,     24,      "UPCOMING FIXTURES",   kHeading},
-    {Kind::Label,       "lblLeagueOverviewHeadlines",  "pgLeagueOverview",   835,  8,       360,     24,      "TOP NEWS STORIES",    kHeading},
-    {Kind::MCList,      "mclLeagueOverviewHeadlines",  "pgLeagueOverview",   835,  34,      360,     128,     "",                    kList | kWhiteList | kClear | kNoBars},
+    {Kind::Label,       "lblLeagueOverviewResults",    "pnlLeagueOverview",  335,  8,       320,     24,      "RECENT RESULTS",      kHeading},
+    {Kind::Label,       "lblLeagueOverviewFixtures",   "pnlLeagueOverview",  665,  8,       160,     24,      "UPCOMING FIXTURES",   kHeading},
+    {Kind::Label,       "lblLeagueOverviewHeadlines",  "pnlLeagueOverview",  835,  8,       360,     24,      "TOP NEWS STORIES",    kHeading},
+    {Kind::MCList,      "mclLeagueOverviewHeadlines",  "pnlLeagueOverview",  835,  34,      360,     128,     "",                    kList | kWhiteList | kClear | kNoBars},
     {Kind::Column,      "",                            "mclLeagueOverviewHeadlines", 0, 0,  360,     0,       "Headline"},
-    {Kind::Label,       "lblLeagueOverviewGoalScorers","pgLeagueOverview",   835,  176,     320,     24,      "TOP GOALSCORERS",     kHeading},
-    {Kind::MCList,      "mclLeagueOverviewHeadlines",  "pgLeagueOverview",   835,  202,     320,     128,     "",                    kList | kWhiteList | kClear | kNoBars},
+    {Kind::Label,       "lblLeagueOverviewGoalScorers","pnlLeagueOverview",  835,  176,     320,     24,      "TOP GOALSCORERS",     kHeading},
+    {Kind::MCList,      "mclLeagueOverviewHeadlines",  "pnlLeagueOverview",  835,  202,     320,     128,     "",                    kList | kWhiteList | kClear | kNoBars},
     {Kind::Column,      "",                            "mclLeagueOverviewHeadlines", 0, 0,  240,     0,       "Player"},
     {Kind::Column,      "",                            "mclLeagueOverviewHeadlines", 0, 0,  40,      0,       "Player",              kCentre},
     {Kind::Column,      "",                            "mclLeagueOverviewHeadlines", 0, 0,  40,      0,       "Player",              kCentre},
-    {Kind::Label,       "lblLeagueOverviewGoalScorers","pgLeagueOverview",   835,  344,     320,     24,      "TOP DISPOSAL AVERAGES", kHeading},
-    {Kind::MCList,      "mclLeagueOverviewDisposers",  "pgLeagueOverview",   835,  370,     320,     128,     "",                    kList | kWhiteList | kClear | kNoBars},
+    {Kind::Label,       "lblLeagueOverviewGoalScorers","pnlLeagueOverview",  835,  344,     320,     24,      "TOP DISPOSAL AVERAGES", kHeading},
+    {Kind::MCList,      "mclLeagueOverviewDisposers",  "pnlLeagueOverview",  835,  370,     320,     128,     "",                    kList | kWhiteList | kClear | kNoBars},
     {Kind::Column,      "",                            "mclLeagueOverviewDisposers", 0, 0,  240,     0,       "Player"},
     {Kind::Column,      "",                            "mclLeagueOverviewDisposers", 0, 0,  40,      0,       "Player",              kCentre},
     {Kind::Column,      "",                            "mclLeagueOverviewDisposers", 0, 0,  40,      0,       "Player",              kCentre},
@@ -204,13 +206,15 @@ const GadgetRow kRows[] = {
     {Kind::Column,      "",                            "mclLeagueRecords",   160,  240,     200,     0,       "Record"},
     {Kind::Column,      "",                            "mclLeagueRecords",   0,    0,       W(-304), 0,       "Text"},
     {Kind::MCList,      "mclLeagueAwards",             "pgLeagueAwards",     10,   8,       W(-94),  H(-320), "",                    kList | kWhiteList | kTable},
-    // A winner's cell holds the widest name the game gives with the widest
-    // club name: 224 pixels in the interface face.
+    // A winner's cell holds the widest name and club the game makes (a
+    // joined surname among them): 290 pixels in the interface face, and the
+    // cell is cut a pixel short of the next column. The last column may need
+    // the list's sideways bar.
     {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       50,      0,       "Season"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Best and Fairest"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Best Young Player"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Leading Goalkicker"},
-    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       240,     0,       "Best on Ground"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       291,     0,       "Best and Fairest"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       291,     0,       "Best Young Player"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       291,     0,       "Leading Goalkicker"},
+    {Kind::Column,      "",                            "mclLeagueAwards",    0,    0,       291,     0,       "Best on Ground"},
     {Kind::Combo,       "cmbLeagueGameExplorer",       "pgLeagueGameExplorer", 10, 6,       320,     24,      "",                    0, nullptr, nullptr, nullptr, nullptr, 24},
     {Kind::MCList,      "mclLeagueAwards",             "pgLeagueGameExplorer", 10, 38,      W(-94),  H(-350), "",                    kList | kWhiteList | kTable},
     {Kind::Column,      "",                            "mclLeagueAwards",      0,  0,       200,     0,       "Date"},

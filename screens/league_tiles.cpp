@@ -5,6 +5,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/combo_items.h"
+#include "shell/scroll_holder.h"
 #include "screens/league_screen.h"
 #include "shell/shell_state.h"
 
@@ -87,13 +88,7 @@ void BuildMatchPanels()
         rows.push_back(Row(Kind::Button, "btnLeagueMatchShowStats", panel, x2 + third - 86, 20, 80, 40, "Stats"));
     }
     BuildLayout(rows);
-    if (auto *holder = GadgetAs<ifsoGUI_Panel>("pnlLeagueMatches")) {
-        holder->SetGadgetAlpha(0.0f);
-        holder->SetScrollBars(1);
-        // To the bottom of the page, whatever the height of its tab strip.
-        if (const ifsoGUI_Base *page = Gadget("pgLeagueMatches"); page && page->h > holder->y + 40)
-            holder->SetSize(page->w, page->h - holder->y);
-    }
+    FitScrollHolder("pnlLeagueMatches");
     const auto &stats = GadgetsNamed("btnLeagueMatchShowStats");
     for (int i = 0; i < kLeagueMatchPanels; ++i) {
         Gadget(Nth("pnlLeagueMatch", i))->SetGadgetAlpha(0.7f);
@@ -133,26 +128,29 @@ void BuildFinalsTiles()
     }
 }
 
+// The tiles lie in the overview's holder (built with the page's other rows):
+// on a short interface the last rows are scrolled to.
 void BuildOverviewTiles()
 {
     std::vector<GadgetRow> rows;
     for (int k = 0; k < kOverviewTiles; ++k) {
         const int y = 34 + 81 * k;
-        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewHome", k), "pgLeagueOverview", 335, y, 80, 80,
+        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewHome", k), "pnlLeagueOverview", 335, y, 80, 80,
                            "", kNoFocusFrame | kHidden));
-        rows.push_back(Row(Kind::Label, "lblFinalsSeedHome", "pgLeagueOverview", 415, y, 80, 80,
+        rows.push_back(Row(Kind::Label, "lblFinalsSeedHome", "pnlLeagueOverview", 415, y, 80, 80,
                            Keep(std::to_string(k)), kCentre | kHidden, &fontExpressway36));
-        rows.push_back(Row(Kind::Label, "lblFinalsSeedHome", "pgLeagueOverview", 495, y, 80, 80,
+        rows.push_back(Row(Kind::Label, "lblFinalsSeedHome", "pnlLeagueOverview", 495, y, 80, 80,
                            Keep(std::to_string(k)), kCentre | kHidden, &fontExpressway36));
-        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewAway", k), "pgLeagueOverview", 575, y, 80, 80,
+        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewAway", k), "pnlLeagueOverview", 575, y, 80, 80,
                            "", kNoFocusFrame | kHidden));
         // The next game's two clubs: both buttons carry the home name.
-        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewHome", k), "pgLeagueOverview", 665, y, 80, 80,
+        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewHome", k), "pnlLeagueOverview", 665, y, 80, 80,
                            "", kNoFocusFrame | kHidden));
-        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewHome", k), "pgLeagueOverview", 745, y, 80, 80,
+        rows.push_back(Row(Kind::ImageButton, Nth("imgLeagueOverviewHome", k), "pnlLeagueOverview", 745, y, 80, 80,
                            "", kNoFocusFrame | kHidden));
     }
     BuildLayout(rows);
+    FitScrollHolder("pnlLeagueOverview");
     for (ifsoGUI_Base *g : GadgetsNamed("lblFinalsSeedHome")) RedScore(g);
 }
 

@@ -5,6 +5,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/generated_rows.h"
 #include "shell/combo_items.h"
+#include "shell/scroll_holder.h"
 #include "screens/screen.h"
 #include "views/player_page.h"
 
@@ -13,7 +14,9 @@
 namespace shell {
 
 namespace {
-constexpr const char *kPage = "pgPlayerEditor";
+// The editor's rows lie in a holder on the page: on a short interface the
+// last attributes are scrolled to.
+constexpr const char *kPage = "pnlPlayerEditor";
 
 struct EditorRow {
     const char *caption;
@@ -60,6 +63,7 @@ const ComboItem kPositions[] = {
 void Build()
 {
     std::vector<GadgetRow> rows;
+    rows.push_back(MadeRow(Kind::Panel, kPage, "pgPlayerEditor", 0, 0, W(-44), H(-308), "", kNoBorder));
     int y = 10;
     for (const EditorRow &r : kDetails) {
         rows.push_back(MadeRow(Kind::Label, "lblEditorPlayerCaption", kPage, 10, y, 200, 24, r.caption));
@@ -87,6 +91,7 @@ void Build()
     rows.push_back(MadeRow(Kind::MLText, "lblEditorPlayerMessage", kPage, 680, 40, 300, 140, "",
                            kReadOnly | kWordWrap | kDisabled | kNoBorder));
     BuildLayout(rows);
+    FitScrollHolder(kPage);
     FillCombos(kPositions);
 }
 

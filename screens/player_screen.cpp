@@ -9,6 +9,7 @@
 #include "screens/player_actions.h"
 #include "screens/screen.h"
 #include "shell/list_columns.h"
+#include "shell/scroll_holder.h"
 
 #include <vector>
 
@@ -35,24 +36,27 @@ const GadgetRow kRows[] = {
     {Kind::TabPage,      "pgPlayerContract",       "tabPlayer",        0,       0,   0,       0,       "Offer Contract"},
     {Kind::TabPage,      "pgPlayerEditor",         "tabPlayer",        0,       0,   0,       0,       "Editor"},
 
-    {Kind::Panel,        "pnlPlayerInfo1",         "pgPlayerOverview", 10,      10,  360,     240},
+    // The overview's boxes, in a holder that scrolls where the page is too
+    // short for the awards box.
+    {Kind::Panel,        "pnlPlayerOverview",      "pgPlayerOverview", 0,       0,   W(-44),  H(-308), "",                   kNoBorder},
+    {Kind::Panel,        "pnlPlayerInfo1",         "pnlPlayerOverview", 10,      10,  360,     240},
     {Kind::MCList,       "mclPlayerInfo",          "pnlPlayerInfo1",   10,      10,  340,     200,     "",                   kList | kWhiteList},
     {Kind::Column,       "",                       "mclPlayerInfo",    0,       0,   160,     0,       "Stat"},
     {Kind::Column,       "",                       "mclPlayerInfo",    0,       0,   180,     0,       "Value"},
-    {Kind::Panel,        "pnlPlayerInfo2",         "pgPlayerOverview", 380,     10,  360,     H(-358)},
-    {Kind::Panel,        "pnlPlayerInfo3",         "pgPlayerOverview", 750,     10,  360,     120},
+    {Kind::Panel,        "pnlPlayerInfo2",         "pnlPlayerOverview", 380,     10,  360,     H(-358)},
+    {Kind::Panel,        "pnlPlayerInfo3",         "pnlPlayerOverview", 750,     10,  360,     120},
     {Kind::MCList,       "mclPlayerPotential",     "pnlPlayerInfo3",   10,      10,  340,     180,     "",                   kList | kWhiteList},
     {Kind::Column,       "",                       "mclPlayerPotential", 0,     0,   160,     0,       "Stat"},
     {Kind::Column,       "",                       "mclPlayerPotential", 0,     0,   180,     0,       "Value"},
-    {Kind::Panel,        "pnlPlayerInfo4",         "pgPlayerOverview", 750,     130, 360,     200},
+    {Kind::Panel,        "pnlPlayerInfo4",         "pnlPlayerOverview", 750,     130, 360,     200},
     {Kind::MCList,       "mclPlayerInjury",        "pnlPlayerInfo4",   10,      10,  340,     180,     "",                   kList | kWhiteList},
     {Kind::Column,       "",                       "mclPlayerInjury",  0,       0,   160,     0,       "Stat"},
     {Kind::Column,       "",                       "mclPlayerInjury",  0,       0,   180,     0,       "Value"},
-    {Kind::Panel,        "pnlPlayerInfo5",         "pgPlayerOverview", 10,      260, 360,     200},
+    {Kind::Panel,        "pnlPlayerInfo5",         "pnlPlayerOverview", 10,      260, 360,     200},
     {Kind::MCList,       "mclPlayerAwards",        "pnlPlayerInfo5",   10,      10,  340,     180,     "",                   kList | kWhiteList},
     {Kind::Column,       "",                       "mclPlayerAwards",  0,       0,   100,     0,       "Stat"},
     {Kind::Column,       "",                       "mclPlayerAwards",  0,       0,   240,     0,       "Value"},
-    {Kind::Panel,        "pnlPlayerInfoTraining",  "pgPlayerOverview", 750,     260, 560,     200,     "",                   kHidden},
+    {Kind::Panel,        "pnlPlayerInfoTraining",  "pnlPlayerOverview", 750,     260, 560,     200,     "",                   kHidden},
 
     {Kind::MCList,       "mclPlayerCareerStats",   "pgPlayerCareer",   10,      10,  W(-80),  H(-328), "",                   kList | kWhiteList | kHeaders | kNoFill, nullptr, nullptr, nullptr, &fontExpressway14B},
     {Kind::Column,       "",                       "mclPlayerCareerStats", 0,   0,   40,      0,       "Year",               kCentre},
@@ -144,6 +148,7 @@ void BuildAttributeBars()
 void AfterBuild()
 {
     BuildAttributeBars();
+    FitScrollHolder("pnlPlayerOverview");
 }
 }  // namespace
 

@@ -34,8 +34,8 @@ const GadgetRow kRows[] = {
     {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       180,         0,           "Value"},
     {Kind::Panel,    "pnlTeamInfo2",             "pgTeamInformation", 10,         320,     360,         H(-588)},
     {Kind::MCList,   "mclTeamInfo",              "pnlTeamInfo2",     10,          10,      340,         H(-608),     "",                           kList | kWhiteList},
-    // 30 would cut the header in the interface face.
-    {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       36,          0,           "Round"},
+    // The list draws no header: its round numbers fit 30.
+    {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       30,          0,           "Round"},
     {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       100,         0,           "Date"},
     {Kind::Column,   "",                         "mclTeamInfo",      0,           0,       180,         0,           "Team"},
     {Kind::Panel,    "pnlTeamInfo3",             "pgTeamInformation", 380,        10,      300,         240},

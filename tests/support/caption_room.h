@@ -106,9 +106,11 @@ inline bool RoomOfGadget(const ifsoGUI_Base *g, CaptionRoom &room)
 }
 
 // The rooms of a list's column headers, drawn in the kit's default font
-// inside the header picture's borders.
+// inside the header picture's borders; none for a list that draws no headers.
 inline void RoomsOfHeaders(const ifsoGUI_MCListBox *list, std::vector<CaptionRoom> &out)
 {
+    if (!list->ShowColumnHeader)
+        return;
     const gfx::NineSlice &hdr = list->skin.header;
     const int bl = hdr.Valid() ? hdr.Left() : 0, br = hdr.Valid() ? hdr.Right() : 0;
     for (size_t c = 0; c < list->Columns.size(); ++c) {

@@ -6,10 +6,13 @@
 
 #include "career/clear_all.h"
 #include "career/custom_game.h"
+#include "gfx/image_io.h"
+#include "kit/tabber.h"
 #include "shell/gadgets/mclistbox.h"
 #include "tests/support/caption_room.h"
 #include "views/league_updaters.h"
 #include "world/newgame/data_folder.h"
+#include "world/newgame/table_fields.h"
 #include "world/records/awards.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -18,6 +21,7 @@
 #include "world/records/team.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -170,9 +174,13 @@ TEST_F(LeagueAwardsPageTest, JointWinnersTakeALineEach)
     EXPECT_EQ(Rows(league), (std::map<std::string, std::string>{{"2020", "Cy||Ann|/||Bo|"}, {"2019", "Di|||"}}));
 }
 
-// The widest names the game gives players (the default world's and the
-// draft pool's) with the widest club name (the default world's and the
-// custom games' cities), measured in the list's own face, fit every cell.
+// The widest name and club the game can make, measured in the list's own
+// face, fit every cell: a first name of the default world or of the names
+// table (either gender); a surname of the default world, of the names table,
+// or one the game joins from two of the table's (a first of at most nine
+// letters, a hyphen and any other); a club of the default world or a town
+// of the custom games' cities. Each part is the one of the greatest pen
+// advance: the parts follow one another in the cell.
 TEST_F(LeagueAwardsPageTest, EveryCellHoldsTheWidestNameWithTheWidestClub)
 {
     auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeagueAwards", 0);
@@ -183,13 +191,13 @@ TEST_F(LeagueAwardsPageTest, EveryCellHoldsTheWidestNameWithTheWidestClub)
         int width = -1;
         void Take(const std::string &t, gfx::Font &f)
         {
-            const int w = InkOf(f, t).right;
+            const int w = InkOf(f, t).advance;
             if (w > width) {
                 width = w;
                 text = t;
             }
         }
-    } first, last, club;
+    } first, last, joinedFirst, club;
     const auto column = [](const Table &t, const char *name) {
         for (size_t i = 0; i < t.header.size(); ++i)
             if (t.header[i] == name) return i;
@@ -206,12 +214,32 @@ TEST_F(LeagueAwardsPageTest, EveryCellHoldsTheWidestNameWithTheWidestClub)
         last.Take(r.Text(column(players, "lastname")), font);
     }
     for (const TableRow &r : firstNames.rows) first.Take(r.Text(1), font);
-    for (const TableRow &r : lastNames.rows) last.Take(r.Text(0), font);
+    for (const TableRow &r : lastNames.rows) {
+        last.Take(r.Text(0), font);
+        if (Utf8Length(r.Text(0)) <= 9) joinedFirst.Take(r.Text(0), font);
+    }
+    // The joined surname: the widest short one, then the widest other.
+    Widest second;
+    for (const TableRow &r : lastNames.rows)
+        if (r.Text(0) != joinedFirst.text) second.Take(r.Text(0), font);
+    last.Take(joinedFirst.text + "-" + second.text, font);
     for (const TableRow &r : clubs.rows) club.Take(r.Text(column(clubs, "name")), font);
     for (const TableRow &r : cities.rows) club.Take(r.Text(column(cities, "city")), font);
     const std::string widest = first.text + " " + last.text + " (" + club.text + ")";
-    std::printf("widest cell \"%s\": %d px (first name %d, last name %d, club %d)\n", widest.c_str(),
-                InkOf(font, widest).right, first.width, last.width, club.width);
+    std::printf("widest cell \"%s\": %d px, needs a column of %d (first name %d, surname %d, club %d); "
+                "columns %d, %d, %d, %d\n",
+                widest.c_str(), InkOf(font, widest).right, InkOf(font, widest).right + 1, first.width, last.width,
+                club.width, list->Columns[1]->Width, list->Columns[2]->Width, list->Columns[3]->Width,
+                list->Columns[4]->Width);
+    EXPECT_NE(last.text.find('-'), std::string::npos) << "a joined surname is the widest";
     list->AddRowWithData({"2020", widest, widest, widest, widest}, -1);
     EXPECT_EQ(CutCells(list), std::vector<std::string>{});
+
+    // A shot of the page with it, in the build folder.
+    shell::Show("pnlLeague");
+    shell::GadgetAs<ifsoGUI_Tabber>("tabLeague")->SetCurrentTab(11);
+    shell::GadgetAs<ifsoGUI_Tabber>("tabLeagueHistory")->SetCurrentTab(3);
+    shell.RunFrames(2);
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(gfx::SavePng("screenshots/league_awards_widest_cell.png", shell.Renderer().ReadPixels()));
 }

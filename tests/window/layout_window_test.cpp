@@ -1,6 +1,8 @@
 // Pages in a real window on a 1280 x 960 interface and on the shorter one a
 // 1024 x 768 screen shows (ctest runs the program once on each): every game
-// of a nine-game round can be scrolled to on League > Matches, every
+// of a nine-game round can be scrolled to on League > Matches, the league's
+// and the player's overviews and the player editor are whole or scrolled to
+// (and at 960 lines nothing scrolls), every
 // position of the selection board can be seen and dropped on, every slot of
 // a watched match's Interchange page can be pressed, drop-down lists open
 // inside the window, and the captions named below are not cut
@@ -28,6 +30,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -91,6 +94,24 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
+    // Wheels the holder down until the gadget is whole; false when it never is.
+    bool ScrolledTo(ifsoGUI_Panel *holder, const ifsoGUI_Base *g, bool pressed = true)
+    {
+        for (int turn = 0; turn < 40 && !Whole(g, pressed); ++turn) {
+            driver->Wheel(holder, -1);
+            app.MainLoopFrame();
+        }
+        return Whole(g, pressed);
+    }
+    // At 960 lines the page holds it all: no bar, nothing scrolled.
+    ::testing::AssertionResult Still(const ifsoGUI_Panel *holder) const
+    {
+        if (guiHeight < 960 || (holder->ScrollY() == 0 && holder->ContentHeight() <= holder->h))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << holder->Name << " scrolls at " << guiHeight << " lines: content "
+                                             << holder->ContentHeight() << " in " << holder->h;
+    }
+
     static int GamesOfRound(const TLeague *league, int round)
     {
         int n = 0;
@@ -143,6 +164,81 @@ TEST_F(LayoutWindowTest, EveryGameOfANineGameRoundCanBeScrolledToOnTheMatchesPag
         app.MainLoopFrame();
     }
     EXPECT_TRUE(Whole(shell::Gadget("pnlLeagueMatch0")));
+}
+
+// The league's overview with eight results, the player's overview and the
+// player editor: each row and box is whole, scrolled to by the wheel on a
+// short interface. The results are set on the first eight games of the
+// season's fixtures: the tiles are what is tried.
+TEST_F(LayoutWindowTest, TheOverviewsAndThePlayerEditorAreWholeOrScrolledTo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Layout Pages"));
+    // The shots of both interfaces are kept side by side.
+    const std::string lines = std::to_string(guiHeight);
+    const TLeague *league = activeUserTeam->league;
+    ASSERT_NE(league, nullptr);
+    const auto games = [league] {
+        int n = 0;
+        for (const TFixture *f : TFixture::list) n += f->league == league->id && !f->isDeleted && f->playoff == 0;
+        return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([&] { return games() >= 8; }, "the fixtures"));
+    int played = 0;
+    for (TFixture *f : TFixture::list)
+        if (f->league == league->id && !f->isDeleted && f->playoff == 0 && played < 8) {
+            f->finished = 1;
+            f->homescore = 70 + played;
+            f->awayscore = 64;
+            ++played;
+        }
+    // The next day's refresh shows them.
+    ASSERT_NO_FATAL_FAILURE(ContinueUntil("Tomorrow"));
+    Click("btnLeague");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Overview"));
+    auto *overview = shell::GadgetAs<ifsoGUI_Panel>("pnlLeagueOverview");
+    ASSERT_NE(overview, nullptr);
+    Shot("league_overview_" + lines);
+    EXPECT_TRUE(Still(overview));
+    const std::vector<ifsoGUI_Base *> &scores = shell::GadgetsNamed("lblFinalsSeedHome");
+    ASSERT_EQ(scores.size(), 16u);
+    for (int k = 0; k < 8; ++k) {
+        const std::string n = std::to_string(k);
+        EXPECT_TRUE(ScrolledTo(overview, shell::Gadget("imgLeagueOverviewHome" + n))) << "row " << k;
+        EXPECT_TRUE(Whole(scores[static_cast<size_t>(2 * k + 1)], false)) << "row " << k;
+        EXPECT_TRUE(Whole(shell::Gadget("imgLeagueOverviewAway" + n))) << "row " << k;
+    }
+    EXPECT_TRUE(Still(overview));
+    Shot("league_overview_last_row_" + lines);
+
+    Click("btnTeam");
+    SwitchTo("tabTeam", "Players");
+    auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+    ASSERT_NE(players, nullptr);
+    ASSERT_GT(players->NumRows, 0);
+    ClickCell(players, 1, 0);
+    ASSERT_TRUE(Shown("pnlPlayer"));
+    auto *boxes = shell::GadgetAs<ifsoGUI_Panel>("pnlPlayerOverview");
+    ASSERT_NE(boxes, nullptr);
+    Shot("player_overview_" + lines);
+    EXPECT_TRUE(Still(boxes));
+    EXPECT_TRUE(ScrolledTo(boxes, shell::Gadget("pnlPlayerInfo5"), false)) << "the awards box";
+    EXPECT_TRUE(Whole(shell::Gadget("mclPlayerAwards")));
+    EXPECT_TRUE(Still(boxes));
+    Shot("player_awards_box_" + lines);
+
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabPlayer", "Editor"));
+    auto *editor = shell::GadgetAs<ifsoGUI_Panel>("pnlPlayerEditor");
+    ASSERT_NE(editor, nullptr);
+    Shot("player_editor_" + lines);
+    EXPECT_TRUE(Still(editor));
+    // Fitness, Leadership, Discipline and Work Ethic: the last four boxes.
+    const std::vector<ifsoGUI_Base *> &attributes = shell::GadgetsNamed("txtEditorPlayer");
+    ASSERT_EQ(attributes.size(), 20u);
+    for (size_t i = 16; i < 20; ++i) EXPECT_TRUE(ScrolledTo(editor, attributes[i])) << "attribute box " << i;
+    EXPECT_EQ(shell::GadgetsNamed("lblEditorPlayerAttribute").back()->GetText(), "Work Ethic (1-12):");
+    EXPECT_TRUE(Whole(shell::GadgetsNamed("lblEditorPlayerAttribute").back(), false));
+    EXPECT_TRUE(Still(editor));
+    Shot("player_editor_last_rows_" + lines);
 }
 
 TEST_F(LayoutWindowTest, EveryPositionOfTheSelectionBoardCanBeSeenAndDroppedOn)
