@@ -5,6 +5,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/generated_rows.h"
 #include "shell/combo_items.h"
+#include "shell/scroll_holder.h"
 #include "screens/screen.h"
 #include "views/club_images.h"
 #include "views/team_editor.h"
@@ -18,7 +19,9 @@
 namespace shell {
 
 namespace {
-constexpr const char *kPage = "pgTeamEditor";
+// The editor lies in a holder on the page: on a short interface the disband
+// button at its foot is scrolled to.
+constexpr const char *kPage = "pnlTeamEditor";
 
 struct EditorRow {
     const char *caption;
@@ -59,6 +62,7 @@ const ComboItem kLogoStyles[] = {
 void Build()
 {
     std::vector<GadgetRow> rows;
+    rows.push_back(MadeRow(Kind::Panel, kPage, "pgTeamEditor", 0, 0, W(-44), H(-308), "", kNoBorder));
     int y = 10;
     int row = 0;
     for (const EditorRow &r : kRows) {
@@ -88,6 +92,7 @@ void Build()
     rows.push_back(MadeRow(Kind::MLText, "lblEditorTeamMessage", kPage, 420, 120, 400, 120, "",
                            kReadOnly | kWordWrap | kDisabled | kNoBorder));
     BuildLayout(rows);
+    FitScrollHolder(kPage);
     for (ifsoGUI_Base *swatch : GadgetsNamed("lblEditorTeamColor3"))
         if (auto *label = dynamic_cast<ifsoGUI_Label *>(swatch)) label->SetShowBorder(1);
     for (const char *name : {"btnEditorRegenLogo", "btnEditorRegenJumper"})

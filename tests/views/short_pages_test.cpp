@@ -226,6 +226,25 @@ TEST_F(ShortPagesTest, ThePlayersAwardsBoxAndTheEditorsLastRowsAreWholeAtBothHei
     }
 }
 
+// The club editor's disband button sits at its foot, below a 768-line page.
+TEST_F(ShortPagesTest, TheClubEditorsDisbandButtonIsWholeAtBothHeights)
+{
+    for (int height : {960, 768}) {
+        SCOPED_TRACE(height);
+        ASSERT_NO_FATAL_FAILURE(StartAt(height));
+        LeagueWithResults();
+        shell::HideAllPanels();
+        shell::Show("pnlTeam");
+        auto *pages = shell::GadgetAs<ifsoGUI_Tabber>("tabTeam");
+        ASSERT_NE(pages, nullptr);
+        pages->SetCurrentTab(8);  // Editor
+        ASSERT_NO_FATAL_FAILURE(CheckPage("pnlTeamEditor", "pgTeamEditor",
+                                          {{shell::Gadget("txtEditorTeamBestFairest"), 10 + 25 * 19},
+                                           {shell::Gadget("btnDeactivateTeam"), 535}}));
+        StopShell();
+    }
+}
+
 // The upcoming games draw no column headers: the round column is read by its
 // cells, round numbers from the least to the greatest a fixture may carry.
 TEST_F(ShortPagesTest, TheUpcomingRoundColumnHoldsEveryRoundNumberAt30)
