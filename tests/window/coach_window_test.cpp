@@ -1,9 +1,11 @@
 // The coach screen in a real window (under Xvfb when there is no display), in
 // a career started through the screens: a player dragged with the pointer
 // from the selection list onto a position of the board is in the next
-// match's line-up and on the ground, and a formation chosen on the Tactics
-// page is the one the engine plays all through the next match. Each step
-// leaves a screenshot in the folder given as the last argument.
+// match's line-up and on the ground, a formation chosen on the Tactics
+// page is the one the engine plays all through the next match, the training
+// chosen is kept through a day, a save and a load, and the box that keeps the
+// computer from making the user's interchanges is what the engine reads. Each
+// step leaves a screenshot in the folder given as the last argument.
 #include "window_steps.h"
 #include "saved_blocks.h"
 #include "tests/shell/side_players.h"

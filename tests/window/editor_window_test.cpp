@@ -2,8 +2,10 @@
 // running career: the user types letters, negatives, zeros, huge numbers and
 // empty boxes into the player, team, league and ground editors and into a
 // salary of the contract page. What no field can hold is refused on the page
-// and the world keeps its values; names and colours are taken as typed; each
-// step leaves a screenshot, and so do the main frame, the ladder and the inbox.
+// and the world keeps its values; names and colours are taken as typed; a
+// quarter length chosen and trades switched off are kept through a day, a
+// save and a load. Each step leaves a screenshot, and so do the main frame,
+// the ladder and the inbox.
 #include "window_steps.h"
 #include "saved_blocks.h"
 
