@@ -61,19 +61,24 @@ void ClearAllData()
     // Nothing may point into the old world once its memory is gone:
     // neither the program-wide links nor the last match's players.
     ClearWorldLinks();
-    const int speed = TEngine::gamespeed;  // the user's choice, not world data
+    // The user's choices on the live match screen, not world data: its box
+    // stays as the user left it, and the engine reads the same.
+    const int speed = TEngine::gamespeed;
+    const int handInterchanges = manualInterchanges;
     ForgetMatchesPlayedAhead();
     ClearRunningMatch();
     // What the old world's statistics and awards announced.
     ClearStatsNews();
     ForgetStoppedDay();
     TEngine::gamespeed = speed;
+    manualInterchanges = handInterchanges;
     World::FreeAll();
 }
 
 void ResetToProgramStart()
 {
     ClearAllData();
+    manualInterchanges = 0;  // the box is made unticked
     KeptTables::ClearItems();
     KeptTables::FreeAll();
     ResetGameState();

@@ -33,6 +33,9 @@ constexpr int kIntensityColumn = 7;
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
 bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
 bool CellChanged(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CELL_CHANGED; }
+// The codes a day's box chooses among (rest, skill, fitness, individual,
+// positional, recovery); a game day (2) or travel day (3) has no box.
+bool IsTrainingDay(int code) { return code == 0 || (code >= 4 && code <= 8); }
 
 // A header code that turns to its partner when clicked again.
 int Toggle(int code, int again) { return TPlayer::playersort == code ? again : code; }
@@ -224,6 +227,32 @@ Flow TrainingListEvent(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
+// A day of the week's plan or of the template, by its box among those of its name.
+int DayOfBox(std::string_view boxes, const ifsoGUI_Base *box)
+{
+    const auto &named = GadgetsNamed(boxes);
+    for (size_t d = 0; d < named.size() && d < 7; ++d)
+        if (named[d] == box) return static_cast<int>(d);
+    return -1;
+}
+
+// A day chosen in the week's plan is trained this week; one chosen in the
+// template is the club's week from the next Sunday's plan on. A game or
+// travel day of the week shows no box: it keeps its code.
+Action TrainingDayChosen(const char *boxes, bool thisWeek)
+{
+    return [boxes, thisWeek](const ifsoGUI_Event &e) {
+        TTeam *club = activeUserTeam;
+        const auto *box = dynamic_cast<const ifsoGUI_Combobox *>(e.gadget);
+        const int d = DayOfBox(boxes, e.gadget);
+        if (!Changed(e) || !club || !box || box->SelectedIndex < 0 || d < 0) return Flow::Next;
+        auto &days = thisWeek ? club->trainingschedule : club->usertrainingschedule;
+        int &code = days[static_cast<size_t>(d)];
+        if (!thisWeek || IsTrainingDay(code)) code = box->GetSelectedData();
+        return Flow::Next;
+    };
+}
+
 // The floating panel: the pointer slipping off it brings it back under the
 // pointer; a release over it drops the player (once: the frame's drag step
 // may have dropped him already).
@@ -257,6 +286,8 @@ std::vector<Handler> AllHandlers()
         {"cmbTacticArray", ActionKind::Other, TacticChosen},
         {"mclTacticIndividual", ActionKind::Other, TargetTicked},
         {"mclPlayerTraining", ActionKind::Other, TrainingListEvent},
+        {"cmbTrainingWeekday", ActionKind::Other, TrainingDayChosen("cmbTrainingWeekday", true)},
+        {"cmbTrainingUser", ActionKind::Other, TrainingDayChosen("cmbTrainingUser", false)},
         {"pnlActiveSelection", ActionKind::Other, DragPanelEvent},
     };
     for (const Handler &h : CoachListHandlers()) handlers.push_back(h);

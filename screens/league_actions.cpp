@@ -210,7 +210,7 @@ const std::vector<Handler> &Handlers()
             {"mclLeaguePlayerListCurrent", ActionKind::Other, &PlayerListClicked},
             OnTick("chkEditorLeagueEnableTrades", [](TLeague &l, bool on) {
                 l.hastrades = on ? 1 : 0;
-                SetWindows("trades", on);
+                SetWindows("tradeperiod", on);
             }),
             OnTick("chkEditorLeagueEnableZoning", [](TLeague &l, bool on) {
                 l.zoning = on ? 1 : 0;
@@ -233,7 +233,7 @@ const std::vector<Handler> &Handlers()
         for (const char *name : {"txtEditorLeagueName", "txtEditorLeagueRounds", "txtEditorLeagueAbbr",
                                  "txtEditorLeagueStartWeek", "txtEditorLeagueBye1Week", "txtEditorLeagueBye2Week",
                                  "cmbEditorFinalsType", "cmbEditorLeaguePercentage", "cmbEditorLeagueBye1Type",
-                                 "cmbEditorLeagueBye2Type"})
+                                 "cmbEditorLeagueBye2Type", "cmbEditorQuarterLength"})
             h.push_back(OnChange(name, &ApplyLeagueEditor));
         return h;
     }();

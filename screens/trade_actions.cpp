@@ -13,7 +13,6 @@
 #include "world/records/player.h"
 #include "world/records/trade.h"
 
-#include <array>
 #include <string>
 
 namespace shell {
@@ -37,11 +36,10 @@ Flow PartnerChosen(const ifsoGUI_Event &e)
     if (!Changed(e)) return Flow::Next;
     // The other club's player and picks leave the offer; the user's stay.
     TPlayer::activeTradePanel[2] = nullptr;
-    const std::array<int, 2> yours = {TradePickChoice(0), TradePickChoice(1)};
     UpdateTradeLists();
     UpdateTradeDraftPicks();
-    SetTradePickChoice(0, yours[0]);
-    SetTradePickChoice(1, yours[1]);
+    SetTradePickChoice(2, 0);
+    SetTradePickChoice(3, 0);
     AssessProposedTrade();
     return Flow::Next;
 }
@@ -119,6 +117,11 @@ Flow TradeNow(const ifsoGUI_Event &e)
     if (!Clicked(e)) return Flow::Next;
     TTeam *partner = TradePartner();
     if (!activeUserTeam || !partner) return Flow::Next;
+    // Only the offer the shown answer took: one changed since is answered anew.
+    if (!BoardHoldsTheOfferTaken()) {
+        AssessProposedTrade();
+        return Flow::Next;
+    }
     const auto &offer = TPlayer::activeTradePanel;
     const int picks[4] = {TradePickChoice(0), TradePickChoice(2), TradePickChoice(1), TradePickChoice(3)};
     // The verdict may be days old: a player or pick may have moved since.

@@ -4,6 +4,7 @@
 
 #include "kit/kit.h"
 #include "shell/layout.h"
+#include "views/trade_views.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/team.h"
@@ -24,6 +25,7 @@ void RefreshCoachPanels()
     UpdateTradeOffers();
     UpdateTradeLists();
     UpdateTradeDraftPicks();
+    KeepTradeAnswerCurrent();
     UpdateNewsPanel();
 }
 

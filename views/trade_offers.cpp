@@ -49,6 +49,40 @@ void SetAnalysis(const std::string &text)
     if (auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>("lblTradeAnalysis"))
         box->SetValue(text);
 }
+
+// An offer as the board holds it.
+struct BoardOffer {
+    const TTeam *partner = nullptr;
+    std::array<const TPlayer *, 4> players{};
+    std::array<int, 4> picks{};
+    bool operator==(const BoardOffer &) const = default;
+    bool Empty() const { return players == decltype(players){} && picks == decltype(picks){}; }
+};
+
+// An empty board is the same with any club chosen.
+bool Same(const BoardOffer &a, const BoardOffer &b) { return a == b || (a.Empty() && b.Empty()); }
+
+BoardOffer OfferOnBoard()
+{
+    BoardOffer o;
+    o.partner = TradePartner();
+    for (size_t k = 0; k < o.players.size(); ++k) {
+        o.players[k] = TPlayer::activeTradePanel[k];
+        o.picks[k] = TradePickChoice(static_cast<int>(k));
+    }
+    return o;
+}
+
+// The offer the shown answer is about, and whether that answer showed Accept.
+struct Answered {
+    BoardOffer offer;
+    bool taken = false;
+};
+Answered &LastAnswer()
+{
+    static Answered answer;
+    return answer;
+}
 }  // namespace
 
 void UpdateTradeOffers()
@@ -108,6 +142,7 @@ void AssessProposedTrade()
     TTeam *partner = TradePartner();
     shell::Hide("btnAcceptTrade");
     shell::Hide("btnProposeTrade");
+    LastAnswer() = {OfferOnBoard(), false};
     if (!userGives || !theyGive) {
         SetAnalysis("This is not a valid trade - please make a balanced trade offer!");
         return;
@@ -116,6 +151,7 @@ void AssessProposedTrade()
     const int result =
         TTrade::EvaluateTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[2], picks[1], picks[3]);
     SetAnalysis(TTrade::AnalysisText(result));
+    LastAnswer().taken = result == 2;
     if (result == 2)
         shell::Show("btnAcceptTrade");
     // Only an offer the club would think over may be left with it: one it
@@ -129,4 +165,18 @@ void ResetTradeAnalysis()
     SetAnalysis(kTradeBoardFirstText);
     shell::Hide("btnAcceptTrade");
     shell::Show("btnProposeTrade");
+    // Nothing answered yet: the empty board of the new world.
+    LastAnswer() = {BoardOffer{}, false};
+}
+
+bool BoardHoldsTheOfferTaken()
+{
+    const Answered &answer = LastAnswer();
+    return answer.taken && Same(answer.offer, OfferOnBoard());
+}
+
+void KeepTradeAnswerCurrent()
+{
+    if (!Same(LastAnswer().offer, OfferOnBoard()))
+        AssessProposedTrade();
 }

@@ -121,9 +121,13 @@ void UpdateTradeLists()
 
 void UpdateTradeDraftPicks()
 {
+    // A refresh keeps the picks the user chose while their clubs still hold
+    // them, as it keeps the club chosen: the offer answered stays the offer.
     std::array<ifsoGUI_Combobox *, kPickBoxes> boxes{};
+    std::array<int, kPickBoxes> chosen{};
     for (int k = 0; k < kPickBoxes; ++k) {
         boxes[static_cast<size_t>(k)] = PickCombo(k);
+        chosen[static_cast<size_t>(k)] = TradePickChoice(k);
         if (boxes[static_cast<size_t>(k)]) {
             boxes[static_cast<size_t>(k)]->RemoveAll();
             boxes[static_cast<size_t>(k)]->AddItem("Draft Pick", 0, "", 1);
@@ -143,4 +147,7 @@ void UpdateTradeDraftPicks()
             if (boxes[k])
                 boxes[k]->AddItem(text, pick->pick);
     }
+    for (size_t k = 0; k < kPickBoxes; ++k)
+        if (boxes[k] && chosen[k] != 0)
+            boxes[k]->SetSelectedData(chosen[k]);
 }

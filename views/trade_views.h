@@ -28,6 +28,13 @@ inline constexpr const char *kTradeBoardFirstText =
 // A new or loaded world: the verdict box and its buttons as at start-up (the
 // offer itself is emptied with the world).
 void ResetTradeAnalysis();
+// Whether the offer on the board (club, players, picks) is the one whose
+// answer showed Accept: only that offer may be carried out.
+bool BoardHoldsTheOfferTaken();
+// After the board is refilled: an offer that changed with it (a pick gone
+// from its club, another club chosen) is answered again, so the answer shown
+// and the Accept button are those of the offer on the board.
+void KeepTradeAnswerCurrent();
 // The offer a row of mclTradeOffers showed, when it is still open to the
 // user's club; null otherwise. Its place among the open offers, -1 none.
 TTrade *ListedTradeOffer(int row);

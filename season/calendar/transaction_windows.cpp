@@ -74,8 +74,15 @@ void SwitchOff(TLeague *league, const std::string &type)
         league->freeagency = 0;
     else if (type == "zoning")
         league->zoningperiod = 0;
-    else if (type == "tradeperiod")
+    else if (type == "tradeperiod") {
         league->hastrades = 0;
+        // An open period would never close without its window: it ends now,
+        // as at its closing day.
+        if (league->tradeperiod == 1) {
+            league->tradeperiod = 0;
+            league->ClearTradeStatus();
+        }
+    }
     else if (type == "midseasondraft")
         league->midseasondraftday = -1;
     else if (type == "draft")

@@ -164,6 +164,24 @@ TEST_F(WindowsTest, TradePeriodOpensAndClosesWithNewsAndNotices)
     EXPECT_EQ(Headlines(-1), (std::vector<std::string>{"Trading period begins", "Trading period ends"}));
 }
 
+// Trades switched off in the editor while the period is open: its window is
+// gone, and the period ends at once rather than never.
+TEST_F(WindowsTest, TradesSwitchedOffEndAnOpenPeriod)
+{
+    Window("tradeperiod", 15, 27);
+    Window("zoning", 28, 42);
+    league->hastrades = 1;
+    RunDay(284);
+    ASSERT_EQ(league->tradeperiod, 1);
+    TTransactionWindow::UpdateTransactionWindow(league, "tradeperiod", -1);
+    EXPECT_EQ(league->hastrades, 0);
+    EXPECT_EQ(league->tradeperiod, 0);
+    ASSERT_EQ(TTransactionWindow::list.Count(), 1u);
+    EXPECT_EQ(TTransactionWindow::list.Front()->transaction, "zoning");
+    for (int day = 285; day <= 366; ++day) RunDay(day);
+    EXPECT_EQ(league->tradeperiod, 0);
+}
+
 TEST_F(WindowsTest, LeagueWithoutOffseasonStartNeverOpensAWindow)
 {
     league->offseasonstartdate = -1;

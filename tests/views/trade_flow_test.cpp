@@ -112,6 +112,61 @@ TEST_F(TradeFlowTest, TheAnswerGoesWithTheOfferItAnswered)
     EXPECT_TRUE(shell::Gadget("btnProposeTrade")->Visible);
 }
 
+// Accept carries out the offer its answer took and no other: a refresh of
+// the coach screen keeps the pick chosen with its answer; a pick gone from
+// the board without a new answer leaves Accept to answer anew and trade
+// nothing; a pick gone from the club overnight is answered at the refresh.
+TEST_F(TradeFlowTest, AcceptCarriesOutOnlyTheOfferItsAnswerTook)
+{
+    const std::string taken = "Their list manager says: This trade works well for us! We can complete it now if you'd like.";
+    TDraftPick *firstPick = nullptr;
+    for (TDraftPick *p : TDraftPick::list)
+        if (p->pick == 1) firstPick = p;
+    ASSERT_NE(firstPick, nullptr);
+    ASSERT_EQ(firstPick->team, Club(1));
+    Club(2)->needsmin[2] = 100;
+    Club(2)->needsmax[2] = 100;
+    const auto offerWithThePick = [&] {
+        DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasE"), "mclTradeYourTeamOffer");
+        DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesA"), "mclTradeTheirTeamOffer");
+        SetTradePickChoice(0, 1);
+        QueueClick("cmbTradeWithTeamDraft", ifsoGUI_EVENT_CHANGE, 0);
+        shell.MainLoopFrame();
+        ASSERT_EQ(Analysis(), taken);
+        ASSERT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+    };
+    ASSERT_NO_FATAL_FAILURE(offerWithThePick());
+    RefreshCoachPanels();
+    EXPECT_EQ(TradePickChoice(0), 1) << "the pick chosen stays chosen";
+    EXPECT_EQ(Analysis(), taken);
+    EXPECT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+
+    // The pick's box emptied behind the answer: Accept trades nothing.
+    SetTradePickChoice(0, 0);
+    ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
+    EXPECT_TRUE(Has(Club(1), "ZebrasE")) << "a trade on terms not answered";
+    EXPECT_TRUE(Has(Club(2), "ApesA"));
+    EXPECT_EQ(TPlayer::activeTradePanel[0], Player("ZebrasE")) << "the offer stays on the board";
+    EXPECT_EQ(TPlayer::activeTradePanel[2], Player("ApesA"));
+    EXPECT_EQ(Analysis(), taken) << "the offer now on the board, answered";
+    EXPECT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+    ASSERT_TRUE(ClickAndRun("btnClearTrade"));
+
+    // The pick left the club overnight: the refresh answers the offer left,
+    // and Accept carries out that offer.
+    ASSERT_NO_FATAL_FAILURE(offerWithThePick());
+    firstPick->team = Club(3);
+    firstPick->teamid = 3;
+    RefreshCoachPanels();
+    EXPECT_EQ(TradePickChoice(0), 0);
+    EXPECT_EQ(Analysis(), taken);
+    ASSERT_TRUE(shell::Gadget("btnAcceptTrade")->Visible);
+    ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
+    EXPECT_TRUE(Has(Club(2), "ZebrasE"));
+    EXPECT_TRUE(Has(Club(1), "ApesA"));
+    EXPECT_EQ(firstPick->team, Club(3));
+}
+
 // A proposal left with a club before (from a save) is still answered when due.
 TEST_F(TradeFlowTest, AProposalLeftWithAClubIsAnsweredWhenDue)
 {

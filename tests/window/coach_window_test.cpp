@@ -1,12 +1,16 @@
 // The coach screen in a real window (under Xvfb when there is no display), in
 // a career started through the screens: a player dragged with the pointer
 // from the selection list onto a position of the board is in the next
-// match's line-up and on the ground, and a formation chosen on the Tactics
-// page is the one the engine plays all through the next match. Each step
-// leaves a screenshot in the folder given as the last argument.
+// match's line-up and on the ground, a formation chosen on the Tactics
+// page is the one the engine plays all through the next match, the training
+// chosen is kept through a day, a save and a load, and the box that keeps the
+// computer from making the user's interchanges is what the engine reads. Each
+// step leaves a screenshot in the folder given as the last argument.
 #include "window_steps.h"
+#include "saved_blocks.h"
 #include "tests/shell/side_players.h"
 
+#include "kit/check_box.h"
 #include "kit/kit.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
@@ -18,6 +22,7 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
+#include "world/records/dates.h"
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/fwd.h"
@@ -26,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -52,6 +58,39 @@ protected:
         ASSERT_TRUE(currentFixture->hometeam == club || currentFixture->awayteam == club);
     }
     TPlayer *Unselected() const { return FitPlayerOutsideTheSide(club); }
+    // The training page's box of a day: the week's plan or the template.
+    static ifsoGUI_Combobox *DayBox(bool week, int day)
+    {
+        return shell::GadgetAs<ifsoGUI_Combobox>(week ? "cmbTrainingWeekday" : "cmbTrainingUser", day);
+    }
+    // The user's club's two schedules, from the world, from the training
+    // page (refilled) and from the club's block of the save file.
+    struct Week {
+        std::array<int, 7> plan{}, chosen{};
+    };
+    static Week Boxes()
+    {
+        Week w;
+        for (int d = 0; d < 7; ++d) {
+            w.plan[d] = DayBox(true, d)->IsShown() ? DayBox(true, d)->GetSelectedData() : activeUserTeam->trainingschedule[d];
+            w.chosen[d] = DayBox(false, d)->GetSelectedData();
+        }
+        return w;
+    }
+    static Week Saved(int clubId)
+    {
+        const std::vector<SavedBlock> blocks =
+            SavedBlocksWith(SavedBlocks(SavePath(gamename + ".sav"), "Team"), "id", std::to_string(clubId));
+        Week w;
+        if (blocks.size() != 1) return w;
+        const std::vector<int> plan = SavedInts(blocks[0], "trainingschedule");
+        const std::vector<int> chosen = SavedInts(blocks[0], "usertrainingschedule");
+        for (size_t d = 0; d < 7 && d < plan.size() && d < chosen.size(); ++d) {
+            w.plan[d] = plan[d];
+            w.chosen[d] = chosen[d];
+        }
+        return w;
+    }
 
     TTeam *club = nullptr;
 };
@@ -178,6 +217,112 @@ TEST_F(CoachWindowTest, TheInterchangePageShowsTheSlotsAsTheyAreAfterAnInterchan
     });
     EXPECT_EQ(step, kShot) << "no break after an interchange of the club";
     EXPECT_GE(slotsChecked, 18);
+}
+
+// A day of this week's training and a day of the training template chosen
+// on the Training page are the club's at once, and stay so through a
+// refresh, a day, a save and a load; the template is the club's week from
+// the next Sunday on.
+TEST_F(CoachWindowTest, TheTrainingChosenIsKeptThroughADayASaveAndALoad)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
+    ASSERT_EQ(club->aitraining, 0) << "the user's coach runs the training";
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Training"));
+    // Saturday of the week (the career starts on a Wednesday, and no match
+    // is near) to Recovery, Sunday of the template to Positional.
+    ASSERT_TRUE(DayBox(true, 6)->IsShown());
+    ASSERT_NE(club->trainingschedule[6], 8);
+    ASSERT_NE(club->usertrainingschedule[0], 7);
+    ASSERT_NO_FATAL_FAILURE(Pick(DayBox(true, 6), "Recovery"));
+    ASSERT_NO_FATAL_FAILURE(Pick(DayBox(false, 0), "Positional"));
+    Week expected;
+    expected.plan = club->trainingschedule;
+    expected.chosen = club->usertrainingschedule;
+    EXPECT_EQ(expected.plan[6], 8);
+    EXPECT_EQ(expected.chosen[0], 7);
+    Shot("training_chosen");
+
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Training"));  // the coach screen refilled
+    EXPECT_EQ(Boxes().plan, expected.plan);
+    EXPECT_EQ(Boxes().chosen, expected.chosen);
+
+    ContinueUntil("Tomorrow");
+    ASSERT_EQ(currentDay, 2);
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Training"));
+    EXPECT_EQ(club->trainingschedule, expected.plan);
+    EXPECT_EQ(club->usertrainingschedule, expected.chosen);
+    EXPECT_EQ(Boxes().plan, expected.plan);
+    EXPECT_EQ(Boxes().chosen, expected.chosen);
+
+    const int clubId = club->id;
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    EXPECT_EQ(Saved(clubId).plan, expected.plan);
+    EXPECT_EQ(Saved(clubId).chosen, expected.chosen);
+    ASSERT_NE(activeUserTeam, nullptr);
+    ASSERT_EQ(activeUserTeam->id, clubId);
+    club = activeUserTeam;
+    EXPECT_EQ(club->trainingschedule, expected.plan);
+    EXPECT_EQ(club->usertrainingschedule, expected.chosen);
+    ASSERT_NO_FATAL_FAILURE(CoachPage("Training"));
+    EXPECT_EQ(Boxes().plan, expected.plan);
+    EXPECT_EQ(Boxes().chosen, expected.chosen);
+    Shot("training_loaded");
+
+    // Sunday: the week is planned from the template.
+    for (int day = 0; day < 7 && GetWeekday(currentYear, currentDay) != 0; ++day) ContinueUntil("Tomorrow");
+    ASSERT_EQ(GetWeekday(currentYear, currentDay), 0);
+    EXPECT_EQ(club->trainingschedule, expected.chosen);
+}
+
+// The box that keeps the computer from changing the user's side is what the
+// engine reads: ticked at a break it stops the side's interchanges, and it
+// stays ticked, and read so, after a load and in a new career.
+TEST_F(CoachWindowTest, TheManualInterchangeBoxAndTheEngineAgreeAfterALoadAndANewGame)
+{
+    ASSERT_NO_FATAL_FAILURE(StartSeededCareer());
+    auto *box = shell::GadgetAs<ifsoGUI_CheckBox>("chkManualInterchanges");
+    auto *pages = shell::GadgetAs<ifsoGUI_Tabber>("tabMatchStats");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(pages, nullptr);
+    EXPECT_EQ(box->GetChecked(), 0);
+    EXPECT_EQ(manualInterchanges, 0);
+    ASSERT_NO_FATAL_FAILURE(ContinueToPreview());
+    const int side = currentFixture->hometeam == club ? 0 : 1;
+    enum { kWaiting, kOpened, kTicked, kChecked } step = kWaiting;
+    int atTick = -1, atEnd = -1;
+    PlayWatching([&] {
+        const TEngine *g = TEngine::game;
+        if (!g) return;
+        atEnd = g->stats_interchanges[side];
+        if (step == kChecked) return;
+        if (step == kWaiting) {
+            // The first quarter break: the user opens the Actions page.
+            if (TEngine::gamepaused != 1 || g->quartertime <= 0 || Shown("btnMatchExit")) return;
+            EXPECT_TRUE(driver->SwitchTab(pages, "Actions"));
+            step = kOpened;
+        } else if (step == kOpened) {
+            EXPECT_TRUE(driver->Tick(box));
+            atTick = g->stats_interchanges[side];
+            step = kTicked;
+        } else {
+            EXPECT_EQ(box->GetChecked(), 1);
+            EXPECT_EQ(manualInterchanges, 1);
+            PlayShot("manual_interchanges");
+            step = kChecked;
+        }
+        // The user stays at the break until the box is ticked.
+        TEngine::gamepaused = 1;
+    });
+    ASSERT_EQ(step, kChecked) << "no break in the match";
+    EXPECT_EQ(atEnd, atTick) << "the computer changed the user's side after the box was ticked";
+
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    EXPECT_EQ(box->GetChecked(), 1);
+    EXPECT_EQ(manualInterchanges, 1) << "the engine reads the box as it is after a load";
+    Click("btnMainExit");
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Window Coach Again"));
+    EXPECT_EQ(box->GetChecked(), 1);
+    EXPECT_EQ(manualInterchanges, 1) << "the engine reads the box as it is in a new career";
 }
 
 }  // namespace

@@ -2,9 +2,12 @@
 // running career: the user types letters, negatives, zeros, huge numbers and
 // empty boxes into the player, team, league and ground editors and into a
 // salary of the contract page. What no field can hold is refused on the page
-// and the world keeps its values; names and colours are taken as typed; each
-// step leaves a screenshot, and so do the main frame, the ladder and the inbox.
+// and the world keeps its values; names and colours are taken as typed; a
+// quarter length chosen and trades switched off are kept through a day, a
+// save and a load. Each step leaves a screenshot, and so do the main frame,
+// the ladder and the inbox.
 #include "window_steps.h"
+#include "saved_blocks.h"
 
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
@@ -13,12 +16,15 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
+#include "world/records/transaction_window.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 class EditorWindowTest : public CareerWindowSteps {
 protected:
@@ -35,6 +41,18 @@ protected:
         app.MainLoopFrame();
     }
     static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
+    // Scrolls the page under the gadget until the pointer can reach it.
+    void Reach(ifsoGUI_Base *gadget)
+    {
+        ASSERT_NE(gadget, nullptr);
+        int px, py;
+        ifsoGUI_Base *page = gadget->Parent;
+        for (int turn = 0; turn < 100 && page && !driver->PointOn(gadget, px, py); ++turn) {
+            driver->Wheel(page, -1);
+            app.MainLoopFrame();
+        }
+        ASSERT_TRUE(driver->PointOn(gadget, px, py)) << gadget->Name << " cannot be reached";
+    }
     // The first player of the user's club, opened from the team screen's list.
     TPlayer *OpenFirstPlayer()
     {
@@ -174,6 +192,70 @@ TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsCutNumbersToWhatTheyHoldAndRef
     EXPECT_FALSE(Shown("pnlStadiumEdit"));
     EXPECT_EQ(grounds->GetCellValueString(1, 0), std::to_string(ground->height) + "x100");
     Shot("ground_clamped");
+}
+
+// The quarter length chosen and the trades switched off in the league's
+// editor are the league's at once, and stay so through a refresh, a day, a
+// save and a load: no trade period is left to open.
+TEST_F(EditorWindowTest, TheQuarterLengthAndTradesChosenAreKeptThroughADayASaveAndALoad)
+{
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    TLeague *league = displayedLeague;
+    ASSERT_NE(league, nullptr);
+    const int id = league->id;
+    const auto tradeWindows = [id] {
+        int n = 0;
+        for (const TTransactionWindow *w : TTransactionWindow::list)
+            n += w->league && w->league->id == id && w->transaction == "tradeperiod";
+        return n;
+    };
+    ASSERT_EQ(league->quarterlength, 20);
+    ASSERT_EQ(league->hastrades, 1);
+    ASSERT_GT(tradeWindows(), 0);
+    // A new career starts in the league's offseason, when its structure is edited.
+    ASSERT_EQ(league->seasonstatus, 4);
+    ASSERT_TRUE(Shown("pnlEditorOffseason"));
+    auto *length = shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorQuarterLength");
+    auto *trades = shell::GadgetAs<ifsoGUI_CheckBox>("chkEditorLeagueEnableTrades");
+    ASSERT_NO_FATAL_FAILURE(Pick(length, "16 Minutes (2020, men)"));
+    EXPECT_EQ(league->quarterlength, 16);
+    ASSERT_NO_FATAL_FAILURE(Reach(trades));
+    ASSERT_TRUE(driver->Tick(trades));
+    app.MainLoopFrame();
+    EXPECT_EQ(league->hastrades, 0);
+    EXPECT_EQ(tradeWindows(), 0);
+    Shot("league_quarter_length_and_trades");
+
+    const auto kept = [&](const char *when) {
+        ASSERT_NE(displayedLeague, nullptr) << when;
+        ASSERT_EQ(displayedLeague->id, id) << when;
+        EXPECT_EQ(displayedLeague->quarterlength, 16) << when;
+        EXPECT_EQ(displayedLeague->hastrades, 0) << when;
+        EXPECT_EQ(tradeWindows(), 0) << when;
+        EXPECT_EQ(length->GetSelectedData(), 16) << when;
+        EXPECT_EQ(trades->GetChecked(), 0) << when;
+    };
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    kept("after a refresh");
+    ContinueUntil("Tomorrow");
+    ASSERT_EQ(currentDay, 2);
+    kept("the next day");
+
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    const fs::path save = SavePath(gamename + ".sav");
+    const std::vector<SavedBlock> leagues = SavedBlocksWith(SavedBlocks(save, "League"), "id", std::to_string(id));
+    ASSERT_EQ(leagues.size(), 1u);
+    EXPECT_EQ(leagues[0].at("quarterlength"), "16");
+    EXPECT_EQ(leagues[0].at("hastrades"), "0");
+    const std::vector<SavedBlock> windows =
+        SavedBlocksWith(SavedBlocks(save, "TransactionWindow"), "leagueid", std::to_string(id));
+    EXPECT_FALSE(windows.empty()) << "the league's other windows are saved";
+    EXPECT_TRUE(SavedBlocksWith(windows, "transaction", "tradeperiod").empty());
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    kept("after a load");
 }
 
 TEST_F(EditorWindowTest, AMinusSignOnTheContractPageMakesNoOffer)

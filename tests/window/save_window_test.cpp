@@ -5,8 +5,6 @@
 // the last argument.
 #include "window_steps.h"
 
-#include "kit/file_selector.h"
-#include "kit/list_box.h"
 #include "platform/sdl/message_box.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
@@ -14,10 +12,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -28,12 +24,6 @@ namespace fs = std::filesystem;
 class SaveWindowTest : public CareerWindowSteps {
 protected:
     static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
-    static fs::path SavePath(const std::string &file) { return fs::path(savelocation) / "Save" / file; }
-    static std::string Bytes(const fs::path &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
     // The game's name typed and the small scenario chosen, then Next.
     void NameTheGame(const std::string &name)
     {
@@ -43,28 +33,6 @@ protected:
         for (size_t i = 0; i < scenario->Items.size(); ++i)
             if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
         Click("btnInitGameContinue");
-    }
-    // On the load screen: a click on the file's row, then Open.
-    void OpenOnLoadScreen(const std::string &file)
-    {
-        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
-        ASSERT_NE(selector, nullptr);
-        ASSERT_TRUE(Shown("fileLoadGame"));
-        const auto &files = selector->Files();
-        const auto found = std::find(files.begin(), files.end(), file);
-        ASSERT_NE(found, files.end()) << file << " is not listed";
-        const int row = static_cast<int>(found - files.begin());
-        ifsoGUI_ListBox *list = selector->List;
-        ASSERT_LT(row - list->TopItem, list->VisibleRows) << "the row is below the list";
-        int ax, ay;
-        list->AbsoluteRect(ax, ay);
-        ASSERT_TRUE(driver->ClickAt(ax + list->BorderLeft + 10,
-                                    ay + list->BorderTop + (row - list->TopItem) * list->ItemHeight + list->ItemHeight / 2));
-        app.MainLoopFrame();
-        ASSERT_EQ(list->GetSelected(), row) << file;
-        Shot("load_screen");
-        ASSERT_TRUE(driver->Click(selector->OpenButton));
-        app.MainLoopFrame();
     }
 };
 

@@ -2,8 +2,9 @@
 // career of the small scenario runs by Continue into its trade period and its
 // national draft. On the trade screen the user drags a player of his and one
 // of another club into the offer; that club's answer is shown at once: an
-// exchange it refuses cannot be left with it, one it takes is done at once
-// and both lists change. The daily advance stops at the
+// exchange it refuses cannot be left with it, one it takes (with a pick,
+// kept through a refresh and a day) is done as answered and both lists
+// change. The daily advance stops at the
 // user's draft pick; he drags a player of the pool onto the draft panel and
 // drafts him, and the draft goes on. Each step leaves a screenshot in the
 // folder given as the last argument.
@@ -161,6 +162,39 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
               "Their list manager says: This trade works well for us! We can complete it now if you'd like.");
     EXPECT_FALSE(Shown("btnProposeTrade"));
     ASSERT_TRUE(Shown("btnAcceptTrade"));
+    // The user's first pick goes into the offer too, and the club still takes
+    // it; the coach screen refilled, and a day later, the offer and its
+    // answer are as they were.
+    auto *myPick = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", 0);
+    ASSERT_NE(myPick, nullptr);
+    ASSERT_GE(myPick->Items.size(), 2u);
+    ASSERT_EQ(myPick->Items[1].Name.rfind("Round 1, ", 0), 0u) << myPick->Items[1].Name;
+    ASSERT_NO_FATAL_FAILURE(PickItem(myPick, 1));
+    const int pickNumber = myPick->GetSelectedData();
+    TDraftPick *pick = nullptr;
+    for (TDraftPick *p : TDraftPick::list)
+        if (p->pick == pickNumber && p->draft == 1 && p->year == currentYear && p->team == activeUserTeam) pick = p;
+    ASSERT_NE(pick, nullptr);
+    const std::string taken = "Their list manager says: This trade works well for us! We can complete it now if you'd like.";
+    ASSERT_EQ(Text("lblTradeAnalysis"), taken);
+    ASSERT_TRUE(Shown("btnAcceptTrade"));
+    const auto backOnTheBoard = [this] {
+        Click("btnCoach");
+        SwitchTo("tabCoach", "List Management");
+        SwitchTo("tabCoachList", "Trades");
+        SwitchTo("tabCoachTrades", "Initiate Trade");
+    };
+    backOnTheBoard();
+    EXPECT_EQ(myPick->GetSelectedData(), pickNumber) << "the pick chosen is kept through a refresh";
+    ContinueUntil("Tomorrow");
+    backOnTheBoard();
+    ASSERT_TRUE(Shown("pnlInitiateTrade")) << "the trade period closed on day " << currentDay;
+    EXPECT_EQ(partners->GetSelectedData(), partner->id);
+    EXPECT_EQ(TPlayer::activeTradePanel[0], mine);
+    EXPECT_EQ(TPlayer::activeTradePanel[2], theirs);
+    EXPECT_EQ(myPick->GetSelectedData(), pickNumber) << "the pick chosen is kept through a day";
+    EXPECT_EQ(Text("lblTradeAnalysis"), taken);
+    ASSERT_TRUE(Shown("btnAcceptTrade"));
     Shot("trade_offer");
     // The board's four lists show their headers and cells whole.
     for (const char *name : {"mclTradeYourTeam", "mclTradeYourTeamOffer", "mclTradeTheirTeam", "mclTradeTheirTeamOffer"}) {
@@ -177,6 +211,7 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     Click("btnAcceptTrade");
     EXPECT_EQ(mine->team, partner);
     EXPECT_EQ(theirs->team, activeUserTeam);
+    EXPECT_EQ(pick->team, partner) << "the pick answered went with the trade";
     EXPECT_FALSE(Shown("btnAcceptTrade"));
     EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!")
         << "the answer to the trade just made is not left on the emptied board";

@@ -7,6 +7,7 @@
 
 #include "common/random.h"
 #include "kit/check_box.h"
+#include "kit/file_selector.h"
 #include "kit/kit.h"
 #include "kit/label.h"
 #include "kit/list_box.h"
@@ -19,7 +20,11 @@
 #include "match/engine/engine.h"
 #include "world/records/game_state.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -63,6 +68,49 @@ protected:
         Type("txtNewGameName", name);
         ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
         ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer());
+    }
+    static std::filesystem::path SavePath(const std::string &file)
+    {
+        return std::filesystem::path(savelocation) / "Save" / file;
+    }
+    static std::string Bytes(const std::filesystem::path &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    // On the load screen: a click on the file's row, then Open.
+    void OpenOnLoadScreen(const std::string &file)
+    {
+        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
+        ASSERT_NE(selector, nullptr);
+        ASSERT_TRUE(Shown("fileLoadGame"));
+        const auto &files = selector->Files();
+        const auto found = std::find(files.begin(), files.end(), file);
+        ASSERT_NE(found, files.end()) << file << " is not listed";
+        const int row = static_cast<int>(found - files.begin());
+        ifsoGUI_ListBox *list = selector->List;
+        ASSERT_LT(row - list->TopItem, list->VisibleRows) << "the row is below the list";
+        int ax, ay;
+        list->AbsoluteRect(ax, ay);
+        ASSERT_TRUE(driver->ClickAt(ax + list->BorderLeft + 10,
+                                    ay + list->BorderTop + (row - list->TopItem) * list->ItemHeight + list->ItemHeight / 2));
+        app.MainLoopFrame();
+        ASSERT_EQ(list->GetSelected(), row) << file;
+        Shot("load_screen");
+        ASSERT_TRUE(driver->Click(selector->OpenButton));
+        app.MainLoopFrame();
+    }
+    // Back to the menu (which saves the game), then the save opened on the
+    // load screen; the save file is left for the test to read.
+    void QuitAndLoad()
+    {
+        const std::string file = gamename + ".sav";
+        Click("btnMainExit");
+        ASSERT_TRUE(Shown("pnlMainMenu"));
+        Click("btnLoadGame");
+        ASSERT_NO_FATAL_FAILURE(OpenOnLoadScreen(file));
+        ASSERT_TRUE(Shown("pnlMain"));
+        ASSERT_EQ(gamename + ".sav", file);
     }
     // The user's coach simulates the club's matches: Continue runs through
     // the season without waiting at each match's preview.
