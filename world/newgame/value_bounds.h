@@ -64,9 +64,10 @@ inline constexpr ValueBounds kPeakAge{0, kPersonAge.hi};
 // A club's finances rise by up to 2 at each season's end with no ceiling,
 // from at most the club table's 100. Nothing is worked out from them but
 // their rating's text (0 to 10, none past it), so they get room for every
-// season a save can hold: its coaches, at most 65 when made, age a year a
-// season and no save holds one past the age bound.
-inline constexpr ValueBounds kFinances{0, kClubTableRating.hi + 2 * kPersonAge.hi};
+// season a save can hold: the clubs' coaches are 0 or older when a game
+// begins, stay in the world, age a year a season, and no save holds one past
+// kSavedAge.
+inline constexpr ValueBounds kFinances{0, kClubTableRating.hi + 2 * kSavedAge.hi};
 
 // Players.
 inline constexpr ValueBounds kPosition{1, 7};
