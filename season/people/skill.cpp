@@ -67,8 +67,8 @@ constexpr int kRuckPosition = 6;
 
 bool CappedAt101(int index) { return index == 1 || index == 2 || index == 3 || index == 5; }
 
-// A gain past the most a saved game holds is no gain: the rest have no cap of
-// their own, and the editor takes them to that most.
+// The attributes without a cap of their own stop at the most a saved game
+// holds, which the editor takes them to.
 void Gain(int &attribute)
 {
     if (attribute < kAttribute.hi)
