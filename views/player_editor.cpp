@@ -51,9 +51,9 @@ int Height(long long n) { return Measure(n, 150, 230, 169, 199); }
 int Weight(long long n) { return Measure(n, 60, 120, 67, 110); }
 
 // A text box of the editor, the player field behind it and what the field
-// takes: numbers within [lo, hi] (the twenty attributes as far as a saved
-// game holds them, the injury and contract as the scenario tables hold a
-// player to), or any number reshaped.
+// takes: numbers within [lo, hi] (the twenty attributes, the injury and the
+// contract as far as a saved game holds them, less the year the next
+// contract reset takes off), or any number reshaped.
 struct Field {
     const char *name;
     int k;
@@ -74,9 +74,9 @@ const Field kFields[] = {
     {"txtEditorPlayerState", 0, "State", Rule::Text, &TPlayer::state},
     {"txtEditorPlayerHeight", 0, "Height (in cm)", Rule::Reshaped, nullptr, &TPlayer::height, 0, 0, Height, true},
     {"txtEditorPlayerWeight", 0, "Weight (in kg)", Rule::Reshaped, nullptr, &TPlayer::weight, 0, 0, Weight, true},
-    {"txtEditorPlayerInjury", 0, "Injury Length", Rule::Number, nullptr, &TPlayer::injury, 0, 365},
+    {"txtEditorPlayerInjury", 0, "Injury Length", Rule::Number, nullptr, &TPlayer::injury, kInjuryDays.lo, kInjuryDays.hi},
     {"txtEditorPlayerInjuryType", 0, "Injury Type", Rule::Text, &TPlayer::injurytype},
-    {"txtEditorPlayerContract", 0, "Contract Years", Rule::Number, nullptr, &TPlayer::contract, kContractYears.lo, kContractYears.hi},
+    {"txtEditorPlayerContract", 0, "Contract Years", Rule::Number, nullptr, &TPlayer::contract, kYearsLeft.lo + 1, kYearsLeft.hi},
     {"txtEditorPlayerSalary", 0, "Salary This Year", Rule::Salary, nullptr, &TPlayer::salary},
     {"txtEditorPlayer", 0, "Kick Accuracy", Rule::Number, nullptr, &TPlayer::kickaccuracy, kAttribute.lo, kAttribute.hi},
     {"txtEditorPlayer", 1, "Set Shot Accuracy", Rule::Number, nullptr, &TPlayer::setshotaccuracy, kAttribute.lo, kAttribute.hi},

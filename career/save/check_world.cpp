@@ -24,9 +24,12 @@ namespace {
 // The year: a scenario's from 1 to 9999, then one a season for as long as a
 // career runs (the bounds table's).
 const ValueBounds kYears = FindKeyBounds("GeneralInfo", "year")->fields[0];
+// A game's day and year: the fixture rows' own.
+const ValueBounds kGameDays = FindKeyBounds("Fixture", "week")->fields[0];
+const ValueBounds kGameYears = FindKeyBounds("Fixture", "year")->fields[0];
 // Coaches stay in the world and age a year every season; the calendar's
 // years bound them.
-constexpr int kMaxPersonAge = kPersonAge.hi;
+constexpr int kMaxPersonAge = kSavedAge.hi;
 
 void CheckGeneral(Checker &c)
 {
@@ -49,7 +52,7 @@ void CheckClubs(Checker &c)
             c.Link(t, "Team", "stadiumid", t->stadiumid, t->stadium != nullptr, "ground");
         c.Value(t, "Team", "prestige", t->prestige, 0, 100);
         c.Value(t, "Team", "facilities", t->facilities, 0, 100);
-        c.Value(t, "Team", "finances", t->finances, 0, 100);
+        c.Value(t, "Team", "finances", t->finances, kFinances.lo, kFinances.hi);
         c.Value(t, "Team", "secondarygamesayear", t->secondarygamesayear, kSecondaryGroundGames.lo,
                 kSecondaryGroundGames.hi);
     }
@@ -61,7 +64,7 @@ void CheckPlayers(Checker &c)
         if (p->teamid > 0)
             c.Link(p, "Player", "teamid", p->teamid, p->team != nullptr, "club");
         c.Value(p, "Player", "age", p->age, 0, kMaxPersonAge);
-        c.Value(p, "Player", "peak", p->peak, 0, kMaxPersonAge);
+        c.Value(p, "Player", "peak", p->peak, kPeakAge.lo, kPeakAge.hi);
         c.Value(p, "Player", "form", p->form, -kMaxCount, kMaxCount);
         c.Value(p, "Player", "trainingintensity", p->trainingintensity, 0, 9);
         c.Value(p, "Player", "injury", p->injury, -kMaxCount, kMaxCount);
@@ -125,8 +128,8 @@ void CheckCalendar(Checker &c)
             if (f->away != 0)
                 c.Link(f, "Fixture", "awayteamid", f->away, f->awayteam != nullptr, "club");
         }
-        c.Value(f, "Fixture", "week", f->week, 0, MaxCalendarDay());
-        c.Value(f, "Fixture", "year", f->year, kYears.lo, kYears.hi);
+        c.Value(f, "Fixture", "week", f->week, kGameDays.lo, kGameDays.hi);
+        c.Value(f, "Fixture", "year", f->year, kGameYears.lo, kGameYears.hi);
         if (!c.Ok())
             return;
     }

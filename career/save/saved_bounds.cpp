@@ -20,7 +20,7 @@ namespace bounds_rows {
 constexpr int kBig = kTableNumberLimit;
 // Counts and figures stay ten times below a table's limit: a sum over a
 // squad, a league or a season's games of them stays within an int.
-constexpr int kTally = 10 * kMaxCount;
+constexpr int kTally = kMaxTally;
 
 // Days of the calendar. A season may start on the year's last day (the
 // league editor takes any start day) and its weekly rounds (at most 20
@@ -34,15 +34,16 @@ constexpr ValueBounds kDay{-1, kMaxCalendarDay};  // -1, 0: none
 // A day within the year: birthdays (0 before one is drawn), news dates,
 // notices, the current day.
 constexpr ValueBounds kYearDay{0, kMaxDay};
-// Years: the calendar counts from the scenario's year by one a season and a
-// date stamp has four digits; 0 where a record has none.
 // Years: the calendar counts from the scenario's year (1 to 9999) by one a
 // season for as long as a career runs; 0 where a record has none. A year
 // times a thousand plus a day (a scouting report's date) stays within an int.
 constexpr ValueBounds kYear{0, kMaxCount};
+// The game's year, and a fixture's: the calendar's, never none.
+constexpr ValueBounds kCalendarYear{1, kYear.hi};
 // Ages: players retire, but coaches stay in the world and age a year every
-// season from at most 65 (a new coach) for as long as the calendar runs.
-constexpr ValueBounds kAge{-1, kPersonAge.hi};
+// season from at most 65 (a new coach) for as long as the calendar runs; the
+// editor takes a player's age to kPersonAge.hi, and he ages on (kSavedAge).
+constexpr ValueBounds kAge{-1, kSavedAge.hi};
 
 // Ids come from the tables (at most kTableNumberLimit) or from counters that
 // go on from the largest id a table gave, one a new player, coach or offer,
@@ -64,16 +65,18 @@ constexpr ValueBounds kFinalsLink{-100, kMaxSavedId};
 
 constexpr ValueBounds kFlag{0, 1};
 // A player's attributes (kAttribute): the tables give 0 to 100, training
-// caps most at 100 or 101 and lowers none below 10; a ruck's hitouts rise by
-// one a gain with no cap, some units a season; the editor takes the bound.
+// caps some at 100 or 101 and lowers none below 10; the others (a ruck's
+// hitouts some units a season) rise by one a gain up to the bound, which the
+// editor takes.
 // Skill as computed from the attributes (kRating).
 constexpr ValueBounds kSkill = kRating;
 // Personality, habits and moods (kTrait); morale accumulates (a win adds the
 // ambition), so it gets room for a long career.
 constexpr ValueBounds kMorale{-kTally, kTally};
 constexpr ValueBounds kForm{-5, 5};  // moved only within -5 to 5
-// Fitness and freshness (kCondition), 0 to 100 in play; room for the odd
-// step past it.
+// Fitness and freshness (kCondition), 0 to 100 in play; the editor takes a
+// fitness to either end, and a fitness below 0 lowers freshness at rest down
+// to the least.
 // A salary or another sum of one player or coach, in thousands: -1 before it
 // is known. A player's ask is a league's top tier (at most kMaxMoney) plus
 // his ego squared and his greed less 3 squared, less his loyalty: with those
@@ -102,7 +105,7 @@ constexpr ValueBounds kSeasonGames{0, 1000};
 constexpr ValueBounds kLadderPoints{0, 4000};  // 4 a win, 2 a draw
 // Contract years left (a year is taken off each season, below 0 for a player
 // kept past his contract) and years at a club.
-constexpr ValueBounds kYears{-1000, 1000};
+constexpr ValueBounds kYears = kYearsLeft;
 // A score in a game: goals and behinds of a side (tens), points (hundreds).
 constexpr ValueBounds kScore{0, kMaxCount};
 // Days until a player decides on his offers: at most the days left to the
@@ -178,7 +181,7 @@ constexpr const char *SL = "Shortlist";
 constexpr KeyBounds kRows[] = {
     // The general block: the date, the options and the class-wide codes.
     Text(G, "gamename"), Text(G, "loaddirectory"),
-    K(G, "day", {1, kMaxDay}), K(G, "year", {1, kYear.hi}), K(G, "simtodate", kFigure),
+    K(G, "day", {1, kMaxDay}), K(G, "year", kCalendarYear), K(G, "simtodate", kFigure),
     K(G, "injuryWeight", {0, kMaxCount}), K(G, "autoSave", {0, 5}), K(G, "commissionerMode", kFlag),
     K(G, "saveByDate", kFlag), K(G, "TDraftPick::continueGame", {0, 10}), K(G, "TDraftPick::activedrafttype", kDraftType),
     K(G, "TDraftPick::activedraftleague", kLink), K(G, "TDraftPick::activedraftpick", {-1, kBig}),
@@ -196,12 +199,12 @@ constexpr KeyBounds kRows[] = {
     K(G, "TNickname::nickctr", kCount), K(G, "unemployedCoachId", kLink),
 
     // Players.
-    K(P, "id", kPlayerId), Text(P, "name"), K(P, "age", kPersonAge), K(P, "gender", kFlag),
-    K(P, "height", {0, kHeight.hi}), K(P, "weight", {0, 400}), Text(P, "state"), K(P, "teamid", kLink),
+    K(P, "id", kPlayerId), Text(P, "name"), K(P, "age", kSavedAge), K(P, "gender", kFlag),
+    K(P, "height", kHeight), K(P, "weight", {0, 400}), Text(P, "state"), K(P, "teamid", kLink),
     K(P, "zoneteamid", kLink), K(P, "fathersonteamid", kLink), K(P, "birthdate", kYearDay),
     K(P, "position", kPosition, kSecondPosition), K(P, "jumpernumber", kJumperNumber),
     // days out (or of a suspension), the long-term list's days (-1 may come off), suspended games
-    K(P, "injury", {-1, kMaxCount}, {-1, kMaxCount}, {0, kMaxCount}),
+    K(P, "injury", kInjuryDays, {-1, kMaxCount}, {0, kMaxCount}),
     // years left, days until he decides (up to the end of a free-agency
     // window, a calendar day), weight of the decision, demand
     K(P, "contract", kYears, kDecisionDays, kFigure, kMoneyTotal),
@@ -218,7 +221,7 @@ constexpr KeyBounds kRows[] = {
     K(P, "contractsoffered", kCount), K(P, "status", kPlayerStatus), K(P, "draftstatus", kLink),
     K(P, "tradestatus", kCode), K(P, "freeagencystatus", kCode), K(P, "restrictedfreeagencyteam", kLink),
     K(P, "yearswithteam", kYears), K(P, "skill", kSkill), K(P, "skill_ai", {kSelectionScore.lo, kSelectionScore.hi + 3}), K(P, "form", kForm),
-    K(P, "workethic", kTrait), K(P, "naturalskill", kSkill), K(P, "peak", kAge), K(P, "fatigue", kCondition),
+    K(P, "workethic", kTrait), K(P, "naturalskill", kNaturalSkill), K(P, "peak", kPeakAge), K(P, "fatigue", kCondition),
     K(P, "fatherson", kLink), K(P, "posrank", kCount), K(P, "overallrank", kCount), K(P, "universalrank", kCount),
     K(P, "youthrank", kCount), K(P, "selectedLastGame", kLink), K(P, "homesickness", kTrait),
     K(P, "ambition", kTrait), K(P, "ego", kTrait), K(P, "loyalty", kTrait), K(P, "expectedrole", kPlayerRole),
@@ -241,7 +244,7 @@ constexpr KeyBounds kRows[] = {
     K(T, "points", kLadderPoints), K(T, "goals", kScore), K(T, "against", kScore), Text(T, "pctage"),
     K(T, "rank", kCount), K(T, "leaguepos", kCount), Text(T, "finals"), K(T, "rivalry", kLink),
     K(T, "rivalry2", kLink), K(T, "playoff", kCount), K(T, "prestige", {0, 100}), K(T, "parentclub", kParentClub),
-    K(T, "finances", {0, 100}), K(T, "facilities", {0, 100}), K(T, "stadiumid", kLink),
+    K(T, "finances", kFinances), K(T, "facilities", {0, 100}), K(T, "stadiumid", kLink),
     K(T, "secondarystadiumid", kLink), K(T, "secondarygamesayear", kSecondaryGroundGames), K(T, "focus", kCode),
     K(T, "keyplayerstosign", kFigure), K(T, "capspace", kMoneyTotal), K(T, "draftrank", kCount),
     K(T, "skillrank", kCount), K(T, "youthrank", kCount), K(T, "headcoachid", kLink),
@@ -325,11 +328,12 @@ constexpr KeyBounds kRows[] = {
     K(S, "capacity", kCapacity), K(S, "height", kGroundLength), K(S, "width", kGroundWidth),
     K(S, "weather", {0, kMaxId}), K(S, "roof", kFlag),
 
-    // Fixtures: their days run past the year's end with a late season (kDay).
-    K(F, "league", kLink), K(F, "week", kDay), K(F, "dayofweek", kWeekdayCode), K(F, "hometeamid", kLink),
+    // Fixtures: their days run past the year's end with a late season (kDay),
+    // and every game has its day and its year.
+    K(F, "league", kLink), K(F, "week", {0, kMaxCalendarDay}), K(F, "dayofweek", kWeekdayCode), K(F, "hometeamid", kLink),
     K(F, "awayteamid", kLink), K(F, "playoff", kFinalsLink), K(F, "stadium", kLink), Text(F, "round"),
     K(F, "round_bye", {-100, kTally}), K(F, "homescore", kScore), K(F, "awayscore", kScore), K(F, "weather", kCode),
-    K(F, "temperature", kTemperature), K(F, "finished", kFlag), K(F, "year", kYear), K(F, "homegoals", kScore),
+    K(F, "temperature", kTemperature), K(F, "finished", kFlag), K(F, "year", kCalendarYear), K(F, "homegoals", kScore),
     K(F, "homebehinds", kScore), K(F, "awaygoals", kScore), K(F, "awaybehinds", kScore), K(F, "showgame", kFlag),
     K(F, "odds", kFigure), K(F, "skills", kFigure), K(F, "randomnumber", kFigure), K(F, "scouting", kLink),
 

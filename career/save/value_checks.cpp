@@ -36,7 +36,7 @@ constexpr BoundedValue<P> kPlayer[] = {
     {"position", &P::position, kPosition},
     {"position", &P::position2, kSecondPosition},
     {"skill", &P::skill, kRating},
-    {"naturalskill", &P::naturalskill, kRating},
+    {"naturalskill", &P::naturalskill, kNaturalSkill},
 };
 
 using S = TStadium;

@@ -1,6 +1,7 @@
 #include "world/records/player.h"
 
 #include "common/random.h"
+#include "world/newgame/value_bounds.h"
 
 #include <algorithm>
 #include <climits>
@@ -65,6 +66,14 @@ constexpr int kHitouts = 14;
 constexpr int kRuckPosition = 6;
 
 bool CappedAt101(int index) { return index == 1 || index == 2 || index == 3 || index == 5; }
+
+// The attributes without a cap of their own stop at the most a saved game
+// holds, which the editor takes them to.
+void Gain(int &attribute)
+{
+    if (attribute < kAttribute.hi)
+        ++attribute;
+}
 
 }  // namespace
 
@@ -131,8 +140,7 @@ void TPlayer::ImproveRandomSkill(int index)
         if (position != kRuckPosition && position2 != kRuckPosition) {
             r = Rand(1, 17);
         } else if (index <= 0) {
-            if (hitouts < INT_MAX)
-                ++hitouts;
+            Gain(hitouts);
             ++trainingchange[kHitouts];
             return;
         }
@@ -143,8 +151,7 @@ void TPlayer::ImproveRandomSkill(int index)
     int *attr = Attribute(r);
     if (!attr)
         return;
-    if (*attr < INT_MAX)
-        ++*attr;
+    Gain(*attr);
     ++trainingchange[r];
     if (CappedAt101(r))
         *attr = std::min(*attr, 101);

@@ -13,6 +13,7 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 #include "season/people/idle_training.h"
+#include "world/newgame/value_bounds.h"
 
 namespace {
 enum { kSeason = 2, kFinals = 3, kOffseason = 4 };
@@ -45,7 +46,13 @@ int WorkoutBound(const TPlayer &p, int difficulty, int factor)
 
 void Tire(TPlayer &p) { p.fatigue = std::max(p.fatigue - p.trainingintensity, 0); }
 
-void Recover(TPlayer &p, int divisor) { p.fatigue = std::min(p.fatigue + p.fitness / divisor, 100); }
+// Rest adds a share of the fitness to the freshness. A fitness below 0 (only
+// the editor gives one) takes freshness away day after day instead, down to
+// the least a saved game holds.
+void Recover(TPlayer &p, int divisor)
+{
+    p.fatigue = std::clamp(p.fatigue + p.fitness / divisor, kCondition.lo, 100);
+}
 
 // The slow decline of age and idleness: a draw up to `bound` against the work ethic.
 void Decline(TPlayer &p, int bound)
@@ -127,9 +134,8 @@ void SeasonDay(TPlayer &p, int weekday)
     case 2: break;
     case kTravel: p.fatigue = std::max(p.fatigue - 1, 1); break;
     case kRecovery:
-        p.fatigue += p.fitness / 24;
+        Recover(p, 24);
         p.fitness = std::min(p.fitness + 1, kFitnessCap);
-        p.fatigue = std::min(p.fatigue, 100);
         break;
     default: Workout(p, code); break;
     }

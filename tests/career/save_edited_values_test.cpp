@@ -97,7 +97,7 @@ TEST_F(SaveEditedValues, PastTheBoundsTheSaveIsRefused)
         void (*set)();
     };
     const Case cases[] = {
-        {"age above", [] { TPlayer::list.Front()->age = kPersonAge.hi + 1; }},
+        {"age above", [] { TPlayer::list.Front()->age = kSavedAge.hi + 1; }},
         {"age below", [] { TPlayer::list.Front()->age = kPersonAge.lo - 1; }},
         {"second ground games",
          [] { TTeam::FindById(1)->secondarygamesayear = kSecondaryGroundGames.hi + 1; }},

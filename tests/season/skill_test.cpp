@@ -1,5 +1,6 @@
 #include "common/random.h"
 #include "career/clear_all.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/player.h"
 
 #include <gtest/gtest.h>
@@ -169,7 +170,9 @@ struct StepCase {
 TEST_F(SkillTest, ImprovingANamedAttribute)
 {
     const StepCase cases[] = {
-        {11, 101, 102, 1},  // spoiling has no limit
+        {11, 101, 102, 1},  // spoiling has no limit of its own
+        {11, kAttribute.hi, kAttribute.hi, 1},  // but stops at the most a save holds
+        {14, kAttribute.hi, kAttribute.hi, 1},
         {1, 101, 101, 1},   // kick accuracy stops at 101 but the step is counted
         {2, 100, 101, 1},   {3, 120, 101, 1}, {5, 101, 101, 1},
         {17, 99, 100, 1},   {17, 100, 100, 1},  // fitness stops at 100

@@ -307,9 +307,14 @@ TEST_F(PlayerScreenTest, TheEditorTakesOrReshapesNumbersAndRefusesTheRestWithAMe
         {"txtEditorPlayer", 5, "ten", &TPlayer::marking, 50, 50, "Marking"},
         {"txtEditorPlayer", 19, "21", &TPlayer::workethic, 5, 21, ""},
         {"txtEditorPlayer", 19, "1001", &TPlayer::workethic, 5, 5, "Work Ethic"},
-        {"txtEditorPlayerContract", 0, "-3", &TPlayer::contract, 2, 2, "Contract Years"},
+        // Contract years and injury days as far as a saved game holds them
+        // (less the year the next contract reset takes off).
+        {"txtEditorPlayerContract", 0, "-3", &TPlayer::contract, 2, -3, ""},
         {"txtEditorPlayerContract", 0, "0", &TPlayer::contract, 2, 0, ""},
-        {"txtEditorPlayerContract", 0, "21", &TPlayer::contract, 2, 2, "from 0 to 20"},
+        {"txtEditorPlayerContract", 0, "21", &TPlayer::contract, 2, 21, ""},
+        {"txtEditorPlayerContract", 0, "1000", &TPlayer::contract, 2, 1000, ""},
+        {"txtEditorPlayerContract", 0, "1001", &TPlayer::contract, 2, 2, "from -999 to 1,000"},
+        {"txtEditorPlayerContract", 0, "-1000", &TPlayer::contract, 2, 2, "Contract Years"},
         {"txtEditorPlayerSalary", 0, "abc", &TPlayer::salary, 400, 400, "is not an amount of money"},
         {"txtEditorPlayerSalary", 0, "-500000", &TPlayer::salary, 400, 400, "a salary cannot be negative"},
         {"txtEditorPlayerSalary", 0, "-$500,000", &TPlayer::salary, 400, 400, "a salary cannot be negative"},
@@ -340,7 +345,11 @@ TEST_F(PlayerScreenTest, TheEditorTakesOrReshapesNumbersAndRefusesTheRestWithAMe
         {"txtEditorPlayerWeight", 0, "130", &TPlayer::weight, 80, 120, ""},
         {"txtEditorPlayerWeight", 0, "0", &TPlayer::weight, 80, 95, "", 95},
         {"txtEditorPlayerWeight", 0, "60", &TPlayer::weight, 80, 60, ""},
-        {"txtEditorPlayerInjury", 0, "-1", &TPlayer::injury, 0, 0, "Injury Length"},
+        {"txtEditorPlayerInjury", 0, "-1", &TPlayer::injury, 0, -1, ""},
+        {"txtEditorPlayerInjury", 0, "366", &TPlayer::injury, 0, 366, ""},
+        {"txtEditorPlayerInjury", 0, "1000000", &TPlayer::injury, 0, 1000000, ""},
+        {"txtEditorPlayerInjury", 0, "1000001", &TPlayer::injury, 0, 0, "from -1 to 1,000,000"},
+        {"txtEditorPlayerInjury", 0, "-2", &TPlayer::injury, 0, 0, "Injury Length"},
     };
     TPlayer *p = *TPlayer::list.begin();
     for (const Case &c : cases) {

@@ -7,6 +7,7 @@
 #include "common/table.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
+#include "world/newgame/value_bounds.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/stadium.h"
@@ -55,9 +56,9 @@ TTeam *TTeam::CreateTeam(const TableRow &row, int expansion)
     t->rivalry2 = next(0, kMaxId, "rivalry2");
     t->members = next(0, kMaxCount, "members");
     t->reservemembers = next(0, kMaxCount, "reservemembers");
-    t->prestige = next(0, 100, "prestige");
-    t->facilities = next(0, 100, "facilities");
-    t->finances = next(0, 100, "finances");
+    t->prestige = next(kClubTableRating.lo, kClubTableRating.hi, "prestige");
+    t->facilities = next(kClubTableRating.lo, kClubTableRating.hi, "facilities");
+    t->finances = next(kClubTableRating.lo, kClubTableRating.hi, "finances");
     t->premierships = next(0, 9999, "premierships");
     t->premiershipseasons = text();
     t->minorpremiers = next(0, 9999, "minorpremiers");

@@ -27,8 +27,16 @@ inline constexpr ValueBounds kPlayersOnField{12, 18};
 // The lengths of a quarter the game offers (minutes).
 inline constexpr ValueBounds kQuarterLength{15, 20};
 
+// The seasons of play the bounds of values that grow with a career make room
+// for on top of the widest value the tables and editors give: a default
+// world's save reaches the 2 GiB a save may hold after about 190 seasons
+// (11.2 MB a season).
+inline constexpr int kCareerSeasons = 200;
+
 // Clubs: the games a year at a second ground, a round a week at most.
 inline constexpr ValueBounds kSecondaryGroundGames{0, kMaxRounds};
+// A club's prestige, facilities and finances as the club table gives them.
+inline constexpr ValueBounds kClubTableRating{0, 100};
 // Members: the tables give at most kMaxCount; the editor and a save take ten
 // times that, still far from overflowing what is worked out from them.
 inline constexpr ValueBounds kMembers{0, 10 * kMaxCount};
@@ -38,14 +46,28 @@ inline constexpr ValueBounds kMembers{0, 10 * kMaxCount};
 // stays within an int.
 inline constexpr ValueBounds kPayroll{-1000000000, 1000000000};
 
-// People: a player's or coach's age in years. Coaches are never removed and
-// age a year every season, so a long career takes them far past a lifetime.
+// People: a player's or coach's age in years, as the player editor takes it.
+// Coaches are never removed and age a year every season, so a long career
+// takes them far past a lifetime.
 inline constexpr ValueBounds kPersonAge{0, 10000};
+// An age as a save holds it: a birthday a season on top of the editor's
+// widest for a career of kCareerSeasons.
+inline constexpr ValueBounds kSavedAge{0, kPersonAge.hi + kCareerSeasons};
 // The user's coach is born in one of these years (the new-game form offers
 // them) and is as old as the scenario's year less his birth year: below 0
 // in a scenario set before his birth (its year may be 1).
 inline constexpr ValueBounds kCoachBirthYear{1920, 2020};
-inline constexpr ValueBounds kCoachAge{1 - kCoachBirthYear.hi, kPersonAge.hi};
+inline constexpr ValueBounds kCoachAge{1 - kCoachBirthYear.hi, kSavedAge.hi};
+// The age a player peaks at: drawn from 17 to 33, never moved.
+inline constexpr ValueBounds kPeakAge{0, kPersonAge.hi};
+
+// A club's finances rise by up to 2 at each season's end with no ceiling,
+// from at most the club table's 100. Nothing is worked out from them but
+// their rating's text (0 to 10, none past it), so they get room for every
+// season a save can hold: the clubs' coaches are 0 or older when a game
+// begins, stay in the world, age a year a season, and no save holds one past
+// kSavedAge.
+inline constexpr ValueBounds kFinances{0, kClubTableRating.hi + 2 * kSavedAge.hi};
 
 // Players.
 inline constexpr ValueBounds kPosition{1, 7};
@@ -54,6 +76,12 @@ inline constexpr ValueBounds kHeight{140, 230};
 inline constexpr ValueBounds kWeight{40, 160};
 inline constexpr ValueBounds kJumperNumber{0, 999};
 inline constexpr ValueBounds kContractYears{0, 20};
+// Contract years left (a year comes off at each season's contract reset;
+// earlier builds kept a player past his contract for years) and years at a
+// club.
+inline constexpr ValueBounds kYearsLeft{-1000, 1000};
+// Days out injured or suspended (-1 may stand for none).
+inline constexpr ValueBounds kInjuryDays{-1, kMaxCount};
 // A player's status code (0 a senior, 1 a rookie and so on; the tables give
 // up to 9).
 inline constexpr ValueBounds kPlayerStatus{0, 9};
@@ -61,7 +89,8 @@ inline constexpr ValueBounds kPlayerStatus{0, 9};
 // fitness and freshness: the tables give 0 to 100 and training takes them a
 // little past it; the editor takes any of them to the bound the arithmetic
 // on them allows (a sum of a side's attributes times a rating stays within
-// an int).
+// an int). Training's gains stop at it, and rest takes freshness no lower
+// than kCondition.lo.
 inline constexpr ValueBounds kAttribute{0, 1000};
 // Personality, habits and moods the generators draw within -10 to 100 and
 // the game moves by ones (work ethic among them).
@@ -71,6 +100,9 @@ inline constexpr ValueBounds kCondition{-1000, 1000};
 // position, times their divisor, come to less than 1.1, so a skill stays
 // below 1.1 times the highest attribute (the tables give 100 at most).
 inline constexpr ValueBounds kRating{0, kAttribute.hi * 11 / 10};
+// A player's natural skill: the tables give 0 to 100, and a player whose
+// skill is above it draws it anew within 4 either side of his skill.
+inline constexpr ValueBounds kNaturalSkill{kRating.lo - 4, kRating.hi + 4};
 // The score a club's selection sorts its players by: (form + skill) x
 // freshness x fitness x 3, held to this bound.
 inline constexpr ValueBounds kSelectionScore{-900000000, 900000000};
@@ -79,6 +111,16 @@ inline constexpr ValueBounds kSelectionScore{-900000000, 900000000};
 // specialty (-1 none).
 inline constexpr ValueBounds kCoachPost{0, 9};
 inline constexpr ValueBounds kCoachSpecialty{-1, 9};
+
+// A player's statistics: a count of a game, a season or a career as a save
+// holds it; a sum over a squad, a league or a season's games of them stays
+// within an int.
+inline constexpr int kMaxTally = 10 * kMaxCount;
+// A career in a league as the statistics table's seasons add it up: half
+// what a save holds, so that kCareerSeasons of play on top of it (at most
+// 52 rounds, 20 preseason games and the finals a season: 16,000 games,
+// over 300 of a count each) still fit.
+inline constexpr int kTableCareerTally = kMaxTally / 2;
 
 // A club's season in a history table: wins, draws, losses and points.
 inline constexpr ValueBounds kHistoryTally{0, kMaxCount};
