@@ -42,11 +42,12 @@ using views::EmptyList;
 
 namespace {
 
+// Finances rise past 10 over a career: above the table they read as its top.
 std::string Rating(int value)
 {
-    return value >= 0 && value < static_cast<int>(kClubRatingNames.size())
-               ? std::string(kClubRatingNames[static_cast<size_t>(value)])
-               : std::string();
+    if (value < 0) return std::string();
+    const size_t top = kClubRatingNames.size() - 1;
+    return std::string(kClubRatingNames[std::min(static_cast<size_t>(value), top)]);
 }
 
 ifsoGUI_Combobox *Combo(const char *name) { return shell::GadgetAs<ifsoGUI_Combobox>(name); }

@@ -293,6 +293,29 @@ TEST_F(TeamEditorTest, AnEditShowsAtOnceOnTheInformationAndFinancesPages)
     EXPECT_NE(Text("lblYourTeamInfo", 0).find("Renamed"), std::string::npos) << Text("lblYourTeamInfo", 0);
 }
 
+// Finances climb past the rating table's 10 over a long career: the club's
+// information reads them as its top name, never as nothing.
+TEST_F(TeamEditorTest, FinancesPastTheRatingTableReadAsItsTop)
+{
+    displayedTeam = club;
+    const auto financesRow = [] {
+        const auto *l = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamInfo", 0);
+        for (int r = 0; l && r < l->NumRows; ++r)
+            if (l->GetCellValueString(0, r) == "Finances:") return l->GetCellValueString(1, r);
+        return std::string("(no row)");
+    };
+    const struct {
+        int finances;
+        const char *shown;
+    } cases[] = {{0, "None"}, {5, "Okay (5)"}, {10, "Exceptional (10)"}, {11, "Exceptional (10)"},
+                 {20500, "Exceptional (10)"}};
+    for (const auto &c : cases) {
+        club->finances = c.finances;
+        UpdateTeamInfo();
+        EXPECT_EQ(financesRow(), c.shown) << c.finances;
+    }
+}
+
 // The commissioner's club box shows the club under control, not the club
 // the other picker displays.
 // The commissioner's club box is filled like the club picker and selects
