@@ -82,8 +82,12 @@ TEST_F(EditorWindowTest, ThePlayerEditorRefusesWhatAPlayerCannotHold)
     TypeInto("txtEditorPlayer", 5, "99999");
     EXPECT_EQ(p->marking, marking);
     EXPECT_TRUE(Says("lblEditorPlayerMessage", "from 0 to 1,000")) << Text("lblEditorPlayerMessage");
-    TypeInto("txtEditorPlayerContract", 0, "-3");
+    // Contract years are taken as far as a save holds them, no further.
+    TypeInto("txtEditorPlayerContract", 0, "5000");
     EXPECT_EQ(p->contract, contract);
+    EXPECT_TRUE(Says("lblEditorPlayerMessage", "Contract Years: \"5000\" was not taken")) << Text("lblEditorPlayerMessage");
+    TypeInto("txtEditorPlayerContract", 0, "25");
+    EXPECT_EQ(p->contract, 25);
     TypeInto("txtEditorPlayerSalary", 0, "abc");
     EXPECT_EQ(p->salary, salary);
     TypeInto("txtEditorPlayerSalary", 0, "-500000");
