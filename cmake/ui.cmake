@@ -138,7 +138,7 @@ function(kallendra_ui_tests)
     target_compile_definitions(test_${name} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(test_${name} kallendra_media)
-    kallendra_test_pch(test_${name})
+    kallendra_test_pch(test_${name} window)
     # The test and the shared main in one batch: the window fixture is read once.
     kallendra_unity(test_${name})
     set(shots window_shots)

@@ -20,6 +20,11 @@ while [ ! -s "$fdfile" ]; do
 done
 DISPLAY=":$(head -n 1 "$fdfile")"
 export DISPLAY
+# The virtual screen's GL (llvmpipe) draws on the program's own thread unless
+# told otherwise: ctest already runs a test on every core, and the driver's
+# workers beside it only wait for cores (the pixels are the same).
+LP_NUM_THREADS=${LP_NUM_THREADS:-0}
+export LP_NUM_THREADS
 status=0
 "$@" || status=$?
 exit "$status"

@@ -1,5 +1,7 @@
 #include "common/parallel_jobs.h"
 
+#include <sched.h>
+
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
@@ -94,3 +96,11 @@ void RunJobs(size_t count, int threads, const std::function<void(size_t)> &job,
         std::rethrow_exception(failure);
 }
 
+int UsableCores()
+{
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return CPU_COUNT(&allowed);
+    return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+}

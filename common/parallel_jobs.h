@@ -12,3 +12,7 @@
 // every thread has stopped.
 void RunJobs(size_t count, int threads, const std::function<void(size_t)> &job,
              const std::function<void(size_t)> &inOrder = nullptr);
+
+// The cores this program may run on: those the system lets it use (a
+// program started on two of the machine's cores gets two), at least one.
+int UsableCores();

@@ -1,7 +1,6 @@
 #include "career/save/chunk_jobs.h"
 
 #include <algorithm>
-#include <thread>
 
 #include "common/parallel_jobs.h"
 
@@ -11,7 +10,7 @@ int ChunkThreads()
 {
     // At most four: the game shares the machine, and past four the file's
     // own reading and writing is most of what is left.
-    static const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    static const int threads = std::clamp(UsableCores(), 1, 4);
     return threads;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 #include <memory>
-#include <thread>
 #include <vector>
 
 #include "common/parallel_jobs.h"
@@ -68,7 +67,7 @@ MatchSeeds DrawSeeds()
 
 int ThreadsFor(size_t jobs)
 {
-    const int cores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    const int cores = UsableCores();
     const int wanted = matchThreads > 0 ? matchThreads : cores;
     return static_cast<int>(std::min<size_t>(static_cast<size_t>(wanted), jobs));
 }

@@ -1,7 +1,6 @@
 // The daily pass over every player: birthdays, projections, contract
 // decisions, family, training, the weekly reset and the healing of injuries.
 #include <algorithm>
-#include <thread>
 #include <utility>
 #include <vector>
 
@@ -107,7 +106,7 @@ void DayWithKnownOrder(const std::vector<TPlayer *> &order, const Today &t)
     constexpr size_t kThreadsFrom = 4 * kChunk;  // smaller worlds stay on this thread
     const size_t n = order.size();
     const size_t chunks = (n + kChunk - 1) / kChunk;
-    const size_t cores = std::max(1u, std::thread::hardware_concurrency());
+    const size_t cores = static_cast<size_t>(UsableCores());
     const int threads = n < kThreadsFrom ? 1 : static_cast<int>(std::min(cores, chunks));
     const auto eachInChunk = [n](size_t chunk, auto f) {
         for (size_t i = chunk * kChunk; i < std::min(n, (chunk + 1) * kChunk); ++i)

@@ -32,6 +32,31 @@ protected:
         SetFrontend(nullptr);
         ResetToProgramStart();
     }
+
+    // From a new game with the user's club, each day of the second year from
+    // `first` to `last` checked (and the new game itself when `first` is 1).
+    static void CheckSecondYearDays(int first, int last)
+    {
+        NewGameOptions o;
+        o.gameName = "Daily";
+        o.clubId = 1;
+        ASSERT_EQ(BeginNewGame(o), "");
+        autoSave = 0;
+        const int secondYear = currentYear + 1;
+        HeadlessRun run;
+        if (first == 1) {
+            ASSERT_EQ(SavedValuesFault(), "");
+        }
+        while (currentYear < secondYear || (currentYear == secondYear && currentDay < first))
+            ASSERT_TRUE(run.AdvanceOneDay());
+        int checked = 0;
+        while (currentYear == secondYear && currentDay <= last) {
+            ASSERT_EQ(SavedValuesFault(), "") << "day " << currentDay << " of " << currentYear;
+            ASSERT_TRUE(run.AdvanceOneDay());
+            ++checked;
+        }
+        EXPECT_EQ(checked, last - first + 1) << "every day from " << first << " to " << last << " was checked";
+    }
 };
 }  // namespace
 
@@ -40,21 +65,15 @@ protected:
 // 0 and the first season's ends all come by then. The first year is played
 // through unchecked, as if loaded from a save of the second year's start: a
 // check of the whole world every day of both years would take the sanitizer
-// build ten minutes.
-TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerWouldSaveAndLoadBack)
+// build ten minutes. The days are checked in two parts that ctest runs side
+// by side, each playing the same career up to its first day (a later day
+// takes longer to check: the second part has fewer).
+TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerToDay120WouldSaveAndLoadBack)
 {
-    NewGameOptions o;
-    o.gameName = "Daily";
-    o.clubId = 1;
-    ASSERT_EQ(BeginNewGame(o), "");
-    autoSave = 0;
-    const int secondYear = currentYear + 1;
-    HeadlessRun run;
-    ASSERT_EQ(SavedValuesFault(), "");
-    while (currentYear < secondYear)
-        ASSERT_TRUE(run.AdvanceOneDay());
-    while (currentYear == secondYear && currentDay <= 220) {
-        ASSERT_EQ(SavedValuesFault(), "") << "day " << currentDay << " of " << currentYear;
-        ASSERT_TRUE(run.AdvanceOneDay());
-    }
+    CheckSecondYearDays(1, 120);
+}
+
+TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerFromDay121To220WouldSaveAndLoadBack)
+{
+    CheckSecondYearDays(121, 220);
 }
