@@ -8,6 +8,7 @@
 #include "career/save/saved_bounds.h"
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -21,6 +22,8 @@ struct Field {
     const char *key;
     void (*write)(SaveOut &out, const char *key, const T &record);
     void (*read)(T &record, std::string_view &value);
+    // Written as one number and read back as one (Fields<T>::Int).
+    bool plain = false;
 };
 
 template <class T>
@@ -29,7 +32,7 @@ struct Fields {
     static constexpr Field<T> Int(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Int(k, r.*M); },
-                [](T &r, std::string_view &v) { r.*M = PopInt(v); }};
+                [](T &r, std::string_view &v) { r.*M = PopInt(v); }, true};
     }
     template <auto M>
     static constexpr Field<T> Text(const char *key)
@@ -74,19 +77,50 @@ struct Fields {
     }
 };
 
+// For each row of a table, whether the load reads the row's line with a
+// plain number reader (the first row of the line's key that reads, made by
+// Fields<T>::Int), and the bounds it holds the number to: the check of a
+// written line of one number then takes the number as written.
+template <class T>
+std::vector<std::optional<PlainNumber>> PlainRows(std::string_view tag, std::span<const Field<T>> fields)
+{
+    std::unordered_map<std::string_view, bool> plainKey;  // by the first row of each key that reads
+    for (const Field<T> &f : fields)
+        if (f.read)
+            plainKey.try_emplace(f.key, f.plain);
+    std::vector<std::optional<PlainNumber>> rows;
+    for (const Field<T> &f : fields) {
+        const auto it = plainKey.find(f.key);
+        if (it != plainKey.end() && it->second)
+            rows.push_back(PlainNumber{FindKeyBounds(tag, f.key)});
+        else
+            rows.push_back(std::nullopt);
+    }
+    return rows;
+}
+
 // Writes every row of a block between its opening and closing lines; on one
-// "values" line when asked and the file's layout has them.
+// "values" line when asked and the file's layout has them. `plain`: the
+// table's PlainRows, for the check of the lines written.
 template <class T>
 void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields, const T &record,
-                bool oneLine = false)
+                bool oneLine = false, const std::vector<std::optional<PlainNumber>> *plain = nullptr)
 {
     out.Open(tag);
     oneLine = oneLine && out.Version() == kCompactLayout;
     if (oneLine)
         out.BeginValues();
-    for (const Field<T> &f : fields)
-        if (f.write)
-            f.write(out, f.key, record);
+    const bool told = plain && out.Checking();
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field<T> &f = fields[i];
+        if (!f.write)
+            continue;
+        if (told)
+            out.NextNumber((*plain)[i] ? &*(*plain)[i] : nullptr);
+        f.write(out, f.key, record);
+    }
+    if (told)
+        out.NextNumber(nullptr);
     if (oneLine)
         out.EndValues();
     out.Close(tag);

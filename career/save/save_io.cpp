@@ -67,7 +67,11 @@ void SaveOut::End()
 {
     if (onOneLine_)
         return;
+    if (check_)
+        check_->Line(std::string_view(pending_).substr(lineStart_));
     pending_.append("\r\n");
+    ++lines_;
+    lineStart_ = pending_.size();
     if (writer_ && pending_.size() >= (1 << 16))
         Pass();
 }
@@ -111,6 +115,8 @@ void SaveOut::Pass()
 {
     if (!writer_ || pending_.empty())
         return;
+    // Only whole lines are passed on.
+    lineStart_ = 0;
     if (!Counted(pending_.size())) {
         pending_.clear();
         return;
@@ -139,24 +145,22 @@ void SaveOut::Flush()
     WaitWritten();
 }
 
-void SaveOut::Append(std::string_view lines)
+void SaveOut::HandPart(std::string &lines, uint64_t count, LineCheck *partCheck)
 {
+    if (check_ && partCheck)
+        check_->Merge(*partCheck, lines_);
+    lines_ += count;
     if (!writer_) {
         pending_.append(lines);
+        lineStart_ = pending_.size();
+        lines.clear();
         return;
     }
-    Flush();
-    if (Counted(lines.size()))
-        Put(lines);
+    Hand(lines);
 }
 
 void SaveOut::Hand(std::string &lines)
 {
-    if (!writer_) {
-        pending_.append(lines);
-        lines.clear();
-        return;
-    }
     if (&lines != &pending_) {
         Pass();
         if (!Counted(lines.size())) {
@@ -219,12 +223,10 @@ void SaveOut::Put(std::string_view text)
 {
     // A big piece is hashed on a thread of its own while it is copied to
     // the file.
-    std::future<void> hashed, seen;
+    std::future<void> hashed;
     if (text.size() >= kHashApartBytes) {
         try {
             hashed = std::async(std::launch::async, [this, text] { hash_.Add(text); });
-            if (seen_)
-                seen = std::async(std::launch::async, [this, text] { seen_(text); });
         } catch (const std::system_error &) {
             // No thread to be had: done below.
         }
@@ -234,10 +236,6 @@ void SaveOut::Put(std::string_view text)
         hashed.get();
     else
         hash_.Add(text);
-    if (seen.valid())
-        seen.get();
-    else if (seen_)
-        seen_(text);
     // The disk starts on each few megabytes while the rest is made: the
     // sync at the end then waits only for the last of them.
     unsynced_ += text.size();
@@ -283,13 +281,20 @@ void SaveOut::Int(const char *key, long long value)
     char *at = line + keyLength;
     *at++ = '\t';
     at = std::to_chars(at, line + sizeof line - 2, value).ptr;
-    if (!onOneLine_) {
-        *at++ = '\r';
-        *at++ = '\n';
+    if (onOneLine_) {
+        pending_.append(line, static_cast<size_t>(at - line));
+        return;
     }
+    if (check_)
+        check_->Number(std::string_view(key, keyLength), value, std::string_view(line, static_cast<size_t>(at - line)),
+                       plain_);
+    *at++ = '\r';
+    *at++ = '\n';
     pending_.append(line, static_cast<size_t>(at - line));
+    ++lines_;
+    lineStart_ = pending_.size();
     // As End(): handed on without waiting for the writing thread.
-    if (!onOneLine_ && writer_ && pending_.size() >= (1 << 16))
+    if (writer_ && pending_.size() >= (1 << 16))
         Pass();
 }
 

@@ -39,6 +39,30 @@ constexpr std::string_view kValuesKey = "values";
 // or each element followed by one (the line then ends with a TAB).
 enum class Layout { Joined, Trailing };
 
+struct KeyBounds;
+// A data line of one number that the load reads with a plain number reader
+// (Fields<T>::Int), its value held to `bounds` (nullptr: none).
+struct PlainNumber {
+    const KeyBounds *bounds;
+};
+
+// What a writer hands each line it writes to as the line is made (the check
+// of a save's values): whole lines, without their ends, in file order.
+class LineCheck {
+public:
+    virtual ~LineCheck() = default;
+    virtual void Line(std::string_view line) = 0;
+    // A data line of one number: `key`, a TAB and `value`, the whole line
+    // being `line`. With `plain` set, the load reads it as that says, so
+    // the check may take the number as it is instead of reading it back.
+    virtual void Number(std::string_view key, long long value, std::string_view line, const PlainNumber *plain) = 0;
+    // A check for a piece of the file made apart, starting between blocks,
+    // and that check taken back once the `lines` lines before the piece
+    // have been seen.
+    virtual std::unique_ptr<LineCheck> PieceCheck() = 0;
+    virtual void Merge(LineCheck &piece, size_t lines) = 0;
+};
+
 class SaveOut {
 public:
     explicit SaveOut(TextWriter &writer, int version = kSaveVersion)
@@ -60,11 +84,11 @@ public:
     bool OnOneLine() const { return onOneLine_; }
 
     void Line(std::string_view text);
-    // Whole lines made apart, written after the lines before them.
-    void Append(std::string_view lines);
-    // The same for a big part: it is taken over (`lines` comes back empty)
-    // and copied to the file on a thread of its own while the caller goes on.
-    void Hand(std::string &lines);
+    // Whole lines made apart (a part's `count` lines, checked by
+    // `partCheck`, made by this SaveOut's check when it has one), written
+    // after the lines before them: taken over (`lines` comes back empty) and
+    // copied to the file on a thread of its own while the caller goes on.
+    void HandPart(std::string &lines, uint64_t count, LineCheck *partCheck);
     // An empty text with the room of a part already written, when there is
     // one: fresh memory costs more at its first use than the formatting.
     // Any thread may ask.
@@ -80,10 +104,15 @@ public:
     // A file may hold at most `bytes`: what would go past them is not
     // written, and Overflowed() says so (the reader refuses a longer file).
     void LimitTo(uint64_t bytes) { limit_ = bytes; }
-    // Every byte handed to the writer goes to `seen` as well, in file order,
-    // whole lines at a time (a big piece on a thread of its own while it is
-    // copied to the file).
-    void Watch(std::function<void(std::string_view)> seen) { seen_ = std::move(seen); }
+    // Every line goes to `check` as it is made; a part made apart for this
+    // file gets a check of its own from it (LineCheck::PieceCheck).
+    void CheckWith(LineCheck *check) { check_ = check; }
+    LineCheck *Checking() const { return check_; }
+    // The line the next Int writes is one of a plain number (nullptr: it
+    // is not, or not known to be).
+    void NextNumber(const PlainNumber *plain) { plain_ = plain; }
+    // The lines made so far (of a part made apart, its own).
+    uint64_t Lines() const { return lines_; }
     bool Overflowed() const { return overflowed_; }
     // The bytes handed to the writer so far (and those held back past the limit).
     uint64_t Bytes() const { return bytes_; }
@@ -115,6 +144,7 @@ private:
     bool Counted(size_t size);         // counts bytes to be written; false past the limit
     void Put(std::string_view text);   // to the writer, on whichever thread writes
     void Pass();                       // pending_ to be written, without waiting
+    void Hand(std::string &lines);     // to the writing thread, without waiting
     void WaitWritten();
 
     TextWriter *writer_;  // nullptr: a part made apart
@@ -125,8 +155,11 @@ private:
     bool overflowed_ = false;
     bool onOneLine_ = false;
     CheckHasher hash_;
-    std::function<void(std::string_view)> seen_;
+    LineCheck *check_ = nullptr;
+    const PlainNumber *plain_ = nullptr;
+    uint64_t lines_ = 0;
     std::string pending_;  // whole lines, then the line being written
+    size_t lineStart_ = 0;  // where in pending_ the line being written starts
     std::unique_ptr<Queue, EndQueue> queue_;  // the thread writing handed parts, once started
     std::mutex roomMutex_;
     std::vector<std::string> room_;  // written parts' room, to be used again

@@ -7,11 +7,10 @@
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
-namespace {
-// Finals ids are the league's id times 1000 plus the game's number; kept in
-// range whatever a table says.
-int GameId(int league, int number) { return ClampTableNumber(static_cast<long long>(league) * 1000 + number); }
-}  // namespace
+int FinalsGameId(int league, int number)
+{
+    return ClampTableNumber(static_cast<long long>(league) * 1000 + number);
+}
 
 void TPlayoff::LoadData()
 {
@@ -146,7 +145,7 @@ void TLeague::UpdateFinalsType()
         if (t->finals_id != finalstype)
             continue;
         TPlayoff *p = TPlayoff::New();
-        p->id = GameId(id, t->id);
+        p->id = FinalsGameId(id, t->id);
         p->league = id;
         p->week = t->week;
         // The templates' neutral and ground settings are not carried over.
@@ -154,8 +153,8 @@ void TLeague::UpdateFinalsType()
             p->winner = t->winner;
             p->loser = t->loser;
         } else {
-            p->winner = GameId(id, t->winner);
-            p->loser = GameId(id, t->loser);
+            p->winner = FinalsGameId(id, t->winner);
+            p->loser = FinalsGameId(id, t->loser);
         }
         p->Round = t->Round;
         p->name = t->roundname;
@@ -167,7 +166,7 @@ void TLeague::UpdateFinalsType()
         p->id = t->id;
         p->league = id;
         p->rank = t->rank;
-        p->playoffid = GameId(id, t->playoffid);
+        p->playoffid = FinalsGameId(id, t->playoffid);
         p->color = t->color;
     }
 }

@@ -99,6 +99,11 @@ public:
     static void LoadTable(const Table &table);
 };
 
+// The id of a league's finals game made from a template: the league's id
+// times 1000 plus the game's number, kept in range whatever a table says
+// (season/calendar/finals_tables.cpp).
+int FinalsGameId(int league, int number);
+
 extern template class Registry<TPlayoff>;
 extern template class Registry<TPromotion>;
 extern template class Registry<TMasterPlayoff>;
