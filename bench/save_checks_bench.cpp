@@ -28,10 +28,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 struct Cost {
@@ -82,7 +84,8 @@ void BM_SaveChecks(benchmark::State &state)
     } else {
         PlayDefaultCareer(EnvNumber("KALLENDRA_BENCH_SEASONS", 10));
     }
-    const std::filesystem::path dir = std::filesystem::temp_directory_path() / "kallendra_save_checks_bench";
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("kallendra_save_checks_bench_" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     const std::string checked = (dir / "checked.sav").string(), unchecked = (dir / "unchecked.sav").string(),
@@ -94,7 +97,10 @@ void BM_SaveChecks(benchmark::State &state)
     }
     Timed(other, save::Checks::kOffToMeasure, state);
     std::string otherBytes;
-    ReadWholeFile(other, otherBytes);
+    {
+        std::ifstream in(other, std::ios::binary);
+        otherBytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
 
     std::vector<double> wall[3], cpu[3], wallRatio[2], cpuRatio[2];
     const int rounds = EnvNumber("KALLENDRA_BENCH_ROUNDS", 9);

@@ -442,6 +442,19 @@ bool SaveGame(const std::string &name, std::string *message)
     return WriteSave(path, save::kSaveVersion, saveByDate == 0, message, kMaxSaveFileBytes, inSaveFolder);
 }
 
+save::WorldFacts save::WrittenFacts(std::string &text)
+{
+    SaveOut out(kSaveVersion);
+    SavedValuesCheck values;
+    out.CheckWith(&values);
+    WriteSections(out, false);
+    text = std::move(out.Text());
+    text += CheckLineText(kSaveVersion, ChunkedHashHex(text));
+    WorldFacts facts = values.Facts();
+    AddWhatRelinkingMakes(facts);
+    return facts;
+}
+
 void RememberLoadedFile(const std::string &path, const std::string &name) { Loaded() = {path, name}; }
 
 void ForgetLoadedFile() { Loaded() = {}; }

@@ -61,6 +61,14 @@ std::string SaveGameText();
 // writer's own check, made on a save's text in memory: no file is written.
 std::string SavedValuesFault();
 
+namespace save {
+struct WorldFacts;
+// The facts of the running game's records as the writer's check takes them
+// (world_facts.h), and the text of the save they were taken from: made in
+// memory, no file is written.
+WorldFacts WrittenFacts(std::string &text);
+}  // namespace save
+
 // The file a game was loaded from and its name then: SaveGame writes there
 // while the game keeps that name (with time-stamped saves off), whatever file
 // its name would give. A new game forgets it.

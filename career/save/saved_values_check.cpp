@@ -41,15 +41,27 @@ bool PlainKey(std::string_view key)
 }
 }  // namespace
 
-// The facts readers of the sections whose blocks the world check reads.
+// What the check keeps of each section whose blocks it has read: whether a
+// block needs its id line, and the facts reader of a section the world check
+// reads.
 struct SavedValuesCheck::Reading {
-    std::map<const Section *, std::unique_ptr<FactsReader>> readers;
-    FactsReader *For(const Section &section)
+    struct Of {
+        bool needsId = false;
+        std::unique_ptr<FactsReader> facts;
+    };
+    std::map<const Section *, Of> sections;
+    const Section *last = nullptr;  // blocks of one section come in long runs
+    Of *lastOf = nullptr;
+    Of &For(const Section &section)
     {
-        auto it = readers.find(&section);
-        if (it == readers.end())
-            it = readers.emplace(&section, MakeFactsReader(section)).first;
-        return it->second.get();
+        if (&section == last)
+            return *lastOf;
+        auto it = sections.find(&section);
+        if (it == sections.end())
+            it = sections.emplace(&section, Of{BlockNeedsId(section.tag), MakeFactsReader(section)}).first;
+        last = &section;
+        lastOf = &it->second;
+        return *lastOf;
     }
 };
 
@@ -119,37 +131,56 @@ void SavedValuesCheck::Finish()
     Feed(last);
 }
 
-void SavedValuesCheck::Line(std::string_view line) { TakeLine(line); }
-
-void SavedValuesCheck::Number(std::string_view key, long long value, std::string_view line,
-                              const PlainNumber *plain)
+// Whether quick lines (PlainLine) may pass unseen after the lines given so
+// far: inside a block whose values only are checked (the world check reads
+// no record of it), and once a fault is found (nothing more is looked at).
+bool SavedValuesCheck::QuickAfter() const
 {
-    // A number of a block whose records the world check does not read,
-    // which the load reads as one plain number: held to its bounds as it is.
-    if (!plain || !open_ || facts_ || general_ || !skipTo_.empty() || !open_->create || !PlainKey(key)) {
-        TakeLine(line);
-        return;
-    }
+    return !fault_.empty() || ended_ ||
+           (open_ && !facts_ && !general_ && skipTo_.empty() && open_->create);
+}
+
+// A data line of a plain reader in a block whose records the world check
+// does not read is taken as written: only its key is looked at here. False
+// when it must be read back as the load reads it.
+bool SavedValuesCheck::TakenAsWritten(std::string_view key)
+{
+    if (!open_ || facts_ || general_ || !skipTo_.empty() || !open_->create || !PlainKey(key))
+        return false;
     ++line_;
-    if (!fault_.empty() || ended_)
-        return;
     if (needsId_ && !hadId_)
-        hadId_ = key == "id";
-    ValueFault fault;
-    if (value > kMaxSavedNumber || value < -kMaxSavedNumber) {
-        fault.bad = true;
-    } else if (plain->bounds) {
-        const KeyBounds &b = *plain->bounds;
-        const ValueBounds held = b.count == 0 ? ValueBounds{1, 0} : b.fields[0];
-        if (!held.Holds(value)) {
-            fault.found.outside = true;
-            fault.found.key = key;
-            fault.found.value = static_cast<int>(value);
-            fault.found.held = held;
-        }
+        hadId_ = key == "id" || key == kValuesKey;
+    return true;
+}
+
+bool SavedValuesCheck::Line(std::string_view line, const PlainLine *plain, uint64_t number)
+{
+    line_ = number - 1;
+    // Text alone: no number is read, so none is refused.
+    if (!(plain && plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
+        TakeLine(line);
+    return QuickAfter();
+}
+
+bool SavedValuesCheck::Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                              uint64_t number)
+{
+    line_ = number - 1;
+    // One number: held to its bounds as it is.
+    if (!plain || plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
+        TakeLine(line);
+        return QuickAfter();
     }
-    if (fault.Any())
+    // The number as written is the number read, unless it is none the game
+    // holds (which the reader reads as the largest it holds).
+    ValueFault fault;
+    fault.bad = value > kMaxSavedNumber || value < -kMaxSavedNumber;
+    const int read = static_cast<int>(std::clamp<long long>(value, -kMaxSavedNumber, kMaxSavedNumber));
+    if (!plain->held.Holds(read))
+        fault.found = {nullptr, 0, 0, key, true, 0, read, plain->held};
+    if (fault.Any() && fault_.empty() && !ended_)
         Refuse(line_, ValueFaultText(open_->tag, key, fault));
+    return QuickAfter();
 }
 
 void SavedValuesCheck::Refuse(size_t line, std::string what)
@@ -167,14 +198,77 @@ std::string SavedValuesCheck::Fault() const
     return "line " + std::to_string(faultLine_) + ": " + fault_;
 }
 
-void SavedValuesCheck::OpenBlock(const Section *section)
+void SavedValuesCheck::OpenBlock(const Section *section, const void *written)
 {
     open_ = section;
-    needsId_ = open_->create && BlockNeedsId(open_->tag);
     hadId_ = false;
     openedAt_ = line_;
-    facts_ = open_->create ? reading_->For(*open_) : nullptr;
-    record_ = facts_ ? facts_->Begin() : nullptr;
+    needsId_ = false;
+    facts_ = writtenFacts_ = nullptr;
+    written_ = nullptr;
+    record_ = nullptr;
+    if (!open_->create)
+        return;
+    Reading::Of &of = reading_->For(*open_);
+    needsId_ = of.needsId;
+    if (of.facts && written) {
+        // The writer's record gives the facts: the block's lines are only
+        // held to their bounds.
+        written_ = written;
+        writtenFacts_ = of.facts.get();
+    } else if (of.facts) {
+        facts_ = of.facts.get();
+        record_ = facts_->Begin();
+    }
+}
+
+void SavedValuesCheck::CloseBlock()
+{
+    if (needsId_ && !hadId_)
+        Refuse(openedAt_, BlockWithoutIdText(open_->tag));
+    else if (facts_)
+        facts_->End(world_, openedAt_);
+    else if (written_)
+        writtenFacts_->FromRecord(world_, written_, openedAt_);
+    open_ = nullptr;
+    facts_ = writtenFacts_ = nullptr;
+    record_ = nullptr;
+    written_ = nullptr;
+}
+
+bool SavedValuesCheck::Open(std::string_view tag, const void *record, std::string_view line, uint64_t number)
+{
+    line_ = number - 1;
+    if (!fault_.empty() || ended_ || open_ || general_ || !skipTo_.empty()) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    // Blocks of one section come in long runs, written with its tag: the
+    // section is found once.
+    if (tag.data() != openTag_.data() || tag.size() != openTag_.size()) {
+        openSection_ = BlockOpenedBy(line);
+        openTag_ = tag;
+    }
+    if (!openSection_) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    ++line_;
+    OpenBlock(openSection_, record);
+    return QuickAfter();
+}
+
+bool SavedValuesCheck::Close(std::string_view tag, std::string_view line, uint64_t number)
+{
+    line_ = number - 1;
+    if (!fault_.empty() || ended_ || !open_ || general_ || !skipTo_.empty() ||
+        (tag.data() != open_->tag && tag != open_->tag)) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    ++line_;
+    CloseBlock();
+    return QuickAfter();
 }
 
 // The line dispatch of the load (load_game.cpp) for the values it reads:
@@ -217,13 +311,7 @@ void SavedValuesCheck::TakeLine(std::string_view line)
         return;
     }
     if (!line.empty() && line.front() == 'E' && ClosesBlock(line, *open_)) {
-        if (needsId_ && !hadId_)
-            Refuse(openedAt_, BlockWithoutIdText(open_->tag));
-        else if (facts_)
-            facts_->End(world_, openedAt_);
-        open_ = nullptr;
-        facts_ = nullptr;
-        record_ = nullptr;
+        CloseBlock();
         return;
     }
     if (open_->create)
@@ -267,7 +355,30 @@ void SavedValuesCheck::DataLine(std::string_view line)
         Refuse(line_, DamagedKeyText(open_->tag, key));
         return;
     }
-    const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    // A line of a plain reader, in a block whose records the world check
+    // does not read, is read here as that reader reads it.
+    if (!facts_)
+        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
+            if (plain->kind == PlainLine::Kind::kText)
+                return;
+            // Each number at its place, as the reader takes them: any that
+            // is no number the game holds, else the first outside its bounds.
+            ValueFault fault;
+            const int count = plain->kind == PlainLine::Kind::kNumbers ? plain->count : 1;
+            for (int field = 0; field < count; ++field) {
+                badNumber = false;
+                const int number = PopIntUnchecked(value);
+                fault.bad = fault.bad || badNumber;
+                const ValueBounds held = plain->HeldAt(field);
+                if (!fault.found.outside && !held.Holds(number))
+                    fault.found = {nullptr, 0, 0, key, true, field, number, held};
+            }
+            badNumber = false;
+            if (fault.Any())
+                Refuse(line_, ValueFaultText(open_->tag, key, fault));
+            return;
+        }
     if (const ValueFault found = ReadValues(*open_, record_, key, value); found.Any()) {
         Refuse(line_, ValueFaultText(open_->tag, key, found));
         return;
@@ -376,6 +487,16 @@ std::string CheckSavedText(std::string_view text)
     for (size_t k = 1; k < pieces; ++k)
         whole.Merge(*checks[k], linesBefore[k]);
     return whole.WorldFault(TextPlaces(text));
+}
+
+WorldFacts FactsOfText(std::string_view text)
+{
+    SavedValuesCheck check;
+    check.Feed(text);
+    check.Finish();
+    WorldFacts facts = check.Facts();
+    AddWhatRelinkingMakes(facts);
+    return facts;
 }
 
 }  // namespace save

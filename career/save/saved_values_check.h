@@ -35,10 +35,15 @@ public:
     // Reads a last line left without its ending (the load reads it too).
     void Finish();
     // Whole lines, without their line ends, as the writer makes them.
-    void Line(std::string_view line) override;
+    bool Line(std::string_view line, const PlainLine *plain, uint64_t number) override;
     // A data line "key TAB value" the writer made of one number.
-    void Number(std::string_view key, long long value, std::string_view line, const PlainNumber *plain) override;
+    bool Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                uint64_t number) override;
+    bool Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) override;
+    bool Close(std::string_view tag, std::string_view line, uint64_t number) override;
     std::unique_ptr<LineCheck> PieceCheck() override { return Piece(0); }
+    // The facts of the records read so far (those a load of the text makes).
+    const WorldFacts &Facts() const { return world_; }
     // The check of the piece that follows the lines seen so far (`piece`
     // began as PieceCheck or Piece(0)), after `lines` lines of the whole.
     void Merge(LineCheck &piece, size_t lines) override;
@@ -54,17 +59,25 @@ public:
 private:
     explicit SavedValuesCheck(size_t linesBefore, bool piece);
     void TakeLine(std::string_view line);
+    bool TakenAsWritten(std::string_view key);
+    bool QuickAfter() const;
     void DataLine(std::string_view line);
     void GeneralLine(std::string_view key, std::string_view value);
-    void OpenBlock(const Section *section);
+    void OpenBlock(const Section *section, const void *written = nullptr);
+    void CloseBlock();
     void Refuse(size_t line, std::string what);
     struct Reading;  // the facts readers of the sections, made as their blocks come
 
     size_t line_;  // the lines read so far
     std::string carry_;  // the start of a line the last piece cut
     const Section *open_ = nullptr;
-    void *record_ = nullptr;  // the open block's record, when its facts are kept
+    void *record_ = nullptr;  // the open block's record, when its facts are read from its lines
     FactsReader *facts_ = nullptr;
+    // The record the writer made the open block of, and its facts reader.
+    const void *written_ = nullptr;
+    FactsReader *writtenFacts_ = nullptr;
+    std::string_view openTag_;  // the tag of the last block opened by Open, and its section
+    const Section *openSection_ = nullptr;
     bool general_ = false, ended_ = false, needsId_ = false, hadId_ = false;
     size_t openedAt_ = 0;
     std::string skipTo_;  // the end line of a block of a tag no reader knows
@@ -79,5 +92,9 @@ private:
 // few threads, cut after lines that close a block: the same fault as when
 // read in one go.
 std::string CheckSavedText(std::string_view text);
+
+// The facts of the records of a save's text, read line by line as the load
+// reads them (and what re-linking adds to them).
+WorldFacts FactsOfText(std::string_view text);
 
 }  // namespace save

@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace save {
@@ -24,6 +26,9 @@ struct Section {
     // Makes `count` records at once, as `count` calls of create would (nullptr:
     // made one by one).
     void (*createRun)(void **records, size_t count);
+    // How a data line of `key` is read when its reader is a plain one
+    // (PlainRows); nullptr otherwise.
+    const PlainLine *(*plainLine)(std::string_view tag, std::string_view key);
 };
 
 // Every section after the general block, in file order.
@@ -38,10 +43,39 @@ bool KeepAll(const T &)
 
 // The table's PlainRows, found once.
 template <class T, const auto &Table>
-const std::vector<std::optional<PlainNumber>> *PlainRowsOf(const char *tag)
+const std::vector<std::optional<PlainLine>> *PlainRowsOf(const char *tag)
 {
-    static const std::vector<std::optional<PlainNumber>> rows = PlainRows<T>(tag, Table);
+    static const std::vector<std::optional<PlainLine>> rows = PlainRows<T>(tag, Table);
     return &rows;
+}
+
+// The same by key, for a line read from a file: lines come in the table's
+// order, so the row after the last one found is tried first (a hint only).
+template <class T, const auto &Table>
+const PlainLine *PlainLineOf(std::string_view tag, std::string_view key)
+{
+    struct Index {
+        std::vector<std::pair<std::string_view, const PlainLine *>> rows;  // the rows that read, by first key
+        std::unordered_map<std::string_view, size_t> byKey;
+    };
+    static const Index index = [tag] {
+        Index made;
+        const auto &plain = *PlainRowsOf<T, Table>(tag.data());
+        for (size_t i = 0; i < std::size(Table); ++i)
+            if (Table[i].read && made.byKey.try_emplace(Table[i].key, made.rows.size()).second)
+                made.rows.emplace_back(Table[i].key, plain[i] ? &*plain[i] : nullptr);
+        return made;
+    }();
+    static thread_local size_t next = 0;
+    size_t row = next;
+    if (row >= index.rows.size() || index.rows[row].first != key) {
+        const auto it = index.byKey.find(key);
+        if (it == index.byKey.end())
+            return nullptr;
+        row = it->second;
+    }
+    next = row + 1;
+    return index.rows[row].second;
 }
 
 template <class T, const auto &Table, bool (*Keep)(const T &) = KeepAll<T>>

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <optional>
 #include <string_view>
 #include <type_traits>
 
@@ -152,19 +153,23 @@ WorldFacts FactsOfLoadedWorld()
 void AddWhatRelinkingMakes(WorldFacts &facts)
 {
     // As TPlayoff::AuditPlayoffs walks the leagues: one without finals
-    // games has its ladder-rank rows replaced by its finals system's.
+    // games gets its finals system's, and its ladder-rank rows are replaced
+    // by the system's (which carry no id), from the templates a load reads.
+    std::optional<FinalsTemplates> templates;
     for (const LeagueFacts &l : facts.leagues) {
         const bool hasGames = std::any_of(facts.playoffs.begin(), facts.playoffs.end(),
                                           [&l](const IdFacts &p) { return p.league == l.id; });
         if (hasGames)
             continue;
+        if (!templates)
+            templates = ReadFinalsTemplates();
         std::erase_if(facts.promotions, [&l](const IdFacts &p) { return p.league == l.id; });
-        for (const TMasterPlayoff *t : TMasterPlayoff::list)
-            if (t->finals_id == l.finalstype)
-                facts.playoffs.push_back({{}, FinalsGameId(l.id, t->id), l.id, 0});
-        for (const TMasterPromotion *t : TMasterPromotion::list)
-            if (t->finals_id == l.finalstype)
-                facts.promotions.push_back({{}, t->id, l.id, 0});
+        for (const auto &[system, number] : templates->games)
+            if (system == l.finalstype)
+                facts.playoffs.push_back({{}, FinalsGameId(l.id, number), l.id, 0});
+        for (const int system : templates->rankRows)
+            if (system == l.finalstype)
+                facts.promotions.push_back({{}, 0, l.id, 0});
     }
 }
 
@@ -192,6 +197,15 @@ public:
     void End(WorldFacts &facts, size_t line) override
     {
         (facts.*into_).push_back(FactsOf(record_));
+        (facts.*into_).back().at.line = line;
+    }
+    void FromRecord(WorldFacts &facts, const void *record, size_t line) override
+    {
+        const T &r = *static_cast<const T *>(record);
+        if constexpr (requires { r.id; })
+            if (raise_)
+                raise_(Counter(facts), r.id);
+        (facts.*into_).push_back(FactsOf(r));
         (facts.*into_).back().at.line = line;
     }
 

@@ -37,6 +37,7 @@ struct GeneralFacts {
     // id read.
     long long playerMaxId = 0, coachMaxId = 0;
     int injuryWeight = 0;
+    bool operator==(const GeneralFacts &) const = default;
 };
 
 struct LeagueFacts {
@@ -44,46 +45,54 @@ struct LeagueFacts {
     int id = 0, teams = 0, finalstype = 0;
     std::array<int, 2> bye{}, byetype{};
     std::array<int, kLeagueRows> bounded{};
+    bool operator==(const LeagueFacts &) const = default;
 };
 
 struct ClubFacts {
     Place at;
     int id = 0, leagueid = 0, headcoachid = 0, stadiumid = 0;
     int prestige = 0, facilities = 0, finances = 0, secondarygamesayear = 0;
+    bool operator==(const ClubFacts &) const = default;
 };
 
 struct PlayerFacts {
     Place at;
     int id = 0, teamid = 0, age = 0, peak = 0, form = 0, trainingintensity = 0, injury = 0;
     std::array<int, kPlayerRows> bounded{};
+    bool operator==(const PlayerFacts &) const = default;
 };
 
 struct CoachFacts {
     Place at;
     int id = 0, teamid = 0, age = 0;
+    bool operator==(const CoachFacts &) const = default;
 };
 
 struct GroundFacts {
     Place at;
     int id = 0;
     std::array<int, kGroundRows> bounded{};
+    bool operator==(const GroundFacts &) const = default;
 };
 
 struct FixtureFacts {
     Place at;
     int league = 0, year = 0, week = 0, home = 0, away = 0, playoff = 0, round_bye = 0, finished = 0;
     int dayofweek = 0;
+    bool operator==(const FixtureFacts &) const = default;
 };
 
 // Contracts, finals games and ladder-rank rows: an id and what it belongs to.
 struct IdFacts {
     Place at;
     int id = 0, league = 0, years = 0;
+    bool operator==(const IdFacts &) const = default;
 };
 
 struct WindowFacts {
     Place at;
     int leagueid = 0, startdate = 0, enddate = 0;
+    bool operator==(const WindowFacts &) const = default;
 };
 
 struct WorldFacts {
@@ -96,6 +105,7 @@ struct WorldFacts {
     std::vector<FixtureFacts> fixtures;
     std::vector<IdFacts> contracts, playoffs, promotions;
     std::vector<WindowFacts> windows;
+    bool operator==(const WorldFacts &) const = default;
 };
 
 // One record's facts, as its block gives them: a link's id is the one its
@@ -136,6 +146,10 @@ public:
     virtual void Line(WorldFacts &facts, std::string_view key) = 0;
     // The record's facts, kept with the line of its block's opening.
     virtual void End(WorldFacts &facts, size_t line) = 0;
+    // The facts of a record of the section's class whose block the writer
+    // made (they are those a load of the block reads: every value they take
+    // is written as one number by the row that reads it), with its id read.
+    virtual void FromRecord(WorldFacts &facts, const void *record, size_t line) = 0;
 };
 // nullptr for a section the world check does not read.
 std::unique_ptr<FactsReader> MakeFactsReader(const Section &section);

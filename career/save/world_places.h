@@ -17,6 +17,7 @@ namespace save {
 struct Place {
     size_t line = 0;
     const void *record = nullptr;
+    bool operator==(const Place &) const = default;
 };
 
 class LinePlaces {

@@ -1,6 +1,9 @@
 // Finals games and ladder-rank rows: read from a scenario, or made for a
 // league from the templates of its finals system.
+#include <algorithm>
+
 #include "common/table.h"
+#include "common/text.h"
 #include "world/records/finals.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
@@ -81,6 +84,20 @@ TPromotion *TPromotion::CreatePromotion(const TableRow &row)
     p->playoffid = BoundedNumber(row, 3, -100, kTableNumberLimit, "playoffid");
     p->color = row.Text(4);
     return p;
+}
+
+FinalsTemplates ReadFinalsTemplates()
+{
+    // The numbers as the templates' readers hold them, without their warnings.
+    const auto number = [](const TableRow &row, size_t i, int lo, int hi) {
+        return static_cast<int>(std::clamp<long long>(StrToInt64(row.Text(i)), lo, hi));
+    };
+    FinalsTemplates templates;
+    for (const TableRow &row : ReadTable(DataFilePath("FinalsSeries.csv"), true).rows)
+        templates.games.emplace_back(number(row, 0, 0, kMaxId), number(row, 2, 0, 999));
+    for (const TableRow &row : ReadTable(DataFilePath("FinalsPromotions.csv"), true).rows)
+        templates.rankRows.push_back(number(row, 0, 0, kMaxId));
+    return templates;
 }
 
 void TMasterPlayoff::LoadData()

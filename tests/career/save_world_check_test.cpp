@@ -12,6 +12,7 @@
 #include "career/save/saved_values_check.h"
 #include "common/text_file.h"
 #include "world/records/coach.h"
+#include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "world/records/player.h"
 #include "world/records/stadium.h"
@@ -75,6 +76,27 @@ std::string WithARepeatedPlayerId(const std::string &text)
     std::string edited = text;
     edited.replace(second, text.find('\r', second) - second, id);
     return edited;
+}
+
+// The facts without the places of their records (a load's are its records,
+// a text's the lines of their blocks).
+save::WorldFacts WithoutPlaces(save::WorldFacts f)
+{
+    const auto clear = [](auto &records) {
+        for (auto &r : records)
+            r.at = {};
+    };
+    clear(f.leagues);
+    clear(f.clubs);
+    clear(f.players);
+    clear(f.coaches);
+    clear(f.grounds);
+    clear(f.fixtures);
+    clear(f.contracts);
+    clear(f.playoffs);
+    clear(f.promotions);
+    clear(f.windows);
+    return f;
 }
 
 struct WorldFault {
@@ -173,6 +195,35 @@ TEST_F(SaveWorldCheck, AWorldTheLoadRefusesIsNotSavedAndLosesNothing)
                 left.push_back(entry.path().filename().string());
         std::sort(left.begin(), left.end());
         EXPECT_EQ(left, (std::vector<std::string>{"career.bak", "career.sav"}));
+    }
+}
+
+// The facts the writer's check takes from the records it writes are those
+// its text gives when read back, and those a load of it makes (a league
+// without finals games among them, which re-linking gives its finals): the
+// world check of what is written is the world check of the load.
+TEST_F(SaveWorldCheck, TheWritersFactsAreThoseTheTextAndTheLoadGive)
+{
+    for (const int days : {0, 60, 200}) {
+        SCOPED_TRACE(days);
+        ResetToProgramStart();
+        SeedRand(2024);
+        SeedCRand(1);
+        NewTinyGame(days == 60);
+        Advance(days);
+        if (days == 200)
+            for (TPlayoff *p : TPlayoff::list)
+                if (p->league == 2)
+                    p->Destroy();
+        std::string text;
+        const save::WorldFacts written = save::WrittenFacts(text);
+        ASSERT_FALSE(written.players.empty());
+        EXPECT_TRUE(written == save::FactsOfText(text));
+        ResetToProgramStart();
+        std::string message;
+        ASSERT_TRUE(LoadGameText(text, "facts.sav", &message)) << message;
+        EXPECT_TRUE(WithoutPlaces(written) == WithoutPlaces(save::FactsOfLoadedWorld()));
+        EXPECT_EQ(written.playoffs.size(), TPlayoff::list.Count());
     }
 }
 
