@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -182,6 +183,8 @@ std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &las
     const std::string label = Label(file.name.c_str());
     const Table table = ReadTable(ScenarioFilePath(loaddirectory, file.name), true);
     std::set<int> clubsWithGames;
+    // A game as the reader makes it (day, clubs, kind, round), and its line.
+    std::map<std::tuple<long long, int, int, int, int>, size_t> games;
     lastDay = 0;
     for (const TableRow &row : table.rows) {
         const long long day = StrToInt64(row.Text(0));
@@ -196,6 +199,11 @@ std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &las
         }
         if (home == away)
             return at + ": club " + std::to_string(home) + " would play itself";
+        const auto game = std::make_tuple(day, home, away, std::clamp(TextNumber(row.Text(5)), -100, kTableNumberLimit),
+                                          std::clamp(TextNumber(row.Text(6)), -100, 100));
+        if (const auto [first, fresh] = games.emplace(game, row.Line()); !fresh)
+            return at + ": the game of line " + std::to_string(first->second) +
+                   " again (the same day, clubs, kind and round); a game is played once";
         lastDay = std::max(lastDay, static_cast<int>(day));
         if (TextNumber(row.Text(5)) == kHomeAndAwayGame) {
             clubsWithGames.insert(home);
@@ -283,10 +291,26 @@ std::string CheckScenarioStructure()
     return CheckLeagues();
 }
 
+namespace {
+// A person of a table at a club the scenario does not have: the game would
+// run, but no save of it would load.
+template <class T>
+std::string FirstAtNoClub(const char *table, const char *what)
+{
+    for (const T *person : T::list)
+        if (person->teamid > 0 && !TTeam::FindById(person->teamid))
+            return Where(table, person->id) + ": the " + std::string(what) + " " + std::to_string(person->id) + " (" +
+                   person->firstname + " " + person->lastname + ") is at club " + std::to_string(person->teamid) +
+                   ", which " + Label("Clubs.csv") + " does not have";
+    return {};
+}
+}  // namespace
+
 std::string CheckScenarioPeople()
 {
     for (const std::string &problem :
-         {FirstDuplicate<TPlayer>("Players.csv", "player"), FirstDuplicate<TCoach>("Coaches.csv", "coach")})
+         {FirstDuplicate<TPlayer>("Players.csv", "player"), FirstDuplicate<TCoach>("Coaches.csv", "coach"),
+          FirstAtNoClub<TPlayer>("Players.csv", "player"), FirstAtNoClub<TCoach>("Coaches.csv", "coach")})
         if (!problem.empty())
             return problem;
     return {};

@@ -140,30 +140,30 @@ constexpr Field<H> kShortlist[] = {
 
 Section ScoutingReportSection()
 {
-    return {"ScoutingReport", nullptr, 56, WriteAll<S, kReport>, NewReport, ApplyLine<S, kReport>, nullptr};
+    return {"ScoutingReport", nullptr, 56, WriteAll<S, kReport>, NewReport, ApplyLine<S, kReport>, nullptr, PlainLineOf<S, kReport>};
 }
 Section DraftPickSection()
 {
-    return {"DraftPick", nullptr, 60, WriteAll<D, kPick, LivePick>, CreateRecord<D>, ApplyLine<D, kPick>, nullptr};
+    return {"DraftPick", nullptr, 60, WriteAll<D, kPick, LivePick>, CreateRecord<D>, ApplyLine<D, kPick>, nullptr, PlainLineOf<D, kPick>};
 }
 Section ContractSection()
 {
-    return {"Contract", nullptr, 64, WriteAll<C, kContract>, CreateRecord<C>, ApplyLine<C, kContract>, nullptr};
+    return {"Contract", nullptr, 64, WriteAll<C, kContract>, CreateRecord<C>, ApplyLine<C, kContract>, nullptr, PlainLineOf<C, kContract>};
 }
 Section ContractStructureSection()
 {
-    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure, OwnedStructure>, CreateRecord<T>, ApplyLine<T, kStructure>, nullptr};
+    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure, OwnedStructure>, CreateRecord<T>, ApplyLine<T, kStructure>, nullptr, PlainLineOf<T, kStructure>};
 }
-Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade, LiveTrade>, CreateRecord<R>, ApplyLine<R, kTrade>, nullptr}; }
+Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade, LiveTrade>, CreateRecord<R>, ApplyLine<R, kTrade>, nullptr, PlainLineOf<R, kTrade>}; }
 // Read back too: a charge laid before the save is still heard after a load.
 Section TribunalSection()
 {
-    return {"Tribunal", nullptr, 100, WriteAll<U, kTribunal>, CreateRecord<U>, ApplyLine<U, kTribunal>, nullptr};
+    return {"Tribunal", nullptr, 100, WriteAll<U, kTribunal>, CreateRecord<U>, ApplyLine<U, kTribunal>, nullptr, PlainLineOf<U, kTribunal>};
 }
 // Shortlists are kept too: a coach's list does not vanish with a load.
 Section ShortlistSection()
 {
-    return {"Shortlist", nullptr, 0, WriteAll<H, kShortlist>, CreateRecord<H>, ApplyLine<H, kShortlist>, nullptr};
+    return {"Shortlist", nullptr, 0, WriteAll<H, kShortlist>, CreateRecord<H>, ApplyLine<H, kShortlist>, nullptr, PlainLineOf<H, kShortlist>};
 }
 
 }  // namespace save

@@ -156,25 +156,25 @@ void *NewLogLine()
 
 Section FixtureSection()
 {
-    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>, nullptr};
+    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>, nullptr, PlainLineOf<X, kFixture>};
 }
-Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>, nullptr}; }
+Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>, nullptr, PlainLineOf<P, kPlayoff>}; }
 Section PromotionSection()
 {
-    return {"Promotion", nullptr, 76, WriteAll<M, kPromotion>, CreateRecord<M>, ApplyLine<M, kPromotion>, nullptr};
+    return {"Promotion", nullptr, 76, WriteAll<M, kPromotion>, CreateRecord<M>, ApplyLine<M, kPromotion>, nullptr, PlainLineOf<M, kPromotion>};
 }
 Section ForecastSection()
 {
-    return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>, nullptr};
+    return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>, nullptr, PlainLineOf<W, kForecast>};
 }
-Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>, nullptr}; }
+Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>, nullptr, PlainLineOf<N, kNews>}; }
 Section WindowSection()
 {
-    return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>, nullptr};
+    return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>, nullptr, PlainLineOf<T, kWindow>};
 }
 Section TransactionLogSection()
 {
-    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>, nullptr};
+    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>, nullptr, PlainLineOf<L, kLog>};
 }
 
 }  // namespace save

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <tuple>
+#include <unordered_set>
 
 namespace save {
 
@@ -31,54 +32,74 @@ const ValueBounds kGameYears = FindKeyBounds("Fixture", "year")->fields[0];
 // years bound them.
 constexpr int kMaxPersonAge = kSavedAge.hi;
 
-void CheckGeneral(Checker &c)
+void CheckGeneral(Checker &c, const GeneralFacts &g)
 {
-    c.General("year", currentYear, kYears.lo, kYears.hi, "the year");
+    c.General("year", g.year, kYears.lo, kYears.hi, "the year");
     if (c.Ok())
-        c.General("day", currentDay, 1, DaysInYear(currentYear), "the day");
-    c.General("TPlayer::maxid", TPlayer::maxid, 0, kMaxSavedId, "the last player id");
-    c.General("TCoach::maxid", TCoach::maxid, 0, kMaxSavedId, "the last coach id");
-    c.General("injuryWeight", injuryWeight, 0, kMaxCount, "the injury weight");
+        c.General("day", g.day, 1, DaysInYear(g.year), "the day");
+    c.General("TPlayer::maxid", g.playerMaxId, 0, kMaxSavedId, "the last player id");
+    c.General("TCoach::maxid", g.coachMaxId, 0, kMaxSavedId, "the last coach id");
+    c.General("injuryWeight", g.injuryWeight, 0, kMaxCount, "the injury weight");
 }
 
-void CheckClubs(Checker &c)
+// The ids a load links by: a link is made when a record of the id is there.
+class Ids {
+public:
+    template <class Facts>
+    explicit Ids(const std::vector<Facts> &records)
+    {
+        for (const Facts &r : records)
+            ids_.insert(r.id);
+    }
+    bool Has(int id) const { return ids_.count(id) != 0; }
+
+private:
+    std::unordered_set<int> ids_;
+};
+
+struct Linked {
+    Ids leagues, clubs, coaches, grounds;
+    explicit Linked(const WorldFacts &f) : leagues(f.leagues), clubs(f.clubs), coaches(f.coaches), grounds(f.grounds) {}
+};
+
+void CheckClubs(Checker &c, const WorldFacts &facts, const Linked &linked)
 {
-    for (const TTeam *t : TTeam::list) {
-        if (t->leagueid > 0)
-            c.Link(t, "Team", "leagueid", t->leagueid, t->league != nullptr, "league");
-        if (t->headcoachid > 0)
-            c.Link(t, "Team", "headcoachid", t->headcoachid, t->headcoach != nullptr, "coach");
-        if (t->stadiumid > 0)
-            c.Link(t, "Team", "stadiumid", t->stadiumid, t->stadium != nullptr, "ground");
-        c.Value(t, "Team", "prestige", t->prestige, 0, 100);
-        c.Value(t, "Team", "facilities", t->facilities, 0, 100);
-        c.Value(t, "Team", "finances", t->finances, kFinances.lo, kFinances.hi);
-        c.Value(t, "Team", "secondarygamesayear", t->secondarygamesayear, kSecondaryGroundGames.lo,
+    for (const ClubFacts &t : facts.clubs) {
+        if (t.leagueid > 0)
+            c.Link(t.at, "Team", "leagueid", t.leagueid, linked.leagues.Has(t.leagueid), "league");
+        if (t.headcoachid > 0)
+            c.Link(t.at, "Team", "headcoachid", t.headcoachid, linked.coaches.Has(t.headcoachid), "coach");
+        if (t.stadiumid > 0)
+            c.Link(t.at, "Team", "stadiumid", t.stadiumid, linked.grounds.Has(t.stadiumid), "ground");
+        c.Value(t.at, "Team", "prestige", t.prestige, 0, 100);
+        c.Value(t.at, "Team", "facilities", t.facilities, 0, 100);
+        c.Value(t.at, "Team", "finances", t.finances, kFinances.lo, kFinances.hi);
+        c.Value(t.at, "Team", "secondarygamesayear", t.secondarygamesayear, kSecondaryGroundGames.lo,
                 kSecondaryGroundGames.hi);
     }
 }
 
-void CheckPlayers(Checker &c)
+void CheckPlayers(Checker &c, const WorldFacts &facts, const Linked &linked)
 {
-    for (const TPlayer *p : TPlayer::list) {
-        if (p->teamid > 0)
-            c.Link(p, "Player", "teamid", p->teamid, p->team != nullptr, "club");
-        c.Value(p, "Player", "age", p->age, 0, kMaxPersonAge);
-        c.Value(p, "Player", "peak", p->peak, kPeakAge.lo, kPeakAge.hi);
-        c.Value(p, "Player", "form", p->form, -kMaxCount, kMaxCount);
-        c.Value(p, "Player", "trainingintensity", p->trainingintensity, 0, 9);
-        c.Value(p, "Player", "injury", p->injury, -kMaxCount, kMaxCount);
+    for (const PlayerFacts &p : facts.players) {
+        if (p.teamid > 0)
+            c.Link(p.at, "Player", "teamid", p.teamid, linked.clubs.Has(p.teamid), "club");
+        c.Value(p.at, "Player", "age", p.age, 0, kMaxPersonAge);
+        c.Value(p.at, "Player", "peak", p.peak, kPeakAge.lo, kPeakAge.hi);
+        c.Value(p.at, "Player", "form", p.form, -kMaxCount, kMaxCount);
+        c.Value(p.at, "Player", "trainingintensity", p.trainingintensity, 0, 9);
+        c.Value(p.at, "Player", "injury", p.injury, -kMaxCount, kMaxCount);
         if (!c.Ok())
             return;
     }
 }
 
-void CheckCoaches(Checker &c)
+void CheckCoaches(Checker &c, const WorldFacts &facts, const Linked &linked)
 {
-    for (const TCoach *k : TCoach::list) {
-        c.Value(k, "Coach", "age", k->age, kCoachAge.lo, kMaxPersonAge);
-        if (k->teamid > 0)
-            c.Link(k, "Coach", "teamid", k->teamid, k->team != nullptr, "club");
+    for (const CoachFacts &k : facts.coaches) {
+        c.Value(k.at, "Coach", "age", k.age, kCoachAge.lo, kMaxPersonAge);
+        if (k.teamid > 0)
+            c.Link(k.at, "Coach", "teamid", k.teamid, linked.clubs.Has(k.teamid), "club");
         if (!c.Ok())
             return;
     }
@@ -87,14 +108,14 @@ void CheckCoaches(Checker &c)
 // A league counts no more clubs than the file holds. Its count is only as
 // fresh as the last one made, so a league may count none while clubs have
 // since joined it: the game copes with that and saves it as it stands.
-void CheckLeagues(Checker &c)
+void CheckLeagues(Checker &c, const WorldFacts &facts)
 {
-    for (const TLeague *l : TLeague::list) {
-        c.Value(l, "League", "teams", l->teams, 0, static_cast<long long>(TTeam::list.Count()));
-        for (const int type : l->byetype)
-            c.Value(l, "League", "byetype", type, kByeType.lo, kByeType.hi);
-        for (const int round : l->bye)
-            c.Value(l, "League", "bye", round, kByeRound.lo, kByeRound.hi);
+    for (const LeagueFacts &l : facts.leagues) {
+        c.Value(l.at, "League", "teams", l.teams, 0, static_cast<long long>(facts.clubs.size()));
+        for (const int type : l.byetype)
+            c.Value(l.at, "League", "byetype", type, kByeType.lo, kByeType.hi);
+        for (const int round : l.bye)
+            c.Value(l.at, "League", "bye", round, kByeRound.lo, kByeRound.hi);
         if (!c.Ok())
             return;
     }
@@ -102,74 +123,80 @@ void CheckLeagues(Checker &c)
 
 // A game is in the calendar once: the same league, day, clubs and kind twice
 // would be played twice.
-void CheckGamesOnce(Checker &c)
+void CheckGamesOnce(Checker &c, const WorldFacts &facts)
 {
     using Game = std::tuple<int, int, int, int, int, int, int>;
-    std::map<Game, const TFixture *> seen;
-    for (const TFixture *f : TFixture::list) {
-        const Game game{f->league, f->year, f->week, f->home, f->away, f->playoff, f->round_bye};
-        const auto [it, fresh] = seen.emplace(game, f);
+    std::map<Game, const FixtureFacts *> seen;
+    for (const FixtureFacts &f : facts.fixtures) {
+        const Game game{f.league, f.year, f.week, f.home, f.away, f.playoff, f.round_bye};
+        const auto [it, fresh] = seen.emplace(game, &f);
         if (!fresh) {
-            c.Twice(f, it->second, "Fixture", "the same game");
+            c.Twice(f.at, it->second->at, "Fixture", "the same game");
             return;
         }
     }
 }
 
-void CheckCalendar(Checker &c)
+void CheckCalendar(Checker &c, const WorldFacts &facts, const Linked &linked)
 {
-    for (const TFixture *f : TFixture::list) {
+    for (const FixtureFacts &f : facts.fixtures) {
         // A game still to play needs its league and clubs; a played one is
         // history and may name a club since gone.
-        if (f->finished == 0) {
-            c.Link(f, "Fixture", "league", f->league, TLeague::FindById(f->league) != nullptr, "league");
-            if (f->home != 0)
-                c.Link(f, "Fixture", "hometeamid", f->home, f->hometeam != nullptr, "club");
-            if (f->away != 0)
-                c.Link(f, "Fixture", "awayteamid", f->away, f->awayteam != nullptr, "club");
+        if (f.finished == 0) {
+            c.Link(f.at, "Fixture", "league", f.league, linked.leagues.Has(f.league), "league");
+            if (f.home != 0)
+                c.Link(f.at, "Fixture", "hometeamid", f.home, linked.clubs.Has(f.home), "club");
+            if (f.away != 0)
+                c.Link(f.at, "Fixture", "awayteamid", f.away, linked.clubs.Has(f.away), "club");
         }
-        c.Value(f, "Fixture", "week", f->week, kGameDays.lo, kGameDays.hi);
-        c.Value(f, "Fixture", "year", f->year, kGameYears.lo, kGameYears.hi);
+        c.Value(f.at, "Fixture", "week", f.week, kGameDays.lo, kGameDays.hi);
+        c.Value(f.at, "Fixture", "year", f.year, kGameYears.lo, kGameYears.hi);
         if (!c.Ok())
             return;
     }
-    for (const TTransactionWindow *w : TTransactionWindow::list) {
-        c.Link(w, "TransactionWindow", "leagueid", w->leagueid, w->league != nullptr, "league");
-        c.Value(w, "TransactionWindow", "startdate", w->startdate, 0, kMaxDay);
-        c.Value(w, "TransactionWindow", "enddate", w->enddate, 0, kMaxDay);
+    for (const WindowFacts &w : facts.windows) {
+        c.Link(w.at, "TransactionWindow", "leagueid", w.leagueid, linked.leagues.Has(w.leagueid), "league");
+        c.Value(w.at, "TransactionWindow", "startdate", w.startdate, 0, kMaxDay);
+        c.Value(w.at, "TransactionWindow", "enddate", w.enddate, 0, kMaxDay);
         if (!c.Ok())
             return;
     }
 }
 }  // namespace
 
-std::string CheckLoadedWorld(const SaveLines &lines)
+std::string CheckWorld(const WorldFacts &facts, const LinePlaces &places)
 {
-    Checker c(lines);
-    CheckGeneral(c);
-    if (TLeague::list.Count() == 0)
+    Checker c(places);
+    CheckGeneral(c, facts.general);
+    if (facts.leagues.empty())
         c.Whole("the file holds no league, so there is no game to go on with.");
-    if (TTeam::list.Count() == 0)
+    if (facts.clubs.empty())
         c.Whole("the file holds no club, so there is no game to go on with.");
     // The bounds the data tables hold ids to.
-    c.UniqueIds<TLeague>("League", 1, kMaxLeagueId);
-    c.UniqueIds<TTeam>("Team", 1, kMaxId);
+    c.UniqueIds(facts.leagues, "League", 1, kMaxLeagueId);
+    c.UniqueIds(facts.clubs, "Team", 1, kMaxId);
     // Player, coach and offer ids go on from the tables' for as long as a
     // career runs.
-    c.UniqueIds<TPlayer>("Player", 0, kMaxSavedId);
-    c.UniqueIds<TCoach>("Coach", 0, kMaxSavedId);
-    c.UniqueIds<TStadium>("Stadium", 0, kTableNumberLimit);
-    c.UniqueIds<TContract>("Contract", 0, kMaxSavedId);
-    c.UniqueIds<TPlayoff>("Playoff", 0, kTableNumberLimit);
-    c.UniqueIds<TPromotion>("Promotion", 0, kTableNumberLimit);
-    CheckLeagues(c);
-    CheckBoundedValues(c);
-    CheckGamesOnce(c);
-    CheckClubs(c);
-    CheckPlayers(c);
-    CheckCoaches(c);
-    CheckCalendar(c);
+    c.UniqueIds(facts.players, "Player", 0, kMaxSavedId);
+    c.UniqueIds(facts.coaches, "Coach", 0, kMaxSavedId);
+    c.UniqueIds(facts.grounds, "Stadium", 0, kTableNumberLimit);
+    c.UniqueIds(facts.contracts, "Contract", 0, kMaxSavedId);
+    c.UniqueIds(facts.playoffs, "Playoff", 0, kTableNumberLimit);
+    c.UniqueIds(facts.promotions, "Promotion", 0, kTableNumberLimit);
+    CheckLeagues(c, facts);
+    CheckBoundedValues(c, facts);
+    CheckGamesOnce(c, facts);
+    const Linked linked(facts);
+    CheckClubs(c, facts, linked);
+    CheckPlayers(c, facts, linked);
+    CheckCoaches(c, facts, linked);
+    CheckCalendar(c, facts, linked);
     return c.Fault();
+}
+
+std::string CheckLoadedWorld(const SaveLines &lines)
+{
+    return CheckWorld(FactsOfLoadedWorld(), LoadedPlaces(lines));
 }
 
 }  // namespace save

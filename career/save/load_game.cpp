@@ -5,6 +5,7 @@
 #include "career/save/check_world.h"
 #include "career/save/load_faults.h"
 #include "career/save/general_block.h"
+#include "career/save/known_saves.h"
 #include "career/save/pending_links.h"
 #include "career/save/read_apart.h"
 #include "career/save/relink.h"
@@ -317,10 +318,13 @@ bool LoadGame(const std::string &fileName, const std::string &folder, std::strin
     save::FileBytes file;
     const std::string path = folder.empty() ? fileName : JoinPath(folder, fileName);
     std::string why;
-    if (!save::ReadFileBytes(path, file, &why))
+    save::FileIdentity identity;
+    if (!save::ReadFileBytes(path, file, &why, &identity))
         return Refuse(fileName, why + ".", message);
     if (!LoadGameText(file.View(), fileName, message))
         return false;
+    // The file as it was read passed the load's whole check.
+    save::NoteCheckedSave(identity);
     RememberLoadedFile(std::filesystem::absolute(path).lexically_normal().string(), gamename);
     return true;
 }

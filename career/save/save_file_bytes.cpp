@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace save {
@@ -18,17 +19,32 @@ namespace {
 constexpr size_t kReadApartFrom = size_t{8} << 20;
 
 // A load holds the file's bytes, where each of its lines starts and the world
-// it makes: a long career's save took about twice its size at its peak (1.06
-// GB to 2.1 GB); a file that would need more than the computer has is refused
-// before any of it is read.
-constexpr uint64_t kLoadBytesPerFileByte = 3;
+// it makes: its peak was measured at 2.01 to 2.04 times the file's size
+// (bench/SAVE_FIGURES.md, files of 13.6 MB to 1.9 GB), taken as 2.05, and a
+// tenth more is left for what else the computer holds: 2.255 bytes of memory
+// a byte of file. A file that would need more than the computer has is
+// refused before any of it is read.
+constexpr uint64_t kNeedsPerThousandBytes = 2255;
 
-uint64_t MachineMemory()
+uint64_t &MemoryForTesting()
 {
-    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
-    if (pages <= 0 || pageSize <= 0)
-        return UINT64_MAX;  // unknown: only the file's own bound holds
-    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+    static uint64_t bytes = 0;  // 0: the computer's own
+    return bytes;
+}
+
+// The memory a load of `size` bytes is taken to need.
+uint64_t LoadNeeds(uint64_t size) { return size / 1000 * kNeedsPerThousandBytes + size % 1000 * kNeedsPerThousandBytes / 1000; }
+
+FileIdentity IdentityOfStat(const struct stat &info)
+{
+    FileIdentity id;
+    id.device = static_cast<uint64_t>(info.st_dev);
+    id.inode = static_cast<uint64_t>(info.st_ino);
+    id.size = static_cast<uint64_t>(info.st_size);
+    id.modified = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    id.changed = static_cast<int64_t>(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
+    id.known = true;
+    return id;
 }
 
 // Reads [at, at + size) of the file into `into`; the bytes read (fewer when
@@ -50,7 +66,48 @@ long long ReadRange(int fd, char *into, size_t at, size_t size)
 }
 }  // namespace
 
-bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
+uint64_t MachineMemory()
+{
+    if (MemoryForTesting() != 0)
+        return MemoryForTesting();
+    const long pages = ::sysconf(_SC_PHYS_PAGES), pageSize = ::sysconf(_SC_PAGE_SIZE);
+    if (pages <= 0 || pageSize <= 0)
+        return UINT64_MAX;  // unknown: only the file's own bound holds
+    return static_cast<uint64_t>(pages) * static_cast<uint64_t>(pageSize);
+}
+
+MemoryForTests::MemoryForTests(uint64_t bytes) { MemoryForTesting() = bytes; }
+MemoryForTests::~MemoryForTests() { MemoryForTesting() = 0; }
+
+uint64_t LoadableBytes()
+{
+    const uint64_t memory = MachineMemory();
+    // The largest size whose need (size * 2.255) is within the memory.
+    const uint64_t most = memory / kNeedsPerThousandBytes * 1000 + memory % kNeedsPerThousandBytes * 1000 / kNeedsPerThousandBytes;
+    return std::min(most, kMaxSaveFileBytes);
+}
+
+std::string SizeProblem(uint64_t size)
+{
+    if (size > kMaxSaveFileBytes) {
+        const auto [sizeText, mostText] = SizeTexts(size, kMaxSaveFileBytes);
+        return "the file is " + sizeText + ", larger than any the game can hold (at most " + mostText + ")";
+    }
+    if (size <= LoadableBytes())
+        return "";
+    return "the file is " + SizeText(size) + ", and loading it would take about " + SizeText(LoadNeeds(size)) +
+           ", more than this computer's " + SizeText(MachineMemory()) + " of memory";
+}
+
+FileIdentity IdentityOf(const std::string &path)
+{
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0)
+        return {};
+    return IdentityOfStat(info);
+}
+
+bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why, FileIdentity *identity)
 {
     out = {};
     const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
@@ -65,14 +122,14 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
         ::close(fd);
         return true;
     }
-    if (const uint64_t memory = MachineMemory(); size > memory / kLoadBytesPerFileByte) {
+    if (const std::string problem = SizeProblem(size); !problem.empty()) {
         ::close(fd);
         if (why)
-            *why = "the file is " + SizeText(size) + ", and loading it would take about " +
-                   SizeText(size * kLoadBytesPerFileByte) + ", more than this computer's " + SizeText(memory) +
-                   " of memory";
+            *why = problem;
         return false;
     }
+    struct stat before {};
+    const bool stood = identity && ::fstat(fd, &before) == 0;
     out.bytes = BigBuffer(size);
     long long got = -1;
     if (size >= kReadApartFrom) {
@@ -92,6 +149,12 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why)
     if (got < 0)
         got = ReadRange(fd, out.bytes.Data(), 0, size);  // what is there
     const int error = errno;
+    if (stood) {
+        struct stat after {};
+        if (::fstat(fd, &after) == 0 && IdentityOfStat(before) == IdentityOfStat(after) &&
+            static_cast<uint64_t>(got) == size)
+            *identity = IdentityOfStat(after);
+    }
     ::close(fd);
     if (got < 0) {
         out = {};

@@ -2,6 +2,7 @@
 
 #include "career/save/check_save.h"
 #include "career/save/general_block.h"
+#include "career/save/known_saves.h"
 #include "career/save/save_check.h"
 #include "career/save/save_file_bytes.h"
 #include "career/save/save_io.h"
@@ -10,6 +11,7 @@
 #include "career/save/save_target.h"
 #include "career/save/saved_values_check.h"
 #include "career/save/sections.h"
+#include "career/save/world_places.h"
 #include "common/frontend.h"
 #include "common/paths.h"
 #include "common/text.h"
@@ -18,6 +20,7 @@
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -55,31 +58,43 @@ std::string DateStamp()
 }
 
 
-// "" when the file would load: a whole save as this game wrote it (its
-// check line holds, or, a file of an earlier build without one, its lines
-// are a whole save) whose every value the load takes. Else why not, as the
-// load says it. Only a file that would load may become the backup.
-std::string WhyNotGoodSave(const std::string &path)
+// "" when the file would load: of a size this computer loads, a whole save
+// as this game wrote it (its check line holds, or, a file of an earlier
+// build without one, its lines are a whole save) that the load's whole check
+// takes (values and world). Else why not, as the load says it. Only a file
+// that would load may become the backup. `known`: the file is one this
+// program checked whole and it has not changed since (known_saves.h): its
+// bytes are checked against its check line alone.
+std::string WhyNotGoodSave(const std::string &path, bool known)
 {
-    save::SavedValuesCheck values;
+    const save::FileIdentity file = save::IdentityOf(path);
+    if (file.known)
+        if (std::string why = save::SizeProblem(file.size); !why.empty())
+            return why;
     bool hasCheck = false;
+    if (known) {
+        const bool holds = save::CheckLineHolds(path, hasCheck);
+        if (hasCheck)
+            return holds ? "" : "the file was changed or damaged after the game saved it";
+    }
+    save::SavedValuesCheck values;
     const bool holds = save::CheckLineHolds(path, hasCheck, [&values](std::string_view bytes) { values.Feed(bytes); });
     if (hasCheck) {
         if (!holds)
             return "the file was changed or damaged after the game saved it";
         values.Finish();
-        return values.Fault();
+        return values.WorldFault(save::FilePlaces(path));
     }
-    save::FileBytes file;
+    save::FileBytes bytes;
     std::string why;
-    if (!save::ReadFileBytes(path, file, &why))
+    if (!save::ReadFileBytes(path, bytes, &why))
         return why;
-    const std::string_view text = StripBom(file.View());
+    const std::string_view text = StripBom(bytes.View());
     save::SaveLines split;
     save::SplitSaveLines(text, split);
     if (why = save::CheckSaveLines(split); !why.empty())
         return why;
-    return save::CheckSavedValues(text);
+    return save::CheckSavedText(text);
 }
 
 // The file a save replaces: the one a link to a file leads to (the link
@@ -158,11 +173,15 @@ std::string TakeHoldOf(const std::string &path)
 struct OldSave {
     std::string held;
     std::future<std::string> whyNot;
+    bool checkAll = true;  // false: measuring the save without its checks
     void Take(const std::string &path)
     {
+        // Known before the second name is made (which changes the file's
+        // change time).
+        const bool known = !checkAll || save::IsCheckedSave(path);
         held = TakeHoldOf(path);
         if (!held.empty())
-            whyNot = std::async(std::launch::async, [file = held] { return WhyNotGoodSave(file); });
+            whyNot = std::async(std::launch::async, [file = held, known] { return WhyNotGoodSave(file, known); });
     }
     ~OldSave() { Drop(); }
     void Drop()
@@ -204,7 +223,7 @@ bool KeepBackup(const std::string &path, OldSave &old, std::string &why, std::st
             why = "it could not be copied";
             return false;
         }
-        whyNot = WhyNotGoodSave(held);
+        whyNot = WhyNotGoodSave(held, false);
     }
     if (!whyNot.empty())
         note = SaveReplacedUnloadable(path, whyNot, FileExists(backup));
@@ -227,8 +246,9 @@ bool KeepBackup(const std::string &path, OldSave &old, std::string &why, std::st
 // The save SaveGame and SaveGameTo share; `inSaveFolder` picks the words of
 // the failure messages.
 bool WriteSave(const std::string &given, int version, bool keepBackup, std::string *message, uint64_t maxBytes,
-               bool inSaveFolder)
+               bool inSaveFolder, save::Checks checks = save::Checks::kAll)
 {
+    const bool checkAll = checks == save::Checks::kAll;
     if (const std::string why = NotAFileToWrite(given); !why.empty())
         return Fail(SaveTargetRefused(given, why), message);
     const std::string path = FollowedPath(given);
@@ -247,15 +267,19 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
     if (!save::CreatePiece(path, temp))
         return Fail(SaveWriteFailure(errno, given, inSaveFolder, hadSave), message);
     OldSave old;
+    old.checkAll = checkAll;
     if (keepBackup && hadSave)
         old.Take(path);
     bool written = false;
     int error = 0;
     uint64_t tooBig = 0;  // the size of a file the reader would refuse
-    // Every value written is held to the bounds the load holds it to, as it
-    // goes to the file: a save the game could not load back never replaces
-    // the last one.
+    // A file this computer could not load is not written either.
+    const uint64_t most = std::min(maxBytes, save::LoadableBytes());
+    // Every line written is held to what the load holds it to as it is made,
+    // and the world its records make to the load's check of the world: a
+    // save the game could not load back never replaces the last one.
     save::SavedValuesCheck values;
+    std::string fault;
     {
         errno = 0;
         TextWriter writer(temp);
@@ -267,12 +291,15 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         save::SaveOut out(writer, version);
         const uint64_t checkBytes =
             version >= save::kCheckedLayout ? save::CheckLineText(version, std::string(16, '0')).size() : 0;
-        out.LimitTo(maxBytes > checkBytes ? maxBytes - checkBytes : 0);
-        out.Watch([&values](std::string_view text) { values.Feed(text); });
+        out.LimitTo(most > checkBytes ? most - checkBytes : 0);
+        if (checkAll)
+            out.CheckWith(&values);
         WriteSections(out, true);
-        if (out.Overflowed()) {
+        if (out.Overflowed())
             tooBig = out.Bytes() + checkBytes;
-        } else if (values.Fault().empty()) {
+        else if (checkAll)
+            fault = values.WorldFault(save::FilePlaces(temp));
+        if (tooBig == 0 && fault.empty()) {
             if (version >= save::kCheckedLayout)
                 writer.Write(save::CheckLineText(version, out.CheckHex()));
             errno = 0;
@@ -284,13 +311,15 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         // A file the game could not load back would lose the career on the
         // next load: the last save stays instead.
         std::filesystem::remove(temp, ec);
-        return Fail(SaveTooLong(given, inSaveFolder, tooBig, maxBytes, hadSave), message);
+        if (tooBig > maxBytes)
+            return Fail(SaveTooLong(given, inSaveFolder, tooBig, maxBytes, hadSave), message);
+        return Fail(SaveTooBigToLoad(given, inSaveFolder, save::SizeProblem(tooBig), hadSave), message);
     }
-    if (!values.Fault().empty()) {
+    if (!fault.empty()) {
         std::filesystem::remove(temp, ec);
         const std::string backup = save::BackupPath(path);
         const std::string text =
-            SaveValueRefused(given, inSaveFolder, values.Fault(), hadSave, keepBackup && FileExists(backup) ? backup : "");
+            SaveValueRefused(given, inSaveFolder, fault, hadSave, keepBackup && FileExists(backup) ? backup : "");
         Fail(text, message);
 #ifndef NDEBUG
         // A rule of the game that writes a value the load refuses breaks
@@ -332,6 +361,9 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
         std::filesystem::remove(temp, ec);
         return Fail(SaveRenameFailure(error, given, temp, hadSave || FileExists(path)), message);
     }
+    // The file as it stands now passed the load's whole check.
+    if (checkAll)
+        save::NoteCheckedSave(save::IdentityOf(path));
     if (!note.empty()) {
         FE().Message(note);
         if (message)
@@ -367,9 +399,9 @@ std::string SaveTargetProblem(const std::string &path)
 }
 
 bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message,
-                      uint64_t maxBytes)
+                      uint64_t maxBytes, save::Checks checks)
 {
-    return WriteSave(path, version, keepBackup, message, maxBytes, false);
+    return WriteSave(path, version, keepBackup, message, maxBytes, false, checks);
 }
 
 std::string SaveGameText()
@@ -384,8 +416,10 @@ std::string SaveGameText()
 std::string SavedValuesFault()
 {
     save::SaveOut out(save::kSaveVersion);
+    save::SavedValuesCheck values;
+    out.CheckWith(&values);
     WriteSections(out, false);
-    return save::CheckSavedValues(out.Text());
+    return values.WorldFault(save::TextPlaces(out.Text()));
 }
 
 bool SaveGame(const std::string &name, std::string *message)
@@ -406,6 +440,19 @@ bool SaveGame(const std::string &name, std::string *message)
     // A Save folder that is missing is still the one the messages name.
     const bool inSaveFolder = swept || folder == saveFolder;
     return WriteSave(path, save::kSaveVersion, saveByDate == 0, message, kMaxSaveFileBytes, inSaveFolder);
+}
+
+save::WorldFacts save::WrittenFacts(std::string &text)
+{
+    SaveOut out(kSaveVersion);
+    SavedValuesCheck values;
+    out.CheckWith(&values);
+    WriteSections(out, false);
+    text = std::move(out.Text());
+    text += CheckLineText(kSaveVersion, ChunkedHashHex(text));
+    WorldFacts facts = values.Facts();
+    AddWhatRelinkingMakes(facts);
+    return facts;
 }
 
 void RememberLoadedFile(const std::string &path, const std::string &name) { Loaded() = {path, name}; }

@@ -10,21 +10,29 @@
 // saves are on. The file is written beside the target under a name of this
 // save's own and renamed over it once complete and on the disk, keeping the
 // replaced file's permissions; the file it replaces is kept as ".bak" (not
-// with time-stamped saves) when it is itself a whole save, judged from the
-// file that stands there at the moment of the rename; a backup that cannot
+// with time-stamped saves) when it would load (the load's whole check),
+// judged from the file that stands there at the moment of the rename; a
+// backup that cannot
 // be made stops the save. Two saves of one file at once each write their own
 // file and take the backup and the name one after the other. Pieces killed
 // saves left in the folder are cleared first. A save longer than the game can
-// load back is not written, nor one over what is not a file (a folder, a
+// load back (or than this computer could) is not written, nor one over what
+// is not a file (a folder, a
 // pipe, a device, a loop of links) or over a file that is not a save of this
 // game (an empty file may be replaced); a link to a file is followed. A save
-// holding a value the load would refuse is not written either. A failure is
+// the load would refuse (a value, or the world its records make: ids,
+// links, dates, repeated rows) is not written either. A failure is
 // shown and returned in *message; the old save and the world stay as they
 // were. A save made over a file that would not load (kept as no backup) is
 // shown and returned in *message as well, with true.
 bool SaveGame(const std::string &name, std::string *message = nullptr);
 
 namespace save {
+// What a save runs besides its writing: every check, but in a benchmark
+// that measures what they cost, which saves as an earlier build did (no
+// check of what it writes, a backup judged by its check line alone).
+enum class Checks { kAll, kOffToMeasure };
+
 // Thrown by a save refused for a value the load would refuse, in a build with
 // assertions on (not NDEBUG), once the refusal is shown and returned: a rule
 // of the game that writes such a value fails the tests loudly.
@@ -47,11 +55,19 @@ std::string SaveTargetProblem(const std::string &path);
 // another file is read, to be put back should that file be refused).
 std::string SaveGameText();
 
-// The first value of the running game that a save would hold and the load
-// refuse, as the load says it ("line N: the Player value ..."); "" when the
-// game would save and load back. The writer's own check, made on the world
-// in memory: no file is written.
+// The first fault of the running game's save that the load would refuse (a
+// value, or the world its records make), as the load says it ("line N: the
+// Player value ..."); "" when the game would save and load back. The
+// writer's own check, made on a save's text in memory: no file is written.
 std::string SavedValuesFault();
+
+namespace save {
+struct WorldFacts;
+// The facts of the running game's records as the writer's check takes them
+// (world_facts.h), and the text of the save they were taken from: made in
+// memory, no file is written.
+WorldFacts WrittenFacts(std::string &text);
+}  // namespace save
 
 // The file a game was loaded from and its name then: SaveGame writes there
 // while the game keeps that name (with time-stamped saves off), whatever file
@@ -64,7 +80,7 @@ std::string LoadedFilePath();
 // reads, for the reader's tests). A save longer than `maxBytes`, the most the
 // reader takes, is refused with a message and the old file kept.
 bool SaveGameInLayout(const std::string &path, int version, bool keepBackup, std::string *message = nullptr,
-                      uint64_t maxBytes = kMaxSaveFileBytes);
+                      uint64_t maxBytes = kMaxSaveFileBytes, save::Checks checks = save::Checks::kAll);
 
 // The file SaveGame writes for that name; "" when the name is empty.
 std::string SaveFilePath(const std::string &name);

@@ -1,7 +1,10 @@
 #include "career/save/save_io.h"
 
+#include "career/save/saved_bounds.h"
+
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
@@ -36,6 +39,18 @@ void AppendClean(std::string &out, std::string_view text)
 }
 }  // namespace
 
+ValueBounds PlainLine::HeldAt(int field) const
+{
+    if (kind != Kind::kNumbers)
+        return held;
+    // As CheckFieldValue holds them: the last place's bounds for those after it.
+    if (!each)
+        return ValueBounds{INT_MIN, INT_MAX};
+    if (each->count == 0)
+        return ValueBounds{1, 0};
+    return each->fields[static_cast<size_t>(std::min(field, each->count - 1))];
+}
+
 std::string CleanText(std::string_view text)
 {
     std::string out;
@@ -67,7 +82,18 @@ void SaveOut::End()
 {
     if (onOneLine_)
         return;
+    // Text, or numbers within their bounds, pass unseen.
+    if (check_ && !(quick_ && (passText_ || held_)))
+        quick_ = check_->Line(std::string_view(pending_).substr(lineStart_), plain_, lines_ + 1);
+    held_ = false;
+    EndSeen();
+}
+
+void SaveOut::EndSeen()
+{
     pending_.append("\r\n");
+    ++lines_;
+    lineStart_ = pending_.size();
     if (writer_ && pending_.size() >= (1 << 16))
         Pass();
 }
@@ -111,6 +137,8 @@ void SaveOut::Pass()
 {
     if (!writer_ || pending_.empty())
         return;
+    // Only whole lines are passed on.
+    lineStart_ = 0;
     if (!Counted(pending_.size())) {
         pending_.clear();
         return;
@@ -139,24 +167,23 @@ void SaveOut::Flush()
     WaitWritten();
 }
 
-void SaveOut::Append(std::string_view lines)
+void SaveOut::HandPart(std::string &lines, uint64_t count, LineCheck *partCheck)
 {
+    if (check_ && partCheck)
+        check_->Merge(*partCheck, lines_);
+    lines_ += count;
+    quick_ = false;  // the part ends between blocks
     if (!writer_) {
         pending_.append(lines);
+        lineStart_ = pending_.size();
+        lines.clear();
         return;
     }
-    Flush();
-    if (Counted(lines.size()))
-        Put(lines);
+    Hand(lines);
 }
 
 void SaveOut::Hand(std::string &lines)
 {
-    if (!writer_) {
-        pending_.append(lines);
-        lines.clear();
-        return;
-    }
     if (&lines != &pending_) {
         Pass();
         if (!Counted(lines.size())) {
@@ -219,12 +246,10 @@ void SaveOut::Put(std::string_view text)
 {
     // A big piece is hashed on a thread of its own while it is copied to
     // the file.
-    std::future<void> hashed, seen;
+    std::future<void> hashed;
     if (text.size() >= kHashApartBytes) {
         try {
             hashed = std::async(std::launch::async, [this, text] { hash_.Add(text); });
-            if (seen_)
-                seen = std::async(std::launch::async, [this, text] { seen_(text); });
         } catch (const std::system_error &) {
             // No thread to be had: done below.
         }
@@ -234,10 +259,6 @@ void SaveOut::Put(std::string_view text)
         hashed.get();
     else
         hash_.Add(text);
-    if (seen.valid())
-        seen.get();
-    else if (seen_)
-        seen_(text);
     // The disk starts on each few megabytes while the rest is made: the
     // sync at the end then waits only for the last of them.
     unsynced_ += text.size();
@@ -253,18 +274,22 @@ void SaveOut::Line(std::string_view text)
     End();
 }
 
-void SaveOut::Open(std::string_view tag)
+void SaveOut::Open(std::string_view tag, const void *record)
 {
     pending_.append("New");
     pending_.append(tag);
-    End();
+    if (check_)
+        quick_ = check_->Open(tag, record, std::string_view(pending_).substr(lineStart_), lines_ + 1);
+    EndSeen();
 }
 
 void SaveOut::Close(std::string_view tag)
 {
     pending_.append("End");
     pending_.append(tag);
-    End();
+    if (check_)
+        quick_ = check_->Close(tag, std::string_view(pending_).substr(lineStart_), lines_ + 1);
+    EndSeen();
 }
 
 void SaveOut::Int(const char *key, long long value)
@@ -283,13 +308,21 @@ void SaveOut::Int(const char *key, long long value)
     char *at = line + keyLength;
     *at++ = '\t';
     at = std::to_chars(at, line + sizeof line - 2, value).ptr;
-    if (!onOneLine_) {
-        *at++ = '\r';
-        *at++ = '\n';
+    if (onOneLine_) {
+        pending_.append(line, static_cast<size_t>(at - line));
+        return;
     }
+    // A number the load reads as written and holds to its bounds passes unseen.
+    if (check_ && !(quick_ && passes_.Holds(value)))
+        quick_ = check_->Number(std::string_view(key, keyLength), value,
+                                std::string_view(line, static_cast<size_t>(at - line)), plain_, lines_ + 1);
+    *at++ = '\r';
+    *at++ = '\n';
     pending_.append(line, static_cast<size_t>(at - line));
+    ++lines_;
+    lineStart_ = pending_.size();
     // As End(): handed on without waiting for the writing thread.
-    if (!onOneLine_ && writer_ && pending_.size() >= (1 << 16))
+    if (writer_ && pending_.size() >= (1 << 16))
         Pass();
 }
 
@@ -325,6 +358,9 @@ void SaveOut::Ints(const char *key, const int *values, size_t count, Layout layo
     if (onOneLine_)
         layout = Layout::Joined;
     Key(key);
+    // Whether the numbers are each within the bounds of their place.
+    const bool told = check_ && plain_ && plain_->quick && plain_->kind == PlainLine::Kind::kNumbers;
+    bool held = told;
     for (size_t i = 0; i < count; ++i) {
         if (layout == Layout::Joined)
             pending_.push_back('\t');
@@ -333,7 +369,11 @@ void SaveOut::Ints(const char *key, const int *values, size_t count, Layout layo
         AppendInt(pending_, values[i]);
         if (layout == Layout::Trailing)
             pending_.push_back('\t');
+        if (told)
+            held = held && values[i] >= -kMaxSavedNumber && values[i] <= kMaxSavedNumber &&
+                   plain_->HeldAt(static_cast<int>(i)).Holds(values[i]);
     }
+    held_ = held;
     End();
 }
 

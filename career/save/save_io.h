@@ -8,6 +8,7 @@
 #include "common/text.h"
 #include "world/newgame/value_bounds.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +40,58 @@ constexpr std::string_view kValuesKey = "values";
 // or each element followed by one (the line then ends with a TAB).
 enum class Layout { Joined, Trailing };
 
+// The largest number a saved field may hold either way (money, counters and
+// ids stay far below it): beyond it the simulation's sums could overflow.
+constexpr long long kMaxSavedNumber = 1000000000;
+
+struct KeyBounds;
+// A data line the load reads with a plain reader: of one number (made by
+// Fields<T>::Int or a link's row), held to `held` (the bounds of its key;
+// any int when it has none), of numbers (Fields<T>::Ints: each held to the
+// bounds of its place, `each`), or of text alone (no number is read, so none
+// is refused). `quick`: its key is a word of a key other than "id", so that
+// in a block the check reads no records of, the line may pass without being
+// looked at when its numbers are within their bounds.
+struct PlainLine {
+    enum class Kind : unsigned char { kNumber, kNumbers, kText } kind;
+    ValueBounds held;
+    const KeyBounds *each;
+    int count;  // the numbers of a line of numbers
+    bool quick;
+    // Of a quick line: the one number that passes unseen (within `held` and
+    // held by the game; none for other kinds), and whether it is text.
+    ValueBounds passes;
+    bool passText;
+    // The bounds the number at place `field` of the line is held to.
+    ValueBounds HeldAt(int field) const;
+};
+
+// What a writer hands each line it writes to as the line is made (the check
+// of a save's values): whole lines, without their ends, in file order, each
+// with its number in the file (or the part made apart). Each call says
+// whether quick lines that follow may pass unseen (PlainLine), until the
+// next line it is given.
+class LineCheck {
+public:
+    virtual ~LineCheck() = default;
+    // With `plain` set, the line is a data line the load reads as that
+    // says, so the check may take it as written instead of reading it back.
+    virtual bool Line(std::string_view line, const PlainLine *plain, uint64_t number) = 0;
+    // A data line of one number: `key`, a TAB and `value`, the whole line
+    // being `line`.
+    virtual bool Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                        uint64_t number) = 0;
+    // The line opening a block of `tag` ("New" + tag), made for `record`
+    // (nullptr: none known), and the line closing it ("End" + tag).
+    virtual bool Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) = 0;
+    virtual bool Close(std::string_view tag, std::string_view line, uint64_t number) = 0;
+    // A check for a piece of the file made apart, starting between blocks,
+    // and that check taken back once the `lines` lines before the piece
+    // have been seen.
+    virtual std::unique_ptr<LineCheck> PieceCheck() = 0;
+    virtual void Merge(LineCheck &piece, size_t lines) = 0;
+};
+
 class SaveOut {
 public:
     explicit SaveOut(TextWriter &writer, int version = kSaveVersion)
@@ -60,11 +113,11 @@ public:
     bool OnOneLine() const { return onOneLine_; }
 
     void Line(std::string_view text);
-    // Whole lines made apart, written after the lines before them.
-    void Append(std::string_view lines);
-    // The same for a big part: it is taken over (`lines` comes back empty)
-    // and copied to the file on a thread of its own while the caller goes on.
-    void Hand(std::string &lines);
+    // Whole lines made apart (a part's `count` lines, checked by
+    // `partCheck`, made by this SaveOut's check when it has one), written
+    // after the lines before them: taken over (`lines` comes back empty) and
+    // copied to the file on a thread of its own while the caller goes on.
+    void HandPart(std::string &lines, uint64_t count, LineCheck *partCheck);
     // An empty text with the room of a part already written, when there is
     // one: fresh memory costs more at its first use than the formatting.
     // Any thread may ask.
@@ -80,14 +133,25 @@ public:
     // A file may hold at most `bytes`: what would go past them is not
     // written, and Overflowed() says so (the reader refuses a longer file).
     void LimitTo(uint64_t bytes) { limit_ = bytes; }
-    // Every byte handed to the writer goes to `seen` as well, in file order,
-    // whole lines at a time (a big piece on a thread of its own while it is
-    // copied to the file).
-    void Watch(std::function<void(std::string_view)> seen) { seen_ = std::move(seen); }
+    // Every line goes to `check` as it is made; a part made apart for this
+    // file gets a check of its own from it (LineCheck::PieceCheck).
+    void CheckWith(LineCheck *check) { check_ = check; }
+    LineCheck *Checking() const { return check_; }
+    // The data line written next is one the load reads with a plain reader
+    // (nullptr: it is not, or not known to be).
+    void NextLine(const PlainLine *plain)
+    {
+        plain_ = plain;
+        passes_ = plain ? plain->passes : ValueBounds{1, 0};
+        passText_ = plain && plain->passText;
+    }
+    // The lines made so far (of a part made apart, its own).
+    uint64_t Lines() const { return lines_; }
     bool Overflowed() const { return overflowed_; }
     // The bytes handed to the writer so far (and those held back past the limit).
     uint64_t Bytes() const { return bytes_; }
-    void Open(std::string_view tag);
+    // A block's opening line, of `record` when it is known (for the check).
+    void Open(std::string_view tag, const void *record = nullptr);
     void Close(std::string_view tag);
     void Int(const char *key, long long value);
     void Text(const char *key, std::string_view value);
@@ -112,9 +176,11 @@ private:
     };
     void Key(const char *key);  // the key of a data line, left out on the values line
     void End();                      // ends the line being written at the back of pending_
+    void EndSeen();                  // the same once check_ has seen the line
     bool Counted(size_t size);         // counts bytes to be written; false past the limit
     void Put(std::string_view text);   // to the writer, on whichever thread writes
     void Pass();                       // pending_ to be written, without waiting
+    void Hand(std::string &lines);     // to the writing thread, without waiting
     void WaitWritten();
 
     TextWriter *writer_;  // nullptr: a part made apart
@@ -125,8 +191,15 @@ private:
     bool overflowed_ = false;
     bool onOneLine_ = false;
     CheckHasher hash_;
-    std::function<void(std::string_view)> seen_;
+    LineCheck *check_ = nullptr;
+    const PlainLine *plain_ = nullptr;
+    ValueBounds passes_{1, 0};  // the numbers of the next line that pass unseen when quick_
+    bool passText_ = false;     // the next line is text that passes unseen when quick_
+    bool quick_ = false;  // quick lines pass unseen by check_
+    bool held_ = false;   // the numbers of the line being written are within their bounds
+    uint64_t lines_ = 0;
     std::string pending_;  // whole lines, then the line being written
+    size_t lineStart_ = 0;  // where in pending_ the line being written starts
     std::unique_ptr<Queue, EndQueue> queue_;  // the thread writing handed parts, once started
     std::mutex roomMutex_;
     std::vector<std::string> room_;  // written parts' room, to be used again
@@ -135,9 +208,6 @@ private:
 // A text as it may stand in a field: TAB, CR and LF become blanks.
 std::string CleanText(std::string_view text);
 
-// The largest number a saved field may hold either way (money, counters and
-// ids stay far below it): beyond it the simulation's sums could overflow.
-constexpr long long kMaxSavedNumber = 1000000000;
 
 // Set on the reading thread when a number field held something that is no
 // number, or one beyond kMaxSavedNumber; the reader refuses the file for it.

@@ -99,6 +99,16 @@ std::string SaveTooLong(const std::string &path, bool inSaveFolder, uint64_t byt
            "), so nothing was saved" + (hadSave ? ": the last save is as it was." : ".");
 }
 
+std::string SaveTooBigToLoad(const std::string &path, bool inSaveFolder, const std::string &why, bool hadSave)
+{
+    std::string reason = why;
+    if (reason.starts_with("the file is "))
+        reason.replace(0, 12, "the save would be ");
+    return (inSaveFolder ? std::string("The game could not save") : "The game could not save to " + path) +
+           ": this computer could not load it back (" + reason + "), so nothing was saved" +
+           (hadSave ? ": the last save is as it was." : ".");
+}
+
 std::string SaveValueRefused(const std::string &path, bool inSaveFolder, const std::string &fault, bool hadSave,
                              const std::string &backup)
 {
@@ -109,8 +119,10 @@ std::string SaveValueRefused(const std::string &path, bool inSaveFolder, const s
         left += ": the last save is as it was.";
     else
         left += ".";
+    // A fault of the whole file names no line.
+    const std::string where = fault.starts_with("line ") ? ", at its " + fault : ": " + fault;
     return (inSaveFolder ? std::string("The game could not save") : "The game could not save to " + path) +
-           ": the game could not load the save back, at its " + fault + " " + left;
+           ": the game could not load the save back" + where + " " + left;
 }
 
 std::string SaveReplacedUnloadable(const std::string &path, const std::string &why, bool hadBackup)

@@ -32,5 +32,9 @@ std::string SaveValueRefused(const std::string &path, bool inSaveFolder, const s
 // that file was not kept as the backup, which is as it was (or missing).
 std::string SaveReplacedUnloadable(const std::string &path, const std::string &why, bool hadBackup);
 
+// A save this computer could not load back (`why` as the load says it, "the
+// file is ... of memory") is not written.
+std::string SaveTooBigToLoad(const std::string &path, bool inSaveFolder, const std::string &why, bool hadSave);
+
 // A save of `bytes`, more than the reader takes (`most`), is not written.
 std::string SaveTooLong(const std::string &path, bool inSaveFolder, uint64_t bytes, uint64_t most, bool hadSave);

@@ -1,15 +1,21 @@
 #include "career/save/saved_values_check.h"
 
 #include "career/save/check_save.h"
+#include "career/save/check_world.h"
 #include "career/save/general_block.h"
 #include "career/save/read_apart.h"
+#include "career/save/saved_bounds.h"
 #include "career/save/sections.h"
 
 #include "career/save/chunk_jobs.h"
 #include "career/save/save_lines.h"
+#include "world/records/coach.h"
+#include "world/records/game_state.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
+#include <map>
 #include <vector>
 
 namespace save {
@@ -21,19 +27,76 @@ struct CheckingOnly {
     CheckingOnly() { checkingOnly = true; }
     ~CheckingOnly() { checkingOnly = was; }
 };
+
+// A counter a piece of a text has not raised.
+constexpr long long kNotRaised = LLONG_MIN;
+
+// Keys are words of letters, digits, "_" and ":" (as DamagedKeyText has them).
+bool PlainKey(std::string_view key)
+{
+    for (const char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':'))
+            return false;
+    return !key.empty() && !(key.front() >= '0' && key.front() <= '9') && key.front() != '_' && key.front() != ':';
+}
 }  // namespace
+
+// What the check keeps of each section whose blocks it has read: whether a
+// block needs its id line, and the facts reader of a section the world check
+// reads.
+struct SavedValuesCheck::Reading {
+    struct Of {
+        bool needsId = false;
+        std::unique_ptr<FactsReader> facts;
+    };
+    std::map<const Section *, Of> sections;
+    const Section *last = nullptr;  // blocks of one section come in long runs
+    Of *lastOf = nullptr;
+    Of &For(const Section &section)
+    {
+        if (&section == last)
+            return *lastOf;
+        auto it = sections.find(&section);
+        if (it == sections.end())
+            it = sections.emplace(&section, Of{BlockNeedsId(section.tag), MakeFactsReader(section)}).first;
+        last = &section;
+        lastOf = &it->second;
+        return *lastOf;
+    }
+};
+
+SavedValuesCheck::SavedValuesCheck() : SavedValuesCheck(0, false) {}
+
+SavedValuesCheck::SavedValuesCheck(size_t linesBefore, bool piece)
+    : line_(linesBefore), reading_(std::make_unique<Reading>())
+{
+    // What a load in this program keeps when the file leaves a value out.
+    GeneralFacts &g = world_.general;
+    g = {currentYear, currentDay, 0, TCoach::maxid, injuryWeight};
+    if (piece)
+        g.playerMaxId = g.coachMaxId = kNotRaised;
+}
+
+std::unique_ptr<SavedValuesCheck> SavedValuesCheck::Piece(size_t linesBefore)
+{
+    return std::unique_ptr<SavedValuesCheck>(new SavedValuesCheck(linesBefore, true));
+}
+
+SavedValuesCheck::~SavedValuesCheck() = default;
 
 void SavedValuesCheck::Feed(std::string_view text)
 {
-    const CheckingOnly checking;
     const char *p = text.data();
     const char *const end = p + text.size();
+    // A line ends at LF or NUL, as the load splits it; a piece without a NUL
+    // is searched for LFs alone.
+    const bool nuls = std::memchr(p, '\0', text.size()) != nullptr;
     while (p != end && fault_.empty() && !ended_) {
-        // A line ends at LF or NUL, as the load splits it.
         const char *lf = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)));
         const char *stop = lf ? lf : end;
-        if (const void *nul = std::memchr(p, '\0', static_cast<size_t>(stop - p)))
-            stop = static_cast<const char *>(nul);
+        if (nuls)
+            if (const void *nul = std::memchr(p, '\0', static_cast<size_t>(stop - p)))
+                stop = static_cast<const char *>(nul);
         if (stop == end) {
             carry_.append(p, static_cast<size_t>(end - p));
             return;
@@ -43,18 +106,15 @@ void SavedValuesCheck::Feed(std::string_view text)
             carry_.append(line);
             line = carry_;
         }
-        ++line_;
         // Its CRs are dropped: the one before the LF, and any other.
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        if (line.find('\r') != std::string_view::npos) {
-            std::string cleaned;
-            for (const char c : line)
-                if (c != '\r')
-                    cleaned.push_back(c);
-            Line(cleaned);
+        if (std::memchr(line.data(), '\r', line.size())) {
+            std::string cleaned(line);
+            std::erase(cleaned, '\r');
+            TakeLine(cleaned);
         } else {
-            Line(line);
+            TakeLine(line);
         }
         carry_.clear();
         p = stop + 1;
@@ -71,11 +131,155 @@ void SavedValuesCheck::Finish()
     Feed(last);
 }
 
+// Whether quick lines (PlainLine) may pass unseen after the lines given so
+// far: inside a block whose values only are checked (the world check reads
+// no record of it), and once a fault is found (nothing more is looked at).
+bool SavedValuesCheck::QuickAfter() const
+{
+    return !fault_.empty() || ended_ ||
+           (open_ && !facts_ && !general_ && skipTo_.empty() && open_->create);
+}
+
+// A data line of a plain reader in a block whose records the world check
+// does not read is taken as written: only its key is looked at here. False
+// when it must be read back as the load reads it.
+bool SavedValuesCheck::TakenAsWritten(std::string_view key)
+{
+    if (!open_ || facts_ || general_ || !skipTo_.empty() || !open_->create || !PlainKey(key))
+        return false;
+    ++line_;
+    if (needsId_ && !hadId_)
+        hadId_ = key == "id" || key == kValuesKey;
+    return true;
+}
+
+bool SavedValuesCheck::Line(std::string_view line, const PlainLine *plain, uint64_t number)
+{
+    line_ = number - 1;
+    // Text alone: no number is read, so none is refused.
+    if (!(plain && plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
+        TakeLine(line);
+    return QuickAfter();
+}
+
+bool SavedValuesCheck::Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                              uint64_t number)
+{
+    line_ = number - 1;
+    // One number: held to its bounds as it is.
+    if (!plain || plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    // The number as written is the number read, unless it is none the game
+    // holds (which the reader reads as the largest it holds).
+    ValueFault fault;
+    fault.bad = value > kMaxSavedNumber || value < -kMaxSavedNumber;
+    const int read = static_cast<int>(std::clamp<long long>(value, -kMaxSavedNumber, kMaxSavedNumber));
+    if (!plain->held.Holds(read))
+        fault.found = {nullptr, 0, 0, key, true, 0, read, plain->held};
+    if (fault.Any() && fault_.empty() && !ended_)
+        Refuse(line_, ValueFaultText(open_->tag, key, fault));
+    return QuickAfter();
+}
+
+void SavedValuesCheck::Refuse(size_t line, std::string what)
+{
+    if (!fault_.empty())
+        return;
+    faultLine_ = line;
+    fault_ = std::move(what);
+}
+
+std::string SavedValuesCheck::Fault() const
+{
+    if (fault_.empty() || faultLine_ == 0)
+        return fault_;
+    return "line " + std::to_string(faultLine_) + ": " + fault_;
+}
+
+void SavedValuesCheck::OpenBlock(const Section *section, const void *written)
+{
+    open_ = section;
+    hadId_ = false;
+    openedAt_ = line_;
+    needsId_ = false;
+    facts_ = writtenFacts_ = nullptr;
+    written_ = nullptr;
+    record_ = nullptr;
+    if (!open_->create)
+        return;
+    Reading::Of &of = reading_->For(*open_);
+    needsId_ = of.needsId;
+    if (of.facts && written) {
+        // The writer's record gives the facts: the block's lines are only
+        // held to their bounds.
+        written_ = written;
+        writtenFacts_ = of.facts.get();
+    } else if (of.facts) {
+        facts_ = of.facts.get();
+        record_ = facts_->Begin();
+    }
+}
+
+void SavedValuesCheck::CloseBlock()
+{
+    if (needsId_ && !hadId_)
+        Refuse(openedAt_, BlockWithoutIdText(open_->tag));
+    else if (facts_)
+        facts_->End(world_, openedAt_);
+    else if (written_)
+        writtenFacts_->FromRecord(world_, written_, openedAt_);
+    open_ = nullptr;
+    facts_ = writtenFacts_ = nullptr;
+    record_ = nullptr;
+    written_ = nullptr;
+}
+
+bool SavedValuesCheck::Open(std::string_view tag, const void *record, std::string_view line, uint64_t number)
+{
+    line_ = number - 1;
+    if (!fault_.empty() || ended_ || open_ || general_ || !skipTo_.empty()) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    // Blocks of one section come in long runs, written with its tag: the
+    // section is found once.
+    if (tag.data() != openTag_.data() || tag.size() != openTag_.size()) {
+        openSection_ = BlockOpenedBy(line);
+        openTag_ = tag;
+    }
+    if (!openSection_) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    ++line_;
+    OpenBlock(openSection_, record);
+    return QuickAfter();
+}
+
+bool SavedValuesCheck::Close(std::string_view tag, std::string_view line, uint64_t number)
+{
+    line_ = number - 1;
+    if (!fault_.empty() || ended_ || !open_ || general_ || !skipTo_.empty() ||
+        (tag.data() != open_->tag && tag != open_->tag)) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    ++line_;
+    CloseBlock();
+    return QuickAfter();
+}
+
 // The line dispatch of the load (load_game.cpp) for the values it reads:
 // the general block's lines, and the data lines of each block whose records
 // the load makes; the blocks of a tag no reader knows are skipped.
-void SavedValuesCheck::Line(std::string_view line)
+void SavedValuesCheck::TakeLine(std::string_view line)
 {
+    ++line_;
+    if (!fault_.empty() || ended_)
+        return;
+    const CheckingOnly checking;
     if (!skipTo_.empty()) {
         if (line == skipTo_) {
             skipTo_.clear();
@@ -91,12 +295,7 @@ void SavedValuesCheck::Line(std::string_view line)
             return;
         }
         const size_t tab = line.find('\t');
-        const std::string_view key = line.substr(0, tab);
-        std::string fault = DamagedKeyText("GeneralInfo", key);
-        if (fault.empty())
-            fault = ReadGeneralValues(key, tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
-        if (!fault.empty())
-            fault_ = "line " + std::to_string(line_) + ": " + fault;
+        GeneralLine(line.substr(0, tab), tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1));
         return;
     }
     if (!open_) {
@@ -104,23 +303,43 @@ void SavedValuesCheck::Line(std::string_view line)
             ended_ = true;
         } else if (line == "GeneralInfo") {
             general_ = true;
-        } else if ((open_ = BlockOpenedBy(line))) {
-            needsId_ = open_->create && BlockNeedsId(open_->tag);
-            hadId_ = false;
-            openedAt_ = line_;
+        } else if (const Section *section = BlockOpenedBy(line)) {
+            OpenBlock(section);
         } else if (line.starts_with("New") && line.size() > 3 && line.find('\t') == std::string_view::npos) {
             skipTo_ = "End" + std::string(line.substr(3));
         }
         return;
     }
-    if (ClosesBlock(line, *open_)) {
-        if (needsId_ && !hadId_)
-            fault_ = "line " + std::to_string(openedAt_) + ": " + BlockWithoutIdText(open_->tag);
-        open_ = nullptr;
+    if (!line.empty() && line.front() == 'E' && ClosesBlock(line, *open_)) {
+        CloseBlock();
         return;
     }
     if (open_->create)
         DataLine(line);
+}
+
+void SavedValuesCheck::GeneralLine(std::string_view key, std::string_view value)
+{
+    std::string fault = DamagedKeyText("GeneralInfo", key);
+    if (fault.empty())
+        fault = ReadGeneralValues(key, value);
+    if (!fault.empty()) {
+        Refuse(line_, std::move(fault));
+        return;
+    }
+    // The values the world check reads, as the load sets them.
+    GeneralFacts &g = world_.general;
+    std::string_view rest = value;
+    if (key == "day")
+        g.day = PopInt(rest);
+    else if (key == "year")
+        g.year = PopInt(rest);
+    else if (key == "injuryWeight")
+        g.injuryWeight = PopInt(rest);
+    else if (key == "TPlayer::maxid")
+        g.playerMaxId = PopInt(rest);
+    else if (key == "TCoach::maxid")
+        g.coachMaxId = std::max<long long>(g.coachMaxId, PopInt(rest));
 }
 
 void SavedValuesCheck::DataLine(std::string_view line)
@@ -132,14 +351,76 @@ void SavedValuesCheck::DataLine(std::string_view line)
         id.Note(line);
         hadId_ = id.seen;
     }
-    std::string fault = DamagedKeyText(open_->tag, key);
-    if (fault.empty()) {
-        const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-        if (const ValueFault found = ReadValues(*open_, nullptr, key, value); found.Any())
-            fault = ValueFaultText(open_->tag, key, found);
+    if (!PlainKey(key) && !key.empty()) {
+        Refuse(line_, DamagedKeyText(open_->tag, key));
+        return;
     }
-    if (!fault.empty())
-        fault_ = "line " + std::to_string(line_) + ": " + fault;
+    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    // A line of a plain reader, in a block whose records the world check
+    // does not read, is read here as that reader reads it.
+    if (!facts_)
+        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
+            if (plain->kind == PlainLine::Kind::kText)
+                return;
+            // Each number at its place, as the reader takes them: any that
+            // is no number the game holds, else the first outside its bounds.
+            ValueFault fault;
+            const int count = plain->kind == PlainLine::Kind::kNumbers ? plain->count : 1;
+            for (int field = 0; field < count; ++field) {
+                badNumber = false;
+                const int number = PopIntUnchecked(value);
+                fault.bad = fault.bad || badNumber;
+                const ValueBounds held = plain->HeldAt(field);
+                if (!fault.found.outside && !held.Holds(number))
+                    fault.found = {nullptr, 0, 0, key, true, field, number, held};
+            }
+            badNumber = false;
+            if (fault.Any())
+                Refuse(line_, ValueFaultText(open_->tag, key, fault));
+            return;
+        }
+    if (const ValueFault found = ReadValues(*open_, record_, key, value); found.Any()) {
+        Refuse(line_, ValueFaultText(open_->tag, key, found));
+        return;
+    }
+    if (facts_)
+        facts_->Line(world_, key);
+}
+
+void SavedValuesCheck::Merge(LineCheck &piece, size_t lines)
+{
+    auto &p = static_cast<SavedValuesCheck &>(piece);
+    if (fault_.empty() && !p.fault_.empty() && !ended_) {
+        faultLine_ = p.faultLine_ ? p.faultLine_ + lines : 0;
+        fault_ = std::move(p.fault_);
+    }
+    line_ = lines + p.line_;
+    const auto shifted = [lines](auto &from, auto &into) {
+        for (auto &f : from) {
+            f.at.line += lines;
+            into.push_back(std::move(f));
+        }
+    };
+    shifted(p.world_.leagues, world_.leagues);
+    shifted(p.world_.clubs, world_.clubs);
+    shifted(p.world_.players, world_.players);
+    shifted(p.world_.coaches, world_.coaches);
+    shifted(p.world_.grounds, world_.grounds);
+    shifted(p.world_.fixtures, world_.fixtures);
+    shifted(p.world_.contracts, world_.contracts);
+    shifted(p.world_.playoffs, world_.playoffs);
+    shifted(p.world_.promotions, world_.promotions);
+    shifted(p.world_.windows, world_.windows);
+    world_.general.playerMaxId = std::max(world_.general.playerMaxId, p.world_.general.playerMaxId);
+    world_.general.coachMaxId = std::max(world_.general.coachMaxId, p.world_.general.coachMaxId);
+}
+
+std::string SavedValuesCheck::WorldFault(const LinePlaces &places)
+{
+    if (!fault_.empty())
+        return Fault();
+    AddWhatRelinkingMakes(world_);
+    return CheckWorld(world_, places);
 }
 
 namespace {
@@ -173,7 +454,7 @@ size_t LineEnds(std::string_view piece)
 }
 }  // namespace
 
-std::string CheckSavedValues(std::string_view text)
+std::string CheckSavedText(std::string_view text)
 {
     std::vector<size_t> cuts = {0};
     if (text.size() >= kCheckApartFrom) {
@@ -186,28 +467,36 @@ std::string CheckSavedValues(std::string_view text)
     }
     cuts.push_back(text.size());
     const size_t pieces = cuts.size() - 1;
+    SavedValuesCheck whole;
     if (pieces == 1) {
-        SavedValuesCheck check;
-        check.Feed(text);
-        check.Finish();
-        return check.Fault();
+        whole.Feed(text);
+        whole.Finish();
+        return whole.WorldFault(TextPlaces(text));
     }
     std::vector<size_t> linesBefore(pieces + 1, 0);
     RunChunks(pieces, [&](size_t k) { linesBefore[k + 1] = LineEnds(text.substr(cuts[k], cuts[k + 1] - cuts[k])); });
     for (size_t k = 0; k < pieces; ++k)
         linesBefore[k + 1] += linesBefore[k];
-    std::vector<std::string> faults(pieces);
+    std::vector<std::unique_ptr<SavedValuesCheck>> checks(pieces);
     RunChunks(pieces, [&](size_t k) {
-        SavedValuesCheck check(linesBefore[k]);
-        check.Feed(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
+        SavedValuesCheck *check = k == 0 ? &whole : (checks[k] = SavedValuesCheck::Piece(0)).get();
+        check->Feed(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
         if (k + 1 == pieces)
-            check.Finish();
-        faults[k] = check.Fault();
+            check->Finish();
     });
-    for (const std::string &fault : faults)
-        if (!fault.empty())
-            return fault;
-    return "";
+    for (size_t k = 1; k < pieces; ++k)
+        whole.Merge(*checks[k], linesBefore[k]);
+    return whole.WorldFault(TextPlaces(text));
+}
+
+WorldFacts FactsOfText(std::string_view text)
+{
+    SavedValuesCheck check;
+    check.Feed(text);
+    check.Finish();
+    WorldFacts facts = check.Facts();
+    AddWhatRelinkingMakes(facts);
+    return facts;
 }
 
 }  // namespace save

@@ -1,47 +1,100 @@
 #pragma once
-// A save's text held to the bounds the load holds its values to, read line by
-// line with the load's own block readers into records of the check's own: no
-// world is built and nothing of the running game changes. The writer runs it
-// on every save before the save replaces the last one, and a file must pass
-// it to become the backup.
+// A save's text held to what its load checks: every value to the bounds the
+// load holds it to, read line by line with the load's own block readers into
+// records of the check's own (no world is built and nothing of the running
+// game changes), and then the world those records make (ids, links, dates,
+// repeated rows; check_world.h). The writer runs it on every line it writes,
+// before the save replaces the last one, and a file must pass it to become
+// the backup.
+#include "career/save/save_io.h"
+#include "career/save/world_facts.h"
+
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace save {
 
 struct Section;
 
-class SavedValuesCheck {
+class SavedValuesCheck : public LineCheck {
 public:
-    // A check of text that starts between blocks after `linesBefore` lines
-    // (a piece of a text checked in pieces), or of a whole text.
-    explicit SavedValuesCheck(size_t linesBefore = 0) : line_(linesBefore) {}
+    // A check of a whole text from its first line.
+    SavedValuesCheck();
+    // A check of a piece of a text that starts between blocks after
+    // `linesBefore` lines and holds no general block (merged into the
+    // check of the whole by Merge).
+    static std::unique_ptr<SavedValuesCheck> Piece(size_t linesBefore);
+    ~SavedValuesCheck() override;
+
     // The text in file order, in pieces of any size (a line may run over
     // from one piece into the next).
     void Feed(std::string_view text);
-    // The first value the load would refuse, as the load says it ("line N:
-    // the Player value ..."); "" while none.
-    const std::string &Fault() const { return fault_; }
     // Reads a last line left without its ending (the load reads it too).
     void Finish();
+    // Whole lines, without their line ends, as the writer makes them.
+    bool Line(std::string_view line, const PlainLine *plain, uint64_t number) override;
+    // A data line "key TAB value" the writer made of one number.
+    bool Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                uint64_t number) override;
+    bool Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) override;
+    bool Close(std::string_view tag, std::string_view line, uint64_t number) override;
+    std::unique_ptr<LineCheck> PieceCheck() override { return Piece(0); }
+    // The facts of the records read so far (those a load of the text makes).
+    const WorldFacts &Facts() const { return world_; }
+    // The check of the piece that follows the lines seen so far (`piece`
+    // began as PieceCheck or Piece(0)), after `lines` lines of the whole.
+    void Merge(LineCheck &piece, size_t lines) override;
+
+    // The first value the load would refuse, as the load says it ("line N:
+    // the Player value ..."); "" while none.
+    std::string Fault() const;
+    // The same with the world the file's records make, its lines from
+    // `places` (the text checked): "" when the load would take the file.
+    // Once the whole text has been seen.
+    std::string WorldFault(const LinePlaces &places);
 
 private:
-    void Line(std::string_view line);
+    explicit SavedValuesCheck(size_t linesBefore, bool piece);
+    void TakeLine(std::string_view line);
+    bool TakenAsWritten(std::string_view key);
+    bool QuickAfter() const;
     void DataLine(std::string_view line);
+    void GeneralLine(std::string_view key, std::string_view value);
+    void OpenBlock(const Section *section, const void *written = nullptr);
+    void CloseBlock();
+    void Refuse(size_t line, std::string what);
+    struct Reading;  // the facts readers of the sections, made as their blocks come
 
     size_t line_;  // the lines read so far
     std::string carry_;  // the start of a line the last piece cut
     const Section *open_ = nullptr;
+    void *record_ = nullptr;  // the open block's record, when its facts are read from its lines
+    FactsReader *facts_ = nullptr;
+    // The record the writer made the open block of, and its facts reader.
+    const void *written_ = nullptr;
+    FactsReader *writtenFacts_ = nullptr;
+    std::string_view openTag_;  // the tag of the last block opened by Open, and its section
+    const Section *openSection_ = nullptr;
     bool general_ = false, ended_ = false, needsId_ = false, hadId_ = false;
     size_t openedAt_ = 0;
     std::string skipTo_;  // the end line of a block of a tag no reader knows
+    size_t faultLine_ = 0;  // 0: the fault names no line
     std::string fault_;
+    WorldFacts world_;
+    std::unique_ptr<Reading> reading_;
 };
 
-// The check of a whole text as the writer makes it; "" when the load would
-// take every value. A long text is checked in pieces on a few threads, cut
-// after lines that close a block: the same fault as when read in one go.
-std::string CheckSavedValues(std::string_view text);
+// The check of a whole text as the writer makes it, values and world; "" when
+// the load would take it. A long text's values are checked in pieces on a
+// few threads, cut after lines that close a block: the same fault as when
+// read in one go.
+std::string CheckSavedText(std::string_view text);
+
+// The facts of the records of a save's text, read line by line as the load
+// reads them (and what re-linking adds to them).
+WorldFacts FactsOfText(std::string_view text);
 
 }  // namespace save

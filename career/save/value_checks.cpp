@@ -29,6 +29,7 @@ const BoundedValue<L> kLeague[] = {
     {"maxrookies", &L::maxrookies, kMaxRookies},
     {"quarterlength", &L::quarterlength, kQuarterLength},
 };
+static_assert(std::size(kLeague) == kLeagueRows);
 
 using P = TPlayer;
 constexpr BoundedValue<P> kPlayer[] = {
@@ -38,6 +39,7 @@ constexpr BoundedValue<P> kPlayer[] = {
     {"skill", &P::skill, kRating},
     {"naturalskill", &P::naturalskill, kNaturalSkill},
 };
+static_assert(std::size(kPlayer) == kPlayerRows);
 
 using S = TStadium;
 constexpr BoundedValue<S> kGround[] = {
@@ -45,23 +47,32 @@ constexpr BoundedValue<S> kGround[] = {
     {"height", &S::height, kGroundLength},
     {"width", &S::width, kGroundWidth},
 };
+static_assert(std::size(kGround) == kGroundRows);
 
-constexpr BoundedValue<TFixture> kFixture[] = {
-    {"dayofweek", &TFixture::dayofweek, kWeekdayCode},
-};
+constexpr BoundedValue<TFixture> kFixture = {"dayofweek", &TFixture::dayofweek, kWeekdayCode};
 
-constexpr BoundedValue<TContract> kContract[] = {
-    {"years", &TContract::years, kContractYears},
-};
+constexpr BoundedValue<TContract> kContract = {"years", &TContract::years, kContractYears};
 }  // namespace
 
-void CheckBoundedValues(Checker &c)
+std::array<int, kLeagueRows> BoundedValuesOf(const TLeague &l) { return ValuesOf(l, std::span(kLeague)); }
+std::array<int, kPlayerRows> BoundedValuesOf(const TPlayer &p) { return ValuesOf(p, std::span(kPlayer)); }
+std::array<int, kGroundRows> BoundedValuesOf(const TStadium &s) { return ValuesOf(s, std::span(kGround)); }
+
+void CheckBoundedValues(Checker &c, const WorldFacts &facts)
 {
-    CheckValues<L>(c, "League", kLeague);
-    CheckValues<P>(c, "Player", kPlayer);
-    CheckValues<S>(c, "Stadium", kGround);
-    CheckValues<TFixture>(c, "Fixture", kFixture);
-    CheckValues<TContract>(c, "Contract", kContract);
+    CheckValues(c, facts.leagues, "League", std::span(kLeague));
+    CheckValues(c, facts.players, "Player", std::span(kPlayer));
+    CheckValues(c, facts.grounds, "Stadium", std::span(kGround));
+    for (const FixtureFacts &f : facts.fixtures) {
+        c.Value(f.at, "Fixture", kFixture.key, f.dayofweek, kFixture.bounds.lo, kFixture.bounds.hi);
+        if (!c.Ok())
+            return;
+    }
+    for (const IdFacts &o : facts.contracts) {
+        c.Value(o.at, "Contract", kContract.key, o.years, kContract.bounds.lo, kContract.bounds.hi);
+        if (!c.Ok())
+            return;
+    }
 }
 
 }  // namespace save

@@ -1,21 +1,21 @@
 #pragma once
-// What a check of a loaded world finds, by the line of the file it stands on:
+// What a check of a save's world finds, by the line of the file it stands on:
 // the first fault is kept, the checks after it do nothing. The world's checks
 // (check_world.cpp) and the tables of value bounds (value_checks.cpp) share it.
-#include "career/save/load_faults.h"
-#include "career/save/save_lines.h"
+#include "career/save/world_facts.h"
 #include "world/newgame/value_bounds.h"
 
 #include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 namespace save {
 
 class Checker {
 public:
-    explicit Checker(const SaveLines &lines) : lines_(lines) {}
+    explicit Checker(const LinePlaces &places) : places_(places) {}
 
     const std::string &Fault() const { return fault_; }
     bool Ok() const { return fault_.empty(); }
@@ -25,62 +25,56 @@ public:
     {
         if (!Ok() || (value >= lo && value <= hi))
             return;
-        size_t line = 0;
-        for (size_t i = 0; i < lines_.size() && !line; ++i) {
-            if (lines_[i] == "EndGeneralInfo")
-                break;
-            if (KeyOf(lines_[i]) == key)
-                line = i + 1;
-        }
-        Fail(line, std::string(what) + " " + std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
-                       std::to_string(hi) + ".");
+        Fail(places_.GeneralLine(key), std::string(what) + " " + std::to_string(value) + " is outside " +
+                                           std::to_string(lo) + " to " + std::to_string(hi) + ".");
     }
 
     // A value of a record's block.
-    void Value(const void *record, const char *block, const char *key, long long value, long long lo, long long hi)
+    void Value(const Place &at, const char *block, const char *key, long long value, long long lo, long long hi)
     {
         if (!Ok() || (value >= lo && value <= hi))
             return;
-        Fail(LineOf(record, key), "the " + std::string(block) + " value \"" + key + "\" " + std::to_string(value) +
-                                      " is outside " + std::to_string(lo) + " to " + std::to_string(hi) + ".");
+        Fail(places_.KeyLine(at, key), "the " + std::string(block) + " value \"" + key + "\" " +
+                                           std::to_string(value) + " is outside " + std::to_string(lo) + " to " +
+                                           std::to_string(hi) + ".");
     }
 
     // An id that must name an object and names none.
-    void Link(const void *record, const char *block, const char *key, int id, bool found, const char *kind)
+    void Link(const Place &at, const char *block, const char *key, int id, bool found, const char *kind)
     {
         if (!Ok() || found)
             return;
-        Fail(LineOf(record, key), "the " + std::string(block) + " value \"" + key + "\" " + std::to_string(id) +
-                                      " names no " + kind + ".");
+        Fail(places_.KeyLine(at, key), "the " + std::string(block) + " value \"" + key + "\" " + std::to_string(id) +
+                                           " names no " + kind + ".");
     }
 
     // Ids of one kind within [lo, hi], each above 0 used once.
-    template <class T>
-    void UniqueIds(const char *block, int lo, int hi)
+    template <class Facts>
+    void UniqueIds(const std::vector<Facts> &records, const char *block, int lo, int hi)
     {
-        std::unordered_map<int, const T *> seen;
-        for (const T *r : T::list) {
-            Value(r, block, "id", r->id, lo, hi);
+        std::unordered_map<int, const Facts *> seen;
+        for (const Facts &r : records) {
+            Value(r.at, block, "id", r.id, lo, hi);
             if (!Ok())
                 return;
-            if (r->id <= 0)
+            if (r.id <= 0)
                 continue;
-            const auto [it, fresh] = seen.emplace(r->id, r);
+            const auto [it, fresh] = seen.emplace(r.id, &r);
             if (!fresh) {
-                Twice(r, it->second, block, "id " + std::to_string(r->id), "id");
+                Twice(r.at, it->second->at, block, "id " + std::to_string(r.id), "id");
                 return;
             }
         }
     }
 
     // A record that repeats an earlier one: "a second <block> with <what>".
-    void Twice(const void *second, const void *first, const char *block, const std::string &what,
+    void Twice(const Place &second, const Place &first, const char *block, const std::string &what,
                std::string_view key = {})
     {
         if (!Ok())
             return;
-        const size_t firstLine = RecordLine(first);
-        Fail(key.empty() ? RecordLine(second) : LineOf(second, key),
+        const size_t firstLine = places_.BlockLine(first);
+        Fail(key.empty() ? places_.BlockLine(second) : places_.KeyLine(second, key),
              "a second " + std::string(block) + " with " + what +
                  (firstLine ? " (the first is at line " + std::to_string(firstLine) + ")." : "."));
     }
@@ -92,30 +86,12 @@ public:
     }
 
 private:
-    static std::string_view KeyOf(std::string_view line) { return line.substr(0, line.find('\t')); }
-
-    // The key's line in the record's block; the block's first data line when
-    // the key has none (a values line), or 0 when the record's place is unknown.
-    size_t LineOf(const void *record, std::string_view key) const
-    {
-        const size_t open = RecordLine(record);
-        if (open == 0)
-            return 0;
-        for (size_t i = open; i < lines_.size(); ++i) {
-            if (lines_[i].starts_with("End"))
-                break;
-            if (KeyOf(lines_[i]) == key)
-                return i + 1;
-        }
-        return open + 1 <= lines_.size() ? open + 1 : open;
-    }
-
     void Fail(size_t line, const std::string &what)
     {
         fault_ = line ? "line " + std::to_string(line) + ": " + what : what;
     }
 
-    const SaveLines &lines_;
+    const LinePlaces &places_;
     std::string fault_;
 };
 
@@ -127,19 +103,34 @@ struct BoundedValue {
     ValueBounds bounds;
 };
 
-// Every record of T against every row.
-template <class T>
-void CheckValues(Checker &c, const char *block, std::span<const BoundedValue<T>> rows)
+// Every record's values (taken in the rows' order) against the rows.
+template <class Facts, class T, size_t N>
+void CheckValues(Checker &c, const std::vector<Facts> &records, const char *block,
+                 std::span<const BoundedValue<T>, N> rows)
 {
-    for (const T *r : T::list) {
-        for (const BoundedValue<T> &row : rows)
-            c.Value(r, block, row.key, r->*row.member, row.bounds.lo, row.bounds.hi);
+    for (const Facts &r : records) {
+        for (size_t i = 0; i < N; ++i)
+            c.Value(r.at, block, rows[i].key, r.bounded[i], rows[i].bounds.lo, rows[i].bounds.hi);
         if (!c.Ok())
             return;
     }
 }
 
+// The values a record's row of bounds reads, in the rows' order.
+template <class T, size_t N>
+std::array<int, N> ValuesOf(const T &record, std::span<const BoundedValue<T>, N> rows)
+{
+    std::array<int, N> values{};
+    for (size_t i = 0; i < N; ++i)
+        values[i] = record.*rows[i].member;
+    return values;
+}
+
 // The records' values held to the bounds the data tables keep.
-void CheckBoundedValues(Checker &c);
+void CheckBoundedValues(Checker &c, const WorldFacts &facts);
+// The values each class's rows read.
+std::array<int, kLeagueRows> BoundedValuesOf(const TLeague &l);
+std::array<int, kPlayerRows> BoundedValuesOf(const TPlayer &p);
+std::array<int, kGroundRows> BoundedValuesOf(const TStadium &s);
 
 }  // namespace save

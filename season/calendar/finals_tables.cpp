@@ -1,17 +1,19 @@
 // Finals games and ladder-rank rows: read from a scenario, or made for a
 // league from the templates of its finals system.
+#include <algorithm>
+
 #include "common/table.h"
+#include "common/text.h"
 #include "world/records/finals.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
-namespace {
-// Finals ids are the league's id times 1000 plus the game's number; kept in
-// range whatever a table says.
-int GameId(int league, int number) { return ClampTableNumber(static_cast<long long>(league) * 1000 + number); }
-}  // namespace
+int FinalsGameId(int league, int number)
+{
+    return ClampTableNumber(static_cast<long long>(league) * 1000 + number);
+}
 
 void TPlayoff::LoadData()
 {
@@ -84,6 +86,20 @@ TPromotion *TPromotion::CreatePromotion(const TableRow &row)
     return p;
 }
 
+FinalsTemplates ReadFinalsTemplates()
+{
+    // The numbers as the templates' readers hold them, without their warnings.
+    const auto number = [](const TableRow &row, size_t i, int lo, int hi) {
+        return static_cast<int>(std::clamp<long long>(StrToInt64(row.Text(i)), lo, hi));
+    };
+    FinalsTemplates templates;
+    for (const TableRow &row : ReadTable(DataFilePath("FinalsSeries.csv"), true).rows)
+        templates.games.emplace_back(number(row, 0, 0, kMaxId), number(row, 2, 0, 999));
+    for (const TableRow &row : ReadTable(DataFilePath("FinalsPromotions.csv"), true).rows)
+        templates.rankRows.push_back(number(row, 0, 0, kMaxId));
+    return templates;
+}
+
 void TMasterPlayoff::LoadData()
 {
     const Table table = ReadDataTable("FinalsSeries.csv");
@@ -146,7 +162,7 @@ void TLeague::UpdateFinalsType()
         if (t->finals_id != finalstype)
             continue;
         TPlayoff *p = TPlayoff::New();
-        p->id = GameId(id, t->id);
+        p->id = FinalsGameId(id, t->id);
         p->league = id;
         p->week = t->week;
         // The templates' neutral and ground settings are not carried over.
@@ -154,8 +170,8 @@ void TLeague::UpdateFinalsType()
             p->winner = t->winner;
             p->loser = t->loser;
         } else {
-            p->winner = GameId(id, t->winner);
-            p->loser = GameId(id, t->loser);
+            p->winner = FinalsGameId(id, t->winner);
+            p->loser = FinalsGameId(id, t->loser);
         }
         p->Round = t->Round;
         p->name = t->roundname;
@@ -167,7 +183,7 @@ void TLeague::UpdateFinalsType()
         p->id = t->id;
         p->league = id;
         p->rank = t->rank;
-        p->playoffid = GameId(id, t->playoffid);
+        p->playoffid = FinalsGameId(id, t->playoffid);
         p->color = t->color;
     }
 }

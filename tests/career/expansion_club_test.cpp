@@ -10,7 +10,11 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
+#include "world/newgame/table_fields.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -233,3 +237,47 @@ TEST_F(ExpansionClubTest, AClubSetToLeaveGoesWithItsPeople)
 }
 
 }  // namespace
+
+// A scenario whose Stadiums.csv has a ground at the largest id a ground may
+// have: the grounds made beside it (a club's whose listed ground is missing,
+// an expansion club's) take ids no ground has, and the game saves and loads.
+TEST_F(ExpansionClubTest, GroundsMadeBesideAGroundAtTheLargestIdTakeFreeIds)
+{
+    const std::filesystem::path scenarios = folder_ / "scenarios";
+    std::filesystem::create_directories(scenarios);
+    std::filesystem::copy(std::filesystem::path(KALLENDRA_FIXTURES_DIR) / "tiny", scenarios / "top_ground",
+                          std::filesystem::copy_options::recursive);
+    std::string grounds;
+    ASSERT_TRUE(ReadWholeFile((scenarios / "top_ground" / "Stadiums.csv").string(), grounds));
+    // Ground 4 becomes ground 100,000,000: club 4 names a ground that is gone.
+    const size_t row = grounds.find("\n4\t");
+    ASSERT_NE(row, std::string::npos);
+    grounds.replace(row + 1, 1, std::to_string(kTableNumberLimit));
+    {
+        std::ofstream out(scenarios / "top_ground" / "Stadiums.csv", std::ios::binary | std::ios::trunc);
+        out << grounds;
+    }
+    SetScenarioRoot(scenarios.string());
+    NewTinyGame(false, "top_ground");
+    const auto idsOnce = [] {
+        std::vector<int> ids;
+        for (const TStadium *s : TStadium::list) ids.push_back(s->id);
+        std::sort(ids.begin(), ids.end());
+        return std::adjacent_find(ids.begin(), ids.end()) == ids.end();
+    };
+    const TTeam *dogwood = TTeam::FindById(4);
+    ASSERT_NE(dogwood, nullptr);
+    ASSERT_NE(dogwood->stadium, nullptr);
+    EXPECT_NE(dogwood->stadium->id, kTableNumberLimit);
+    EXPECT_EQ(dogwood->stadium->name.rfind("Dogwood Test Club", 0), 0u);
+    EXPECT_TRUE(idsOnce());
+
+    TTeam *club = AddOakvale(1);
+    ASSERT_NE(club, nullptr);
+    ASSERT_NE(club->stadium, nullptr);
+    EXPECT_EQ(club->stadium->name.rfind("Oakvale ", 0), 0u);
+    EXPECT_TRUE(idsOnce());
+    SaveText("top_ground.sav");
+    EXPECT_EQ(Load(Path("top_ground.sav")), "");
+    EXPECT_TRUE(idsOnce());
+}

@@ -3,8 +3,35 @@
 // taken away, a value changed, and the form of the message that names a line.
 #include "career/save/save_check.h"
 #include "career/save/save_io.h"
+#include "common/text.h"
 
+#include <fstream>
 #include <string>
+
+// A file's bytes ("" when it cannot be read).
+inline std::string SavedBytes(const std::string &path)
+{
+    std::string text;
+    return ReadWholeFile(path, text) ? text : "";
+}
+
+// A file made of `bytes` in place of what stood there; false when it could not be written.
+inline bool WriteBytes(const std::string &path, const std::string &bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+    return out.good();
+}
+
+// The text with a check line that holds, as this game writes it: only its
+// values can keep it from loading.
+inline std::string WithItsCheckLine(std::string text)
+{
+    const save::CheckLine check = save::FindCheckLine(text);
+    if (check.at != std::string::npos)
+        text.resize(check.at);
+    return text + save::CheckLineText(save::kSaveVersion, save::ChunkedHashHex(text));
+}
 
 // The text without its check line and with the version of an earlier build,
 // as a hand-edited file of an older game would be: only its values guard it.

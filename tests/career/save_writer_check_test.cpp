@@ -65,30 +65,6 @@ protected:
     MessageFrontend frontend_;
 };
 
-std::string Bytes(const std::string &path)
-{
-    std::string text;
-    EXPECT_TRUE(ReadWholeFile(path, text)) << path;
-    return text;
-}
-
-void Write(const std::string &path, const std::string &bytes)
-{
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-    ASSERT_TRUE(out.good()) << path;
-}
-
-// The text with a check line that holds, as this game writes it: only its
-// values can keep it from loading.
-std::string WithItsCheckLine(std::string text)
-{
-    const save::CheckLine check = save::FindCheckLine(text);
-    if (check.at != std::string::npos)
-        text.resize(check.at);
-    return text + save::CheckLineText(save::kSaveVersion, save::ChunkedHashHex(text));
-}
-
 }  // namespace
 
 // The check of a text says what the load says, at the same line, for a value
@@ -99,7 +75,7 @@ TEST_F(SaveWriterCheck, TheCheckRefusesWhatTheLoadRefusesInTheLoadsWords)
     NewTinyGame();
     Advance(40);
     const std::string plain = Unchecked(SaveText());
-    ASSERT_EQ(save::CheckSavedValues(plain), "");
+    ASSERT_EQ(save::CheckSavedText(plain), "");
     ASSERT_EQ(Refusal(plain), "");
     std::vector<std::string> texts;
     const size_t day = plain.find("\nday\t") + 5;
@@ -117,7 +93,7 @@ TEST_F(SaveWriterCheck, TheCheckRefusesWhatTheLoadRefusesInTheLoadsWords)
     noId.erase(player, noId.find("\r\n", player) + 2 - player);
     texts.push_back(noId);
     for (const std::string &text : texts) {
-        const std::string fault = save::CheckSavedValues(text);
+        const std::string fault = save::CheckSavedText(text);
         SCOPED_TRACE(fault);
         ASSERT_FALSE(fault.empty());
         EXPECT_EQ("Could not load edited.sav, " + fault, Refusal(text));
@@ -134,7 +110,7 @@ TEST_F(SaveWriterCheck, ARefusedSaveLeavesTheLastSaveAndItsBackupAsTheyWere)
     ASSERT_TRUE(SaveGameTo(path, true, nullptr));
     Advance(5);
     ASSERT_TRUE(SaveGameTo(path, true, nullptr));
-    const std::string saved = Bytes(path), kept = Bytes(backup);
+    const std::string saved = SavedBytes(path), kept = SavedBytes(backup);
     ASSERT_NE(saved, kept);
     const std::vector<std::string> files = FolderFiles();
 
@@ -155,15 +131,15 @@ TEST_F(SaveWriterCheck, ARefusedSaveLeavesTheLastSaveAndItsBackupAsTheyWere)
                                   " are as they were."))
         << message;
     EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
-    EXPECT_EQ(Bytes(path), saved);
-    EXPECT_EQ(Bytes(backup), kept);
+    EXPECT_EQ(SavedBytes(path), saved);
+    EXPECT_EQ(SavedBytes(backup), kept);
     EXPECT_EQ(FolderFiles(), files);
 
     // The same world with the value put back saves as ever.
     TPlayer::list.Back()->speed = was;
     std::string again;
     EXPECT_TRUE(SaveGameTo(path, true, &again)) << again;
-    EXPECT_EQ(Bytes(backup), saved);
+    EXPECT_EQ(SavedBytes(backup), saved);
 }
 
 // A file whose structure is whole but whose values the load refuses (its
@@ -185,13 +161,13 @@ TEST_F(SaveWriterCheck, AFileThatWouldNotLoadNeverBecomesTheBackup)
         ASSERT_TRUE(SaveGameTo(path, true, nullptr));
         Advance(3);
         ASSERT_TRUE(SaveGameTo(path, true, nullptr));
-        const std::string good = Bytes(backup);
+        const std::string good = SavedBytes(backup);
         // The last save as an older build may have written it: whole, and
         // one value the load refuses.
-        const std::string edited = SetValue(Bytes(path), "NewPlayer", "speed", std::to_string(past));
+        const std::string edited = SetValue(SavedBytes(path), "NewPlayer", "speed", std::to_string(past));
         ASSERT_FALSE(edited.empty());
         const std::string unloadable = checked ? WithItsCheckLine(edited) : Unchecked(edited);
-        Write(path, unloadable);
+        ASSERT_TRUE(WriteBytes(path, unloadable));
         const std::string refusal = Refusal(unloadable);
         ASSERT_NE(refusal.find("the Player value \"speed\""), std::string::npos) << refusal;
 
@@ -202,7 +178,7 @@ TEST_F(SaveWriterCheck, AFileThatWouldNotLoadNeverBecomesTheBackup)
         frontend_.messages.clear();
         std::string note;
         ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
-        EXPECT_EQ(Bytes(backup), good);
+        EXPECT_EQ(SavedBytes(backup), good);
         const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
         EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
                             why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +

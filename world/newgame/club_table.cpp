@@ -114,13 +114,7 @@ void TTeam::AssignStadium(int secondary)
             return;
 
         // No home ground listed: make one named after the club.
-        int highest = 0;
-        bool any = false;
-        for (TStadium *s : TStadium::list) {
-            highest = any ? std::max(highest, s->id) : s->id;
-            any = true;
-        }
-        const int newId = any ? ClampTableNumber(static_cast<long long>(highest) + 1) : 1;
+        const int newId = TStadium::NewGroundId(1);
         static const char *const suffixes[] = {" Stadium", " Oval", " Grounds"};
         // The very first ground of a run is an oval, chosen without a draw.
         const std::string groundName = name + (TStadium::anyEverMade ? suffixes[Rand(1, 3) - 1] : " Oval");

@@ -1,5 +1,6 @@
 // "Stadiums.csv" and the grounds made for clubs that have none.
 #include <algorithm>
+#include <unordered_set>
 
 #include "common/random.h"
 #include "common/table.h"
@@ -74,10 +75,24 @@ TStadium *TStadium::CreateStadiumFromFile(const TableRow &row)
     return s;
 }
 
+int TStadium::NewGroundId(int step)
+{
+    const long long next = list.Empty() ? step : static_cast<long long>(HighestGroundId()) + step;
+    if (next <= kTableNumberLimit)
+        return static_cast<int>(next);
+    std::unordered_set<int> taken;
+    for (const TStadium *s : list)
+        taken.insert(s->id);
+    int id = 1;
+    while (taken.count(id))
+        ++id;
+    return id;
+}
+
 int TStadium::CreateStadium(const std::string &cityName)
 {
     // Ids of generated grounds step by two past the highest one.
-    const int newId = list.Empty() ? 2 : ClampTableNumber(static_cast<long long>(HighestGroundId()) + 2);
+    const int newId = NewGroundId(2);
     TStadium *s = New();
     s->id = newId;
     const std::string city = cityName.empty() ? kPlaceholderCities[Rand(0, 2)] : cityName;

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 struct Table;
 class TableRow;
@@ -98,6 +100,21 @@ public:
     static void LoadData();  // "FinalsPromotions.csv" of the data folder
     static void LoadTable(const Table &table);
 };
+
+// The id of a league's finals game made from a template: the league's id
+// times 1000 plus the game's number, kept in range whatever a table says
+// (season/calendar/finals_tables.cpp).
+int FinalsGameId(int league, int number);
+
+// The finals systems' templates as the data folder holds them now (what a
+// load reads again): the system and number of each game template, and the
+// system of each ladder-rank template, in the tables' order. Read without
+// touching the registries or warning of anything (season/calendar/finals_tables.cpp).
+struct FinalsTemplates {
+    std::vector<std::pair<int, int>> games;
+    std::vector<int> rankRows;
+};
+FinalsTemplates ReadFinalsTemplates();
 
 extern template class Registry<TPlayoff>;
 extern template class Registry<TPromotion>;

@@ -32,6 +32,11 @@ public:
     static TStadium *CreateStadiumFromFile(const TableRow &row);
     // A ground named after a city (a placeholder when empty); returns its id.
     static int CreateStadium(const std::string &city);
+    // The id of a ground made now: `step` past the highest ground's (`step`
+    // itself when there is none), or, where that would pass the largest id a
+    // ground may have (a table's ground at the top), the lowest id no ground
+    // has, so that no two grounds share one.
+    static int NewGroundId(int step);
 };
 
 extern template class Registry<TStadium>;
