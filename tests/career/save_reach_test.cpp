@@ -230,9 +230,9 @@ TEST_F(SaveReach, TheWriterAndTheLoadHoldHeightPeakAndAGamesDateAlike)
         const std::string inside = SetValue(plain, after, c.key, std::to_string(c.inside));
         const std::string outside = SetValue(plain, after, c.key, std::to_string(c.outside));
         ASSERT_FALSE(inside.empty());
-        EXPECT_EQ(save::CheckSavedValues(inside), "");
+        EXPECT_EQ(save::CheckSavedText(inside), "");
         EXPECT_EQ(Refusal(inside), "");
-        const std::string writer = save::CheckSavedValues(outside);
+        const std::string writer = save::CheckSavedText(outside);
         const std::string load = Refusal(outside);
         EXPECT_NE(writer.find(std::string("value \"") + c.key + "\" " + std::to_string(c.outside) + " is outside"),
                   std::string::npos)
