@@ -157,7 +157,7 @@ bool SavedValuesCheck::Line(std::string_view line, const PlainLine *plain, uint6
 {
     line_ = number - 1;
     // Text alone: no number is read, so none is refused.
-    if (!(plain && plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
+    if (!(plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
         TakeLine(line);
     return QuickAfter();
 }
@@ -167,7 +167,7 @@ bool SavedValuesCheck::Number(std::string_view key, long long value, std::string
 {
     line_ = number - 1;
     // One number: held to its bounds as it is.
-    if (!plain || plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
+    if (plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
         TakeLine(line);
         return QuickAfter();
     }
@@ -351,40 +351,53 @@ void SavedValuesCheck::DataLine(std::string_view line)
         id.Note(line);
         hadId_ = id.seen;
     }
+    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    // A line of a plain reader, in a block whose records the world check
+    // does not read, is read here as that reader reads it (its key, one of
+    // the block's, is a word).
+    if (!facts_)
+        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
+            if (plain->kind != PlainLine::Kind::kText)
+                PlainNumbers(key, value, *plain);
+            return;
+        }
     if (!PlainKey(key) && !key.empty()) {
         Refuse(line_, DamagedKeyText(open_->tag, key));
         return;
     }
-    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    // A line of a plain reader, in a block whose records the world check
-    // does not read, is read here as that reader reads it.
-    if (!facts_)
-        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
-            if (plain->kind == PlainLine::Kind::kText)
-                return;
-            // Each number at its place, as the reader takes them: any that
-            // is no number the game holds, else the first outside its bounds.
-            ValueFault fault;
-            const int count = plain->kind == PlainLine::Kind::kNumbers ? plain->count : 1;
-            for (int field = 0; field < count; ++field) {
-                badNumber = false;
-                const int number = PopIntUnchecked(value);
-                fault.bad = fault.bad || badNumber;
-                const ValueBounds held = plain->HeldAt(field);
-                if (!fault.found.outside && !held.Holds(number))
-                    fault.found = {nullptr, 0, 0, key, true, field, number, held};
-            }
-            badNumber = false;
-            if (fault.Any())
-                Refuse(line_, ValueFaultText(open_->tag, key, fault));
-            return;
-        }
     if (const ValueFault found = ReadValues(*open_, record_, key, value); found.Any()) {
         Refuse(line_, ValueFaultText(open_->tag, key, found));
         return;
     }
     if (facts_)
         facts_->Line(world_, key);
+}
+
+// The numbers of a line a plain reader reads, each at its place as that
+// reader takes them: the fault is any that is no number the game holds,
+// else the first outside its bounds.
+void SavedValuesCheck::PlainNumbers(std::string_view key, std::string_view value, const PlainLine &plain)
+{
+    const int count = plain.kind == PlainLine::Kind::kNumbers ? plain.count : 1;
+    bool bad = false;
+    int outside = -1, number = 0;
+    for (int field = 0; field < count; ++field) {
+        badNumber = false;
+        const int read = PopIntUnchecked(value);
+        bad = bad || badNumber;
+        if (outside < 0 && !plain.HeldAt(field).Holds(read)) {
+            outside = field;
+            number = read;
+        }
+    }
+    badNumber = false;
+    if (!bad && outside < 0)
+        return;
+    ValueFault fault;
+    fault.bad = bad;
+    if (outside >= 0)
+        fault.found = {nullptr, 0, 0, key, true, outside, number, plain.HeldAt(outside)};
+    Refuse(line_, ValueFaultText(open_->tag, key, fault));
 }
 
 void SavedValuesCheck::Merge(LineCheck &piece, size_t lines)

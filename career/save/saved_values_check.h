@@ -61,6 +61,7 @@ private:
     void TakeLine(std::string_view line);
     bool TakenAsWritten(std::string_view key);
     bool QuickAfter() const;
+    void PlainNumbers(std::string_view key, std::string_view value, const PlainLine &plain);
     void DataLine(std::string_view line);
     void GeneralLine(std::string_view key, std::string_view value);
     void OpenBlock(const Section *section, const void *written = nullptr);
