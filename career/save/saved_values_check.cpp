@@ -8,11 +8,15 @@
 #include "career/save/sections.h"
 
 #include "career/save/chunk_jobs.h"
+#include "career/save/save_file_bytes.h"
 #include "career/save/save_lines.h"
+#include "common/text_file.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -458,48 +462,108 @@ size_t AfterABlock(std::string_view text, size_t from)
     return text.size();
 }
 
-size_t LineEnds(std::string_view piece)
+}  // namespace
+
+namespace {
+// The checks of the pieces of a text, in order (the first a check of the
+// whole), merged into the first: each piece began as the check of the whole
+// would, when every piece before the last ended between blocks. False, with
+// nothing merged, when one did not (a line taken for a block's end was
+// none): the text must be checked in one go.
+bool MergePieces(std::vector<std::unique_ptr<SavedValuesCheck>> &checks)
 {
-    size_t ends = 0;
-    for (const char c : piece)
-        ends += c == '\n' || c == '\0';
-    return ends;
+    // Past a piece with a fault nothing counts: the first fault is found.
+    for (size_t k = 0; k + 1 < checks.size() && checks[k]->Fault().empty(); ++k)
+        if (!checks[k]->BetweenBlocks())
+            return false;
+    size_t lines = 0;
+    std::vector<size_t> before(checks.size(), 0);
+    for (size_t k = 0; k < checks.size(); ++k) {
+        before[k] = lines;
+        lines += checks[k]->LinesSeen();
+    }
+    for (size_t k = 1; k < checks.size(); ++k)
+        checks[0]->Merge(*checks[k], before[k]);
+    return true;
+}
+}  // namespace
+
+namespace {
+// Where a text may be cut into pieces checked apart: after lines that close
+// a block, about `pieces` apart; the first cut is 0, the last the end.
+std::vector<uint64_t> Cuts(uint64_t size, size_t pieces, const std::function<uint64_t(uint64_t)> &afterABlock)
+{
+    std::vector<uint64_t> cuts = {0};
+    for (size_t k = 1; k < pieces; ++k)
+        if (const uint64_t cut = afterABlock(std::max(cuts.back(), k * size / pieces)); cut < size && cut > cuts.back())
+            cuts.push_back(cut);
+    cuts.push_back(size);
+    return cuts;
 }
 }  // namespace
 
 std::string CheckSavedText(std::string_view text)
 {
-    std::vector<size_t> cuts = {0};
-    if (text.size() >= kCheckApartFrom) {
-        // The general block comes first and is short: no cut falls in it.
-        const size_t pieces = 4 * static_cast<size_t>(ChunkThreads());
-        for (size_t k = 1; k < pieces; ++k)
-            if (const size_t cut = AfterABlock(text, std::max(cuts.back(), k * text.size() / pieces));
-                cut < text.size() && cut > cuts.back())
-                cuts.push_back(cut);
-    }
-    cuts.push_back(text.size());
-    const size_t pieces = cuts.size() - 1;
-    SavedValuesCheck whole;
-    if (pieces == 1) {
-        whole.Feed(text);
-        whole.Finish();
-        return whole.WorldFault(TextPlaces(text));
-    }
-    std::vector<size_t> linesBefore(pieces + 1, 0);
-    RunChunks(pieces, [&](size_t k) { linesBefore[k + 1] = LineEnds(text.substr(cuts[k], cuts[k + 1] - cuts[k])); });
-    for (size_t k = 0; k < pieces; ++k)
-        linesBefore[k + 1] += linesBefore[k];
-    std::vector<std::unique_ptr<SavedValuesCheck>> checks(pieces);
-    RunChunks(pieces, [&](size_t k) {
-        SavedValuesCheck *check = k == 0 ? &whole : (checks[k] = SavedValuesCheck::Piece(0)).get();
-        check->Feed(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
-        if (k + 1 == pieces)
-            check->Finish();
+    // The general block comes first and is short: no cut falls in it.
+    const size_t pieces = text.size() >= kCheckApartFrom ? 4 * static_cast<size_t>(ChunkThreads()) : 1;
+    const std::vector<uint64_t> cuts =
+        Cuts(text.size(), pieces, [text](uint64_t from) { return AfterABlock(text, static_cast<size_t>(from)); });
+    std::vector<std::unique_ptr<SavedValuesCheck>> checks(cuts.size() - 1);
+    RunChunks(checks.size(), [&](size_t k) {
+        checks[k] = k == 0 ? std::make_unique<SavedValuesCheck>() : SavedValuesCheck::Piece(0);
+        checks[k]->Feed(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
+        if (k + 1 == checks.size())
+            checks[k]->Finish();
     });
-    for (size_t k = 1; k < pieces; ++k)
-        whole.Merge(*checks[k], linesBefore[k]);
-    return whole.WorldFault(TextPlaces(text));
+    if (!MergePieces(checks)) {
+        checks.clear();
+        checks.push_back(std::make_unique<SavedValuesCheck>());
+        checks[0]->Feed(text);
+        checks[0]->Finish();
+    }
+    return checks[0]->WorldFault(TextPlaces(text));
+}
+
+std::string CheckSavedFile(const std::string &path, uint64_t end)
+{
+    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
+    if (file.outcome != FileOpen::kOpened)
+        return file.why;
+    const int fd = file.fd;
+    // A cut is found in the bytes after its place, read a window at a time.
+    const auto afterABlock = [fd, end](uint64_t from) {
+        constexpr uint64_t kWindow = uint64_t{1} << 16;
+        for (uint64_t at = from ? from - 1 : 0; at < end; at += kWindow) {
+            std::string window;
+            ReadFilePieces(fd, at, std::min(end, at + 2 * kWindow), [&window](std::string_view bytes) { window += bytes; });
+            const size_t cut = AfterABlock(window, 0);
+            if (cut < window.size())
+                return at + cut;
+        }
+        return end;
+    };
+    const size_t pieces = end >= kCheckApartFrom ? 4 * static_cast<size_t>(ChunkThreads()) : 1;
+    const std::vector<uint64_t> cuts = Cuts(end, pieces, afterABlock);
+    std::vector<std::unique_ptr<SavedValuesCheck>> checks(cuts.size() - 1);
+    std::atomic<bool> read{true};
+    RunChunks(checks.size(), [&](size_t k) {
+        SavedValuesCheck &check = *(checks[k] = k == 0 ? std::make_unique<SavedValuesCheck>() : SavedValuesCheck::Piece(0));
+        if (!ReadFilePieces(fd, cuts[k], cuts[k + 1], [&check](std::string_view bytes) { check.Feed(bytes); }))
+            read = false;
+        if (k + 1 == checks.size())
+            check.Finish();
+    });
+    if (read && !MergePieces(checks)) {
+        checks.clear();
+        checks.push_back(std::make_unique<SavedValuesCheck>());
+        SavedValuesCheck &check = *checks[0];
+        read = ReadFilePieces(fd, 0, end, [&check](std::string_view bytes) { check.Feed(bytes); });
+        check.Finish();
+    }
+    ::close(fd);
+    if (!read)
+        return "the file cannot be read";
+    return checks[0]->WorldFault(FilePlaces(path));
 }
 
 WorldFacts FactsOfText(std::string_view text)
