@@ -202,8 +202,8 @@ TEST_F(SaveWorldCheck, AWorldTheLoadRefusesIsNotSavedAndLosesNothing)
         frontend_.messages.clear();
         const std::string message = RefusedSave(path);
         EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
-        EXPECT_EQ(SavedBytes(path), saved);
-        EXPECT_EQ(SavedBytes(backup), kept);
+        EXPECT_TRUE(SavedBytes(path) == saved) << "the file " << path << " changed";
+        EXPECT_TRUE(SavedBytes(backup) == kept) << "the file " << backup << " changed";
         std::filesystem::remove(Path("unchecked.sav"));
         const std::string refusal = LoadsRefusal();
         std::filesystem::remove(Path("unchecked.sav"));
@@ -300,7 +300,7 @@ TEST_F(SaveWorldCheck, AFileOnlyTheWorldCheckRefusesNeverBecomesTheBackup)
         frontend_.messages.clear();
         std::string note;
         ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
-        EXPECT_EQ(SavedBytes(backup), good);
+        EXPECT_TRUE(SavedBytes(backup) == good) << "the file " << backup << " changed";
         const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
         EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
                             why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
