@@ -32,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -110,6 +111,12 @@ void BM_SaveChecks(benchmark::State &state)
             // of the same bytes (written outside the timing).
             std::filesystem::remove(fresh);
             std::ofstream(fresh, std::ios::binary) << otherBytes;
+            // On the disk before the timing, as a file saved long ago is:
+            // its write-back would otherwise run under the timed save.
+            if (const int fd = ::open(fresh.c_str(), O_RDONLY); fd >= 0) {
+                ::fsync(fd);
+                ::close(fd);
+            }
             Cost a, b, n;
             if (r % 2 == 0) {
                 a = Timed(checked, save::Checks::kAll, state);

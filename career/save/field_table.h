@@ -9,7 +9,6 @@
 
 #include <array>
 #include <climits>
-#include <optional>
 #include <span>
 #include <tuple>
 #include <type_traits>
@@ -103,18 +102,19 @@ inline bool IsKeyWord(std::string_view key)
 // number, held to the key's bounds, or text alone. The check of a line
 // written for such a row then takes it as written.
 template <class T>
-std::vector<std::optional<PlainLine>> PlainRows(std::string_view tag, std::span<const Field<T>> fields)
+std::vector<PlainLine> PlainRows(std::string_view tag, std::span<const Field<T>> fields)
 {
     using Plain = typename Field<T>::Plain;
     std::unordered_map<std::string_view, const Field<T> *> reader;  // the first row of each key that reads
     for (const Field<T> &f : fields)
         if (f.read)
             reader.try_emplace(f.key, &f);
-    std::vector<std::optional<PlainLine>> rows;
+    std::vector<PlainLine> rows;
     for (const Field<T> &f : fields) {
         const auto it = reader.find(f.key);
-        if (it == reader.end() || it->second->plain == Plain::kNo) {
-            rows.push_back(std::nullopt);
+        // A key that is no word is refused by the load, whatever reads it.
+        if (it == reader.end() || it->second->plain == Plain::kNo || !IsKeyWord(f.key)) {
+            rows.push_back(kNoPlainLine);
             continue;
         }
         // The bounds as the reader holds a number to them (CheckFieldValue).
@@ -125,7 +125,7 @@ std::vector<std::optional<PlainLine>> PlainRows(std::string_view tag, std::span<
         const auto kind = plain == Plain::kText      ? PlainLine::Kind::kText
                           : plain == Plain::kNumbers ? PlainLine::Kind::kNumbers
                                                      : PlainLine::Kind::kNumber;
-        const bool quick = IsKeyWord(key) && key != "id" && key != kValuesKey;
+        const bool quick = key != "id" && key != kValuesKey;
         const ValueBounds passes = quick && kind == PlainLine::Kind::kNumber
                                        ? ValueBounds{std::max<int>(held.lo, -kMaxSavedNumber),
                                                      std::min<int>(held.hi, kMaxSavedNumber)}
@@ -141,7 +141,7 @@ std::vector<std::optional<PlainLine>> PlainRows(std::string_view tag, std::span<
 // table's PlainRows, for the check of the lines written.
 template <class T>
 void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields, const T &record,
-                bool oneLine = false, const std::vector<std::optional<PlainLine>> *plain = nullptr)
+                bool oneLine = false, const std::vector<PlainLine> *plain = nullptr)
 {
     out.Open(tag, &record);
     oneLine = oneLine && out.Version() == kCompactLayout;
@@ -153,11 +153,11 @@ void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields,
         if (!f.write)
             continue;
         if (told)
-            out.NextLine((*plain)[i] ? &*(*plain)[i] : nullptr);
+            out.NextLine((*plain)[i]);
         f.write(out, f.key, record);
     }
     if (told)
-        out.NextLine(nullptr);
+        out.NextLine(kNoPlainLine);
     if (oneLine)
         out.EndValues();
     out.Close(tag);

@@ -166,6 +166,49 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why, Fi
     return true;
 }
 
+namespace {
+// The check line of an open file of `size` bytes, found in its last bytes
+// after the line end before it; `at` is its place in the file.
+CheckLine TailCheckLine(int fd, size_t size, std::string &tail, size_t &tailAt)
+{
+    tail.assign(std::min<size_t>(size, 256), '\0');
+    tailAt = size - tail.size();
+    if (ReadRange(fd, tail.data(), tailAt, tail.size()) != static_cast<long long>(tail.size()))
+        return {};
+    const CheckLine check = FindCheckLine(tail);
+    const bool whole = tailAt == 0 || (check.at != std::string_view::npos && check.at > 0);
+    return whole ? check : CheckLine{};
+}
+}  // namespace
+
+bool FindFileCheckLine(const std::string &path, uint64_t &at)
+{
+    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
+    if (file.outcome != FileOpen::kOpened)
+        return false;
+    std::string tail;
+    size_t tailAt = 0;
+    const CheckLine check = TailCheckLine(file.fd, static_cast<size_t>(file.size), tail, tailAt);
+    ::close(file.fd);
+    if (check.at == std::string_view::npos)
+        return false;
+    at = tailAt + check.at;
+    return true;
+}
+
+bool ReadFilePieces(int fd, uint64_t from, uint64_t to, const std::function<void(std::string_view)> &seen)
+{
+    std::string buffer(static_cast<size_t>(std::min<uint64_t>(to - from, uint64_t{1} << 20)), '\0');
+    for (uint64_t at = from; at < to;) {
+        const size_t n = static_cast<size_t>(std::min<uint64_t>(buffer.size(), to - at));
+        if (ReadRange(fd, buffer.data(), static_cast<size_t>(at), n) != static_cast<long long>(n))
+            return false;
+        seen(std::string_view(buffer.data(), n));
+        at += n;
+    }
+    return true;
+}
+
 bool CheckLineHolds(const std::string &path, bool &hasCheck, const std::function<void(std::string_view)> &seen)
 {
     hasCheck = false;
@@ -176,13 +219,12 @@ bool CheckLineHolds(const std::string &path, bool &hasCheck, const std::function
     const size_t size = static_cast<size_t>(file.size);
     // The check line is short: it is found in the file's last bytes, after
     // the line end before it.
-    std::string tail(std::min<size_t>(size, 256), '\0');
-    const size_t tailAt = size - tail.size();
+    std::string tail;
+    size_t tailAt = 0;
     bool holds = false;
-    if (ReadRange(fd, tail.data(), tailAt, tail.size()) == static_cast<long long>(tail.size())) {
-        const CheckLine check = FindCheckLine(tail);
-        const bool whole = tailAt == 0 || (check.at != std::string_view::npos && check.at > 0);
-        if (check.at != std::string_view::npos && whole) {
+    {
+        const CheckLine check = TailCheckLine(fd, size, tail, tailAt);
+        if (check.at != std::string_view::npos) {
             hasCheck = true;
             CheckHasher hash(check);
             std::string buffer(size_t{1} << 20, '\0');

@@ -61,4 +61,12 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why = n
 bool CheckLineHolds(const std::string &path, bool &hasCheck,
                     const std::function<void(std::string_view)> &seen = {});
 
+// Where the file's check line starts (the bytes before it are what it
+// holds for); false when its last line is no check line or it cannot be read.
+bool FindFileCheckLine(const std::string &path, uint64_t &at);
+
+// Calls `seen` with the bytes [from, to) of the file in order, in pieces of
+// at most a megabyte; false when they cannot all be read.
+bool ReadFilePieces(int fd, uint64_t from, uint64_t to, const std::function<void(std::string_view)> &seen);
+
 }  // namespace save

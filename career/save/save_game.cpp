@@ -77,13 +77,14 @@ std::string WhyNotGoodSave(const std::string &path, bool known)
         if (hasCheck)
             return holds ? "" : "the file was changed or damaged after the game saved it";
     }
-    save::SavedValuesCheck values;
-    const bool holds = save::CheckLineHolds(path, hasCheck, [&values](std::string_view bytes) { values.Feed(bytes); });
-    if (hasCheck) {
-        if (!holds)
+    // Its bytes against its check line, beside the check of what they hold.
+    if (uint64_t end = 0; save::FindFileCheckLine(path, end)) {
+        std::future<bool> holds =
+            std::async(std::launch::async, [&path, &hasCheck] { return save::CheckLineHolds(path, hasCheck); });
+        std::string why = save::CheckSavedFile(path, end);
+        if (!holds.get())
             return "the file was changed or damaged after the game saved it";
-        values.Finish();
-        return values.WorldFault(save::FilePlaces(path));
+        return why;
     }
     save::FileBytes bytes;
     std::string why;

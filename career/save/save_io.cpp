@@ -39,10 +39,8 @@ void AppendClean(std::string &out, std::string_view text)
 }
 }  // namespace
 
-ValueBounds PlainLine::HeldAt(int field) const
+ValueBounds PlainLine::EachAt(int field) const
 {
-    if (kind != Kind::kNumbers)
-        return held;
     // As CheckFieldValue holds them: the last place's bounds for those after it.
     if (!each)
         return ValueBounds{INT_MIN, INT_MAX};
@@ -83,7 +81,7 @@ void SaveOut::End()
     if (onOneLine_)
         return;
     // Text, or numbers within their bounds, pass unseen.
-    if (check_ && !(quick_ && (passText_ || held_)))
+    if (check_ && !(quick_ && (plain_->passText || held_)))
         quick_ = check_->Line(std::string_view(pending_).substr(lineStart_), plain_, lines_ + 1);
     held_ = false;
     EndSeen();
@@ -313,7 +311,7 @@ void SaveOut::Int(const char *key, long long value)
         return;
     }
     // A number the load reads as written and holds to its bounds passes unseen.
-    if (check_ && !(quick_ && passes_.Holds(value)))
+    if (check_ && !(quick_ && plain_->passes.Holds(value)))
         quick_ = check_->Number(std::string_view(key, keyLength), value,
                                 std::string_view(line, static_cast<size_t>(at - line)), plain_, lines_ + 1);
     *at++ = '\r';
@@ -359,7 +357,7 @@ void SaveOut::Ints(const char *key, const int *values, size_t count, Layout layo
         layout = Layout::Joined;
     Key(key);
     // Whether the numbers are each within the bounds of their place.
-    const bool told = check_ && plain_ && plain_->quick && plain_->kind == PlainLine::Kind::kNumbers;
+    const bool told = check_ && plain_->quick && plain_->kind == PlainLine::Kind::kNumbers;
     bool held = told;
     for (size_t i = 0; i < count; ++i) {
         if (layout == Layout::Joined)

@@ -53,7 +53,7 @@ struct KeyBounds;
 // in a block the check reads no records of, the line may pass without being
 // looked at when its numbers are within their bounds.
 struct PlainLine {
-    enum class Kind : unsigned char { kNumber, kNumbers, kText } kind;
+    enum class Kind : unsigned char { kNone, kNumber, kNumbers, kText } kind;
     ValueBounds held;
     const KeyBounds *each;
     int count;  // the numbers of a line of numbers
@@ -63,8 +63,14 @@ struct PlainLine {
     ValueBounds passes;
     bool passText;
     // The bounds the number at place `field` of the line is held to.
-    ValueBounds HeldAt(int field) const;
+    ValueBounds HeldAt(int field) const
+    {
+        return kind == Kind::kNumbers ? EachAt(field) : held;
+    }
+    ValueBounds EachAt(int field) const;
 };
+// A line of no plain reader.
+inline constexpr PlainLine kNoPlainLine{PlainLine::Kind::kNone, {1, 0}, nullptr, 0, false, {1, 0}, false};
 
 // What a writer hands each line it writes to as the line is made (the check
 // of a save's values): whole lines, without their ends, in file order, each
@@ -74,8 +80,9 @@ struct PlainLine {
 class LineCheck {
 public:
     virtual ~LineCheck() = default;
-    // With `plain` set, the line is a data line the load reads as that
-    // says, so the check may take it as written instead of reading it back.
+    // `plain`: how the load reads the line (kNoPlainLine: otherwise, or not
+    // known), so that the check may take it as written instead of reading
+    // it back.
     virtual bool Line(std::string_view line, const PlainLine *plain, uint64_t number) = 0;
     // A data line of one number: `key`, a TAB and `value`, the whole line
     // being `line`.
@@ -137,14 +144,9 @@ public:
     // file gets a check of its own from it (LineCheck::PieceCheck).
     void CheckWith(LineCheck *check) { check_ = check; }
     LineCheck *Checking() const { return check_; }
-    // The data line written next is one the load reads with a plain reader
-    // (nullptr: it is not, or not known to be).
-    void NextLine(const PlainLine *plain)
-    {
-        plain_ = plain;
-        passes_ = plain ? plain->passes : ValueBounds{1, 0};
-        passText_ = plain && plain->passText;
-    }
+    // How the load reads the data line written next (kNoPlainLine: with no
+    // plain reader, or not known).
+    void NextLine(const PlainLine &plain) { plain_ = &plain; }
     // The lines made so far (of a part made apart, its own).
     uint64_t Lines() const { return lines_; }
     bool Overflowed() const { return overflowed_; }
@@ -192,9 +194,7 @@ private:
     bool onOneLine_ = false;
     CheckHasher hash_;
     LineCheck *check_ = nullptr;
-    const PlainLine *plain_ = nullptr;
-    ValueBounds passes_{1, 0};  // the numbers of the next line that pass unseen when quick_
-    bool passText_ = false;     // the next line is text that passes unseen when quick_
+    const PlainLine *plain_ = &kNoPlainLine;
     bool quick_ = false;  // quick lines pass unseen by check_
     bool held_ = false;   // the numbers of the line being written are within their bounds
     uint64_t lines_ = 0;

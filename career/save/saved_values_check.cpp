@@ -8,11 +8,15 @@
 #include "career/save/sections.h"
 
 #include "career/save/chunk_jobs.h"
+#include "career/save/save_file_bytes.h"
 #include "career/save/save_lines.h"
+#include "common/text_file.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -157,7 +161,7 @@ bool SavedValuesCheck::Line(std::string_view line, const PlainLine *plain, uint6
 {
     line_ = number - 1;
     // Text alone: no number is read, so none is refused.
-    if (!(plain && plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
+    if (!(plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
         TakeLine(line);
     return QuickAfter();
 }
@@ -167,7 +171,7 @@ bool SavedValuesCheck::Number(std::string_view key, long long value, std::string
 {
     line_ = number - 1;
     // One number: held to its bounds as it is.
-    if (!plain || plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
+    if (plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
         TakeLine(line);
         return QuickAfter();
     }
@@ -351,40 +355,53 @@ void SavedValuesCheck::DataLine(std::string_view line)
         id.Note(line);
         hadId_ = id.seen;
     }
+    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    // A line of a plain reader, in a block whose records the world check
+    // does not read, is read here as that reader reads it (its key, one of
+    // the block's, is a word).
+    if (!facts_)
+        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
+            if (plain->kind != PlainLine::Kind::kText)
+                PlainNumbers(key, value, *plain);
+            return;
+        }
     if (!PlainKey(key) && !key.empty()) {
         Refuse(line_, DamagedKeyText(open_->tag, key));
         return;
     }
-    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    // A line of a plain reader, in a block whose records the world check
-    // does not read, is read here as that reader reads it.
-    if (!facts_)
-        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
-            if (plain->kind == PlainLine::Kind::kText)
-                return;
-            // Each number at its place, as the reader takes them: any that
-            // is no number the game holds, else the first outside its bounds.
-            ValueFault fault;
-            const int count = plain->kind == PlainLine::Kind::kNumbers ? plain->count : 1;
-            for (int field = 0; field < count; ++field) {
-                badNumber = false;
-                const int number = PopIntUnchecked(value);
-                fault.bad = fault.bad || badNumber;
-                const ValueBounds held = plain->HeldAt(field);
-                if (!fault.found.outside && !held.Holds(number))
-                    fault.found = {nullptr, 0, 0, key, true, field, number, held};
-            }
-            badNumber = false;
-            if (fault.Any())
-                Refuse(line_, ValueFaultText(open_->tag, key, fault));
-            return;
-        }
     if (const ValueFault found = ReadValues(*open_, record_, key, value); found.Any()) {
         Refuse(line_, ValueFaultText(open_->tag, key, found));
         return;
     }
     if (facts_)
         facts_->Line(world_, key);
+}
+
+// The numbers of a line a plain reader reads, each at its place as that
+// reader takes them: the fault is any that is no number the game holds,
+// else the first outside its bounds.
+void SavedValuesCheck::PlainNumbers(std::string_view key, std::string_view value, const PlainLine &plain)
+{
+    const int count = plain.kind == PlainLine::Kind::kNumbers ? plain.count : 1;
+    bool bad = false;
+    int outside = -1, number = 0;
+    for (int field = 0; field < count; ++field) {
+        badNumber = false;
+        const int read = PopIntUnchecked(value);
+        bad = bad || badNumber;
+        if (outside < 0 && !plain.HeldAt(field).Holds(read)) {
+            outside = field;
+            number = read;
+        }
+    }
+    badNumber = false;
+    if (!bad && outside < 0)
+        return;
+    ValueFault fault;
+    fault.bad = bad;
+    if (outside >= 0)
+        fault.found = {nullptr, 0, 0, key, true, outside, number, plain.HeldAt(outside)};
+    Refuse(line_, ValueFaultText(open_->tag, key, fault));
 }
 
 void SavedValuesCheck::Merge(LineCheck &piece, size_t lines)
@@ -445,48 +462,108 @@ size_t AfterABlock(std::string_view text, size_t from)
     return text.size();
 }
 
-size_t LineEnds(std::string_view piece)
+}  // namespace
+
+namespace {
+// The checks of the pieces of a text, in order (the first a check of the
+// whole), merged into the first: each piece began as the check of the whole
+// would, when every piece before the last ended between blocks. False, with
+// nothing merged, when one did not (a line taken for a block's end was
+// none): the text must be checked in one go.
+bool MergePieces(std::vector<std::unique_ptr<SavedValuesCheck>> &checks)
 {
-    size_t ends = 0;
-    for (const char c : piece)
-        ends += c == '\n' || c == '\0';
-    return ends;
+    // Past a piece with a fault nothing counts: the first fault is found.
+    for (size_t k = 0; k + 1 < checks.size() && checks[k]->Fault().empty(); ++k)
+        if (!checks[k]->BetweenBlocks())
+            return false;
+    size_t lines = 0;
+    std::vector<size_t> before(checks.size(), 0);
+    for (size_t k = 0; k < checks.size(); ++k) {
+        before[k] = lines;
+        lines += checks[k]->LinesSeen();
+    }
+    for (size_t k = 1; k < checks.size(); ++k)
+        checks[0]->Merge(*checks[k], before[k]);
+    return true;
+}
+}  // namespace
+
+namespace {
+// Where a text may be cut into pieces checked apart: after lines that close
+// a block, about `pieces` apart; the first cut is 0, the last the end.
+std::vector<uint64_t> Cuts(uint64_t size, size_t pieces, const std::function<uint64_t(uint64_t)> &afterABlock)
+{
+    std::vector<uint64_t> cuts = {0};
+    for (size_t k = 1; k < pieces; ++k)
+        if (const uint64_t cut = afterABlock(std::max(cuts.back(), k * size / pieces)); cut < size && cut > cuts.back())
+            cuts.push_back(cut);
+    cuts.push_back(size);
+    return cuts;
 }
 }  // namespace
 
 std::string CheckSavedText(std::string_view text)
 {
-    std::vector<size_t> cuts = {0};
-    if (text.size() >= kCheckApartFrom) {
-        // The general block comes first and is short: no cut falls in it.
-        const size_t pieces = 4 * static_cast<size_t>(ChunkThreads());
-        for (size_t k = 1; k < pieces; ++k)
-            if (const size_t cut = AfterABlock(text, std::max(cuts.back(), k * text.size() / pieces));
-                cut < text.size() && cut > cuts.back())
-                cuts.push_back(cut);
-    }
-    cuts.push_back(text.size());
-    const size_t pieces = cuts.size() - 1;
-    SavedValuesCheck whole;
-    if (pieces == 1) {
-        whole.Feed(text);
-        whole.Finish();
-        return whole.WorldFault(TextPlaces(text));
-    }
-    std::vector<size_t> linesBefore(pieces + 1, 0);
-    RunChunks(pieces, [&](size_t k) { linesBefore[k + 1] = LineEnds(text.substr(cuts[k], cuts[k + 1] - cuts[k])); });
-    for (size_t k = 0; k < pieces; ++k)
-        linesBefore[k + 1] += linesBefore[k];
-    std::vector<std::unique_ptr<SavedValuesCheck>> checks(pieces);
-    RunChunks(pieces, [&](size_t k) {
-        SavedValuesCheck *check = k == 0 ? &whole : (checks[k] = SavedValuesCheck::Piece(0)).get();
-        check->Feed(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
-        if (k + 1 == pieces)
-            check->Finish();
+    // The general block comes first and is short: no cut falls in it.
+    const size_t pieces = text.size() >= kCheckApartFrom ? 4 * static_cast<size_t>(ChunkThreads()) : 1;
+    const std::vector<uint64_t> cuts =
+        Cuts(text.size(), pieces, [text](uint64_t from) { return AfterABlock(text, static_cast<size_t>(from)); });
+    std::vector<std::unique_ptr<SavedValuesCheck>> checks(cuts.size() - 1);
+    RunChunks(checks.size(), [&](size_t k) {
+        checks[k] = k == 0 ? std::make_unique<SavedValuesCheck>() : SavedValuesCheck::Piece(0);
+        checks[k]->Feed(text.substr(cuts[k], cuts[k + 1] - cuts[k]));
+        if (k + 1 == checks.size())
+            checks[k]->Finish();
     });
-    for (size_t k = 1; k < pieces; ++k)
-        whole.Merge(*checks[k], linesBefore[k]);
-    return whole.WorldFault(TextPlaces(text));
+    if (!MergePieces(checks)) {
+        checks.clear();
+        checks.push_back(std::make_unique<SavedValuesCheck>());
+        checks[0]->Feed(text);
+        checks[0]->Finish();
+    }
+    return checks[0]->WorldFault(TextPlaces(text));
+}
+
+std::string CheckSavedFile(const std::string &path, uint64_t end)
+{
+    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
+    if (file.outcome != FileOpen::kOpened)
+        return file.why;
+    const int fd = file.fd;
+    // A cut is found in the bytes after its place, read a window at a time.
+    const auto afterABlock = [fd, end](uint64_t from) {
+        constexpr uint64_t kWindow = uint64_t{1} << 16;
+        for (uint64_t at = from ? from - 1 : 0; at < end; at += kWindow) {
+            std::string window;
+            ReadFilePieces(fd, at, std::min(end, at + 2 * kWindow), [&window](std::string_view bytes) { window += bytes; });
+            const size_t cut = AfterABlock(window, 0);
+            if (cut < window.size())
+                return at + cut;
+        }
+        return end;
+    };
+    const size_t pieces = end >= kCheckApartFrom ? 4 * static_cast<size_t>(ChunkThreads()) : 1;
+    const std::vector<uint64_t> cuts = Cuts(end, pieces, afterABlock);
+    std::vector<std::unique_ptr<SavedValuesCheck>> checks(cuts.size() - 1);
+    std::atomic<bool> read{true};
+    RunChunks(checks.size(), [&](size_t k) {
+        SavedValuesCheck &check = *(checks[k] = k == 0 ? std::make_unique<SavedValuesCheck>() : SavedValuesCheck::Piece(0));
+        if (!ReadFilePieces(fd, cuts[k], cuts[k + 1], [&check](std::string_view bytes) { check.Feed(bytes); }))
+            read = false;
+        if (k + 1 == checks.size())
+            check.Finish();
+    });
+    if (read && !MergePieces(checks)) {
+        checks.clear();
+        checks.push_back(std::make_unique<SavedValuesCheck>());
+        SavedValuesCheck &check = *checks[0];
+        read = ReadFilePieces(fd, 0, end, [&check](std::string_view bytes) { check.Feed(bytes); });
+        check.Finish();
+    }
+    ::close(fd);
+    if (!read)
+        return "the file cannot be read";
+    return checks[0]->WorldFault(FilePlaces(path));
 }
 
 WorldFacts FactsOfText(std::string_view text)

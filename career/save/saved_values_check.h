@@ -48,6 +48,12 @@ public:
     // began as PieceCheck or Piece(0)), after `lines` lines of the whole.
     void Merge(LineCheck &piece, size_t lines) override;
 
+    // Whether the lines seen so far end between blocks (a piece checked
+    // apart started where the check of the whole would be).
+    bool BetweenBlocks() const { return !open_ && !general_ && skipTo_.empty() && carry_.empty(); }
+    // The lines seen so far (up to a fault).
+    size_t LinesSeen() const { return line_; }
+
     // The first value the load would refuse, as the load says it ("line N:
     // the Player value ..."); "" while none.
     std::string Fault() const;
@@ -61,6 +67,7 @@ private:
     void TakeLine(std::string_view line);
     bool TakenAsWritten(std::string_view key);
     bool QuickAfter() const;
+    void PlainNumbers(std::string_view key, std::string_view value, const PlainLine &plain);
     void DataLine(std::string_view line);
     void GeneralLine(std::string_view key, std::string_view value);
     void OpenBlock(const Section *section, const void *written = nullptr);
@@ -92,6 +99,10 @@ private:
 // few threads, cut after lines that close a block: the same fault as when
 // read in one go.
 std::string CheckSavedText(std::string_view text);
+
+// The same check of the first `end` bytes of a file (those before its check
+// line), read from the disk in pieces on a few threads.
+std::string CheckSavedFile(const std::string &path, uint64_t end);
 
 // The facts of the records of a save's text, read line by line as the load
 // reads them (and what re-linking adds to them).

@@ -43,9 +43,9 @@ bool KeepAll(const T &)
 
 // The table's PlainRows, found once.
 template <class T, const auto &Table>
-const std::vector<std::optional<PlainLine>> *PlainRowsOf(const char *tag)
+const std::vector<PlainLine> *PlainRowsOf(const char *tag)
 {
-    static const std::vector<std::optional<PlainLine>> rows = PlainRows<T>(tag, Table);
+    static const std::vector<PlainLine> rows = PlainRows<T>(tag, Table);
     return &rows;
 }
 
@@ -63,7 +63,7 @@ const PlainLine *PlainLineOf(std::string_view tag, std::string_view key)
         const auto &plain = *PlainRowsOf<T, Table>(tag.data());
         for (size_t i = 0; i < std::size(Table); ++i)
             if (Table[i].read && made.byKey.try_emplace(Table[i].key, made.rows.size()).second)
-                made.rows.emplace_back(Table[i].key, plain[i] ? &*plain[i] : nullptr);
+                made.rows.emplace_back(Table[i].key, plain[i].kind == PlainLine::Kind::kNone ? nullptr : &plain[i]);
         return made;
     }();
     static thread_local size_t next = 0;

@@ -80,15 +80,15 @@ TEST_F(SaveSize, TheWriterTheLoadAndTheBackupShareOneRule)
             << message;
         EXPECT_TRUE(message.ends_with(" of memory), so nothing was saved: the last save is as it was.")) << message;
         EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
-        EXPECT_EQ(SavedBytes(path), saved);
-        EXPECT_EQ(SavedBytes(backup), kept);
+        EXPECT_TRUE(SavedBytes(path) == saved) << "the file " << path << " changed";
+        EXPECT_TRUE(SavedBytes(backup) == kept) << "the file " << backup << " changed";
     }
     {
         // Exactly the room: written, kept the last save as its backup, loads.
         const save::MemoryForTests enough(MemoryLoading(size));
         ASSERT_TRUE(SaveGameTo(path, true, &message)) << message;
         EXPECT_EQ(SavedBytes(path).size(), size);
-        EXPECT_EQ(SavedBytes(backup), saved);
+        EXPECT_TRUE(SavedBytes(backup) == saved) << "the file " << backup << " changed";
         EXPECT_TRUE(LoadGame(path, "", &message)) << message;
     }
     {
@@ -106,7 +106,7 @@ TEST_F(SaveSize, TheWriterTheLoadAndTheBackupShareOneRule)
         ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
         EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" + why +
                             "), so it was not kept as " + backup + ": the backup is as it was.");
-        EXPECT_EQ(SavedBytes(backup), saved);
+        EXPECT_TRUE(SavedBytes(backup) == saved) << "the file " << backup << " changed";
         EXPECT_EQ(SavedBytes(path).size(), size);
     }
 }

@@ -9,11 +9,13 @@
 #include "tests/support/message_frontend.h"
 
 #include "career/save/save_check.h"
+#include "career/save/save_file_bytes.h"
 #include "career/save/saved_values_check.h"
 #include "common/text_file.h"
 #include "world/records/coach.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
+#include "world/records/game_stats.h"
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
@@ -99,6 +101,28 @@ save::WorldFacts WithoutPlaces(save::WorldFacts f)
     return f;
 }
 
+// Game records enough to make a file of several megabytes (its check is made
+// in pieces on a few threads).
+void AddManyGames()
+{
+    for (size_t i = 0; i < 12000; ++i) {
+        TGameStats *g = TGameStats::New();
+        g->playerid = static_cast<int>(i % 301);
+        g->year = 2000 + static_cast<int>(i / 5000);
+        g->kicks = static_cast<int>(i % 97);
+        g->opponent = "at a club with a long name " + std::to_string(i % 13);
+    }
+}
+
+// Each line `before` (a whole line) has `line` put in front of it.
+std::string WithLineBefore(std::string text, const std::string &before, const std::string &line)
+{
+    for (size_t at = text.find("\n" + before + "\r\n"); at != std::string::npos;
+         at = text.find("\n" + before + "\r\n", at + line.size() + before.size() + 3))
+        text.insert(at + 1, line + "\r\n");
+    return text;
+}
+
 struct WorldFault {
     const char *name;
     std::function<void()> make;  // on the running world
@@ -178,8 +202,8 @@ TEST_F(SaveWorldCheck, AWorldTheLoadRefusesIsNotSavedAndLosesNothing)
         frontend_.messages.clear();
         const std::string message = RefusedSave(path);
         EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
-        EXPECT_EQ(SavedBytes(path), saved);
-        EXPECT_EQ(SavedBytes(backup), kept);
+        EXPECT_TRUE(SavedBytes(path) == saved) << "the file " << path << " changed";
+        EXPECT_TRUE(SavedBytes(backup) == kept) << "the file " << backup << " changed";
         std::filesystem::remove(Path("unchecked.sav"));
         const std::string refusal = LoadsRefusal();
         std::filesystem::remove(Path("unchecked.sav"));
@@ -276,12 +300,44 @@ TEST_F(SaveWorldCheck, AFileOnlyTheWorldCheckRefusesNeverBecomesTheBackup)
         frontend_.messages.clear();
         std::string note;
         ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
-        EXPECT_EQ(SavedBytes(backup), good);
+        EXPECT_TRUE(SavedBytes(backup) == good) << "the file " << backup << " changed";
         const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
         EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
                             why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
                             ": the backup is as it was.");
         ResetToProgramStart();
         Load(path);
+    }
+}
+
+// A long file is checked in pieces cut after lines that close a block: the
+// check says what the load says of it, also where a line that looks like a
+// block's end stands inside a block (the pieces are then checked as one).
+TEST_F(SaveWorldCheck, ALongFileCheckedInPiecesSaysWhatTheLoadSays)
+{
+    NewTinyGame();
+    Advance(30);
+    AddManyGames();
+    const std::string plain = SaveText();
+    ASSERT_GT(plain.size(), size_t{6} << 20);
+    const std::string misleading = WithLineBefore(plain, "EndGameStats", "EndTeam");
+    const size_t lastGame = misleading.rfind("\nkicks\t");
+    std::string lateFault = misleading;
+    lateFault.replace(lastGame + 7, lateFault.find('\r', lastGame) - lastGame - 7, "-5");
+    const std::vector<std::string> texts = {plain, misleading, lateFault, WithARepeatedPlayerId(misleading)};
+    for (size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(i);
+        const std::string text = WithItsCheckLine(texts[i]);
+        const std::string path = Path("long" + std::to_string(i) + ".sav");
+        ASSERT_TRUE(WriteBytes(path, text));
+        uint64_t end = 0;
+        ASSERT_TRUE(save::FindFileCheckLine(path, end));
+        const std::string fromFile = save::CheckSavedFile(path, end);
+        EXPECT_EQ(save::CheckSavedText(text), fromFile);
+        const std::string refusal = Refusal(text);
+        EXPECT_EQ(refusal.empty() ? "" : "Could not load edited.sav, " + fromFile, refusal);
+        EXPECT_EQ(refusal.empty(), i < 2) << refusal;
+        ResetToProgramStart();
+        NewTinyGame();
     }
 }

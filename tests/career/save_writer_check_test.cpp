@@ -131,15 +131,15 @@ TEST_F(SaveWriterCheck, ARefusedSaveLeavesTheLastSaveAndItsBackupAsTheyWere)
                                   " are as they were."))
         << message;
     EXPECT_EQ(frontend_.messages, std::vector<std::string>{message});
-    EXPECT_EQ(SavedBytes(path), saved);
-    EXPECT_EQ(SavedBytes(backup), kept);
+    EXPECT_TRUE(SavedBytes(path) == saved) << "the file " << path << " changed";
+    EXPECT_TRUE(SavedBytes(backup) == kept) << "the file " << backup << " changed";
     EXPECT_EQ(FolderFiles(), files);
 
     // The same world with the value put back saves as ever.
     TPlayer::list.Back()->speed = was;
     std::string again;
     EXPECT_TRUE(SaveGameTo(path, true, &again)) << again;
-    EXPECT_EQ(SavedBytes(backup), saved);
+    EXPECT_TRUE(SavedBytes(backup) == saved) << "the file " << backup << " changed";
 }
 
 // A file whose structure is whole but whose values the load refuses (its
@@ -178,7 +178,7 @@ TEST_F(SaveWriterCheck, AFileThatWouldNotLoadNeverBecomesTheBackup)
         frontend_.messages.clear();
         std::string note;
         ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
-        EXPECT_EQ(SavedBytes(backup), good);
+        EXPECT_TRUE(SavedBytes(backup) == good) << "the file " << backup << " changed";
         const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
         EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
                             why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
