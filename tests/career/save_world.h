@@ -130,6 +130,26 @@ protected:
 
     std::string Path(const std::string &name) const { return (folder_ / name).string(); }
 
+    // A save the writer refuses for a value or the world: its message, whether
+    // it threw or returned (a build with assertions on throws as well).
+    static std::string RefusedSave(const std::string &path)
+    {
+        std::string message;
+        bool thrown = false;
+        try {
+            EXPECT_FALSE(SaveGameTo(path, true, &message));
+        } catch (const save::ValueRefused &refused) {
+            thrown = true;
+            EXPECT_EQ(message, refused.what());
+        }
+#ifndef NDEBUG
+        EXPECT_TRUE(thrown) << "a build with assertions on fails loudly";
+#else
+        EXPECT_FALSE(thrown);
+#endif
+        return message;
+    }
+
     // The refusal of a text loaded as a program started anew loads it, as
     // "edited.sav" ("" when it loads).
     static std::string Refusal(const std::string &text)

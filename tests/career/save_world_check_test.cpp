@@ -35,18 +35,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    // A save the writer refuses: its message, whether it threw or returned
-    // (a build with assertions on throws as well).
-    static std::string RefusedSave(const std::string &path)
-    {
-        std::string message;
-        try {
-            EXPECT_FALSE(SaveGameTo(path, true, &message));
-        } catch (const save::ValueRefused &refused) {
-            EXPECT_EQ(message, refused.what());
-        }
-        return message;
-    }
     // What the load says of the file the writer would have written without
     // its checks (the world is gone afterwards).
     std::string LoadsRefusal()

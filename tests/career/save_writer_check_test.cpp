@@ -27,25 +27,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    // A save the writer refuses: its message, whether it threw or returned
-    // (a build with assertions on throws as well).
-    static std::string RefusedSave(const std::string &path)
-    {
-        std::string message;
-        bool thrown = false;
-        try {
-            EXPECT_FALSE(SaveGameTo(path, true, &message));
-        } catch (const save::ValueRefused &refused) {
-            thrown = true;
-            EXPECT_EQ(message, refused.what());
-        }
-#ifndef NDEBUG
-        EXPECT_TRUE(thrown) << "a build with assertions on fails loudly";
-#else
-        EXPECT_FALSE(thrown);
-#endif
-        return message;
-    }
     // A player value just past its bound, from the bounds table itself.
     static int PastSpeedBound()
     {
