@@ -62,7 +62,9 @@ void HoldToCareer(const TableRow &row, const TSeasonStats &s, int *const (&count
     for (size_t i = 0; i < kCounts; ++i) {
         const long long room = kTableCareerTally - sum[i];
         if (*counts[i] > room) {
-            held += (held.empty() ? "" : ", ") + std::string(kCountNames[i]);
+            if (!held.empty())
+                held += ", ";
+            held += kCountNames[i];
             *counts[i] = static_cast<int>(room);
         }
         sum[i] += *counts[i];
