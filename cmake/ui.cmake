@@ -18,6 +18,7 @@ target_link_libraries(kallendra_ui PUBLIC kallendra_game PkgConfig::SDL2 PkgConf
 # In batches like the game library: a UI file alone spends most of its
 # compile on the headers it shares with its neighbours.
 kallendra_unity(kallendra_ui)
+kallendra_library_pch(kallendra_ui)
 file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/ui_unbatched.txt KALLENDRA_UI_UNBATCHED REGEX "^[^#]")
 list(TRANSFORM KALLENDRA_UI_UNBATCHED PREPEND ${CMAKE_SOURCE_DIR}/)
 set_source_files_properties(${KALLENDRA_UI_UNBATCHED} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
