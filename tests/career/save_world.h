@@ -3,6 +3,9 @@
 // seeds, advanced headless, and a save folder of its own for each case.
 #include <gtest/gtest.h>
 
+#include "tests/career/save_edits.h"
+#include "tests/support/message_frontend.h"
+
 #include "career/clear_all.h"
 #include "career/new_game.h"
 #include "career/save/load_game.h"
@@ -150,6 +153,27 @@ protected:
         return message;
     }
 
+    // The backup `backup` (bytes `good`) loaded, two days on, and saved over
+    // `path`, a file the load refuses with `refusal`: the save is made, the
+    // backup stays as it was, and the note the save returns says why.
+    std::string SavedOverAFileThatWouldNotLoad(const std::string &path, const std::string &backup,
+                                               const std::string &good, const std::string &refusal)
+    {
+        ResetToProgramStart();
+        Load(backup);
+        autoSave = 0;
+        Advance(2);
+        frontend_.messages.clear();
+        std::string note;
+        EXPECT_TRUE(SaveGameTo(path, true, &note)) << note;
+        EXPECT_TRUE(SavedBytes(backup) == good) << "the file " << backup << " changed";
+        const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
+        EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
+                            why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
+                            ": the backup is as it was.");
+        return note;
+    }
+
     // The refusal of a text loaded as a program started anew loads it, as
     // "edited.sav" ("" when it loads).
     static std::string Refusal(const std::string &text)
@@ -178,4 +202,6 @@ protected:
     }
 
     std::filesystem::path folder_;
+
+    MessageFrontend frontend_;  // set by the fixtures that read the messages
 };

@@ -46,7 +46,6 @@ protected:
         EXPECT_TRUE(ReadWholeFile(Path("unchecked.sav"), text));
         return Refusal(text);
     }
-    MessageFrontend frontend_;
 };
 
 TFixture *GameToPlay()
@@ -281,18 +280,7 @@ TEST_F(SaveWorldCheck, AFileOnlyTheWorldCheckRefusesNeverBecomesTheBackup)
         const std::string refusal = Refusal(unloadable);
         ASSERT_NE(refusal.find("a second Player with id "), std::string::npos) << refusal;
 
-        ResetToProgramStart();
-        Load(backup);
-        autoSave = 0;
-        Advance(2);
-        frontend_.messages.clear();
-        std::string note;
-        ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
-        EXPECT_TRUE(SavedBytes(backup) == good) << "the file " << backup << " changed";
-        const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
-        EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
-                            why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
-                            ": the backup is as it was.");
+        const std::string note = SavedOverAFileThatWouldNotLoad(path, backup, good, refusal);
         ResetToProgramStart();
         Load(path);
     }

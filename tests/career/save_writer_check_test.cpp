@@ -43,7 +43,6 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    MessageFrontend frontend_;
 };
 
 }  // namespace
@@ -152,18 +151,7 @@ TEST_F(SaveWriterCheck, AFileThatWouldNotLoadNeverBecomesTheBackup)
         const std::string refusal = Refusal(unloadable);
         ASSERT_NE(refusal.find("the Player value \"speed\""), std::string::npos) << refusal;
 
-        ResetToProgramStart();
-        Load(Path("career.bak"));
-        autoSave = 0;
-        Advance(2);
-        frontend_.messages.clear();
-        std::string note;
-        ASSERT_TRUE(SaveGameTo(path, true, &note)) << note;
-        EXPECT_TRUE(SavedBytes(backup) == good) << "the file " << backup << " changed";
-        const std::string why = refusal.substr(std::string("Could not load edited.sav, ").size());
-        EXPECT_EQ(note, "The game was saved to " + path + ". The file it replaced would not have loaded (" +
-                            why.substr(0, why.size() - 1) + "), so it was not kept as " + backup +
-                            ": the backup is as it was.");
+        const std::string note = SavedOverAFileThatWouldNotLoad(path, backup, good, refusal);
         EXPECT_EQ(frontend_.messages, std::vector<std::string>{note});
         ResetToProgramStart();
         Load(path);
