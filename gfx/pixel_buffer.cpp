@@ -12,7 +12,10 @@ PixelBuffer::PixelBuffer(int width, int height, Color fill)
     width_ = width;
     height_ = height;
     bytes_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
-    Fill(fill);
+    // The resize has made every byte 0 already: a decoded image's buffer is
+    // written whole next, and a second pass over it costs at every start.
+    if (fill != Color{0, 0, 0, 0})
+        Fill(fill);
 }
 
 Color PixelBuffer::Get(int x, int y) const

@@ -3,6 +3,7 @@
 // the day it first appears, instead of costing a player his career.
 #include "career/clear_all.h"
 #include "career/new_game.h"
+#include "career/save/load_game.h"
 #include "career/save/save_game.h"
 #include "common/builtin_files.h"
 #include "common/frontend.h"
@@ -13,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -33,21 +35,51 @@ protected:
         ResetToProgramStart();
     }
 
-    // From a new game with the user's club, each day of the second year from
-    // `first` to `last` checked (and the new game itself when `first` is 1).
-    static void CheckSecondYearDays(int first, int last)
+    // The first year is played once, by the first case below, and its end
+    // saved in the build folder for both parts.
+    static std::filesystem::path SecondYearFile()
+    {
+        return std::filesystem::path(KALLENDRA_BUILD_DIR) / "tests" / "save_daily_second_year.sav";
+    }
+    // A new game with the user's club, its own values checked, played to the
+    // first day of its second year.
+    static void PlayTheFirstYear(HeadlessRun &run)
     {
         NewGameOptions o;
         o.gameName = "Daily";
         o.clubId = 1;
         ASSERT_EQ(BeginNewGame(o), "");
         autoSave = 0;
+        ASSERT_EQ(SavedValuesFault(), "");
         const int secondYear = currentYear + 1;
-        HeadlessRun run;
-        if (first == 1) {
-            ASSERT_EQ(SavedValuesFault(), "");
+        while (currentYear < secondYear)
+            ASSERT_TRUE(run.AdvanceOneDay());
+    }
+    // The first day of the second year from the saved file when this build
+    // made one, else played here (a part run on its own).
+    static void StartTheSecondYear(HeadlessRun &run)
+    {
+        namespace fs = std::filesystem;
+        const fs::path file = SecondYearFile();
+        std::error_code ec;
+        const bool fresh = fs::exists(file, ec) &&
+                           fs::last_write_time(file, ec) >= fs::last_write_time("/proc/self/exe", ec) && !ec;
+        if (!fresh) {
+            PlayTheFirstYear(run);
+            return;
         }
-        while (currentYear < secondYear || (currentYear == secondYear && currentDay < first))
+        std::string message;
+        ASSERT_TRUE(LoadGame(file.filename().string(), file.parent_path().string(), &message)) << message;
+        autoSave = 0;
+    }
+    // Each day of the second year from `first` to `last` checked.
+    static void CheckSecondYearDays(int first, int last)
+    {
+        HeadlessRun run;
+        ASSERT_NO_FATAL_FAILURE(StartTheSecondYear(run));
+        ASSERT_EQ(currentDay, 1);
+        const int secondYear = currentYear;
+        while (currentDay < first)
             ASSERT_TRUE(run.AdvanceOneDay());
         int checked = 0;
         while (currentYear == secondYear && currentDay <= last) {
@@ -63,11 +95,21 @@ protected:
 // From a new game with the user's club to day 220 of the second year: the
 // free-agency windows, the offers' decision days, the contracts' count past
 // 0 and the first season's ends all come by then. The first year is played
-// through unchecked, as if loaded from a save of the second year's start: a
-// check of the whole world every day of both years would take the sanitizer
-// build ten minutes. The days are checked in two parts that ctest runs side
-// by side, each playing the same career up to its first day (a later day
-// takes longer to check: the second part has fewer).
+// through unchecked but for the new game itself, once, and saved: both parts
+// load its end, as from a save of the second year's start (a check of the
+// whole world every day of both years would take the sanitizer build ten
+// minutes). The days are checked in two parts that ctest runs side by side
+// (a later day takes longer to check: the second part has fewer).
+TEST_F(SaveDailyCheck, ANewGamePlayedToItsSecondYearIsSavedForTheDailyChecks)
+{
+    HeadlessRun run;
+    ASSERT_NO_FATAL_FAILURE(PlayTheFirstYear(run));
+    const std::filesystem::path file = SecondYearFile();
+    std::filesystem::create_directories(file.parent_path());
+    std::string message;
+    ASSERT_TRUE(SaveGameTo(file.string(), false, &message)) << message;
+}
+
 TEST_F(SaveDailyCheck, EveryDayOfADefaultCareerToDay120WouldSaveAndLoadBack)
 {
     CheckSecondYearDays(1, 120);
