@@ -179,8 +179,9 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_league_walk_window_SHOTS league_walk_shots)
   set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
   set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
-  # Two seasons of a custom game of three leagues.
-  set(KALLENDRA_WINDOW_awards_window_TIMEOUT 1800)
+  # Two seasons of a custom game of three leagues, a frame drawn each day:
+  # as long as the season's walk on a busy two-core machine.
+  set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.
