@@ -40,7 +40,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    MessageFrontend frontend_;
 };
 
 // Where block `tag` number 0 opens and closes in the text.

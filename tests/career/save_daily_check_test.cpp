@@ -62,8 +62,8 @@ protected:
         namespace fs = std::filesystem;
         const fs::path file = SecondYearFile();
         std::error_code ec;
-        const bool fresh = fs::exists(file, ec) &&
-                           fs::last_write_time(file, ec) >= fs::last_write_time("/proc/self/exe", ec) && !ec;
+        const fs::file_time_type made = fs::last_write_time(file, ec);  // an error when there is none
+        const bool fresh = !ec && made >= fs::last_write_time("/proc/self/exe", ec) && !ec;
         if (!fresh) {
             PlayTheFirstYear(run);
             return;

@@ -199,7 +199,6 @@ protected:
         const std::string now = SaveText("now.sav");
         EXPECT_TRUE(SameGame(now, good));
     }
-    MessageFrontend frontend_;
 };
 }  // namespace
 

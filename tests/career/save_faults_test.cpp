@@ -57,7 +57,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    MessageFrontend frontend_;
 };
 }  // namespace
 

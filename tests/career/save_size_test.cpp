@@ -21,7 +21,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    MessageFrontend frontend_;
 };
 
 // The memory of a computer that loads files of at most `bytes` bytes.

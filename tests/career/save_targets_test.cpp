@@ -91,7 +91,6 @@ protected:
         SaveWorld::SetUp();
         SetFrontend(&frontend_);
     }
-    MessageFrontend frontend_;
 };
 }  // namespace
 

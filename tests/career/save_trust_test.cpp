@@ -75,7 +75,6 @@ protected:
         TextWriter w(Path(name));
         w.Write(text);
     }
-    MessageFrontend frontend_;
 };
 }  // namespace
 
