@@ -25,7 +25,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
+#include <mutex>
 #include <system_error>
+#include <utility>
 
 namespace {
 // The file the running game was loaded from and the game's name then: the
@@ -414,13 +416,44 @@ std::string SaveGameText()
     return text;
 }
 
+namespace {
+// The room of the last check made in memory, used again by the next: a text
+// of some megabytes grown afresh each time spends more on copies while it
+// doubles and on its new pages' first touch than on its formatting.
+struct CheckRoom {
+    std::string text;
+    std::vector<std::string> parts;
+};
+std::mutex checkRoomMutex;
+CheckRoom checkRoom;
+
+CheckRoom TakeCheckRoom()
+{
+    std::lock_guard lock(checkRoomMutex);
+    return std::exchange(checkRoom, CheckRoom());
+}
+
+void KeepCheckRoom(CheckRoom &&room)
+{
+    room.text.clear();
+    std::lock_guard lock(checkRoomMutex);
+    if (room.text.capacity() > checkRoom.text.capacity())
+        checkRoom = std::move(room);
+}
+}  // namespace
+
 std::string SavedValuesFault()
 {
     save::SaveOut out(save::kSaveVersion);
     save::SavedValuesCheck values;
     out.CheckWith(&values);
+    CheckRoom room = TakeCheckRoom();
+    out.Text() = std::move(room.text);
+    out.GiveRoom(std::move(room.parts));
     WriteSections(out, false);
-    return values.WorldFault(save::TextPlaces(out.Text()));
+    std::string fault = values.WorldFault(save::TextPlaces(out.Text()));
+    KeepCheckRoom({std::move(out.Text()), out.TakeAllRoom()});
+    return fault;
 }
 
 bool SaveGame(const std::string &name, std::string *message)

@@ -14,6 +14,7 @@
 #include <future>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
 #include <system_error>
 
@@ -174,7 +175,10 @@ void SaveOut::HandPart(std::string &lines, uint64_t count, LineCheck *partCheck)
     if (!writer_) {
         pending_.append(lines);
         lineStart_ = pending_.size();
+        // Its room serves the next part, as a written part's does.
         lines.clear();
+        std::lock_guard lock(roomMutex_);
+        room_.push_back(std::exchange(lines, std::string()));
         return;
     }
     Hand(lines);
@@ -238,6 +242,19 @@ std::string SaveOut::TakeRoom()
     std::string room = std::move(room_.back());
     room_.pop_back();
     return room;
+}
+
+std::vector<std::string> SaveOut::TakeAllRoom()
+{
+    std::lock_guard lock(roomMutex_);
+    return std::exchange(room_, {});
+}
+
+void SaveOut::GiveRoom(std::vector<std::string> room)
+{
+    std::lock_guard lock(roomMutex_);
+    for (std::string &r : room)
+        room_.push_back(std::move(r));
 }
 
 void SaveOut::Put(std::string_view text)

@@ -129,6 +129,10 @@ public:
     // one: fresh memory costs more at its first use than the formatting.
     // Any thread may ask.
     std::string TakeRoom();
+    // All the room at once, and room given from a SaveOut before: a check
+    // made again and again keeps its memory.
+    std::vector<std::string> TakeAllRoom();
+    void GiveRoom(std::vector<std::string> room);
     // The lines of a part made apart.
     std::string &Text() { return pending_; }
     // Hands the lines gathered so far to the writer (they go in big pieces)
