@@ -24,12 +24,14 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <tuple>
 #include <set>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -53,7 +55,15 @@ std::pair<size_t, size_t> FirstBlock(const std::string &text, const std::string 
 
 size_t LineNumberAt(const std::string &text, size_t at)
 {
-    return 1 + static_cast<size_t>(std::count(text.begin(), text.begin() + static_cast<long>(at), '\n'));
+    // The library's search, not a loop of this build's checked reads: the
+    // bounds test counts its way into the text some thousand times.
+    size_t lines = 1;
+    const char *p = text.data(), *end = text.data() + std::min(at, text.size());
+    while ((p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
+        ++lines;
+        ++p;
+    }
+    return lines;
 }
 
 // The text with the first line of `key` in the first block of `block` given
@@ -72,7 +82,8 @@ std::pair<std::string, size_t> WithFirstField(std::string text, const std::strin
     if ((at == std::string::npos || at > to) && block == "GeneralInfo") {
         // A line the block writes only now and then.
         text.insert(to + 1, key + "\t" + value + "\r\n");
-        return {text, LineNumberAt(text, to + 1)};
+        const size_t line = LineNumberAt(text, to + 1);
+        return {std::move(text), line};
     }
     if (at == std::string::npos || at > to) {
         // A block the world had none of: one of its own, with its id first.
@@ -80,13 +91,15 @@ std::pair<std::string, size_t> WithFirstField(std::string text, const std::strin
         const std::string added = "New" + block + "\r\n" + id + key + "\t" + value + "\r\nEnd" + block + "\r\n";
         const size_t end = text.find("\nEndSaveGame\r\n") + 1;
         text.insert(end, added);
-        return {text, LineNumberAt(text, end) + (id.empty() ? 1 : 2)};
+        const size_t line = LineNumberAt(text, end) + (id.empty() ? 1 : 2);
+        return {std::move(text), line};
     }
     ++at;
     const size_t start = at + key.size() + 1;
     const size_t tab = text.find_first_of("\t\r", start);
     text.replace(start, tab - start, value);
-    return {text, LineNumberAt(text, at)};
+    const size_t line = LineNumberAt(text, at);
+    return {std::move(text), line};
 }
 }  // namespace
 

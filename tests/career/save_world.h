@@ -24,6 +24,8 @@
 #include <filesystem>
 #include <unistd.h>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // The first line where two files differ (readable where a whole file is not).
@@ -44,12 +46,22 @@ inline std::string FirstDifference(const std::string &a, const std::string &b)
 // are put in one order here, and the check line dropped.
 inline std::string AsALoadReadsIt(const std::string &text)
 {
-    std::vector<std::string> out, blocks;
+    // Views of the text's lines, no line copied but the histories': the save
+    // tests compare files of a hundred thousand lines by the hundred. A
+    // line's CR and LF end it; any other byte is compared.
+    std::vector<std::string_view> out;
+    std::vector<std::string> blocks;
     size_t at = std::string::npos;
     std::string block;
     bool inHistory = false;
-    for (const std::string &line : SplitLines(text)) {
-        if (line.rfind("SaveCheck\t", 0) == 0)
+    const std::string_view all(text);
+    for (size_t from = 0; from < all.size();) {
+        const size_t lf = all.find('\n', from);
+        std::string_view line = all.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
+        from = lf == std::string_view::npos ? all.size() : lf + 1;
+        while (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        if (line.starts_with("SaveCheck\t"))
             continue;
         if (line == "NewTeamHistory") {
             inHistory = true;
@@ -60,9 +72,11 @@ inline std::string AsALoadReadsIt(const std::string &text)
             out.push_back(line);
             continue;
         }
-        block += (block.empty() ? "" : "\n") + line;
+        if (!block.empty())
+            block += '\n';
+        block += line;
         if (line == "EndTeamHistory") {
-            blocks.push_back(block);
+            blocks.push_back(std::move(block));
             block.clear();
             inHistory = false;
         }
@@ -71,8 +85,11 @@ inline std::string AsALoadReadsIt(const std::string &text)
     if (at != std::string::npos)
         out.insert(out.begin() + static_cast<std::ptrdiff_t>(at), blocks.begin(), blocks.end());
     std::string joined;
-    for (const std::string &line : out)
-        joined += line + "\n";
+    joined.reserve(text.size() + 1);
+    for (const std::string_view line : out) {
+        joined += line;
+        joined += '\n';
+    }
     return joined;
 }
 
