@@ -102,12 +102,21 @@ void AddManyGames()
 }
 
 // Each line `before` (a whole line) has `line` put in front of it.
-std::string WithLineBefore(std::string text, const std::string &before, const std::string &line)
+std::string WithLineBefore(const std::string &text, const std::string &before, const std::string &line)
 {
-    for (size_t at = text.find("\n" + before + "\r\n"); at != std::string::npos;
-         at = text.find("\n" + before + "\r\n", at + line.size() + before.size() + 3))
-        text.insert(at + 1, line + "\r\n");
-    return text;
+    // Made in one pass: an insert at each of some thousand places of a long
+    // file would move its tail each time.
+    const std::string whole = "\n" + before + "\r\n", added = line + "\r\n";
+    std::string out;
+    out.reserve(text.size() + text.size() / 8);
+    size_t from = 0;
+    for (size_t at = text.find(whole); at != std::string::npos; at = text.find(whole, at + whole.size() - 1)) {
+        out.append(text, from, at + 1 - from);
+        out += added;
+        from = at + 1;
+    }
+    out.append(text, from, std::string::npos);
+    return out;
 }
 
 struct WorldFault {
