@@ -42,8 +42,10 @@ std::string JoinBlocks(const Blocks &blocks)
 {
     std::string out;
     for (const auto &block : blocks)
-        for (const std::string &line : block)
-            out += line + "\r\n";
+        for (const std::string &line : block) {
+            out += line;
+            out += "\r\n";
+        }
     return out;
 }
 
@@ -68,12 +70,12 @@ std::string CutDown(const std::string &text)
     return JoinBlocks(kept);
 }
 
-std::string Mutate(const std::string &seed, std::mt19937 &rng)
+std::string Mutate(const Blocks &seed, std::mt19937 &rng)
 {
     static const char *const tokens[] = {"\t", "\r\n", "-1", "0", "2147483647", "-2147483648", "99999999999999999999",
                                          "NewPlayer", "EndPlayer", "NewTeam", "GeneralInfo", "EndGeneralInfo",
                                          "EndSaveGame", "|", "saveversion\t9", "teamid\t1", "playerid\t1"};
-    Blocks blocks = SplitBlocks(seed);
+    Blocks blocks = seed;
     const int edits = 1 + static_cast<int>(rng() % 6);
     for (int e = 0; e < edits && !blocks.empty(); ++e) {
         const size_t at = rng() % blocks.size();
@@ -118,9 +120,10 @@ TEST_F(SaveFuzz, SeededMutationsNeverCrashTheReader)
         EXPECT_TRUE(LoadGameText(seed, "seed.sav", &message, false)) << message;
     }
     std::mt19937 rng(20201231);
+    const Blocks seedBlocks = SplitBlocks(seed);
     int taken = 0;
     for (int i = 0; i < 400; ++i) {
-        const std::string input = Mutate(seed, rng);
+        const std::string input = Mutate(seedBlocks, rng);
         std::string message;
         ResetToProgramStart();
         taken += LoadGameText(input, "fuzz.sav", &message, false) ? 1 : 0;
