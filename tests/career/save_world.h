@@ -10,6 +10,7 @@
 #include "career/new_game.h"
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
+#include "career/save/save_lines.h"
 #include "common/builtin_files.h"
 #include "common/frontend.h"
 #include "common/paths.h"
@@ -46,21 +47,18 @@ inline std::string FirstDifference(const std::string &a, const std::string &b)
 // are put in one order here, and the check line dropped.
 inline std::string AsALoadReadsIt(const std::string &text)
 {
-    // Views of the text's lines, no line copied but the histories': the save
-    // tests compare files of a hundred thousand lines by the hundred. A
-    // line's CR and LF end it; any other byte is compared.
+    // The lines as the load splits them, views into the text: no line is
+    // copied but the histories' (the save tests compare files of a hundred
+    // thousand lines by the hundred).
+    save::SaveLines lines;
+    save::SplitSaveLines(text, lines);
     std::vector<std::string_view> out;
     std::vector<std::string> blocks;
     size_t at = std::string::npos;
     std::string block;
     bool inHistory = false;
-    const std::string_view all(text);
-    for (size_t from = 0; from < all.size();) {
-        const size_t lf = all.find('\n', from);
-        std::string_view line = all.substr(from, lf == std::string_view::npos ? std::string_view::npos : lf - from);
-        from = lf == std::string_view::npos ? all.size() : lf + 1;
-        while (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
         if (line.starts_with("SaveCheck\t"))
             continue;
         if (line == "NewTeamHistory") {
