@@ -150,6 +150,16 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return out;
 }
 
+size_t LineCountUpTo(std::string_view text)
+{
+    size_t count = 1;
+    const char *const end = text.data() + text.size();
+    for (const char *c = text.data();
+         (c = static_cast<const char *>(std::memchr(c, '\n', static_cast<size_t>(end - c)))); ++c)
+        ++count;
+    return count;
+}
+
 std::vector<std::string> SplitLines(std::string_view text)
 {
     // Whole segments at a time (a save file has a million lines): find the
@@ -157,11 +167,7 @@ std::vector<std::string> SplitLines(std::string_view text)
     std::vector<std::string> lines;
     const char *p = text.data();
     const char *const end = p + text.size();
-    size_t count = 1;
-    for (const char *c = p; (c = static_cast<const char *>(std::memchr(c, '\n', static_cast<size_t>(end - c))));
-         ++c)
-        ++count;
-    lines.reserve(count);
+    lines.reserve(LineCountUpTo(text));
     const auto cut = [&lines](const char *from, const char *to, bool last) {
         const size_t n = static_cast<size_t>(to - from);
         std::string line;

@@ -28,6 +28,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 // Splits text into lines: a line ends at LF or NUL, every CR is dropped.
 // A last line without an ending is kept; an empty text gives no lines.
 std::vector<std::string> SplitLines(std::string_view text);
+// One more than the LFs in the text: the line a place just past it is on.
+size_t LineCountUpTo(std::string_view text);
 
 // Drops a UTF-8 byte-order mark at the start of a text.
 std::string_view StripBom(std::string_view text);

@@ -176,9 +176,7 @@ void SaveOut::HandPart(std::string &lines, uint64_t count, LineCheck *partCheck)
         pending_.append(lines);
         lineStart_ = pending_.size();
         // Its room serves the next part, as a written part's does.
-        lines.clear();
-        std::lock_guard lock(roomMutex_);
-        room_.push_back(std::exchange(lines, std::string()));
+        KeepRoom(std::exchange(lines, std::string()));
         return;
     }
     Hand(lines);
@@ -207,11 +205,7 @@ void SaveOut::Hand(std::string &lines)
                     q->writing = true;
                     lock.unlock();
                     Put(text);
-                    text.clear();
-                    {
-                        std::lock_guard roomLock(roomMutex_);
-                        room_.push_back(std::move(text));
-                    }
+                    KeepRoom(std::move(text));
                     lock.lock();
                     q->writing = false;
                     q->changed.notify_all();
@@ -244,6 +238,13 @@ std::string SaveOut::TakeRoom()
     return room;
 }
 
+void SaveOut::KeepRoom(std::string &&room)
+{
+    room.clear();
+    std::lock_guard lock(roomMutex_);
+    room_.push_back(std::move(room));
+}
+
 std::vector<std::string> SaveOut::TakeAllRoom()
 {
     std::lock_guard lock(roomMutex_);
@@ -252,9 +253,8 @@ std::vector<std::string> SaveOut::TakeAllRoom()
 
 void SaveOut::GiveRoom(std::vector<std::string> room)
 {
-    std::lock_guard lock(roomMutex_);
     for (std::string &r : room)
-        room_.push_back(std::move(r));
+        KeepRoom(std::move(r));
 }
 
 void SaveOut::Put(std::string_view text)

@@ -187,6 +187,7 @@ private:
     void Put(std::string_view text);   // to the writer, on whichever thread writes
     void Pass();                       // pending_ to be written, without waiting
     void Hand(std::string &lines);     // to the writing thread, without waiting
+    void KeepRoom(std::string &&room); // emptied, as room for a later part
     void WaitWritten();
 
     TextWriter *writer_;  // nullptr: a part made apart

@@ -6,6 +6,7 @@
 #include "tests/career/save_world.h"
 #include "tests/support/message_frontend.h"
 
+#include "common/text.h"
 #include "career/save/read_apart.h"
 #include "career/save/saved_bounds.h"
 #include "career/save/sections.h"
@@ -24,7 +25,6 @@
 
 #include <algorithm>
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -55,15 +55,7 @@ std::pair<size_t, size_t> FirstBlock(const std::string &text, const std::string 
 
 size_t LineNumberAt(const std::string &text, size_t at)
 {
-    // The library's search, not a loop of this build's checked reads: the
-    // bounds test counts its way into the text some thousand times.
-    size_t lines = 1;
-    const char *p = text.data(), *end = text.data() + std::min(at, text.size());
-    while ((p = static_cast<const char *>(std::memchr(p, '\n', static_cast<size_t>(end - p)))) != nullptr) {
-        ++lines;
-        ++p;
-    }
-    return lines;
+    return LineCountUpTo(std::string_view(text).substr(0, at));
 }
 
 // The text with the first line of `key` in the first block of `block` given
