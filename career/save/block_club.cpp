@@ -174,6 +174,6 @@ constexpr Field<R> kClub[] = {
 void WriteClubs(SaveOut &out, const char *tag) { WriteAll<R, kClub>(out, tag); }
 }  // namespace
 
-Section ClubSection() { return {"Team", "Teams", 12, WriteClubs, CreateRecord<R>, ApplyLine<R, kClub>, nullptr, PlainLineOf<R, kClub>}; }
+Section ClubSection() { return {"Team", "Teams", 12, WriteClubs, CreateRecord<R>, ApplyLine<R, kClub>, nullptr}; }
 
 }  // namespace save

@@ -100,9 +100,8 @@ constexpr Field<T> kTeamHistory[] = {
 // Written in registry order; a load sorts them again.
 void WriteHistories(SaveOut &out, const char *tag)
 {
-    const auto *plain = PlainRowsOf<T, kTeamHistory>(tag);
     for (const T *h : T::list)
-        WriteBlock<T>(out, tag, kTeamHistory, *h, false, plain);
+        WriteBlock<T>(out, tag, kTeamHistory, *h);
 }
 
 using A = TAwards;
@@ -130,21 +129,21 @@ constexpr Field<L> kPlayerLog[] = {
 
 Section TeamGameStatsSection()
 {
-    return {"TeamGameStats", nullptr, 0, WriteAllOnOneLine<G, kTeamGame>, CreateRecord<G>, ApplyLine<G, kTeamGame>, CreateRecordRun<G>, PlainLineOf<G, kTeamGame>};
+    return {"TeamGameStats", nullptr, 0, WriteAllOnOneLine<G, kTeamGame>, CreateRecord<G>, ApplyLine<G, kTeamGame>, CreateRecordRun<G>};
 }
 Section HistoricalGameSection()
 {
     return {"TeamHistoricalGame", nullptr, 34, WriteAllOnOneLine<H, kHistoricalGame>, CreateRecord<H>,
-            ApplyLine<H, kHistoricalGame>, CreateRecordRun<H>, PlainLineOf<H, kHistoricalGame>};
+            ApplyLine<H, kHistoricalGame>, CreateRecordRun<H>};
 }
 Section TeamHistorySection()
 {
-    return {"TeamHistory", nullptr, 80, WriteHistories, CreateRecord<T>, ApplyLine<T, kTeamHistory>, nullptr, PlainLineOf<T, kTeamHistory>};
+    return {"TeamHistory", nullptr, 80, WriteHistories, CreateRecord<T>, ApplyLine<T, kTeamHistory>, nullptr};
 }
-Section AwardSection() { return {"Award", nullptr, 94, WriteAll<A, kAward>, CreateRecord<A>, ApplyLine<A, kAward>, nullptr, PlainLineOf<A, kAward>}; }
+Section AwardSection() { return {"Award", nullptr, 94, WriteAll<A, kAward>, CreateRecord<A>, ApplyLine<A, kAward>, nullptr}; }
 Section PlayerLogSection()
 {
-    return {"PlayerLog", "Players", 92, WriteAllOnOneLine<L, kPlayerLog>, CreateRecord<L>, ApplyLine<L, kPlayerLog>, CreateRecordRun<L>, PlainLineOf<L, kPlayerLog>};
+    return {"PlayerLog", "Players", 92, WriteAllOnOneLine<L, kPlayerLog>, CreateRecord<L>, ApplyLine<L, kPlayerLog>, CreateRecordRun<L>};
 }
 
 }  // namespace save

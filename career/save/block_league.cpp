@@ -110,6 +110,6 @@ constexpr Field<R> kLeague[] = {
 };
 }  // namespace
 
-Section LeagueSection() { return {"League", nullptr, 16, WriteAll<R, kLeague>, CreateRecord<R>, ApplyLine<R, kLeague>, nullptr, PlainLineOf<R, kLeague>}; }
+Section LeagueSection() { return {"League", nullptr, 16, WriteAll<R, kLeague>, CreateRecord<R>, ApplyLine<R, kLeague>, nullptr}; }
 
 }  // namespace save

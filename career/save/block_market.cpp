@@ -140,30 +140,30 @@ constexpr Field<H> kShortlist[] = {
 
 Section ScoutingReportSection()
 {
-    return {"ScoutingReport", nullptr, 56, WriteAll<S, kReport>, NewReport, ApplyLine<S, kReport>, nullptr, PlainLineOf<S, kReport>};
+    return {"ScoutingReport", nullptr, 56, WriteAll<S, kReport>, NewReport, ApplyLine<S, kReport>, nullptr};
 }
 Section DraftPickSection()
 {
-    return {"DraftPick", nullptr, 60, WriteAll<D, kPick, LivePick>, CreateRecord<D>, ApplyLine<D, kPick>, nullptr, PlainLineOf<D, kPick>};
+    return {"DraftPick", nullptr, 60, WriteAll<D, kPick, LivePick>, CreateRecord<D>, ApplyLine<D, kPick>, nullptr};
 }
 Section ContractSection()
 {
-    return {"Contract", nullptr, 64, WriteAll<C, kContract>, CreateRecord<C>, ApplyLine<C, kContract>, nullptr, PlainLineOf<C, kContract>};
+    return {"Contract", nullptr, 64, WriteAll<C, kContract>, CreateRecord<C>, ApplyLine<C, kContract>, nullptr};
 }
 Section ContractStructureSection()
 {
-    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure, OwnedStructure>, CreateRecord<T>, ApplyLine<T, kStructure>, nullptr, PlainLineOf<T, kStructure>};
+    return {"ContractStructure", nullptr, 68, WriteAll<T, kStructure, OwnedStructure>, CreateRecord<T>, ApplyLine<T, kStructure>, nullptr};
 }
-Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade, LiveTrade>, CreateRecord<R>, ApplyLine<R, kTrade>, nullptr, PlainLineOf<R, kTrade>}; }
+Section TradeSection() { return {"Trade", nullptr, 0, WriteAll<R, kTrade, LiveTrade>, CreateRecord<R>, ApplyLine<R, kTrade>, nullptr}; }
 // Read back too: a charge laid before the save is still heard after a load.
 Section TribunalSection()
 {
-    return {"Tribunal", nullptr, 100, WriteAll<U, kTribunal>, CreateRecord<U>, ApplyLine<U, kTribunal>, nullptr, PlainLineOf<U, kTribunal>};
+    return {"Tribunal", nullptr, 100, WriteAll<U, kTribunal>, CreateRecord<U>, ApplyLine<U, kTribunal>, nullptr};
 }
 // Shortlists are kept too: a coach's list does not vanish with a load.
 Section ShortlistSection()
 {
-    return {"Shortlist", nullptr, 0, WriteAll<H, kShortlist>, CreateRecord<H>, ApplyLine<H, kShortlist>, nullptr, PlainLineOf<H, kShortlist>};
+    return {"Shortlist", nullptr, 0, WriteAll<H, kShortlist>, CreateRecord<H>, ApplyLine<H, kShortlist>, nullptr};
 }
 
 }  // namespace save

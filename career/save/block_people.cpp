@@ -116,8 +116,8 @@ constexpr Field<S> kGround[] = {
 };
 }  // namespace
 
-Section CoachSection() { return {"Coach", nullptr, 36, WriteAllOnOneLine<C, kCoach>, CreateRecord<C>, ApplyLine<C, kCoach>, nullptr, PlainLineOf<C, kCoach>}; }
-Section ChildSection() { return {"Child", nullptr, 96, WriteAll<K, kChild>, CreateRecord<K>, ApplyLine<K, kChild>, nullptr, PlainLineOf<K, kChild>}; }
-Section GroundSection() { return {"Stadium", nullptr, 44, WriteAll<S, kGround>, CreateRecord<S>, ApplyLine<S, kGround>, nullptr, PlainLineOf<S, kGround>}; }
+Section CoachSection() { return {"Coach", nullptr, 36, WriteAllOnOneLine<C, kCoach>, CreateRecord<C>, ApplyLine<C, kCoach>, nullptr}; }
+Section ChildSection() { return {"Child", nullptr, 96, WriteAll<K, kChild>, CreateRecord<K>, ApplyLine<K, kChild>, nullptr}; }
+Section GroundSection() { return {"Stadium", nullptr, 44, WriteAll<S, kGround>, CreateRecord<S>, ApplyLine<S, kGround>, nullptr}; }
 
 }  // namespace save

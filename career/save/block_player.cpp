@@ -236,6 +236,6 @@ constexpr Field<R> kPlayer[] = {
 };
 }  // namespace
 
-Section PlayerSection() { return {"Player", nullptr, 8, WriteAllOnOneLine<R, kPlayer>, CreateRecord<R>, ApplyLine<R, kPlayer>, nullptr, PlainLineOf<R, kPlayer>}; }
+Section PlayerSection() { return {"Player", nullptr, 8, WriteAllOnOneLine<R, kPlayer>, CreateRecord<R>, ApplyLine<R, kPlayer>, nullptr}; }
 
 }  // namespace save

@@ -143,20 +143,20 @@ constexpr auto kTeamCareer = CareerTable<TTeamCareerStats>();
 constexpr auto kCareer = CareerTable<TCareerStats>();
 }  // namespace
 
-Section GameStatsSection() { return {"GameStats", "GameStats", 24, WriteAllOnOneLine<G, kGame>, CreateRecord<G>, ApplyLine<G, kGame>, CreateRecordRun<G>, PlainLineOf<G, kGame>}; }
+Section GameStatsSection() { return {"GameStats", "GameStats", 24, WriteAllOnOneLine<G, kGame>, CreateRecord<G>, ApplyLine<G, kGame>, CreateRecordRun<G>}; }
 Section SeasonStatsSection()
 {
-    return {"SeasonStats", "SeasonStats", 0, WriteAllOnOneLine<S, kSeason>, CreateRecord<S>, ApplyLine<S, kSeason>, CreateRecordRun<S>, PlainLineOf<S, kSeason>};
+    return {"SeasonStats", "SeasonStats", 0, WriteAllOnOneLine<S, kSeason>, CreateRecord<S>, ApplyLine<S, kSeason>, CreateRecordRun<S>};
 }
 Section TeamCareerStatsSection()
 {
     return {"TeamCareerStats", "TeamCareerStats", 0, WriteAllOnOneLine<TTeamCareerStats, kTeamCareer>,
-            CreateRecord<TTeamCareerStats>, ApplyLine<TTeamCareerStats, kTeamCareer>, CreateRecordRun<TTeamCareerStats>, PlainLineOf<TTeamCareerStats, kTeamCareer>};
+            CreateRecord<TTeamCareerStats>, ApplyLine<TTeamCareerStats, kTeamCareer>, CreateRecordRun<TTeamCareerStats>};
 }
 Section CareerStatsSection()
 {
     return {"CareerStats", "CareerStats", 28, WriteAllOnOneLine<TCareerStats, kCareer>, CreateRecord<TCareerStats>,
-            ApplyLine<TCareerStats, kCareer>, CreateRecordRun<TCareerStats>, PlainLineOf<TCareerStats, kCareer>};
+            ApplyLine<TCareerStats, kCareer>, CreateRecordRun<TCareerStats>};
 }
 
 }  // namespace save

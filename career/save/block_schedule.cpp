@@ -114,7 +114,7 @@ using FN = Fields<N>;
 constexpr Field<N> Body()
 {
     return {"body", [](SaveOut &o, const char *k, const N &r) { o.Text(k, ReplaceAll(r.body, "\r", "|")); },
-            [](N &r, std::string_view &v) { r.body = ReplaceAll(PopText(v), "|", "\r"); }, Field<N>::Plain::kText};
+            [](N &r, std::string_view &v) { r.body = ReplaceAll(PopText(v), "|", "\r"); }};
 }
 constexpr Field<N> kNews[] = {
     FN::Int<&N::id>("id"),
@@ -156,25 +156,25 @@ void *NewLogLine()
 
 Section FixtureSection()
 {
-    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>, nullptr, PlainLineOf<X, kFixture>};
+    return {"Fixture", "Teams", 20, WriteAllOnOneLine<X, kFixture, LiveFixture>, CreateRecord<X>, ApplyLine<X, kFixture>, nullptr};
 }
-Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>, nullptr, PlainLineOf<P, kPlayoff>}; }
+Section PlayoffSection() { return {"Playoff", nullptr, 72, WriteAll<P, kPlayoff>, CreateRecord<P>, ApplyLine<P, kPlayoff>, nullptr}; }
 Section PromotionSection()
 {
-    return {"Promotion", nullptr, 76, WriteAll<M, kPromotion>, CreateRecord<M>, ApplyLine<M, kPromotion>, nullptr, PlainLineOf<M, kPromotion>};
+    return {"Promotion", nullptr, 76, WriteAll<M, kPromotion>, CreateRecord<M>, ApplyLine<M, kPromotion>, nullptr};
 }
 Section ForecastSection()
 {
-    return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>, nullptr, PlainLineOf<W, kForecast>};
+    return {"Forecast", nullptr, 40, WriteAll<W, kForecast>, CreateRecord<W>, ApplyLine<W, kForecast>, nullptr};
 }
-Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>, nullptr, PlainLineOf<N, kNews>}; }
+Section NewsSection() { return {"News", nullptr, 52, WriteAllOnOneLine<N, kNews>, CreateRecord<N>, ApplyLine<N, kNews>, nullptr}; }
 Section WindowSection()
 {
-    return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>, nullptr, PlainLineOf<T, kWindow>};
+    return {"TransactionWindow", nullptr, 84, WriteAll<T, kWindow>, CreateRecord<T>, ApplyLine<T, kWindow>, nullptr};
 }
 Section TransactionLogSection()
 {
-    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>, nullptr, PlainLineOf<L, kLog>};
+    return {"TransactionLog", nullptr, 88, WriteAllOnOneLine<L, kLog>, NewLogLine, ApplyLine<L, kLog>, nullptr};
 }
 
 }  // namespace save

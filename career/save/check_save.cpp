@@ -4,8 +4,10 @@
 #include "career/save/save_check.h"
 #include "career/save/sections.h"
 #include "common/text.h"
+#include "common/text_file.h"
 
 #include <algorithm>
+#include <future>
 #include <unordered_map>
 
 namespace save {
@@ -140,6 +142,48 @@ std::string CheckSaveLines(const SaveLines &lines)
     if (version >= kCheckedLayout && !checked)
         return "the file has lost its check line, so a change to it cannot be ruled out.";
     return "";
+}
+
+namespace {
+// Every line of a save holds a key, a block's tag or a closing, and its CR LF.
+constexpr size_t kMinSaveBytesPerLine = 4;
+
+// The check line, when the text has one, against the bytes before it.
+std::string CheckBytes(std::string_view content)
+{
+    const CheckLine check = FindCheckLine(content);
+    if (check.at == std::string_view::npos || CheckHolds(content.substr(0, check.at), check))
+        return "";
+    return "the file was changed or damaged after the game saved it (its check line does not match its contents).";
+}
+}  // namespace
+
+std::string CheckSaveText(std::string_view content, SaveLines &lines)
+{
+    // What the file is as text, before it is split: a line costs more in
+    // memory than its bytes in the file, and no save has lines this short.
+    if (content.size() > kMaxSaveFileBytes) {
+        const auto [sizeText, mostText] = SizeTexts(content.size(), kMaxSaveFileBytes);
+        return "the file is " + sizeText + ", larger than any the game can hold (at most " + mostText + ").";
+    }
+    // The check over the bytes is found on a thread of its own while the
+    // lines are counted and split; the text's shape comes from the same count
+    // (its LFs and CRs). The faults are told in the same order as when found
+    // one after the other.
+    const std::string_view whole = content;
+    content = StripBom(content);
+    std::future<std::string> bytesProblem = std::async(std::launch::async, [content] { return CheckBytes(content); });
+    const LineCount count = CountSaveLines(content);
+    if (const std::string shape = TextShapeProblem(whole, count.lfs, count.crs); !shape.empty())
+        return shape + ".";
+    if (count.lines > content.size() / kMinSaveBytesPerLine + 64)
+        return "the file is not a saved game (" + std::to_string(count.lines) + " lines in " +
+               SizeText(content.size()) + ").";
+    SplitSaveLines(content, count, lines);
+    std::string problem = CheckSaveLines(lines);
+    if (problem.empty())
+        problem = bytesProblem.get();
+    return problem;
 }
 
 }  // namespace save

@@ -15,6 +15,14 @@ namespace save {
 // <file>: ").
 std::string CheckSaveLines(const SaveLines &lines);
 
+// The load's whole check of a file's text before any of it is read: its
+// size, its shape as text, its lines (CheckSaveLines) and its check line.
+// `lines` then holds the text's lines (pointing into `content`, after a
+// byte-order mark). "" when the text may be read, else why not (completing
+// "Could not load <file>: ", or ", " before "line N: ..."). The load and the
+// rule that keeps a replaced save as the backup both run it.
+std::string CheckSaveText(std::string_view content, SaveLines &lines);
+
 // The line dispatch: the section whose block a line opens ("New" + a known
 // tag), or nullptr.
 struct Section;

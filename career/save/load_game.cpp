@@ -40,9 +40,6 @@
 namespace {
 using save::Section;
 
-// Every line of a save holds a key, a block's tag or a closing, and its CR LF.
-constexpr size_t kMinSaveBytesPerLine = 4;
-
 // A line of the general block, its numbers held to their bounds.
 void ApplyGeneralLine(std::string_view line, size_t i)
 {
@@ -90,14 +87,13 @@ void ReadLines(const save::SaveLines &lines)
                 continue;
             }
             if (const Section *inside = save::BlockOpenedBy(line))
-                save::NoteLoadFault(i + 1, "a " + std::string(inside->tag) +
-                                               " block opens inside the general block, which has not closed.");
+                save::NoteLoadFault(i + 1, save::OpenedInGeneralText(inside->tag));
         } else if (!open) {
             if (line == "EndSaveGame")
                 break;
             if (line == "GeneralInfo") {
                 if (hadGeneral)
-                    save::NoteLoadFault(i + 1, "a second general block.");
+                    save::NoteLoadFault(i + 1, std::string(save::kSecondGeneralText));
                 general = hadGeneral = true;
             } else if ((open = save::BlockOpenedBy(line)) && save::ReadsBlocksApart(*open)) {
                 i = save::ReadBlocksApart(lines, i, *open) - 1;
@@ -302,15 +298,6 @@ bool ReadAndShow(const save::SaveLines &lines, const std::string &fileName, bool
     ShowLoadedWorld();
     return true;
 }
-
-// The check line, when the file has one, against the bytes before it.
-std::string CheckBytes(std::string_view content)
-{
-    const save::CheckLine check = save::FindCheckLine(content);
-    if (check.at == std::string_view::npos || save::CheckHolds(content.substr(0, check.at), check))
-        return "";
-    return "the file was changed or damaged after the game saved it (its check line does not match its contents).";
-}
 }  // namespace
 
 bool LoadGame(const std::string &fileName, const std::string &folder, std::string *message)
@@ -331,32 +318,8 @@ bool LoadGame(const std::string &fileName, const std::string &folder, std::strin
 
 bool LoadGameText(std::string_view content, const std::string &fileName, std::string *message, bool readTables)
 {
-    // What the file is as text, before it is split: a line costs more in
-    // memory than its bytes in the file, and no save has lines this short.
-    if (content.size() > kMaxSaveFileBytes) {
-        const auto [sizeText, mostText] = SizeTexts(content.size(), kMaxSaveFileBytes);
-        return Refuse(fileName, "the file is " + sizeText + ", larger than any the game can hold (at most " + mostText + ").",
-                      message);
-    }
-    // The check over the bytes is found on a thread of its own while the
-    // lines are counted and split; the text's shape comes from the same count
-    // (its LFs and CRs). The faults are told in the same order as when found
-    // one after the other.
-    const std::string_view whole = content;
-    content = StripBom(content);
-    std::future<std::string> bytesProblem = std::async(std::launch::async, [content] { return CheckBytes(content); });
-    const save::LineCount count = save::CountSaveLines(content);
-    if (const std::string shape = TextShapeProblem(whole, count.lfs, count.crs); !shape.empty())
-        return Refuse(fileName, shape + ".", message);
-    if (count.lines > content.size() / kMinSaveBytesPerLine + 64)
-        return Refuse(fileName, "the file is not a saved game (" + std::to_string(count.lines) + " lines in " +
-                                    SizeText(content.size()) + ").", message);
     save::SaveLines lines;
-    save::SplitSaveLines(content, count, lines);
-    std::string problem = save::CheckSaveLines(lines);
-    if (problem.empty())
-        problem = bytesProblem.get();
-    if (!problem.empty())
+    if (const std::string problem = save::CheckSaveText(content, lines); !problem.empty())
         return Refuse(fileName, problem, message);
 
     // The running game is kept aside as a save's text: a file whose values

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 namespace save {
 
@@ -19,24 +20,6 @@ constexpr std::string_view kReadApart[] = {
 struct Block {
     size_t from, to;  // its data lines
 };
-}  // namespace
-
-namespace {
-// Keys are words of letters, digits, "_" and ":" starting with a letter; a
-// line whose key is anything else was damaged (a changed byte, a NUL that
-// cut a value in two), and taking it for an unknown key would lose a value.
-bool IsKeyText(std::string_view key)
-{
-    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
-    if (key.empty())
-        return true;  // an empty line
-    if (!letter(key.front()))
-        return false;
-    for (const char c : key)
-        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_' && c != ':')
-            return false;
-    return true;
-}
 }  // namespace
 
 std::string Shown(std::string_view text)
@@ -58,7 +41,8 @@ std::string Shown(std::string_view text)
 
 std::string DamagedKeyText(std::string_view block, std::string_view key)
 {
-    if (IsKeyText(key))
+    // An empty line is none.
+    if (key.empty() || IsKeyWord(key))
         return "";
     return "a line of the " + std::string(block) + " block is damaged (its key \"" + Shown(key) +
            "\" is no key of the game's).";
@@ -122,17 +106,27 @@ void NoteBlockWithoutId(std::string_view block, size_t openIndex)
     NoteLoadFault(openIndex + 1, BlockWithoutIdText(block));
 }
 
-void NoteLineBetweenBlocks(std::string_view line, size_t index)
+std::string LineBetweenBlocksText(std::string_view line)
 {
     const size_t tab = line.find('\t');
-    if (tab != std::string_view::npos) {
-        NoteLoadFault(index + 1, "the value \"" + std::string(line.substr(0, std::min<size_t>(tab, 40))) +
-                                     "\" stands outside any block (the block it belongs to was closed early).");
-        return;
-    }
+    if (tab != std::string_view::npos)
+        return "the value \"" + std::string(line.substr(0, std::min<size_t>(tab, 40))) +
+               "\" stands outside any block (the block it belongs to was closed early).";
     const MarkKind kind = KindOfMark(MarkCodeOf(line));
     if (kind.closes || line == "EndGeneralInfo")
-        NoteLoadFault(index + 1, "the line \"" + std::string(line) + "\" closes no open block.");
+        return "the line \"" + std::string(line) + "\" closes no open block.";
+    return "";
+}
+
+void NoteLineBetweenBlocks(std::string_view line, size_t index)
+{
+    if (std::string why = LineBetweenBlocksText(line); !why.empty())
+        NoteLoadFault(index + 1, std::move(why));
+}
+
+std::string OpenedInGeneralText(std::string_view tag)
+{
+    return "a " + std::string(tag) + " block opens inside the general block, which has not closed.";
 }
 
 bool ReadsBlocksApart(const Section &section)

@@ -47,10 +47,17 @@ std::string BlockWithoutIdText(std::string_view block);
 // Notes that the block opened at lines[openIndex] had no "id" line.
 void NoteBlockWithoutId(std::string_view block, size_t openIndex);
 
-// Notes lines[index], read between blocks, as the load's fault when it is
-// part of a block (a value, or an end line), which only a block closed before
-// its end or a block taken apart leaves there; heading and empty lines pass.
+// What a load says of a line read between blocks (after "line N: ") when it
+// is part of a block (a value, or an end line), which only a block closed
+// before its end or a block taken apart leaves there; "" for heading and
+// empty lines. NoteLineBetweenBlocks notes it as the load's fault at
+// lines[index].
+std::string LineBetweenBlocksText(std::string_view line);
 void NoteLineBetweenBlocks(std::string_view line, size_t index);
+// What a load says of a block that opens inside the general block, and of a
+// second general block (after "line N: ").
+std::string OpenedInGeneralText(std::string_view tag);
+inline constexpr std::string_view kSecondGeneralText = "a second general block.";
 
 // True for the sections read in chunks (their readers change only the record).
 bool ReadsBlocksApart(const Section &section);

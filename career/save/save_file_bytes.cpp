@@ -181,35 +181,7 @@ CheckLine TailCheckLine(int fd, size_t size, std::string &tail, size_t &tailAt)
 }
 }  // namespace
 
-bool FindFileCheckLine(const std::string &path, uint64_t &at)
-{
-    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
-    if (file.outcome != FileOpen::kOpened)
-        return false;
-    std::string tail;
-    size_t tailAt = 0;
-    const CheckLine check = TailCheckLine(file.fd, static_cast<size_t>(file.size), tail, tailAt);
-    ::close(file.fd);
-    if (check.at == std::string_view::npos)
-        return false;
-    at = tailAt + check.at;
-    return true;
-}
-
-bool ReadFilePieces(int fd, uint64_t from, uint64_t to, const std::function<void(std::string_view)> &seen)
-{
-    std::string buffer(static_cast<size_t>(std::min<uint64_t>(to - from, uint64_t{1} << 20)), '\0');
-    for (uint64_t at = from; at < to;) {
-        const size_t n = static_cast<size_t>(std::min<uint64_t>(buffer.size(), to - at));
-        if (ReadRange(fd, buffer.data(), static_cast<size_t>(at), n) != static_cast<long long>(n))
-            return false;
-        seen(std::string_view(buffer.data(), n));
-        at += n;
-    }
-    return true;
-}
-
-bool CheckLineHolds(const std::string &path, bool &hasCheck, const std::function<void(std::string_view)> &seen)
+bool CheckLineHolds(const std::string &path, bool &hasCheck)
 {
     hasCheck = false;
     const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
@@ -234,8 +206,6 @@ bool CheckLineHolds(const std::string &path, bool &hasCheck, const std::function
                 const size_t n = std::min(buffer.size(), stop - at);
                 read = ReadRange(fd, buffer.data(), at, n) == static_cast<long long>(n);
                 hash.Add(std::string_view(buffer.data(), n));
-                if (read && seen)
-                    seen(std::string_view(buffer.data(), n));
                 at += n;
             }
             holds = read && hash.Holds(check);

@@ -56,17 +56,6 @@ bool ReadFileBytes(const std::string &path, FileBytes &out, std::string *why = n
 // bytes before it: read through a small buffer, so that checking a big file
 // costs no memory of its size. Unknown (a file without a check line, or one
 // that cannot be read) when `hasCheck` comes back false.
-// The bytes before the check line go to `seen` too, in order, as they are
-// read (nothing when the file has no check line).
-bool CheckLineHolds(const std::string &path, bool &hasCheck,
-                    const std::function<void(std::string_view)> &seen = {});
-
-// Where the file's check line starts (the bytes before it are what it
-// holds for); false when its last line is no check line or it cannot be read.
-bool FindFileCheckLine(const std::string &path, uint64_t &at);
-
-// Calls `seen` with the bytes [from, to) of the file in order, in pieces of
-// at most a megabyte; false when they cannot all be read.
-bool ReadFilePieces(int fd, uint64_t from, uint64_t to, const std::function<void(std::string_view)> &seen);
+bool CheckLineHolds(const std::string &path, bool &hasCheck);
 
 }  // namespace save

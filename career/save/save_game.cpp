@@ -25,7 +25,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <future>
-#include <mutex>
 #include <system_error>
 #include <utility>
 
@@ -60,44 +59,24 @@ std::string DateStamp()
 }
 
 
-// "" when the file would load: of a size this computer loads, a whole save
-// as this game wrote it (its check line holds, or, a file of an earlier
-// build without one, its lines are a whole save) that the load's whole check
-// takes (values and world). Else why not, as the load says it. Only a file
-// that would load may become the backup. `known`: the file is one this
-// program checked whole and it has not changed since (known_saves.h): its
-// bytes are checked against its check line alone.
+// "" when the file would load: the load's whole check takes it (its size,
+// text, blocks, check line, values and world). Else why not, as the load says
+// it. Only a file that would load may become the backup. `known`: the file is
+// one this program checked whole and it has not changed since
+// (known_saves.h): its bytes are checked against its check line alone.
 std::string WhyNotGoodSave(const std::string &path, bool known)
 {
     const save::FileIdentity file = save::IdentityOf(path);
     if (file.known)
         if (std::string why = save::SizeProblem(file.size); !why.empty())
             return why;
-    bool hasCheck = false;
     if (known) {
+        bool hasCheck = false;
         const bool holds = save::CheckLineHolds(path, hasCheck);
         if (hasCheck)
             return holds ? "" : "the file was changed or damaged after the game saved it";
     }
-    // Its bytes against its check line, beside the check of what they hold.
-    if (uint64_t end = 0; save::FindFileCheckLine(path, end)) {
-        std::future<bool> holds =
-            std::async(std::launch::async, [&path, &hasCheck] { return save::CheckLineHolds(path, hasCheck); });
-        std::string why = save::CheckSavedFile(path, end);
-        if (!holds.get())
-            return "the file was changed or damaged after the game saved it";
-        return why;
-    }
-    save::FileBytes bytes;
-    std::string why;
-    if (!save::ReadFileBytes(path, bytes, &why))
-        return why;
-    const std::string_view text = StripBom(bytes.View());
-    save::SaveLines split;
-    save::SplitSaveLines(text, split);
-    if (why = save::CheckSaveLines(split); !why.empty())
-        return why;
-    return save::CheckSavedText(text);
+    return save::WhyFileWouldNotLoad(path);
 }
 
 // The file a save replaces: the one a link to a file leads to (the link
@@ -416,43 +395,22 @@ std::string SaveGameText()
     return text;
 }
 
-namespace {
-// The room of the last check made in memory, used again by the next: a text
-// of some megabytes grown afresh each time spends more on copies while it
-// doubles and on its new pages' first touch than on its formatting.
-struct CheckRoom {
-    std::string text;
-    std::vector<std::string> parts;
-};
-std::mutex checkRoomMutex;
-CheckRoom checkRoom;
-
-CheckRoom TakeCheckRoom()
-{
-    std::lock_guard lock(checkRoomMutex);
-    return std::exchange(checkRoom, CheckRoom());
-}
-
-void KeepCheckRoom(CheckRoom &&room)
-{
-    room.text.clear();
-    std::lock_guard lock(checkRoomMutex);
-    if (room.text.capacity() > checkRoom.text.capacity())
-        checkRoom = std::move(room);
-}
-}  // namespace
-
-std::string SavedValuesFault()
+std::string SavedValuesFault(save::CheckRoom *room)
 {
     save::SaveOut out(save::kSaveVersion);
     save::SavedValuesCheck values;
     out.CheckWith(&values);
-    CheckRoom room = TakeCheckRoom();
-    out.Text() = std::move(room.text);
-    out.GiveRoom(std::move(room.parts));
+    if (room) {
+        out.Text() = std::move(room->text);
+        out.GiveRoom(std::move(room->parts));
+    }
     WriteSections(out, false);
     std::string fault = values.WorldFault(save::TextPlaces(out.Text()));
-    KeepCheckRoom({std::move(out.Text()), out.TakeAllRoom()});
+    if (room) {
+        room->text = std::move(out.Text());
+        room->text.clear();
+        room->parts = out.TakeAllRoom();
+    }
     return fault;
 }
 

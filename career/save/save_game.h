@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 // The running game as a save file: savelocation + "Save/" + the game name
 // (made safe for a file name) + ".sav", with the date stamp when time-stamped
@@ -55,11 +56,23 @@ std::string SaveTargetProblem(const std::string &path);
 // another file is read, to be put back should that file be refused).
 std::string SaveGameText();
 
+namespace save {
+// The memory of a check made in memory, kept by its caller for the next
+// one: a text of some megabytes grown afresh each time spends more on copies
+// while it doubles and on its new pages' first touch than on its formatting.
+struct CheckRoom {
+    std::string text;
+    std::vector<std::string> parts;
+};
+}  // namespace save
+
 // The first fault of the running game's save that the load would refuse (a
 // value, or the world its records make), as the load says it ("line N: the
 // Player value ..."); "" when the game would save and load back. The
 // writer's own check, made on a save's text in memory: no file is written.
-std::string SavedValuesFault();
+// `room`: memory to use, given back for the next check (a caller checking
+// day after day).
+std::string SavedValuesFault(save::CheckRoom *room = nullptr);
 
 namespace save {
 struct WorldFacts;

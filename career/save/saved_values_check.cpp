@@ -10,13 +10,12 @@
 #include "career/save/chunk_jobs.h"
 #include "career/save/save_file_bytes.h"
 #include "career/save/save_lines.h"
+#include "common/text.h"
 #include "common/text_file.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 
 #include <algorithm>
-#include <atomic>
-#include <functional>
 #include <climits>
 #include <cstring>
 #include <map>
@@ -34,15 +33,6 @@ struct CheckingOnly {
 
 // A counter a piece of a text has not raised.
 constexpr long long kNotRaised = LLONG_MIN;
-
-// Keys are words of letters, digits, "_" and ":" (as DamagedKeyText has them).
-bool PlainKey(std::string_view key)
-{
-    for (const char c : key)
-        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':'))
-            return false;
-    return !key.empty() && !(key.front() >= '0' && key.front() <= '9') && key.front() != '_' && key.front() != ':';
-}
 }  // namespace
 
 // What the check keeps of each section whose blocks it has read: whether a
@@ -77,8 +67,11 @@ SavedValuesCheck::SavedValuesCheck(size_t linesBefore, bool piece)
     // What a load in this program keeps when the file leaves a value out.
     GeneralFacts &g = world_.general;
     g = {currentYear, currentDay, 0, TCoach::maxid, injuryWeight};
-    if (piece)
+    // A piece starts after the general block.
+    if (piece) {
         g.playerMaxId = g.coachMaxId = kNotRaised;
+        hadGeneral_ = true;
+    }
 }
 
 std::unique_ptr<SavedValuesCheck> SavedValuesCheck::Piece(size_t linesBefore)
@@ -135,56 +128,16 @@ void SavedValuesCheck::Finish()
     Feed(last);
 }
 
-// Whether quick lines (PlainLine) may pass unseen after the lines given so
-// far: inside a block whose values only are checked (the world check reads
-// no record of it), and once a fault is found (nothing more is looked at).
-bool SavedValuesCheck::QuickAfter() const
-{
-    return !fault_.empty() || ended_ ||
-           (open_ && !facts_ && !general_ && skipTo_.empty() && open_->create);
-}
-
-// A data line of a plain reader in a block whose records the world check
-// does not read is taken as written: only its key is looked at here. False
-// when it must be read back as the load reads it.
-bool SavedValuesCheck::TakenAsWritten(std::string_view key)
-{
-    if (!open_ || facts_ || general_ || !skipTo_.empty() || !open_->create || !PlainKey(key))
-        return false;
-    ++line_;
-    if (needsId_ && !hadId_)
-        hadId_ = key == "id" || key == kValuesKey;
-    return true;
-}
-
-bool SavedValuesCheck::Line(std::string_view line, const PlainLine *plain, uint64_t number)
+void SavedValuesCheck::Line(std::string_view line, uint64_t number)
 {
     line_ = number - 1;
-    // Text alone: no number is read, so none is refused.
-    if (!(plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
-        TakeLine(line);
-    return QuickAfter();
+    TakeLine(line);
 }
 
-bool SavedValuesCheck::Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
-                              uint64_t number)
+void SavedValuesCheck::BetweenBlocks(std::string_view line)
 {
-    line_ = number - 1;
-    // One number: held to its bounds as it is.
-    if (plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
-        TakeLine(line);
-        return QuickAfter();
-    }
-    // The number as written is the number read, unless it is none the game
-    // holds (which the reader reads as the largest it holds).
-    ValueFault fault;
-    fault.bad = value > kMaxSavedNumber || value < -kMaxSavedNumber;
-    const int read = static_cast<int>(std::clamp<long long>(value, -kMaxSavedNumber, kMaxSavedNumber));
-    if (!plain->held.Holds(read))
-        fault.found = {nullptr, 0, 0, key, true, 0, read, plain->held};
-    if (fault.Any() && fault_.empty() && !ended_)
-        Refuse(line_, ValueFaultText(open_->tag, key, fault));
-    return QuickAfter();
+    if (std::string why = LineBetweenBlocksText(line); !why.empty())
+        Refuse(line_, std::move(why));
 }
 
 void SavedValuesCheck::Refuse(size_t line, std::string what)
@@ -240,12 +193,12 @@ void SavedValuesCheck::CloseBlock()
     written_ = nullptr;
 }
 
-bool SavedValuesCheck::Open(std::string_view tag, const void *record, std::string_view line, uint64_t number)
+void SavedValuesCheck::Open(std::string_view tag, const void *record, std::string_view line, uint64_t number)
 {
     line_ = number - 1;
     if (!fault_.empty() || ended_ || open_ || general_ || !skipTo_.empty()) {
         TakeLine(line);
-        return QuickAfter();
+        return;
     }
     // Blocks of one section come in long runs, written with its tag: the
     // section is found once.
@@ -255,24 +208,22 @@ bool SavedValuesCheck::Open(std::string_view tag, const void *record, std::strin
     }
     if (!openSection_) {
         TakeLine(line);
-        return QuickAfter();
+        return;
     }
     ++line_;
     OpenBlock(openSection_, record);
-    return QuickAfter();
 }
 
-bool SavedValuesCheck::Close(std::string_view tag, std::string_view line, uint64_t number)
+void SavedValuesCheck::Close(std::string_view tag, std::string_view line, uint64_t number)
 {
     line_ = number - 1;
     if (!fault_.empty() || ended_ || !open_ || general_ || !skipTo_.empty() ||
         (tag.data() != open_->tag && tag != open_->tag)) {
         TakeLine(line);
-        return QuickAfter();
+        return;
     }
     ++line_;
     CloseBlock();
-    return QuickAfter();
 }
 
 // The line dispatch of the load (load_game.cpp) for the values it reads:
@@ -289,13 +240,21 @@ void SavedValuesCheck::TakeLine(std::string_view line)
             skipTo_.clear();
             return;
         }
-        if (!BlockOpenedBy(line) && line != "GeneralInfo" && line != "EndSaveGame")
+        if (!BlockOpenedBy(line) && line != "GeneralInfo" && line != "EndSaveGame") {
+            // The end of a block this game reads is no part of another's.
+            if (line.starts_with("End"))
+                BetweenBlocks(line);
             return;
+        }
         skipTo_.clear();
     }
     if (general_) {
         if (line == "EndGeneralInfo") {
             general_ = false;
+            return;
+        }
+        if (const Section *inside = BlockOpenedBy(line)) {
+            Refuse(line_, OpenedInGeneralText(inside->tag));
             return;
         }
         const size_t tab = line.find('\t');
@@ -306,11 +265,15 @@ void SavedValuesCheck::TakeLine(std::string_view line)
         if (line == "EndSaveGame") {
             ended_ = true;
         } else if (line == "GeneralInfo") {
-            general_ = true;
+            if (hadGeneral_)
+                Refuse(line_, std::string(kSecondGeneralText));
+            general_ = hadGeneral_ = true;
         } else if (const Section *section = BlockOpenedBy(line)) {
             OpenBlock(section);
         } else if (line.starts_with("New") && line.size() > 3 && line.find('\t') == std::string_view::npos) {
             skipTo_ = "End" + std::string(line.substr(3));
+        } else {
+            BetweenBlocks(line);
         }
         return;
     }
@@ -355,18 +318,9 @@ void SavedValuesCheck::DataLine(std::string_view line)
         id.Note(line);
         hadId_ = id.seen;
     }
-    std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
-    // A line of a plain reader, in a block whose records the world check
-    // does not read, is read here as that reader reads it (its key, one of
-    // the block's, is a word).
-    if (!facts_)
-        if (const PlainLine *plain = open_->plainLine(open_->tag, key)) {
-            if (plain->kind != PlainLine::Kind::kText)
-                PlainNumbers(key, value, *plain);
-            return;
-        }
-    if (!PlainKey(key) && !key.empty()) {
-        Refuse(line_, DamagedKeyText(open_->tag, key));
+    const std::string_view value = tab == std::string_view::npos ? std::string_view() : line.substr(tab + 1);
+    if (std::string damaged = DamagedKeyText(open_->tag, key); !damaged.empty()) {
+        Refuse(line_, std::move(damaged));
         return;
     }
     if (const ValueFault found = ReadValues(*open_, record_, key, value); found.Any()) {
@@ -375,33 +329,6 @@ void SavedValuesCheck::DataLine(std::string_view line)
     }
     if (facts_)
         facts_->Line(world_, key);
-}
-
-// The numbers of a line a plain reader reads, each at its place as that
-// reader takes them: the fault is any that is no number the game holds,
-// else the first outside its bounds.
-void SavedValuesCheck::PlainNumbers(std::string_view key, std::string_view value, const PlainLine &plain)
-{
-    const int count = plain.kind == PlainLine::Kind::kNumbers ? plain.count : 1;
-    bool bad = false;
-    int outside = -1, number = 0;
-    for (int field = 0; field < count; ++field) {
-        badNumber = false;
-        const int read = PopIntUnchecked(value);
-        bad = bad || badNumber;
-        if (outside < 0 && !plain.HeldAt(field).Holds(read)) {
-            outside = field;
-            number = read;
-        }
-    }
-    badNumber = false;
-    if (!bad && outside < 0)
-        return;
-    ValueFault fault;
-    fault.bad = bad;
-    if (outside >= 0)
-        fault.found = {nullptr, 0, 0, key, true, outside, number, plain.HeldAt(outside)};
-    Refuse(line_, ValueFaultText(open_->tag, key, fault));
 }
 
 void SavedValuesCheck::Merge(LineCheck &piece, size_t lines)
@@ -491,11 +418,12 @@ bool MergePieces(std::vector<std::unique_ptr<SavedValuesCheck>> &checks)
 namespace {
 // Where a text may be cut into pieces checked apart: after lines that close
 // a block, about `pieces` apart; the first cut is 0, the last the end.
-std::vector<uint64_t> Cuts(uint64_t size, size_t pieces, const std::function<uint64_t(uint64_t)> &afterABlock)
+std::vector<size_t> Cuts(std::string_view text, size_t pieces)
 {
-    std::vector<uint64_t> cuts = {0};
+    const size_t size = text.size();
+    std::vector<size_t> cuts = {0};
     for (size_t k = 1; k < pieces; ++k)
-        if (const uint64_t cut = afterABlock(std::max(cuts.back(), k * size / pieces)); cut < size && cut > cuts.back())
+        if (const size_t cut = AfterABlock(text, std::max(cuts.back(), k * size / pieces)); cut < size && cut > cuts.back())
             cuts.push_back(cut);
     cuts.push_back(size);
     return cuts;
@@ -506,8 +434,7 @@ std::string CheckSavedText(std::string_view text)
 {
     // The general block comes first and is short: no cut falls in it.
     const size_t pieces = text.size() >= kCheckApartFrom ? 4 * static_cast<size_t>(ChunkThreads()) : 1;
-    const std::vector<uint64_t> cuts =
-        Cuts(text.size(), pieces, [text](uint64_t from) { return AfterABlock(text, static_cast<size_t>(from)); });
+    const std::vector<size_t> cuts = Cuts(text, pieces);
     std::vector<std::unique_ptr<SavedValuesCheck>> checks(cuts.size() - 1);
     RunChunks(checks.size(), [&](size_t k) {
         checks[k] = k == 0 ? std::make_unique<SavedValuesCheck>() : SavedValuesCheck::Piece(0);
@@ -524,46 +451,16 @@ std::string CheckSavedText(std::string_view text)
     return checks[0]->WorldFault(TextPlaces(text));
 }
 
-std::string CheckSavedFile(const std::string &path, uint64_t end)
+std::string WhyFileWouldNotLoad(const std::string &path)
 {
-    const OpenedFile file = OpenFileToRead(path, kMaxSaveFileBytes);
-    if (file.outcome != FileOpen::kOpened)
-        return file.why;
-    const int fd = file.fd;
-    // A cut is found in the bytes after its place, read a window at a time.
-    const auto afterABlock = [fd, end](uint64_t from) {
-        constexpr uint64_t kWindow = uint64_t{1} << 16;
-        for (uint64_t at = from ? from - 1 : 0; at < end; at += kWindow) {
-            std::string window;
-            ReadFilePieces(fd, at, std::min(end, at + 2 * kWindow), [&window](std::string_view bytes) { window += bytes; });
-            const size_t cut = AfterABlock(window, 0);
-            if (cut < window.size())
-                return at + cut;
-        }
-        return end;
-    };
-    const size_t pieces = end >= kCheckApartFrom ? 4 * static_cast<size_t>(ChunkThreads()) : 1;
-    const std::vector<uint64_t> cuts = Cuts(end, pieces, afterABlock);
-    std::vector<std::unique_ptr<SavedValuesCheck>> checks(cuts.size() - 1);
-    std::atomic<bool> read{true};
-    RunChunks(checks.size(), [&](size_t k) {
-        SavedValuesCheck &check = *(checks[k] = k == 0 ? std::make_unique<SavedValuesCheck>() : SavedValuesCheck::Piece(0));
-        if (!ReadFilePieces(fd, cuts[k], cuts[k + 1], [&check](std::string_view bytes) { check.Feed(bytes); }))
-            read = false;
-        if (k + 1 == checks.size())
-            check.Finish();
-    });
-    if (read && !MergePieces(checks)) {
-        checks.clear();
-        checks.push_back(std::make_unique<SavedValuesCheck>());
-        SavedValuesCheck &check = *checks[0];
-        read = ReadFilePieces(fd, 0, end, [&check](std::string_view bytes) { check.Feed(bytes); });
-        check.Finish();
-    }
-    ::close(fd);
-    if (!read)
-        return "the file cannot be read";
-    return checks[0]->WorldFault(FilePlaces(path));
+    FileBytes bytes;
+    std::string why;
+    if (!ReadFileBytes(path, bytes, &why))
+        return why;
+    SaveLines lines;
+    if (why = CheckSaveText(bytes.View(), lines); !why.empty())
+        return why;
+    return CheckSavedText(StripBom(bytes.View()));
 }
 
 WorldFacts FactsOfText(std::string_view text)

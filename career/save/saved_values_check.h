@@ -35,12 +35,9 @@ public:
     // Reads a last line left without its ending (the load reads it too).
     void Finish();
     // Whole lines, without their line ends, as the writer makes them.
-    bool Line(std::string_view line, const PlainLine *plain, uint64_t number) override;
-    // A data line "key TAB value" the writer made of one number.
-    bool Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
-                uint64_t number) override;
-    bool Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) override;
-    bool Close(std::string_view tag, std::string_view line, uint64_t number) override;
+    void Line(std::string_view line, uint64_t number) override;
+    void Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) override;
+    void Close(std::string_view tag, std::string_view line, uint64_t number) override;
     std::unique_ptr<LineCheck> PieceCheck() override { return Piece(0); }
     // The facts of the records read so far (those a load of the text makes).
     const WorldFacts &Facts() const { return world_; }
@@ -65,14 +62,13 @@ public:
 private:
     explicit SavedValuesCheck(size_t linesBefore, bool piece);
     void TakeLine(std::string_view line);
-    bool TakenAsWritten(std::string_view key);
-    bool QuickAfter() const;
-    void PlainNumbers(std::string_view key, std::string_view value, const PlainLine &plain);
     void DataLine(std::string_view line);
     void GeneralLine(std::string_view key, std::string_view value);
     void OpenBlock(const Section *section, const void *written = nullptr);
     void CloseBlock();
     void Refuse(size_t line, std::string what);
+    // A line between blocks that is part of a block.
+    void BetweenBlocks(std::string_view line);
     struct Reading;  // the facts readers of the sections, made as their blocks come
 
     size_t line_;  // the lines read so far
@@ -86,6 +82,7 @@ private:
     std::string_view openTag_;  // the tag of the last block opened by Open, and its section
     const Section *openSection_ = nullptr;
     bool general_ = false, ended_ = false, needsId_ = false, hadId_ = false;
+    bool hadGeneral_ = false;
     size_t openedAt_ = 0;
     std::string skipTo_;  // the end line of a block of a tag no reader knows
     size_t faultLine_ = 0;  // 0: the fault names no line
@@ -100,9 +97,11 @@ private:
 // read in one go.
 std::string CheckSavedText(std::string_view text);
 
-// The same check of the first `end` bytes of a file (those before its check
-// line), read from the disk in pieces on a few threads.
-std::string CheckSavedFile(const std::string &path, uint64_t end);
+// The load's whole check of the file at `path`, made without a world: what
+// the load checks before it reads (CheckSaveText), then its values and the
+// world its records make (CheckSavedText). "" when the load would take the
+// file, else why not as the load says it.
+std::string WhyFileWouldNotLoad(const std::string &path);
 
 // The facts of the records of a save's text, read line by line as the load
 // reads them (and what re-linking adds to them).

@@ -26,9 +26,6 @@ struct Section {
     // Makes `count` records at once, as `count` calls of create would (nullptr:
     // made one by one).
     void (*createRun)(void **records, size_t count);
-    // How a data line of `key` is read when its reader is a plain one
-    // (PlainRows); nullptr otherwise.
-    const PlainLine *(*plainLine)(std::string_view tag, std::string_view key);
 };
 
 // Every section after the general block, in file order.
@@ -41,50 +38,12 @@ bool KeepAll(const T &)
     return true;
 }
 
-// The table's PlainRows, found once.
-template <class T, const auto &Table>
-const std::vector<PlainLine> *PlainRowsOf(const char *tag)
-{
-    static const std::vector<PlainLine> rows = PlainRows<T>(tag, Table);
-    return &rows;
-}
-
-// The same by key, for a line read from a file: lines come in the table's
-// order, so the row after the last one found is tried first (a hint only).
-template <class T, const auto &Table>
-const PlainLine *PlainLineOf(std::string_view tag, std::string_view key)
-{
-    struct Index {
-        std::vector<std::pair<std::string_view, const PlainLine *>> rows;  // the rows that read, by first key
-        std::unordered_map<std::string_view, size_t> byKey;
-    };
-    static const Index index = [tag] {
-        Index made;
-        const auto &plain = *PlainRowsOf<T, Table>(tag.data());
-        for (size_t i = 0; i < std::size(Table); ++i)
-            if (Table[i].read && made.byKey.try_emplace(Table[i].key, made.rows.size()).second)
-                made.rows.emplace_back(Table[i].key, plain[i].kind == PlainLine::Kind::kNone ? nullptr : &plain[i]);
-        return made;
-    }();
-    static thread_local size_t next = 0;
-    size_t row = next;
-    if (row >= index.rows.size() || index.rows[row].first != key) {
-        const auto it = index.byKey.find(key);
-        if (it == index.byKey.end())
-            return nullptr;
-        row = it->second;
-    }
-    next = row + 1;
-    return index.rows[row].second;
-}
-
 template <class T, const auto &Table, bool (*Keep)(const T &) = KeepAll<T>>
 void WriteAll(SaveOut &out, const char *tag)
 {
-    const auto *plain = PlainRowsOf<T, Table>(tag);
     for (T *record : T::list)
         if (Keep(*record))
-            WriteBlock<T>(out, tag, Table, *record, false, plain);
+            WriteBlock<T>(out, tag, Table, *record);
 }
 
 // Records a chunk of a big section reads on one thread, and the most a chunk
@@ -110,11 +69,10 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
 {
     // A table with a row written for other readers only keeps a line a value.
     static const bool oneLine = ReadsEveryRowWritten(Table);
-    const auto *plain = PlainRowsOf<T, Table>(tag);
     if (T::list.Count() < 2 * kMinRecordsPerChunk) {
         for (T *record : T::list)
             if (Keep(*record))
-                WriteBlock<T>(out, tag, Table, *record, oneLine, plain);
+                WriteBlock<T>(out, tag, Table, *record, oneLine);
         return;
     }
     const std::vector<T *> records = T::list.Snapshot();
@@ -141,7 +99,7 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
             const size_t end = std::min(records.size(), (k + 1) * perChunk);
             for (size_t i = k * perChunk; i < end; ++i)
                 if (Keep(*records[i]))
-                    WriteBlock<T>(part, tag, Table, *records[i], oneLine, plain);
+                    WriteBlock<T>(part, tag, Table, *records[i], oneLine);
             lines[k] = part.Lines();
             parts[k].swap(part.Text());
         },

@@ -36,7 +36,8 @@ protected:
     }
 
     // The first year is played once, by the first case below, and its end
-    // saved in the build folder for both parts.
+    // saved in the build folder for both parts (ctest runs that case first:
+    // the fixture save_daily in CMakeLists.txt).
     static std::filesystem::path SecondYearFile()
     {
         return std::filesystem::path(KALLENDRA_BUILD_DIR) / "tests" / "save_daily_second_year.sav";
@@ -55,19 +56,20 @@ protected:
         while (currentYear < secondYear)
             ASSERT_TRUE(run.AdvanceOneDay());
     }
-    // The first day of the second year from the saved file when this build
-    // made one, else played here (a part run on its own).
-    static void StartTheSecondYear(HeadlessRun &run)
+    // The first day of the second year, always from the file the first case
+    // saved with this build: the same work whichever part runs and in
+    // whatever order. A file that is missing or older than this program
+    // (the first case not run) fails the part.
+    static void StartTheSecondYear()
     {
         namespace fs = std::filesystem;
         const fs::path file = SecondYearFile();
         std::error_code ec;
         const fs::file_time_type made = fs::last_write_time(file, ec);  // an error when there is none
-        const bool fresh = !ec && made >= fs::last_write_time("/proc/self/exe", ec) && !ec;
-        if (!fresh) {
-            PlayTheFirstYear(run);
-            return;
-        }
+        ASSERT_FALSE(ec) << file << " is missing: the case ANewGamePlayedToItsSecondYearIsSavedForTheDailyChecks "
+                                    "makes it and runs first (ctest's fixture save_daily)";
+        ASSERT_GE(made, fs::last_write_time("/proc/self/exe"))
+            << file << " is older than this program: run ANewGamePlayedToItsSecondYearIsSavedForTheDailyChecks first";
         std::string message;
         ASSERT_TRUE(LoadGame(file.filename().string(), file.parent_path().string(), &message)) << message;
         autoSave = 0;
@@ -76,14 +78,15 @@ protected:
     static void CheckSecondYearDays(int first, int last)
     {
         HeadlessRun run;
-        ASSERT_NO_FATAL_FAILURE(StartTheSecondYear(run));
+        ASSERT_NO_FATAL_FAILURE(StartTheSecondYear());
         ASSERT_EQ(currentDay, 1);
         const int secondYear = currentYear;
         while (currentDay < first)
             ASSERT_TRUE(run.AdvanceOneDay());
         int checked = 0;
+        save::CheckRoom room;  // the memory of one day's check serves the next
         while (currentYear == secondYear && currentDay <= last) {
-            ASSERT_EQ(SavedValuesFault(), "") << "day " << currentDay << " of " << currentYear;
+            ASSERT_EQ(SavedValuesFault(&room), "") << "day " << currentDay << " of " << currentYear;
             ASSERT_TRUE(run.AdvanceOneDay());
             ++checked;
         }

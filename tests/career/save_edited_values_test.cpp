@@ -141,3 +141,43 @@ TEST_F(SaveEditedValues, ClubHistoriesAreWrittenInTheGamesOrderAndSortedByALoad)
     EXPECT_EQ(TTeamHistory::list.Back()->name, "Oldest Line");
 }
 }  // namespace
+
+// A text holding a byte that ends or splits a line (TAB, CR, LF, NUL), set in
+// memory as an editor or a data table could: the save writes it as a blank,
+// and the file loads back with the rest of the text whole.
+TEST_F(SaveEditedValues, ATextWithALinesEndInItSavesAsABlankAndLoadsBack)
+{
+    struct Case {
+        const char *what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"TAB", std::string("Ann\t#bad")},
+        {"CR", std::string("Ann\r#bad")},
+        {"LF", std::string("Ann\n#bad")},
+        {"NUL", std::string("Ann\0#bad", 8)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetToProgramStart();
+        SeedRand(2024);
+        NewTinyGame();
+        TPlayer *player = TPlayer::list.Front();
+        const int playerId = player->id;
+        player->firstname = c.text;
+        player->lastname = c.text;
+        player->injurytype = c.text;
+        TTeam::FindById(1)->name = c.text;
+        TStadium::list.Front()->name = c.text;
+        const int groundId = TStadium::list.Front()->id;
+        ASSERT_EQ(SavedValuesFault(), "");
+        SaveText("texts.sav");
+        ASSERT_EQ(Load(Path("texts.sav")), "");
+        ASSERT_NE(TPlayer::FindById(playerId), nullptr);
+        EXPECT_EQ(TPlayer::FindById(playerId)->firstname, "Ann #bad");
+        EXPECT_EQ(TPlayer::FindById(playerId)->lastname, "Ann #bad");
+        EXPECT_EQ(TPlayer::FindById(playerId)->injurytype, "Ann #bad");
+        EXPECT_EQ(TTeam::FindById(1)->name, "Ann #bad");
+        EXPECT_EQ(TStadium::FindById(groundId)->name, "Ann #bad");
+    }
+}

@@ -295,6 +295,70 @@ TEST_F(SaveWorldCheck, AFileOnlyTheWorldCheckRefusesNeverBecomesTheBackup)
     }
 }
 
+// A file whose blocks the load refuses (its check line made to hold again),
+// each fault a load of it names: the save over it keeps the last good backup
+// and says why in the load's words.
+struct BlocksFault {
+    const char *name;
+    std::string (*edit)(const std::string &text);
+    const char *words;  // in the load's refusal
+};
+
+// `text` with `line` (a whole line) put in place of the first `at`.
+std::string Replaced(const std::string &text, const std::string &at, const std::string &line)
+{
+    const size_t where = text.find(at);
+    if (where == std::string::npos)
+        return "";
+    return text.substr(0, where) + line + text.substr(where + at.size());
+}
+
+const BlocksFault kBlocksFaults[] = {
+    {"a News block left open",
+     [](const std::string &t) { return Replaced(t, "\nEndNews\r\nNewNews\r\n", "\nNewNews\r\n"); },
+     "a News block does not close"},
+    {"the end of the save lost", [](const std::string &t) { return Replaced(t, "\nEndSaveGame\r\n", "\n"); },
+     "the file ends before the save is complete"},
+    {"a value outside any block",
+     [](const std::string &t) { return Replaced(t, "\nEndPlayer\r\n", "\nEndPlayer\r\nage\t20\r\n"); },
+     "stands outside any block"},
+    {"a second general block",
+     [](const std::string &t) {
+         return Replaced(t, "\nEndPlayer\r\n", "\nEndPlayer\r\nGeneralInfo\r\nEndGeneralInfo\r\n");
+     },
+     "a second general block"},
+    {"a block opened inside the general block",
+     [](const std::string &t) { return Replaced(t, "\nEndGeneralInfo\r\n", "\nNewForecast\r\nEndGeneralInfo\r\n"); },
+     "opens inside the general block"},
+    {"a block's end inside a block of no known tag",
+     [](const std::string &t) {
+         return Replaced(t, "\nEndPlayer\r\n", "\nEndPlayer\r\nNewSomething\r\nEndPlayer\r\nEndSomething\r\n");
+     },
+     "closes no open block"},
+};
+
+TEST_F(SaveWorldCheck, AFileWhoseBlocksTheLoadRefusesNeverBecomesTheBackup)
+{
+    NewTinyGame();
+    Advance(3);
+    const std::string path = Path("career.sav"), backup = Path("career.bak");
+    ASSERT_TRUE(SaveGameTo(path, true, nullptr));
+    Advance(3);
+    ASSERT_TRUE(SaveGameTo(path, true, nullptr));
+    const std::string good = SavedBytes(backup), saved = SavedBytes(path);
+    for (const BlocksFault &fault : kBlocksFaults) {
+        SCOPED_TRACE(fault.name);
+        const std::string edited = fault.edit(saved);
+        ASSERT_FALSE(edited.empty());
+        const std::string unloadable = WithItsCheckLine(edited);
+        ASSERT_TRUE(WriteBytes(path, unloadable));
+        std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
+        const std::string refusal = Refusal(unloadable);
+        ASSERT_NE(refusal.find(fault.words), std::string::npos) << refusal;
+        SavedOverAFileThatWouldNotLoad(path, backup, good, refusal);
+    }
+}
+
 // A long file is checked in pieces cut after lines that close a block: the
 // check says what the load says of it, also where a line that looks like a
 // block's end stands inside a block (the pieces are then checked as one).
@@ -315,9 +379,7 @@ TEST_F(SaveWorldCheck, ALongFileCheckedInPiecesSaysWhatTheLoadSays)
         const std::string text = WithItsCheckLine(texts[i]);
         const std::string path = Path("long" + std::to_string(i) + ".sav");
         ASSERT_TRUE(WriteBytes(path, text));
-        uint64_t end = 0;
-        ASSERT_TRUE(save::FindFileCheckLine(path, end));
-        const std::string fromFile = save::CheckSavedFile(path, end);
+        const std::string fromFile = save::WhyFileWouldNotLoad(path);
         EXPECT_EQ(save::CheckSavedText(text), fromFile);
         const std::string refusal = Refusal(text);
         EXPECT_EQ(refusal.empty() ? "" : "Could not load edited.sav, " + fromFile, refusal);
