@@ -100,8 +100,9 @@ constexpr Field<T> kTeamHistory[] = {
 // Written in registry order; a load sorts them again.
 void WriteHistories(SaveOut &out, const char *tag)
 {
+    const auto *plain = PlainRowsOf<T, kTeamHistory>(tag);
     for (const T *h : T::list)
-        WriteBlock<T>(out, tag, kTeamHistory, *h);
+        WriteBlock<T>(out, tag, kTeamHistory, *h, false, plain);
 }
 
 using A = TAwards;

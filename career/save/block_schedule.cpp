@@ -114,7 +114,7 @@ using FN = Fields<N>;
 constexpr Field<N> Body()
 {
     return {"body", [](SaveOut &o, const char *k, const N &r) { o.Text(k, ReplaceAll(r.body, "\r", "|")); },
-            [](N &r, std::string_view &v) { r.body = ReplaceAll(PopText(v), "|", "\r"); }};
+            [](N &r, std::string_view &v) { r.body = ReplaceAll(PopText(v), "|", "\r"); }, Field<N>::Plain::kText};
 }
 constexpr Field<N> kNews[] = {
     FN::Int<&N::id>("id"),

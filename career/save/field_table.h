@@ -25,6 +25,10 @@ struct Field {
     const char *key;
     void (*write)(SaveOut &out, const char *key, const T &record);
     void (*read)(T &record, std::string_view &value);
+    // How the row's reader takes its line: as one number, as text alone,
+    // or otherwise (the line is then read back to be checked).
+    enum class Plain : unsigned char { kNo, kNumber, kNumbers, kText } plain = Plain::kNo;
+    int numbers = 1;  // the numbers a reader of numbers takes
 };
 
 template <class T>
@@ -33,13 +37,13 @@ struct Fields {
     static constexpr Field<T> Int(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Int(k, r.*M); },
-                [](T &r, std::string_view &v) { r.*M = PopInt(v); }};
+                [](T &r, std::string_view &v) { r.*M = PopInt(v); }, Field<T>::Plain::kNumber};
     }
     template <auto M>
     static constexpr Field<T> Text(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Text(k, r.*M); },
-                [](T &r, std::string_view &v) { (r.*M).assign(PopView(v)); }};
+                [](T &r, std::string_view &v) { (r.*M).assign(PopView(v)); }, Field<T>::Plain::kText};
     }
     template <auto M>
     static constexpr Field<T> Double(const char *key)
@@ -51,7 +55,8 @@ struct Fields {
     static constexpr Field<T> Ints(const char *key)
     {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.Ints(k, r.*M, L); },
-                [](T &r, std::string_view &v) { PopInts(v, r.*M); }};
+                [](T &r, std::string_view &v) { PopInts(v, r.*M); }, Field<T>::Plain::kNumbers,
+                static_cast<int>(std::tuple_size_v<std::remove_cvref_t<decltype(std::declval<T>().*M)>>)};
     }
     template <auto M>
     static constexpr Field<T> Texts(const char *key)
@@ -59,7 +64,8 @@ struct Fields {
         return {key, [](SaveOut &o, const char *k, const T &r) { o.TextList(k, (r.*M).data(), (r.*M).size()); },
                 [](T &r, std::string_view &v) {
                     for (auto &t : r.*M) t.assign(PopView(v));
-                }};
+                },
+                Field<T>::Plain::kText};
     }
     // A key only read (older files, or a second spelling).
     template <auto M>
@@ -74,23 +80,72 @@ struct Fields {
                 [](T &r, std::string_view &v) {
                     r.firstname.assign(PopView(v));
                     r.lastname.assign(PopView(v));
-                }};
+                },
+                Field<T>::Plain::kText};
     }
 };
 
+// For each row of a table, whether the load reads the row's line with a
+// plain reader (that of the first row of the line's key that reads): one
+// number, held to the key's bounds, or text alone. The check of a line
+// written for such a row then takes it as written.
+template <class T>
+std::vector<PlainLine> PlainRows(std::string_view tag, std::span<const Field<T>> fields)
+{
+    using Plain = typename Field<T>::Plain;
+    std::unordered_map<std::string_view, const Field<T> *> reader;  // the first row of each key that reads
+    for (const Field<T> &f : fields)
+        if (f.read)
+            reader.try_emplace(f.key, &f);
+    std::vector<PlainLine> rows;
+    for (const Field<T> &f : fields) {
+        const auto it = reader.find(f.key);
+        // A key that is no word is refused by the load, whatever reads it.
+        if (it == reader.end() || it->second->plain == Plain::kNo || !IsKeyWord(f.key)) {
+            rows.push_back(kNoPlainLine);
+            continue;
+        }
+        // The bounds as the reader holds a number to them (CheckFieldValue).
+        const KeyBounds *b = FindKeyBounds(tag, f.key);
+        const ValueBounds held = !b ? ValueBounds{INT_MIN, INT_MAX} : b->count == 0 ? ValueBounds{1, 0} : b->fields[0];
+        const std::string_view key = f.key;
+        const Plain plain = it->second->plain;
+        const auto kind = plain == Plain::kText      ? PlainLine::Kind::kText
+                          : plain == Plain::kNumbers ? PlainLine::Kind::kNumbers
+                                                     : PlainLine::Kind::kNumber;
+        const bool quick = key != "id" && key != kValuesKey;
+        const ValueBounds passes = quick && kind == PlainLine::Kind::kNumber
+                                       ? ValueBounds{std::max<int>(held.lo, -kMaxSavedNumber),
+                                                     std::min<int>(held.hi, kMaxSavedNumber)}
+                                       : ValueBounds{1, 0};
+        rows.push_back(PlainLine{kind, held, b, it->second->numbers, quick, passes,
+                                 quick && kind == PlainLine::Kind::kText});
+    }
+    return rows;
+}
+
 // Writes every row of a block between its opening and closing lines; on one
-// "values" line when asked and the file's layout has them.
+// "values" line when asked and the file's layout has them. `plain`: the
+// table's PlainRows, for the check of the lines written.
 template <class T>
 void WriteBlock(SaveOut &out, const char *tag, std::span<const Field<T>> fields, const T &record,
-                bool oneLine = false)
+                bool oneLine = false, const std::vector<PlainLine> *plain = nullptr)
 {
     out.Open(tag, &record);
     oneLine = oneLine && out.Version() == kCompactLayout;
     if (oneLine)
         out.BeginValues();
-    for (const Field<T> &f : fields)
-        if (f.write)
-            f.write(out, f.key, record);
+    const bool told = plain && out.Checking() && !oneLine;
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const Field<T> &f = fields[i];
+        if (!f.write)
+            continue;
+        if (told)
+            out.NextLine((*plain)[i]);
+        f.write(out, f.key, record);
+    }
+    if (told)
+        out.NextLine(kNoPlainLine);
     if (oneLine)
         out.EndValues();
     out.Close(tag);

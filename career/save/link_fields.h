@@ -17,7 +17,7 @@ constexpr Field<T> LinkId(const char *key)
                 if (linked || id != 0 || o.OnOneLine())
                     o.Int(k, id);
             },
-            [](T &r, std::string_view &v) { r.*Id = PopInt(v); }};
+            [](T &r, std::string_view &v) { r.*Id = PopInt(v); }, Field<T>::Plain::kNumber};
 }
 
 // The same for a line every record carries.
@@ -29,7 +29,7 @@ constexpr Field<T> AlwaysLinkId(const char *key)
                 const auto *linked = r.*Link;
                 o.Int(k, linked ? linked->id : r.*Id);
             },
-            [](T &r, std::string_view &v) { r.*Id = PopInt(v); }};
+            [](T &r, std::string_view &v) { r.*Id = PopInt(v); }, Field<T>::Plain::kNumber};
 }
 
 }  // namespace save

@@ -40,6 +40,16 @@ void AppendClean(std::string &out, std::string_view text)
 }
 }  // namespace
 
+ValueBounds PlainLine::EachAt(int field) const
+{
+    // As CheckFieldValue holds them: the last place's bounds for those after it.
+    if (!each)
+        return ValueBounds{INT_MIN, INT_MAX};
+    if (each->count == 0)
+        return ValueBounds{1, 0};
+    return each->fields[static_cast<size_t>(std::min(field, each->count - 1))];
+}
+
 std::string CleanText(std::string_view text)
 {
     std::string out;
@@ -71,8 +81,10 @@ void SaveOut::End()
 {
     if (onOneLine_)
         return;
-    if (check_)
-        check_->Line(std::string_view(pending_).substr(lineStart_), lines_ + 1);
+    // Text, or numbers within their bounds, pass unseen.
+    if (check_ && !(quick_ && (plain_->passText || held_)))
+        quick_ = check_->Line(std::string_view(pending_).substr(lineStart_), plain_, lines_ + 1);
+    held_ = false;
     EndSeen();
 }
 
@@ -159,6 +171,7 @@ void SaveOut::HandPart(std::string &lines, uint64_t count, LineCheck *partCheck)
     if (check_ && partCheck)
         check_->Merge(*partCheck, lines_);
     lines_ += count;
+    quick_ = false;  // the part ends between blocks
     if (!writer_) {
         pending_.append(lines);
         lineStart_ = pending_.size();
@@ -281,7 +294,7 @@ void SaveOut::Open(std::string_view tag, const void *record)
     pending_.append("New");
     pending_.append(tag);
     if (check_)
-        check_->Open(tag, record, std::string_view(pending_).substr(lineStart_), lines_ + 1);
+        quick_ = check_->Open(tag, record, std::string_view(pending_).substr(lineStart_), lines_ + 1);
     EndSeen();
 }
 
@@ -290,7 +303,7 @@ void SaveOut::Close(std::string_view tag)
     pending_.append("End");
     pending_.append(tag);
     if (check_)
-        check_->Close(tag, std::string_view(pending_).substr(lineStart_), lines_ + 1);
+        quick_ = check_->Close(tag, std::string_view(pending_).substr(lineStart_), lines_ + 1);
     EndSeen();
 }
 
@@ -314,8 +327,10 @@ void SaveOut::Int(const char *key, long long value)
         pending_.append(line, static_cast<size_t>(at - line));
         return;
     }
-    if (check_)
-        check_->Line(std::string_view(line, static_cast<size_t>(at - line)), lines_ + 1);
+    // A number the load reads as written and holds to its bounds passes unseen.
+    if (check_ && !(quick_ && plain_->passes.Holds(value)))
+        quick_ = check_->Number(std::string_view(key, keyLength), value,
+                                std::string_view(line, static_cast<size_t>(at - line)), plain_, lines_ + 1);
     *at++ = '\r';
     *at++ = '\n';
     pending_.append(line, static_cast<size_t>(at - line));
@@ -358,6 +373,9 @@ void SaveOut::Ints(const char *key, const int *values, size_t count, Layout layo
     if (onOneLine_)
         layout = Layout::Joined;
     Key(key);
+    // Whether the numbers are each within the bounds of their place.
+    const bool told = check_ && plain_->quick && plain_->kind == PlainLine::Kind::kNumbers;
+    bool held = told;
     for (size_t i = 0; i < count; ++i) {
         if (layout == Layout::Joined)
             pending_.push_back('\t');
@@ -366,7 +384,11 @@ void SaveOut::Ints(const char *key, const int *values, size_t count, Layout layo
         AppendInt(pending_, values[i]);
         if (layout == Layout::Trailing)
             pending_.push_back('\t');
+        if (told)
+            held = held && values[i] >= -kMaxSavedNumber && values[i] <= kMaxSavedNumber &&
+                   plain_->HeldAt(static_cast<int>(i)).Holds(values[i]);
     }
+    held_ = held;
     End();
 }
 

@@ -3,7 +3,8 @@
 // with "End" + tag; a data line is a key, a TAB and the value, whose fields
 // are TAB-separated. Lines end CR LF. Texts are written with every TAB, CR,
 // LF and NUL (a reader ends a line at a NUL too) turned into a blank, so no
-// text can shift the fields after it or split a line (a news body's line breaks are written as "|" by its block).
+// text can shift the fields after it or split a line (a news body's line
+// breaks are written as "|" by its block).
 #include "career/save/save_check.h"
 #include "common/text.h"
 #include "world/newgame/value_bounds.h"
@@ -58,18 +59,54 @@ enum class Layout { Joined, Trailing };
 // ids stay far below it): beyond it the simulation's sums could overflow.
 constexpr long long kMaxSavedNumber = 1000000000;
 
+struct KeyBounds;
+// A data line the load reads with a plain reader: of one number (made by
+// Fields<T>::Int or a link's row), held to `held` (the bounds of its key;
+// any int when it has none), of numbers (Fields<T>::Ints: each held to the
+// bounds of its place, `each`), or of text alone (no number is read, so none
+// is refused). `quick`: its key is a word of a key other than "id", so that
+// in a block the check reads no records of, the line may pass without being
+// looked at when its numbers are within their bounds.
+struct PlainLine {
+    enum class Kind : unsigned char { kNone, kNumber, kNumbers, kText } kind;
+    ValueBounds held;
+    const KeyBounds *each;
+    int count;  // the numbers of a line of numbers
+    bool quick;
+    // Of a quick line: the one number that passes unseen (within `held` and
+    // held by the game; none for other kinds), and whether it is text.
+    ValueBounds passes;
+    bool passText;
+    // The bounds the number at place `field` of the line is held to.
+    ValueBounds HeldAt(int field) const
+    {
+        return kind == Kind::kNumbers ? EachAt(field) : held;
+    }
+    ValueBounds EachAt(int field) const;
+};
+// A line of no plain reader.
+inline constexpr PlainLine kNoPlainLine{PlainLine::Kind::kNone, {1, 0}, nullptr, 0, false, {1, 0}, false};
+
 // What a writer hands each line it writes to as the line is made (the check
 // of a save's values): whole lines, without their ends, in file order, each
-// with its number in the file (or the part made apart). Every line is read
-// back as the load reads it.
+// with its number in the file (or the part made apart). Each call says
+// whether quick lines that follow may pass unseen (PlainLine), until the
+// next line it is given.
 class LineCheck {
 public:
     virtual ~LineCheck() = default;
-    virtual void Line(std::string_view line, uint64_t number) = 0;
+    // `plain`: how the load reads the line (kNoPlainLine: otherwise, or not
+    // known), so that the check may take it as written instead of reading
+    // it back.
+    virtual bool Line(std::string_view line, const PlainLine *plain, uint64_t number) = 0;
+    // A data line of one number: `key`, a TAB and `value`, the whole line
+    // being `line`.
+    virtual bool Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                        uint64_t number) = 0;
     // The line opening a block of `tag` ("New" + tag), made for `record`
     // (nullptr: none known), and the line closing it ("End" + tag).
-    virtual void Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) = 0;
-    virtual void Close(std::string_view tag, std::string_view line, uint64_t number) = 0;
+    virtual bool Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) = 0;
+    virtual bool Close(std::string_view tag, std::string_view line, uint64_t number) = 0;
     // A check for a piece of the file made apart, starting between blocks,
     // and that check taken back once the `lines` lines before the piece
     // have been seen.
@@ -126,6 +163,9 @@ public:
     // file gets a check of its own from it (LineCheck::PieceCheck).
     void CheckWith(LineCheck *check) { check_ = check; }
     LineCheck *Checking() const { return check_; }
+    // How the load reads the data line written next (kNoPlainLine: with no
+    // plain reader, or not known).
+    void NextLine(const PlainLine &plain) { plain_ = &plain; }
     // The lines made so far (of a part made apart, its own).
     uint64_t Lines() const { return lines_; }
     bool Overflowed() const { return overflowed_; }
@@ -174,6 +214,9 @@ private:
     bool onOneLine_ = false;
     CheckHasher hash_;
     LineCheck *check_ = nullptr;
+    const PlainLine *plain_ = &kNoPlainLine;
+    bool quick_ = false;  // quick lines pass unseen by check_
+    bool held_ = false;   // the numbers of the line being written are within their bounds
     uint64_t lines_ = 0;
     std::string pending_;  // whole lines, then the line being written
     size_t lineStart_ = 0;  // where in pending_ the line being written starts

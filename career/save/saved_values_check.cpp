@@ -128,10 +128,56 @@ void SavedValuesCheck::Finish()
     Feed(last);
 }
 
-void SavedValuesCheck::Line(std::string_view line, uint64_t number)
+// Whether quick lines (PlainLine) may pass unseen after the lines given so
+// far: inside a block whose values only are checked (the world check reads
+// no record of it), and once a fault is found (nothing more is looked at).
+bool SavedValuesCheck::QuickAfter() const
+{
+    return !fault_.empty() || ended_ ||
+           (open_ && !facts_ && !general_ && skipTo_.empty() && open_->create);
+}
+
+// A data line of a plain reader in a block whose records the world check
+// does not read is taken as written: only its key is looked at here. False
+// when it must be read back as the load reads it.
+bool SavedValuesCheck::TakenAsWritten(std::string_view key)
+{
+    if (!open_ || facts_ || general_ || !skipTo_.empty() || !open_->create || !IsKeyWord(key))
+        return false;
+    ++line_;
+    if (needsId_ && !hadId_)
+        hadId_ = key == "id" || key == kValuesKey;
+    return true;
+}
+
+bool SavedValuesCheck::Line(std::string_view line, const PlainLine *plain, uint64_t number)
 {
     line_ = number - 1;
-    TakeLine(line);
+    // Text alone: no number is read, so none is refused.
+    if (!(plain->kind == PlainLine::Kind::kText && TakenAsWritten(line.substr(0, line.find('\t')))))
+        TakeLine(line);
+    return QuickAfter();
+}
+
+bool SavedValuesCheck::Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                              uint64_t number)
+{
+    line_ = number - 1;
+    // One number: held to its bounds as it is.
+    if (plain->kind != PlainLine::Kind::kNumber || !TakenAsWritten(key)) {
+        TakeLine(line);
+        return QuickAfter();
+    }
+    // The number as written is the number read, unless it is none the game
+    // holds (which the reader reads as the largest it holds).
+    ValueFault fault;
+    fault.bad = value > kMaxSavedNumber || value < -kMaxSavedNumber;
+    const int read = static_cast<int>(std::clamp<long long>(value, -kMaxSavedNumber, kMaxSavedNumber));
+    if (!plain->held.Holds(read))
+        fault.found = {nullptr, 0, 0, key, true, 0, read, plain->held};
+    if (fault.Any() && fault_.empty() && !ended_)
+        Refuse(line_, ValueFaultText(open_->tag, key, fault));
+    return QuickAfter();
 }
 
 void SavedValuesCheck::BetweenBlocks(std::string_view line)
@@ -193,12 +239,12 @@ void SavedValuesCheck::CloseBlock()
     written_ = nullptr;
 }
 
-void SavedValuesCheck::Open(std::string_view tag, const void *record, std::string_view line, uint64_t number)
+bool SavedValuesCheck::Open(std::string_view tag, const void *record, std::string_view line, uint64_t number)
 {
     line_ = number - 1;
     if (!fault_.empty() || ended_ || open_ || general_ || !skipTo_.empty()) {
         TakeLine(line);
-        return;
+        return QuickAfter();
     }
     // Blocks of one section come in long runs, written with its tag: the
     // section is found once.
@@ -208,22 +254,24 @@ void SavedValuesCheck::Open(std::string_view tag, const void *record, std::strin
     }
     if (!openSection_) {
         TakeLine(line);
-        return;
+        return QuickAfter();
     }
     ++line_;
     OpenBlock(openSection_, record);
+    return QuickAfter();
 }
 
-void SavedValuesCheck::Close(std::string_view tag, std::string_view line, uint64_t number)
+bool SavedValuesCheck::Close(std::string_view tag, std::string_view line, uint64_t number)
 {
     line_ = number - 1;
     if (!fault_.empty() || ended_ || !open_ || general_ || !skipTo_.empty() ||
         (tag.data() != open_->tag && tag != open_->tag)) {
         TakeLine(line);
-        return;
+        return QuickAfter();
     }
     ++line_;
     CloseBlock();
+    return QuickAfter();
 }
 
 // The line dispatch of the load (load_game.cpp) for the values it reads:

@@ -35,9 +35,12 @@ public:
     // Reads a last line left without its ending (the load reads it too).
     void Finish();
     // Whole lines, without their line ends, as the writer makes them.
-    void Line(std::string_view line, uint64_t number) override;
-    void Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) override;
-    void Close(std::string_view tag, std::string_view line, uint64_t number) override;
+    bool Line(std::string_view line, const PlainLine *plain, uint64_t number) override;
+    // A data line "key TAB value" the writer made of one number.
+    bool Number(std::string_view key, long long value, std::string_view line, const PlainLine *plain,
+                uint64_t number) override;
+    bool Open(std::string_view tag, const void *record, std::string_view line, uint64_t number) override;
+    bool Close(std::string_view tag, std::string_view line, uint64_t number) override;
     std::unique_ptr<LineCheck> PieceCheck() override { return Piece(0); }
     // The facts of the records read so far (those a load of the text makes).
     const WorldFacts &Facts() const { return world_; }
@@ -62,6 +65,8 @@ public:
 private:
     explicit SavedValuesCheck(size_t linesBefore, bool piece);
     void TakeLine(std::string_view line);
+    bool TakenAsWritten(std::string_view key);
+    bool QuickAfter() const;
     void DataLine(std::string_view line);
     void GeneralLine(std::string_view key, std::string_view value);
     void OpenBlock(const Section *section, const void *written = nullptr);

@@ -38,12 +38,21 @@ bool KeepAll(const T &)
     return true;
 }
 
+// The table's PlainRows, found once.
+template <class T, const auto &Table>
+const std::vector<PlainLine> *PlainRowsOf(const char *tag)
+{
+    static const std::vector<PlainLine> rows = PlainRows<T>(tag, Table);
+    return &rows;
+}
+
 template <class T, const auto &Table, bool (*Keep)(const T &) = KeepAll<T>>
 void WriteAll(SaveOut &out, const char *tag)
 {
+    const auto *plain = PlainRowsOf<T, Table>(tag);
     for (T *record : T::list)
         if (Keep(*record))
-            WriteBlock<T>(out, tag, Table, *record);
+            WriteBlock<T>(out, tag, Table, *record, false, plain);
 }
 
 // Records a chunk of a big section reads on one thread, and the most a chunk
@@ -69,10 +78,11 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
 {
     // A table with a row written for other readers only keeps a line a value.
     static const bool oneLine = ReadsEveryRowWritten(Table);
+    const auto *plain = PlainRowsOf<T, Table>(tag);
     if (T::list.Count() < 2 * kMinRecordsPerChunk) {
         for (T *record : T::list)
             if (Keep(*record))
-                WriteBlock<T>(out, tag, Table, *record, oneLine);
+                WriteBlock<T>(out, tag, Table, *record, oneLine, plain);
         return;
     }
     const std::vector<T *> records = T::list.Snapshot();
@@ -99,7 +109,7 @@ void WriteAllOnOneLine(SaveOut &out, const char *tag)
             const size_t end = std::min(records.size(), (k + 1) * perChunk);
             for (size_t i = k * perChunk; i < end; ++i)
                 if (Keep(*records[i]))
-                    WriteBlock<T>(part, tag, Table, *records[i], oneLine);
+                    WriteBlock<T>(part, tag, Table, *records[i], oneLine, plain);
             lines[k] = part.Lines();
             parts[k].swap(part.Text());
         },

@@ -15,7 +15,9 @@
 #include <algorithm>
 #include <climits>
 #include <fstream>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -155,5 +157,64 @@ TEST_F(SaveWriterCheck, AFileThatWouldNotLoadNeverBecomesTheBackup)
         EXPECT_EQ(frontend_.messages, std::vector<std::string>{note});
         ResetToProgramStart();
         Load(path);
+    }
+}
+
+// The writer's check takes a line it made of a number within its bounds, or
+// of text, as the load reads it without reading it back: its verdict is the
+// one reading every line of the same text back with the load's readers
+// gives, for numbers at, inside and past their bounds (one number, a line
+// of numbers, past what the game holds) and for text holding every byte
+// that ends or splits a line.
+TEST_F(SaveWriterCheck, TheWritersCheckSaysWhatReadingEveryLineBackSays)
+{
+    const auto bounds = [](const char *block, const char *key, int field = 0) {
+        const save::KeyBounds *row = save::FindKeyBounds(block, key);
+        EXPECT_NE(row, nullptr) << block << " " << key;
+        return row ? row->fields[static_cast<size_t>(std::min(field, row->count - 1))] : ValueBounds{0, 0};
+    };
+    struct Case {
+        std::string what;
+        std::function<void()> set;
+        bool refused;
+    };
+    std::vector<Case> cases;
+    const ValueBounds speed = bounds("Player", "speed");
+    for (const auto &[value, refused] : std::vector<std::pair<long long, bool>>{
+             {speed.lo, false}, {speed.hi, false}, {speed.lo - 1LL, true}, {speed.hi + 1LL, true}}) {
+        if (value < INT_MIN || value > INT_MAX)
+            continue;
+        cases.push_back({"speed " + std::to_string(value),
+                         [v = static_cast<int>(value)] { TPlayer::list.Back()->speed = v; }, refused});
+    }
+    const ValueBounds change = bounds("Player", "trainingchange", 7);
+    if (change.hi < INT_MAX)
+        cases.push_back({"a training change past its bound",
+                         [v = change.hi + 1] { TPlayer::list.Back()->trainingchange[7] = v; }, true});
+    if (change.lo > INT_MIN)
+        cases.push_back({"a training change at its bound",
+                         [v = change.lo] { TPlayer::list.Back()->trainingchange[7] = v; }, false});
+    cases.push_back({"a number past any the game holds",
+                     [] { TPlayer::list.Back()->speed = static_cast<int>(save::kMaxSavedNumber + 1); }, true});
+    cases.push_back({"a negative number past any the game holds",
+                     [] { TPlayer::list.Back()->height = static_cast<int>(-save::kMaxSavedNumber - 1); }, true});
+    for (const char byte : std::string("\t\r\n\0\x01\x7f\xff", 7))
+        cases.push_back({"a name holding byte " + std::to_string(static_cast<unsigned char>(byte)),
+                         [byte] {
+                             TPlayer::list.Back()->firstname = std::string("Ann") + byte + "#bad";
+                             TPlayer::list.Back()->lastname = std::string(1, byte);
+                         },
+                         false});
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetToProgramStart();
+        SeedRand(2024);
+        SeedCRand(1);
+        NewTinyGame();
+        Advance(5);
+        c.set();
+        const std::string writer = SavedValuesFault();
+        EXPECT_EQ(writer, save::CheckSavedText(SaveGameText()));
+        EXPECT_EQ(!writer.empty(), c.refused) << writer;
     }
 }
