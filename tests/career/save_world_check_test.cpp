@@ -21,6 +21,7 @@
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -300,41 +301,20 @@ TEST_F(SaveWorldCheck, AFileOnlyTheWorldCheckRefusesNeverBecomesTheBackup)
 // and says why in the load's words.
 struct BlocksFault {
     const char *name;
-    std::string (*edit)(const std::string &text);
-    const char *words;  // in the load's refusal
+    const char *at, *with;  // the first `at` of the text becomes `with`
+    const char *words;      // in the load's refusal
 };
 
-// `text` with `line` (a whole line) put in place of the first `at`.
-std::string Replaced(const std::string &text, const std::string &at, const std::string &line)
-{
-    const size_t where = text.find(at);
-    if (where == std::string::npos)
-        return "";
-    return text.substr(0, where) + line + text.substr(where + at.size());
-}
-
 const BlocksFault kBlocksFaults[] = {
-    {"a News block left open",
-     [](const std::string &t) { return Replaced(t, "\nEndNews\r\nNewNews\r\n", "\nNewNews\r\n"); },
-     "a News block does not close"},
-    {"the end of the save lost", [](const std::string &t) { return Replaced(t, "\nEndSaveGame\r\n", "\n"); },
-     "the file ends before the save is complete"},
-    {"a value outside any block",
-     [](const std::string &t) { return Replaced(t, "\nEndPlayer\r\n", "\nEndPlayer\r\nage\t20\r\n"); },
-     "stands outside any block"},
-    {"a second general block",
-     [](const std::string &t) {
-         return Replaced(t, "\nEndPlayer\r\n", "\nEndPlayer\r\nGeneralInfo\r\nEndGeneralInfo\r\n");
-     },
+    {"a News block left open", "\nEndNews\r\nNewNews\r\n", "\nNewNews\r\n", "a News block does not close"},
+    {"the end of the save lost", "\nEndSaveGame\r\n", "\n", "the file ends before the save is complete"},
+    {"a value outside any block", "\nEndPlayer\r\n", "\nEndPlayer\r\nage\t20\r\n", "stands outside any block"},
+    {"a second general block", "\nEndPlayer\r\n", "\nEndPlayer\r\nGeneralInfo\r\nEndGeneralInfo\r\n",
      "a second general block"},
-    {"a block opened inside the general block",
-     [](const std::string &t) { return Replaced(t, "\nEndGeneralInfo\r\n", "\nNewForecast\r\nEndGeneralInfo\r\n"); },
+    {"a block opened inside the general block", "\nEndGeneralInfo\r\n", "\nNewForecast\r\nEndGeneralInfo\r\n",
      "opens inside the general block"},
-    {"a block's end inside a block of no known tag",
-     [](const std::string &t) {
-         return Replaced(t, "\nEndPlayer\r\n", "\nEndPlayer\r\nNewSomething\r\nEndPlayer\r\nEndSomething\r\n");
-     },
-     "closes no open block"},
+    {"a block's end inside a block of no known tag", "\nEndPlayer\r\n",
+     "\nEndPlayer\r\nNewSomething\r\nEndPlayer\r\nEndSomething\r\n", "closes no open block"},
 };
 
 TEST_F(SaveWorldCheck, AFileWhoseBlocksTheLoadRefusesNeverBecomesTheBackup)
@@ -348,8 +328,9 @@ TEST_F(SaveWorldCheck, AFileWhoseBlocksTheLoadRefusesNeverBecomesTheBackup)
     const std::string good = SavedBytes(backup), saved = SavedBytes(path);
     for (const BlocksFault &fault : kBlocksFaults) {
         SCOPED_TRACE(fault.name);
-        const std::string edited = fault.edit(saved);
-        ASSERT_FALSE(edited.empty());
+        const size_t at = saved.find(fault.at);
+        ASSERT_NE(at, std::string::npos);
+        const std::string edited = saved.substr(0, at) + fault.with + saved.substr(at + std::strlen(fault.at));
         const std::string unloadable = WithItsCheckLine(edited);
         ASSERT_TRUE(WriteBytes(path, unloadable));
         std::filesystem::last_write_time(path, std::filesystem::last_write_time(path) - std::chrono::hours(1));
