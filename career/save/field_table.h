@@ -100,8 +100,11 @@ std::vector<PlainLine> PlainRows(std::string_view tag, std::span<const Field<T>>
     std::vector<PlainLine> rows;
     for (const Field<T> &f : fields) {
         const auto it = reader.find(f.key);
-        // A key that is no word is refused by the load, whatever reads it.
-        if (it == reader.end() || it->second->plain == Plain::kNo || !IsKeyWord(f.key)) {
+        // A key that is no word is refused by the load, whatever reads it. A
+        // line of numbers is taken as written only from the row that reads
+        // it: the reader then takes as many numbers as were written.
+        if (it == reader.end() || it->second->plain == Plain::kNo || !IsKeyWord(f.key) ||
+            (it->second->plain == Plain::kNumbers && it->second != &f)) {
             rows.push_back(kNoPlainLine);
             continue;
         }
