@@ -147,9 +147,10 @@ bool FindDataFolders(const std::string &dataDir)
             std::fprintf(stderr, "%s does not exist\n", dataDir.c_str());
             return false;
         }
-        SetScenarioRoot(dataDir);
+        // The player's own folder: messages name the files read from it.
+        SetScenarioRoot(dataDir, true);
         if (FileExists(JoinPath(dataDir, "First.csv")))
-            SetDataRoot(dataDir);
+            SetDataRoot(dataDir, true);
     } else if (!DirectoryExists(bundled)) {
         std::fprintf(stderr, "GameMedia/Data does not exist\n");
         return false;
@@ -185,7 +186,10 @@ int RunGame(const SimArgs &args)
             std::fprintf(stderr, "kallendra-sim: %s\n", problem.c_str());
             return 1;
         }
+        // Tables read in play (fixture tables, draft pools) warn as well.
+        ClearLoadWarnings();
         const int result = args.advance ? RunSeasons(args.days, args.seasons) : 0;
+        PrintLoadWarnings();
         if (result == 0 && !args.saveFile.empty()) {
             problem.clear();
             if (!SaveGameTo(args.saveFile, true, &problem)) {

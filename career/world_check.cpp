@@ -68,6 +68,18 @@ std::string FirstDuplicate(const char *table, const char *what, bool fromOne = f
     return {};
 }
 
+// A finals game or a ladder-rank row of a league the scenario does not have.
+template <class T>
+std::string FirstOfNoLeague(const char *table, const char *what)
+{
+    for (const T *row : T::list)
+        if (!TLeague::FindById(row->league))
+            return Where(table, row->id) + ": the " + std::string(what) + " " + std::to_string(row->id) +
+                   " is of league " + std::to_string(row->league) + ", which " + Label("Leagues.csv") +
+                   " does not have";
+    return {};
+}
+
 std::string Named(const TTeam *t) { return "club " + std::to_string(t->id) + " (" + t->name + ")"; }
 std::string Named(const TLeague *l) { return "league " + std::to_string(l->id) + " (" + l->name + ")"; }
 
@@ -102,8 +114,11 @@ std::string CheckFinals(const TLeague *l)
     const int clubs = ClubsIn(l);
     std::map<int, int> entrants;
     for (const TPromotion *r : TPromotion::list) {
-        if (r->league != l->id || !byId.count(r->playoffid))
+        if (r->league != l->id)
             continue;
+        if (!byId.count(r->playoffid))
+            return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
+                   " goes to finals game " + std::to_string(r->playoffid) + ", which is no finals game of the league";
         if (r->rank < 1 || r->rank > clubs)
             return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " does not exist (the league has " + std::to_string(clubs) + " clubs)";
@@ -285,7 +300,9 @@ std::string CheckScenarioStructure()
     for (const std::string &problem :
          {FirstDuplicate<TLeague>("Leagues.csv", "league"), FirstDuplicate<TTeam>("Clubs.csv", "club"),
           FirstDuplicate<TStadium>("Stadiums.csv", "ground"), FirstDuplicate<TPlayoff>("Playoffs.csv", "finals game"),
-          FirstDuplicate<TPromotion>("Promotions.csv", "ladder rank row", true)})
+          FirstDuplicate<TPromotion>("Promotions.csv", "ladder rank row", true),
+          FirstOfNoLeague<TPlayoff>("Playoffs.csv", "finals game"),
+          FirstOfNoLeague<TPromotion>("Promotions.csv", "ladder rank row")})
         if (!problem.empty())
             return problem;
     return CheckLeagues();

@@ -14,6 +14,9 @@
 #include "world/records/stadium.h"
 #include "world/records/team.h"
 
+#include <map>
+#include <tuple>
+
 TStadium *FindGroundOrGeneric(int groundId)
 {
     for (TStadium *s : TStadium::list)
@@ -74,8 +77,30 @@ int TFixture::LoadTable(const std::string &content, const std::string &leagueId)
         return 0;
     const Table table = ParseTable(content, true);
     const TableSourceScope source(table, "Fixtures_" + leagueId + ".csv");
-    for (const TableRow &row : table.rows)
-        CreateLoadedFixture(leagueId, row);
+    // A table read in a later season may have changed since the game began:
+    // a game that names no club, or one given twice, would be in every save
+    // and no save of it would load.
+    std::map<std::tuple<int, int, int, int, int>, size_t> games;
+    for (const TableRow &row : table.rows) {
+        TFixture *f = CreateLoadedFixture(leagueId, row);
+        if (!f)
+            continue;
+        for (const int club : {f->home, f->away})
+            if (f && !TTeam::FindById(club)) {
+                RefuseRow(row, "club " + std::to_string(club) + " is no club of the game");
+                f->Destroy();
+                f = nullptr;
+            }
+        if (!f)
+            continue;
+        const auto [first, fresh] =
+            games.emplace(std::make_tuple(f->week, f->home, f->away, f->playoff, f->round_bye), row.Line());
+        if (!fresh) {
+            RefuseRow(row, "the game of line " + std::to_string(first->second) +
+                               " again (the same day, clubs, kind and round); a game is played once");
+            f->Destroy();
+        }
+    }
     return 1;
 }
 

@@ -15,6 +15,10 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
+#include <set>
+#include <tuple>
+#include <vector>
+
 namespace {
 
 bool HasNegativeRound(int leagueId)
@@ -34,6 +38,36 @@ void SortFixtures()
 {
     TFixture::sortby = 0;
     TFixture::SortList();
+}
+
+// The league's games of this season as they stand.
+std::vector<TFixture *> SeasonGamesOf(int leagueId)
+{
+    std::vector<TFixture *> games;
+    for (TFixture *f : TFixture::list)
+        if (f->league == leagueId && f->isDeleted == 0 && f->year == currentYear)
+            games.push_back(f);
+    return games;
+}
+
+// A table written from the game's own list holds its preseason under rounds
+// from 1, so the preseason is drawn beside it: a drawn game the table already
+// gives (the same day, clubs, kind and round) would be played twice. The
+// table's game stays and the drawn one goes.
+void DropDrawnGamesTheTableGives(int leagueId, const std::vector<TFixture *> &tableGames)
+{
+    using Game = std::tuple<int, int, int, int, int>;
+    const auto key = [](const TFixture *f) { return Game{f->week, f->home, f->away, f->playoff, f->round_bye}; };
+    const std::set<const TFixture *> fromTable(tableGames.begin(), tableGames.end());
+    std::set<Game> given;
+    for (const TFixture *f : tableGames)
+        given.insert(key(f));
+    std::vector<TFixture *> twice;
+    for (TFixture *f : SeasonGamesOf(leagueId))
+        if (!fromTable.count(f) && !given.insert(key(f)).second)
+            twice.push_back(f);
+    for (TFixture *f : twice)
+        f->Destroy();
 }
 
 // A draft of the day; false when it stops at a human pick.
@@ -147,7 +181,9 @@ void TLeague::StartSeason()
     } else {
         TFixture::AssignTeams(nullptr);
         if (!HasNegativeRound(id)) {
+            const std::vector<TFixture *> tableGames = SeasonGamesOf(id);
             GeneratePreseason(this, startweek - 2);
+            DropDrawnGamesTheTableGives(id, tableGames);
             TFixture::AssignTeams(nullptr);
             SortFixtures();
         }

@@ -9,6 +9,7 @@
 #include "world/records/league.h"
 #include "world/records/name_tables.h"
 #include "world/records/team.h"
+#include "world/newgame/value_bounds.h"
 
 namespace {
 using CoachRole::kSeniorCoach;
@@ -179,7 +180,7 @@ void TCoach::AssignTactics()
 
 void TCoach::UpdateAge()
 {
-    ++age;
+    RaiseWithin(age, kCoachAge);
     if (human == 1)
         return;
     if (age > 65 && Rand(0, 100) < 10 * age - 650)

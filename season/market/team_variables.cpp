@@ -6,6 +6,7 @@
 #include "common/random.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
+#include "world/newgame/value_bounds.h"
 
 void TTeam::UpdateTeamVariables()
 {
@@ -23,10 +24,10 @@ void TTeam::UpdateTeamVariables()
         const float share = static_cast<float>(salary) / static_cast<float>(league->salarycap) * 100.0f;
         const int t = std::isfinite(share) ? static_cast<int>(std::clamp(share, -1e9f, 1e9f)) : 0;
         if (t <= 74 && t < Rand(0, 100))
-            ++finances;
+            RaiseWithin(finances, kFinances);
     }
     if (Rand(0, 100) < R)
-        ++finances;
+        RaiseWithin(finances, kFinances);
     if (Rand(0, 12) < facilities)
         --facilities;
     if (facilities < 1)

@@ -12,6 +12,7 @@
 #include "world/records/player.h"
 #include "world/records/player_log.h"
 #include "world/records/player_order.h"
+#include "world/newgame/value_bounds.h"
 
 namespace {
 constexpr int kOldestParent = 40;
@@ -149,7 +150,7 @@ void DayWithKnownOrder(const std::vector<TPlayer *> &order, const Today &t)
 
 void TPlayer::UpdateAge()
 {
-    ++age;
+    RaiseWithin(age, kSavedAge);
     if (canbepregnant == 0 && desiredchildren >= 1) {
         if (Rand(0, 100) < age - gender - 18)
             canbepregnant = 1;

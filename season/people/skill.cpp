@@ -69,11 +69,7 @@ bool CappedAt101(int index) { return index == 1 || index == 2 || index == 3 || i
 
 // The attributes without a cap of their own stop at the most a saved game
 // holds, which the editor takes them to.
-void Gain(int &attribute)
-{
-    if (attribute < kAttribute.hi)
-        ++attribute;
-}
+void Gain(int &attribute) { RaiseWithin(attribute, kAttribute); }
 
 }  // namespace
 

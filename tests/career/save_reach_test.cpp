@@ -104,6 +104,30 @@ TEST_F(SaveReach, TheWidestAcceptedValuesMovedByTheRulesLoadBack)
                  p->UpdateAge();
          },
          [] { return FirstPlayer()->age; }, kPersonAge.hi + kCareerSeasons, kPersonAge.hi + kCareerSeasons},
+        // What an edited save holds at its most stays there: the rules add
+        // nothing a later save would refuse.
+        {"a club's finances at the save's most, then a season's end",
+         [] {
+             TTeam *club = TTeam::FindById(1);
+             club->finances = kFinances.hi;
+             club->recentsuccess = 1000;
+             club->salary = 0;
+             club->league->salarycap = 1000;
+             club->UpdateTeamVariables();
+         },
+         [] { return TTeam::FindById(1)->finances; }, kFinances.hi, kFinances.hi},
+        {"a player's age at the save's most, then a birthday",
+         [] {
+             FirstPlayer()->age = kSavedAge.hi;
+             FirstPlayer()->UpdateAge();
+         },
+         [] { return FirstPlayer()->age; }, kSavedAge.hi, kSavedAge.hi},
+        {"a coach's age at the save's most, then a birthday",
+         [] {
+             TCoach::list.Front()->age = kCoachAge.hi;
+             TCoach::list.Front()->UpdateAge();
+         },
+         [] { return TCoach::list.Front()->age; }, kCoachAge.hi, kCoachAge.hi},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

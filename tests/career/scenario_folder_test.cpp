@@ -5,7 +5,10 @@
 #include "tests/support/sim_run.h"
 
 #include "career/scenario_folder.h"
+#include "common/text.h"
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
@@ -32,5 +35,64 @@ TEST_F(ScenarioFolder, AGameWhoseScenarioFolderIsGoneSaysSoWhenItLoads)
     const SimRun run = RunSim({"--data", kFixtures.string(), "--load", path}, Path("out.txt"));
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.code, 0) << run.output;
-    EXPECT_NE(run.output.find(std::string("warning: ") + kGone + "\n"), std::string::npos) << run.output;
+    // The player's own data folder: the note names the folder looked for.
+    const std::string gone = (kFixtures / "gone").string();
+    EXPECT_NE(run.output.find("warning: The scenario folder of this game, " + gone + ", does not exist: "),
+              std::string::npos)
+        << run.output;
+}
+
+// A data folder of one's own, as a new player makes one: what the tables
+// read from it are told by the files read, not by the game's own folder,
+// and a draftee of a club the game does not have is read without one, said
+// at his line, so the career saves and loads past the draft.
+TEST_F(ScenarioFolder, AFolderOfOnesOwnIsNamedByTheFilesRead)
+{
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(Path("data"));
+    fs::create_directories(data);
+    fs::copy(kFixtures / "tiny", data / "mine", fs::copy_options::recursive);
+    const fs::path mine = data / "mine";
+
+    // The draft pool's first row at club 999, which the game does not have.
+    std::string pool;
+    ASSERT_TRUE(ReadWholeFile((mine / "DraftPicks.csv").string(), pool));
+    const size_t row = pool.find('\n') + 1;
+    size_t column = row;
+    for (int tab = 0; tab < 6; ++tab)
+        column = pool.find('\t', column) + 1;
+    pool.replace(column, pool.find('\t', column) - column, "999");
+    std::ofstream(mine / "DraftPicks.csv", std::ios::binary | std::ios::trunc) << pool;
+
+    const std::string saved = Path("mine.sav");
+    const SimRun played = RunSim({"--data", data.string(), "--scenario", "mine", "--seed", "4", "--unemployed",
+                                  "--days", "300", "--save", saved},
+                                 Path("played.txt"));
+    ASSERT_TRUE(played.finished);
+    EXPECT_EQ(played.code, 0) << played.output;
+    EXPECT_NE(played.output.find("warning: " + (mine / "DraftPicks.csv").string() +
+                                 ", line 2: club 999 is no club of the game; the player enters the draft without one"),
+              std::string::npos)
+        << played.output;
+    const SimRun loaded = RunSim({"--data", data.string(), "--load", saved, "--days", "30"}, Path("loaded.txt"));
+    ASSERT_TRUE(loaded.finished);
+    EXPECT_EQ(loaded.code, 0) << loaded.output;
+
+    // A club of a league the folder does not have: refused at its line, the
+    // file named as read.
+    std::string clubs;
+    ASSERT_TRUE(ReadWholeFile((mine / "Clubs.csv").string(), clubs));
+    const size_t club = clubs.find("\n1\t") + 1;
+    size_t league = club;
+    for (int tab = 0; tab < 5; ++tab)
+        league = clubs.find('\t', league) + 1;
+    clubs.replace(league, clubs.find('\t', league) - league, "999");
+    std::ofstream(mine / "Clubs.csv", std::ios::binary | std::ios::trunc) << clubs;
+    const SimRun refused =
+        RunSim({"--data", data.string(), "--scenario", "mine", "--seed", "4", "--unemployed"}, Path("refused.txt"));
+    ASSERT_TRUE(refused.finished);
+    EXPECT_EQ(refused.code, 1) << refused.output;
+    EXPECT_NE(refused.output.find((mine / "Clubs.csv").string() + ", line 2: club 1 "), std::string::npos)
+        << refused.output;
+    EXPECT_EQ(refused.output.find("GameMedia/Data/mine"), std::string::npos) << refused.output;
 }

@@ -23,10 +23,25 @@ std::string &ScenarioRootOverride()
     return root;
 }
 
+// Whether each root was chosen by the player, so its files are named as read.
+bool &DataRootNamed()
+{
+    static bool named = false;
+    return named;
+}
+bool &ScenarioRootNamed()
+{
+    static bool named = false;
+    return named;
+}
+bool ScenarioFilesNamed() { return ScenarioRootOverride().empty() ? DataRootNamed() : ScenarioRootNamed(); }
+
 // A path under the scenario or the data root, named as the player knows it.
 std::string LabelOfPath(const std::string &path)
 {
     for (const std::string *root : {&ScenarioRoot(), &DataRoot()}) {
+        if ((root == &DataRoot() && DataRootNamed()) || (root == &ScenarioRoot() && ScenarioFilesNamed()))
+            continue;
         std::string prefix = *root;
         while (!prefix.empty() && prefix.back() == '/')
             prefix.pop_back();
@@ -55,9 +70,17 @@ const std::string &DataRoot() { return Root(); }
 
 const std::string &ScenarioRoot() { return ScenarioRootOverride().empty() ? Root() : ScenarioRootOverride(); }
 
-void SetScenarioRoot(std::string_view root) { ScenarioRootOverride() = std::string(root); }
+void SetScenarioRoot(std::string_view root, bool named)
+{
+    ScenarioRootOverride() = std::string(root);
+    ScenarioRootNamed() = named && !root.empty();
+}
 
-void SetDataRoot(std::string_view root) { Root() = root.empty() ? "GameMedia/Data" : std::string(root); }
+void SetDataRoot(std::string_view root, bool named)
+{
+    Root() = root.empty() ? "GameMedia/Data" : std::string(root);
+    DataRootNamed() = named && !root.empty();
+}
 
 std::string DataFilePath(std::string_view table) { return JoinPath(Root(), table); }
 
@@ -66,10 +89,15 @@ std::string ScenarioFilePath(std::string_view folder, std::string_view table)
     return JoinPath(JoinPath(ScenarioRoot(), SafeFolder(folder)), table);
 }
 
-std::string DataFileLabel(std::string_view table) { return "GameMedia/Data/" + std::string(table); }
+std::string DataFileLabel(std::string_view table)
+{
+    return DataRootNamed() ? DataFilePath(table) : "GameMedia/Data/" + std::string(table);
+}
 
 std::string ScenarioFileLabel(std::string_view folder, std::string_view table)
 {
+    if (ScenarioFilesNamed())
+        return ScenarioFilePath(folder, table);
     // The folder as it was looked for: made safe like the path itself, never
     // the raw text that came from outside.
     return "GameMedia/Data/" + SafeFolder(folder) + "/" + std::string(table);

@@ -6,14 +6,16 @@
 
 // Where the tables of the data folder and of the scenario folders lie. The
 // game runs in the folder of its executable, so the root is "GameMedia/Data";
-// tests and tools point it elsewhere. Messages always name the file as the
-// player knows it ("GameMedia/Data/..."), whatever the root.
+// tests and tools point it elsewhere. Messages name the file as the player
+// knows it: "GameMedia/Data/..." for a root that stands in for the game's
+// own folder (a test's), the file read for a root the player chose
+// (`named`: kallendra-sim --data).
 const std::string &DataRoot();
-void SetDataRoot(std::string_view root);
+void SetDataRoot(std::string_view root, bool named = false);
 // Where the scenario folders lie: the data root unless set apart (a test
 // scenario beside the bundled data tables); "" joins it to the data root again.
 const std::string &ScenarioRoot();
-void SetScenarioRoot(std::string_view root);
+void SetScenarioRoot(std::string_view root, bool named = false);
 
 // A table of the data folder ("First.csv") or of a scenario folder
 // ("2020", "Players.csv"). The folder name comes from outside (a save file,

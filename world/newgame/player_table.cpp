@@ -182,6 +182,12 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     p->lastname = text(5);
     p->teamid = bound(6, 0, kMaxId, "teamid");
     p->team = FirstClubWithId(p->teamid);
+    // A draftee of a club the game does not have would keep its id through
+    // the draft, and no save names a club that is not there.
+    if (pool == 1 && p->teamid > 0 && !p->team) {
+        WarnRow(row, "club " + std::to_string(p->teamid) + " is no club of the game; the player enters the draft without one");
+        p->teamid = 0;
+    }
     p->position = num(7);
     if (!kPosition.Holds(p->position))
         p->position = Rand(1, 6);

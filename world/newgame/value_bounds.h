@@ -144,6 +144,15 @@ inline constexpr ValueBounds kCapacity{0, kMaxCount};
 // Fixtures: the weekday code (0 asks for the weekday of the game's day).
 inline constexpr ValueBounds kWeekdayCode{0, 8};
 
+// A value the rules raise by one (a gain of training, a birthday, a good
+// season's finances) stops at the most a save holds: an edited save, or a
+// career longer than its bound makes room for, may have it there already.
+inline void RaiseWithin(int &value, ValueBounds b)
+{
+    if (value < b.hi)
+        ++value;
+}
+
 // The table readers' forms of BoundedNumber and BoundValue.
 inline int BoundedNumber(const TableRow &row, size_t i, ValueBounds b, std::string_view field)
 {
