@@ -9,6 +9,7 @@
 #include "common/table.h"
 #include "common/text.h"
 #include "world/newgame/table_fields.h"
+#include "season/calendar/finals_templates.h"
 #include "world/records/finals.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -107,10 +108,7 @@ void ReadCustomGameTables()
     TWeather::LoadData("");
     TNickname::ClearItems();
     TNickname::LoadData();
-    TMasterPromotion::ClearItems();
-    TMasterPromotion::LoadData();
-    TMasterPlayoff::ClearItems();
-    TMasterPlayoff::LoadData();
+    LoadFinalsTemplates();
 }
 
 std::vector<std::string> CustomGameCountries()

@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/settings_reader.h"
 #include "common/text.h"
+#include "season/calendar/finals_templates.h"
 #include "world/records/career_stats.h"
 #include "world/records/season_stats.h"
 #include "world/records/team_history.h"
@@ -181,6 +182,8 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
         TPromotion::LoadData();
         TPlayoff::ClearItems();
         TPlayoff::LoadData();
+        // The league editor offers every finals system, as after a load.
+        LoadFinalsTemplates();
     }
     TArticle::ClearItems();
     TArticle::LoadData();

@@ -14,6 +14,7 @@
 #include "shell/shell_state.h"
 #include "views/box_score.h"
 #include "views/league_updaters.h"
+#include "views/league_window_boxes.h"
 #include "views/player_navigation.h"
 #include "views/view_updaters.h"
 #include "world/records/career_stats.h"
@@ -23,7 +24,6 @@
 #include "world/records/news.h"
 #include "world/records/player.h"
 #include "world/records/season_stats.h"
-#include "world/records/transaction_window.h"
 
 namespace shell {
 
@@ -155,14 +155,12 @@ Flow ShowStatsClicked(const ifsoGUI_Event &e)
     return Flow::EndPass;
 }
 
-void SetWindows(const char *type, bool on) { TTransactionWindow::UpdateTransactionWindow(displayedLeague, type, on ? 1 : -1); }
-
-// The check boxes act on the league at once.
-Handler OnTick(const char *name, void (*action)(TLeague &, bool))
+// The window boxes act on the league at once.
+Handler OnTick(const LeagueWindowBox &box)
 {
-    return {name, ActionKind::Other, [name, action](const ifsoGUI_Event &e) {
-                auto *box = GadgetAs<ifsoGUI_CheckBox>(name);
-                if (Changed(e) && box && displayedLeague) action(*displayedLeague, box->GetChecked() == 1);
+    return {box.gadget, ActionKind::Other, [&box](const ifsoGUI_Event &e) {
+                auto *check = GadgetAs<ifsoGUI_CheckBox>(box.gadget);
+                if (Changed(e) && check && displayedLeague) SwitchLeagueWindows(*displayedLeague, box, check->GetChecked() == 1);
                 return Flow::Next;
             }};
 }
@@ -208,28 +206,9 @@ const std::vector<Handler> &Handlers()
             {"mclLeagueStats", ActionKind::Other, &StatsListClicked},
             {"mclLeagueNews", ActionKind::Other, &NewsClicked},
             {"mclLeaguePlayerListCurrent", ActionKind::Other, &PlayerListClicked},
-            OnTick("chkEditorLeagueEnableTrades", [](TLeague &l, bool on) {
-                l.hastrades = on ? 1 : 0;
-                SetWindows("tradeperiod", on);
-            }),
-            OnTick("chkEditorLeagueEnableZoning", [](TLeague &l, bool on) {
-                l.zoning = on ? 1 : 0;
-                SetWindows("zoning", on);
-            }),
-            OnTick("chkEditorLeagueEnableRookies", [](TLeague &l, bool on) {
-                l.rookiedraftday = -1;
-                SetWindows("rookiedraft", on);
-            }),
-            OnTick("chkEditorLeagueEnableDraft", [](TLeague &l, bool on) {
-                l.draftday = -1;
-                SetWindows("draft", on);
-            }),
-            OnTick("chkEditorLeagueEnableMidseasonDraft", [](TLeague &l, bool on) {
-                if (!on) l.midseasondraftday = -1;
-                SetWindows("midseasondraft", on);
-            }),
             {"btnLeagueExpansion", ActionKind::Other, &ExpansionClicked},
         };
+        for (const LeagueWindowBox &box : LeagueWindowBoxes()) h.push_back(OnTick(box));
         for (const char *name : {"txtEditorLeagueName", "txtEditorLeagueRounds", "txtEditorLeagueAbbr",
                                  "txtEditorLeagueStartWeek", "txtEditorLeagueBye1Week", "txtEditorLeagueBye2Week",
                                  "cmbEditorFinalsType", "cmbEditorLeaguePercentage", "cmbEditorLeagueBye1Type",

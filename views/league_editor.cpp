@@ -13,6 +13,7 @@
 #include "views/editor_input.h"
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
+#include "views/league_window_boxes.h"
 #include "world/newgame/value_bounds.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
@@ -180,11 +181,7 @@ void UpdateLeagueEditorPanel()
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeagueBye2Type")) c->SetSelected(l->byetype[1]);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage")) c->SetSelected(l->percentagetype);
     if (ifsoGUI_Combobox *c = Combo("cmbEditorQuarterLength")) c->SetSelectedData(l->quarterlength);
-    Check("chkEditorLeagueEnableTrades", l->hastrades == 1);
-    Check("chkEditorLeagueEnableZoning", l->zoning == 1);
-    Check("chkEditorLeagueEnableRookies", l->rookiedraftday >= 0);
-    Check("chkEditorLeagueEnableDraft", l->draftday >= 0);
-    Check("chkEditorLeagueEnableMidseasonDraft", l->midseasondraftday >= 0);
+    for (const LeagueWindowBox &box : LeagueWindowBoxes()) Check(box.gadget, LeagueWindowBoxTicked(*l, box));
     FillFinalsTypes(l->finalstype);
 }
 

@@ -20,6 +20,7 @@
 #include "common/random.h"
 #include "common/text.h"
 #include "common/text_file.h"
+#include "season/calendar/finals_templates.h"
 #include "world/records/coach.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
@@ -147,8 +148,7 @@ void ReadWorldTables()
     TTacticInfo::LoadItems();
     TInjury::ClearItems();
     TInjury::LoadData();
-    TMasterPromotion::LoadData();
-    TMasterPlayoff::LoadData();
+    LoadFinalsTemplates();
 }
 
 void Relink()

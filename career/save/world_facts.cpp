@@ -5,6 +5,7 @@
 #include "world/records/coach.h"
 #include "world/records/contract.h"
 #include "world/records/finals.h"
+#include "season/calendar/finals_templates.h"
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -162,7 +163,7 @@ void AddWhatRelinkingMakes(WorldFacts &facts)
         if (hasGames)
             continue;
         if (!templates)
-            templates = ReadFinalsTemplates();
+            templates = HeldFinalsTemplates();
         std::erase_if(facts.promotions, [&l](const IdFacts &p) { return p.league == l.id; });
         for (const auto &[system, number] : templates->games)
             if (system == l.finalstype)

@@ -1,10 +1,12 @@
 // Finals games and ladder-rank rows: read from a scenario, or made for a
 // league from the templates of its finals system.
-#include <algorithm>
+#include <mutex>
 
 #include "common/table.h"
+#include "common/paths.h"
 #include "common/text.h"
 #include "world/records/finals.h"
+#include "season/calendar/finals_templates.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
@@ -86,17 +88,25 @@ TPromotion *TPromotion::CreatePromotion(const TableRow &row)
     return p;
 }
 
-FinalsTemplates ReadFinalsTemplates()
+void LoadFinalsTemplates()
 {
-    // The numbers as the templates' readers hold them, without their warnings.
-    const auto number = [](const TableRow &row, size_t i, int lo, int hi) {
-        return static_cast<int>(std::clamp<long long>(StrToInt64(row.Text(i)), lo, hi));
-    };
+    TMasterPromotion::LoadData();
+    TMasterPlayoff::LoadData();
+}
+
+FinalsTemplates HeldFinalsTemplates()
+{
+    // A save checks the file it writes and the one it replaces at once.
+    static std::mutex reading;
+    const std::lock_guard<std::mutex> lock(reading);
+    if (TMasterPlayoff::list.Count() == 0 && TMasterPromotion::list.Count() == 0 &&
+        FileExists(DataFilePath("FinalsSeries.csv")) && FileExists(DataFilePath("FinalsPromotions.csv")))
+        LoadFinalsTemplates();
     FinalsTemplates templates;
-    for (const TableRow &row : ReadTable(DataFilePath("FinalsSeries.csv"), true).rows)
-        templates.games.emplace_back(number(row, 0, 0, kMaxId), number(row, 2, 0, 999));
-    for (const TableRow &row : ReadTable(DataFilePath("FinalsPromotions.csv"), true).rows)
-        templates.rankRows.push_back(number(row, 0, 0, kMaxId));
+    for (const TMasterPlayoff *t : TMasterPlayoff::list)
+        templates.games.emplace_back(t->finals_id, t->id);
+    for (const TMasterPromotion *t : TMasterPromotion::list)
+        templates.rankRows.push_back(t->finals_id);
     return templates;
 }
 

@@ -64,6 +64,26 @@ void TLeague::CalculateGrandFinalDate()
         contractresetdate -= 365;
 }
 
+int *TLeague::DraftDayOf(const std::string &type)
+{
+    if (type == "draft")
+        return &draftday;
+    if (type == "rookiedraft")
+        return &rookiedraftday;
+    if (type == "preseasondraft")
+        return &preseasondraftday;
+    if (type == "midseasondraft")
+        return &midseasondraftday;
+    return nullptr;
+}
+
+int TLeague::DraftDayFrom(const TTransactionWindow &window) const
+{
+    // Not wrapped: a day past the year's end never comes, and neither does
+    // that year's draft.
+    return (window.transaction == "midseasondraft" ? startweek : offseasonstartdate) + window.startdate;
+}
+
 void TLeague::CalculateTransactions()
 {
     bool hasZoning = false, hasFreeAgency = false, hasTrades = false;
@@ -77,20 +97,13 @@ void TLeague::CalculateTransactions()
             hasFreeAgency = true;
         else if (type == "tradeperiod")
             hasTrades = true;
-        // Draft days are not wrapped: one past the year's end never comes.
-        else if (type == "draft")
-            draftday = offseasonstartdate + w->startdate;
-        else if (type == "rookiedraft")
-            rookiedraftday = offseasonstartdate + w->startdate;
-        else if (type == "preseasondraft")
-            preseasondraftday = offseasonstartdate + w->startdate;
-        else if (type == "midseasondraft")
-            midseasondraftday = startweek + w->startdate;
+        else if (int *day = DraftDayOf(type))
+            *day = DraftDayFrom(*w);
     }
     if (zoning > 0 && !hasZoning)
         AddTransactionWindow(this, "zoning", 14, 70);
     if (freeagency > 0 && !hasFreeAgency)
         AddTransactionWindow(this, "freeagency", 28, 56);
     if (hastrades > 0 && !hasTrades)
-        AddTransactionWindow(this, "tradeperiod", 15, 27);
+        AddTransactionWindow(this, "tradeperiod", kSeasonTradePeriod.first, kSeasonTradePeriod.second);
 }

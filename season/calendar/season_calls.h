@@ -4,6 +4,7 @@
 // for the headless run's summary.
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 class TTeam;
@@ -18,6 +19,9 @@ void PostArticle(const std::string &key, const TFixture *fixture, const TTeam *t
                  int leagueId, int club, int club2, int coach, int popup);
 
 // TTransactionWindow::CreateTransactionWindow with the window line of these fields.
+// The trade period (start, end) that the season start gives a league with
+// trades but no trade window; the editor's Enable Trades makes the same.
+inline constexpr std::pair<int, int> kSeasonTradePeriod{15, 27};
 void AddTransactionWindow(TLeague *league, const std::string &type, int start, int end);
 
 // TEngine::PlayGame, counted and timed: the 18 result values (scores, then

@@ -11,6 +11,7 @@
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "season/calendar/season_calls.h"
 
 #include <vector>
 
@@ -239,22 +240,35 @@ void TTransactionWindow::UpdateTransactionWindow(TLeague *league, const std::str
         }
         return;
     }
-    if (mode != 1 || HasWindow(league, type))
+    if (mode != 1)
         return;
-    if (type == "midseasondraft") {
-        const int day = league->games * 7 / 2 + 1;
-        CreateTransactionWindow(Line(league->id, type, day, 0));
-        league->midseasondraftday = day;
-        return;
+    if (!HasWindow(league, type)) {
+        if (type == "midseasondraft")
+            CreateTransactionWindow(Line(league->id, type, league->games * 7 / 2 + 1, 0));
+        if (type == "tradeperiod")
+            CreateTransactionWindow(Line(league->id, type, kSeasonTradePeriod.first, kSeasonTradePeriod.second));
+        for (const DefaultWindows &d : Defaults()) {
+            if (type != d.type)
+                continue;
+            for (const auto &[start, end] : d.windows)
+                CreateTransactionWindow(Line(league->id, type, start, end));
+        }
+        if (type == "zoning")
+            league->zoning = 1;
     }
-    for (const DefaultWindows &d : Defaults()) {
-        if (type != d.type)
+    // A draft switched on keeps the day the season start gives it, so this
+    // year's draft still comes when that day is still ahead; the season
+    // start works it out again in any case.
+    int *day = league->DraftDayOf(type);
+    if (!day)
+        return;
+    for (const TTransactionWindow *w : list) {
+        if (w->league != league || w->transaction != type)
             continue;
-        for (const auto &[start, end] : d.windows)
-            CreateTransactionWindow(Line(league->id, type, start, end));
+        const bool known = type == "midseasondraft" || league->offseasonstartdate != -1;
+        if (known && league->DraftDayFrom(*w) > currentDay)
+            *day = league->DraftDayFrom(*w);
     }
-    if (type == "zoning")
-        league->zoning = 1;
 }
 
 void TTransactionWindow::ParseTransactionWindows()

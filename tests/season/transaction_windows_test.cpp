@@ -203,14 +203,63 @@ TEST_F(WindowsTest, EditorAddsDefaultsOnlyForAMissingType)
     TTransactionWindow::UpdateTransactionWindow(league, "zoning", 1);
     EXPECT_EQ(league->zoning, 1);
     league->games = 22;
+    league->startweek = 59;
+    currentDay = 1;
     TTransactionWindow::UpdateTransactionWindow(league, "midseasondraft", 1);
-    EXPECT_EQ(league->midseasondraftday, 78);
-    TTransactionWindow::UpdateTransactionWindow(league, "tradeperiod", 1);  // no default
-    EXPECT_EQ(TTransactionWindow::list.Count(), 3u);
+    EXPECT_EQ(league->midseasondraftday, 59 + 78);  // the season's day, not the offset
+    // The trade period the season start would give a league with trades.
+    TTransactionWindow::UpdateTransactionWindow(league, "tradeperiod", 1);
+    ASSERT_EQ(TTransactionWindow::list.Count(), 4u);
+    EXPECT_EQ(TTransactionWindow::list.At(3)->startdate, 15);
+    EXPECT_EQ(TTransactionWindow::list.At(3)->enddate, 27);
 
     TTransactionWindow::UpdateTransactionWindow(league, "midseasondraft", -1);
     EXPECT_EQ(league->midseasondraftday, -1);
-    EXPECT_EQ(TTransactionWindow::list.Count(), 2u);
+    EXPECT_EQ(TTransactionWindow::list.Count(), 3u);
+}
+
+// A draft switched on in the editor gets the day the season start gives its
+// window (the offseason start, or the season start for the midseason draft,
+// plus the offset) when that day is still to come; otherwise the season
+// start gives it. A window already there keeps its own offset.
+TEST_F(WindowsTest, ADraftSwitchedOnHasTheSeasonStartsDayWhenStillToCome)
+{
+    struct Case {
+        const char *type;
+        int existingOffset;  // 0: the editor makes its default window
+        int offseasonStart, today, expected;
+    };
+    const Case cases[] = {
+        {"draft", 0, 270, 280, 270 + 55},       {"rookiedraft", 0, 270, 280, 270 + 58},
+        {"preseasondraft", 0, 270, 280, 270 + 59}, {"draft", 25, 270, 280, 270 + 25},
+        {"draft", 0, 270, 325, -1},             {"draft", 0, -1, 1, -1},
+        {"draft", 0, 320, 330, 320 + 55},       {"midseasondraft", 0, -1, 1, 59 + 78},
+        {"midseasondraft", 20, 270, 1, 59 + 20}, {"midseasondraft", 0, 270, 300, -1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " offset " + std::to_string(c.existingOffset) + " offseason " +
+                     std::to_string(c.offseasonStart) + " day " + std::to_string(c.today));
+        TTransactionWindow::ClearItems();
+        league->games = 22;
+        league->startweek = 59;
+        league->offseasonstartdate = c.offseasonStart;
+        league->draftday = league->rookiedraftday = league->preseasondraftday = league->midseasondraftday = -1;
+        currentDay = c.today;
+        if (c.existingOffset > 0) Window(c.type, c.existingOffset, 0);
+        TTransactionWindow::UpdateTransactionWindow(league, c.type, 1);
+        const std::string type = c.type;
+        int *day = type == "draft"          ? &league->draftday
+                   : type == "rookiedraft"  ? &league->rookiedraftday
+                   : type == "preseasondraft" ? &league->preseasondraftday
+                                            : &league->midseasondraftday;
+        EXPECT_EQ(*day, c.expected);
+        // What the season start makes of the same windows, where the day counts.
+        if (c.expected != -1) {
+            *day = -1;
+            league->CalculateTransactions();
+            EXPECT_EQ(*day, c.expected);
+        }
+    }
 }
 
 TEST_F(WindowsTest, NoticesReachOnlyHumanClubsOfTheLeagueWithASeniorCoach)

@@ -12,6 +12,7 @@
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
 #include "world/records/contract.h"
+#include "world/records/draft_pick.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/stadium.h"
@@ -260,6 +261,76 @@ TEST_F(EditorWindowTest, TheQuarterLengthAndTradesChosenAreKeptThroughADayASaveA
     Click("btnLeague");
     SwitchTo("tabLeague", "Editor");
     kept("after a load");
+}
+
+// A new career before its first season start, as a new player finds the
+// league editor: the Enable boxes show the windows the league has (its
+// midseason draft's day is not known yet), the finals systems are offered,
+// and the national draft switched off and on again is still held that year
+// through a day, a save and a load, and runs in the league's offseason.
+TEST_F(EditorWindowTest, TheDraftBoxesShowTheWindowsAndADraftSwitchedOffAndOnStillRuns)
+{
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    TLeague *league = displayedLeague;
+    ASSERT_NE(league, nullptr);
+    const int id = league->id;
+    ASSERT_EQ(league->seasonstatus, 4);
+    ASSERT_EQ(league->midseasondraftday, -1);
+    auto *midseason = shell::GadgetAs<ifsoGUI_CheckBox>("chkEditorLeagueEnableMidseasonDraft");
+    auto *draft = shell::GadgetAs<ifsoGUI_CheckBox>("chkEditorLeagueEnableDraft");
+    auto *finals = shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType");
+    ASSERT_NO_FATAL_FAILURE(Reach(midseason));
+    EXPECT_EQ(midseason->GetChecked(), 1);
+    EXPECT_EQ(draft->GetChecked(), 1);
+    EXPECT_FALSE(finals->Items.empty());
+    EXPECT_EQ(finals->GetSelectedData(), league->finalstype);
+    Shot("league_editor_new_game");
+
+    const auto draftWindows = [id] {
+        int n = 0;
+        for (const TTransactionWindow *w : TTransactionWindow::list)
+            n += w->league && w->league->id == id && w->transaction == "draft";
+        return n;
+    };
+    ASSERT_NO_FATAL_FAILURE(Reach(draft));
+    ASSERT_TRUE(driver->Tick(draft));
+    app.MainLoopFrame();
+    EXPECT_EQ(draftWindows(), 0);
+    EXPECT_EQ(draft->GetChecked(), 0);
+    ASSERT_TRUE(driver->Tick(draft));
+    app.MainLoopFrame();
+    EXPECT_EQ(draftWindows(), 1);
+    Shot("league_editor_draft_off_and_on");
+    const auto kept = [&](const char *when) {
+        Click("btnLeague");
+        SwitchTo("tabLeague", "Editor");
+        ASSERT_NE(displayedLeague, nullptr) << when;
+        ASSERT_EQ(displayedLeague->id, id) << when;
+        EXPECT_EQ(draftWindows(), 1) << when;
+        EXPECT_EQ(draft->GetChecked(), 1) << when;
+    };
+    ContinueUntil("Tomorrow");
+    kept("the next day");
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    kept("after a load");
+    const fs::path save = SavePath(gamename + ".sav");
+    EXPECT_EQ(SavedBlocksWith(SavedBlocksWith(SavedBlocks(save, "TransactionWindow"), "leagueid", std::to_string(id)),
+                              "transaction", "draft")
+                  .size(),
+              1u);
+
+    // On through the season to the national draft of the year.
+    ASSERT_NO_FATAL_FAILURE(SimulateOwnMatches());
+    const int year = currentYear;
+    const auto drafted = [id, year] {
+        for (const TDraftPick *p : TDraftPick::list)
+            if (p->league && p->league->id == id && p->draft == 1 && p->year == year && p->drafted == 1) return true;
+        return false;
+    };
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached(drafted, "the national draft", 200));
+    EXPECT_EQ(currentYear, year);
+    Shot("league_national_draft_held");
 }
 
 TEST_F(EditorWindowTest, AMinusSignOnTheContractPageMakesNoOffer)

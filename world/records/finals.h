@@ -106,16 +106,6 @@ public:
 // (season/calendar/finals_tables.cpp).
 int FinalsGameId(int league, int number);
 
-// The finals systems' templates as the data folder holds them now (what a
-// load reads again): the system and number of each game template, and the
-// system of each ladder-rank template, in the tables' order. Read without
-// touching the registries or warning of anything (season/calendar/finals_tables.cpp).
-struct FinalsTemplates {
-    std::vector<std::pair<int, int>> games;
-    std::vector<int> rankRows;
-};
-FinalsTemplates ReadFinalsTemplates();
-
 extern template class Registry<TPlayoff>;
 extern template class Registry<TPromotion>;
 extern template class Registry<TMasterPlayoff>;

@@ -8,6 +8,7 @@
 struct Table;
 class TableRow;
 class TPlayer;
+class TTransactionWindow;
 
 // One competition: rules, calendar days, market model, finals system, records
 // and award titles. It holds no list of its clubs: a walk over its clubs walks
@@ -136,6 +137,13 @@ public:
     void CalculatePlayoffSeedDate();
     void CalculateGrandFinalDate();
     void CalculateTransactions();
+    // The league's day field of a draft window type ("draft", "rookiedraft",
+    // "preseasondraft", "midseasondraft"); null for any other type.
+    int *DraftDayOf(const std::string &type);
+    // The day a draft window gives at the season start: the offseason start
+    // (the season start for the midseason draft) plus its offset, not
+    // wrapped; -1 while the offseason start is not known.
+    int DraftDayFrom(const TTransactionWindow &window) const;
     // One league-wide item and a pop-up copy to each human coach of the league.
     void SendLeagueNotice(const std::string &articleKey, bool copyToCoaches = true);
     // Finals series (finals_series.cpp)
