@@ -183,10 +183,23 @@ void ShowLastScreen()
     }
 }
 
+void RefreshAfterMove()
+{
+    UpdateTeamPanels();
+    UpdateGamePanels();
+    RefreshCoachPanels();
+    UpdateYourTeamInfo();
+}
+
 void SelectYourLeagueAndTeam()
 {
     if (!activeUserTeam)
         return;
+    // The club picker lists the chosen league's clubs: the club's league
+    // first, or the club is not there to choose.
+    if (activeUserTeam->league)
+        UpdateLeagueCombo(activeUserTeam->league->id);
+    UpdateTeamCombos();
     displayedTeam = activeUserTeam;
     for (TLeague *l : TLeague::list) {
         if (l == activeUserTeam->league) {

@@ -24,6 +24,9 @@ void ShowHomeScreen();
 void RememberActivePanel();
 void ShowLastScreen();
 void SelectYourLeagueAndTeam();
+// After an action moved a player, a pick or a coach between clubs: every
+// screen that lists them shows who is where now, not after the next day.
+void RefreshAfterMove();
 // After a game is loaded: the league and club pickers refilled for the
 // league and club the load chose to show, and the header for the club (or
 // the coach without one), before every view is refreshed.

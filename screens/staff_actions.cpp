@@ -254,6 +254,10 @@ void Apply()
     Show("pnlCoach");
     HighlightMenu(Menu::Coach);
     UpdateAvailableJobs();
+    // The main frame and every screen now show the new club, as in a career
+    // started there.
+    SelectYourLeagueAndTeam();
+    RefreshAfterMove();
 }
 
 Flow HireFireOK(const ifsoGUI_Event &e)
@@ -263,6 +267,7 @@ Flow HireFireOK(const ifsoGUI_Event &e)
         if (activePlayer) {
             activePlayer->Delist(0);
             hireFireAction = kNone;
+            RefreshAfterMove();
             UpdatePlayerInfoPanel();
             HideAllPanels();
             Show("pnlPlayer");
@@ -273,6 +278,7 @@ Flow HireFireOK(const ifsoGUI_Event &e)
     if (activeUserTeam) {
         CarryOutWithClub();
         Close();
+        RefreshAfterMove();
         return Flow::Next;
     }
     Apply();

@@ -67,9 +67,11 @@ Flow OffersClicked(const ifsoGUI_Event &e)
     case 3: {
         const int n = ListedTradeOfferIndex(e.y);
         std::string why;
-        if (n >= 0 && !TTrade::AcceptUserTrade(n, &why) && !why.empty()) FE().Message(why);
+        const bool traded = n >= 0 && TTrade::AcceptUserTrade(n, &why);
+        if (!traded && !why.empty()) FE().Message(why);
         UpdateTradeOffers();
         UpdateTradeLists();
+        if (traded) RefreshAfterMove();
         break;
     }
     case 4: {
@@ -84,8 +86,9 @@ Flow OffersClicked(const ifsoGUI_Event &e)
 }
 
 // After a proposal or a trade: the players and first picks leave the board,
-// the second picks stay chosen. Players taken out of the offer bring the
-// other club's answer to what is left, as a drag out of the offer does.
+// the second picks stay chosen while their side still holds them. Players
+// taken out of the offer bring the other club's answer to what is left, as a
+// drag out of the offer does.
 void ClearAfterTrade()
 {
     TPlayer::activeTradePanel[0] = nullptr;
@@ -131,6 +134,7 @@ Flow TradeNow(const ifsoGUI_Event &e)
     }
     TTrade::CreateAndExecuteTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]);
     ClearAfterTrade();
+    RefreshAfterMove();
     return Flow::Next;
 }
 
@@ -153,7 +157,10 @@ const Handler kHandlers[] = {
     {"mclTradeTheirTeamOffer", ActionKind::Other, DragFrom(kDragWithdrawAsk, "mclTradeTheirTeamOffer")},
     {"cmbTradeWithTeam", ActionKind::Other, PartnerChosen},
     {"cmbTradeWithTeamDraft", ActionKind::Other, [](const ifsoGUI_Event &e) {
-         if (Changed(e)) AssessProposedTrade();
+         if (!Changed(e)) return Flow::Next;
+         // The sibling box leaves out the pick just chosen.
+         UpdateTradeDraftPicks();
+         AssessProposedTrade();
          return Flow::Next;
      }},
     {"btnClearTrade", ActionKind::Other, ClearTrade},

@@ -17,7 +17,7 @@
 #include <array>
 
 namespace {
-constexpr int kPickBoxes = 4;
+constexpr size_t kPickBoxes = 4;
 constexpr int kNationalDraft = 1;
 
 ifsoGUI_Combobox *PartnerCombo() { return shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeam"); }
@@ -89,6 +89,9 @@ void SetTradePickChoice(int k, int pickNumber)
 {
     if (ifsoGUI_Combobox *box = PickCombo(k))
         box->SetSelectedData(pickNumber);
+    // The sibling box no longer offers the pick chosen here (or offers again
+    // the one let go).
+    UpdateTradeDraftPicks();
 }
 
 TPlayer *TradeListPlayer(std::string_view list, int row)
@@ -123,14 +126,18 @@ void UpdateTradeDraftPicks()
 {
     // A refresh keeps the picks the user chose while their clubs still hold
     // them, as it keeps the club chosen: the offer answered stays the offer.
+    // A side's two boxes name a pick once: each leaves out the pick its
+    // sibling holds, so one pick is never offered (nor valued) twice.
     std::array<ifsoGUI_Combobox *, kPickBoxes> boxes{};
     std::array<int, kPickBoxes> chosen{};
-    for (int k = 0; k < kPickBoxes; ++k) {
-        boxes[static_cast<size_t>(k)] = PickCombo(k);
-        chosen[static_cast<size_t>(k)] = TradePickChoice(k);
-        if (boxes[static_cast<size_t>(k)]) {
-            boxes[static_cast<size_t>(k)]->RemoveAll();
-            boxes[static_cast<size_t>(k)]->AddItem("Draft Pick", 0, "", 1);
+    for (size_t k = 0; k < kPickBoxes; ++k) {
+        boxes[k] = PickCombo(static_cast<int>(k));
+        chosen[k] = TradePickChoice(static_cast<int>(k));
+        if (k % 2 == 1 && chosen[k] == chosen[k - 1])
+            chosen[k] = 0;
+        if (boxes[k]) {
+            boxes[k]->RemoveAll();
+            boxes[k]->AddItem("Draft Pick", 0, "", 1);
         }
     }
     const TTeam *partner = TradePartner();
@@ -144,7 +151,7 @@ void UpdateTradeDraftPicks()
         else if (partner && pick->team->id > 0 && pick->team->id == partner->id)
             first = 2;
         for (size_t k = first; k < first + 2 && k < kPickBoxes; ++k)
-            if (boxes[k])
+            if (boxes[k] && pick->pick != chosen[k ^ 1])
                 boxes[k]->AddItem(text, pick->pick);
     }
     for (size_t k = 0; k < kPickBoxes; ++k)

@@ -97,6 +97,44 @@ TEST_F(TradeTest, CapsListsAndPickRightsOverrideTheValue)
     EXPECT_NE(Evaluate(nullptr, nullptr, 5, 0, 0, 0), -9);
 }
 
+// A side names a pick it holds once: one pick in both of its places would be
+// valued twice and handed over once. Whichever path built the proposal, the
+// value model and the club deciding it refuse it, even when the pick alone
+// would be taken.
+TEST_F(TradeTest, APickNamedTwiceByOneSideIsRefused)
+{
+    TDraftPick::CreatePick(3, 1, a, league, 1);
+    TDraftPick::CreatePick(4, 1, a, league, 1);
+    TDraftPick::CreatePick(20, 2, b, league, 1);
+    TDraftPick::CreatePick(21, 2, b, league, 1);
+    struct Case {
+        int k1, k2, k3, k4;
+        bool refused;
+    };
+    const Case cases[] = {
+        {3, 20, 0, 0, false},  // one pick each way: the first-round pick is taken
+        {3, 20, 4, 0, false},  // two picks of one side
+        {3, 20, 3, 0, true},   // Alpha's pick named twice
+        {3, 20, 0, 20, true},  // Bravo's pick named twice
+        {3, 20, 3, 20, true},
+    };
+    for (const Case &c : cases) {
+        const int answer = Evaluate(nullptr, nullptr, c.k1, c.k2, c.k3, c.k4);
+        TTrade *t = TTrade::CreateTrade(a, b, nullptr, nullptr, c.k1, c.k2, c.k3, c.k4, 1);
+        const int decided = t->ResolveTrade();
+        const std::string at = std::to_string(c.k1) + "/" + std::to_string(c.k3) + " for " + std::to_string(c.k2) +
+                               "/" + std::to_string(c.k4);
+        if (c.refused) {
+            EXPECT_NE(answer, 2) << at;
+            EXPECT_LE(decided, 0) << at;
+            EXPECT_NE(TTrade::AnalysisText(answer).find("the same draft pick"), std::string::npos) << at;
+        } else {
+            EXPECT_EQ(answer, 2) << at;
+        }
+        TTrade::list.Destroy(t);
+    }
+}
+
 TEST_F(TradeTest, AProposalIsDecidedWhenItsCountdownEnds)
 {
     TPlayer *p1 = Listed(a, 80);

@@ -7,6 +7,7 @@
 #include "gfx/interface_images.h"
 #include "views/trade_views.h"
 #include "views/view_updaters.h"
+#include "world/records/draft_pick.h"
 #include "world/records/trade.h"
 
 namespace {
@@ -35,7 +36,122 @@ protected:
             if (p->lastname == last) return p->team == club;
         return false;
     }
+    // The user picks the item of that pick number in the k-th pick box
+    // (nothing changes when the box does not list it).
+    void ChoosePick(int k, int pickNumber)
+    {
+        auto *box = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", k);
+        ASSERT_NE(box, nullptr);
+        box->SetSelectedData(pickNumber);
+        GUI.QueueEvent(ifsoGUI_Event{box, ifsoGUI_EVENT_CHANGE, 0, 0, box->SelectedIndex});
+        shell.MainLoopFrame();
+    }
+    static TDraftPick *Pick(int number)
+    {
+        for (TDraftPick *p : TDraftPick::list)
+            if (p->pick == number) return p;
+        return nullptr;
+    }
+    static constexpr const char *kTaken =
+        "Their list manager says: This trade works well for us! We can complete it now if you'd like.";
 };
+
+// Each side's two boxes offer one pick once: the pick chosen in one box is
+// not listed in its sibling, and comes back when the box lets it go. One pick
+// alone that the other club refuses stays refused: it is never counted twice.
+TEST_F(TradeFlowTest, APickChosenInOneBoxIsNotOfferedInItsSibling)
+{
+    const std::vector<std::string> all = {"Draft Pick", "Round 1, Pick 1", "Round 2, Pick 4"};
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesD"), "mclTradeTheirTeamOffer");
+    ChoosePick(0, 4);
+    ASSERT_EQ(TradePickChoice(0), 4);
+    EXPECT_EQ(Analysis(), "Their list manager says: Sorry, but this trade doesn't work for us.");
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 0), all) << "the box keeps its own choice";
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 1), (std::vector<std::string>{"Draft Pick", "Round 1, Pick 1"}));
+    ChoosePick(1, 4);
+    EXPECT_EQ(TradePickChoice(1), 0) << "the same pick cannot be chosen twice";
+    EXPECT_EQ(Analysis(), "Their list manager says: Sorry, but this trade doesn't work for us.");
+    EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
+    Screenshot("trade_pick_once.png");
+
+    // The other club's boxes have the same shape.
+    ChoosePick(3, 5);
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 2), (std::vector<std::string>{"Draft Pick", "Round 1, Pick 2"}));
+    // A refresh of the coach screen keeps each choice and each sibling's list.
+    RefreshCoachPanels();
+    EXPECT_EQ(TradePickChoice(0), 4);
+    EXPECT_EQ(TradePickChoice(3), 5);
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 1), (std::vector<std::string>{"Draft Pick", "Round 1, Pick 1"}));
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 2), (std::vector<std::string>{"Draft Pick", "Round 1, Pick 2"}));
+    // Let go, the pick is offered in both boxes again.
+    ChoosePick(0, 0);
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 1), all);
+    ChoosePick(1, 4);
+    EXPECT_EQ(TradePickChoice(1), 4);
+    EXPECT_EQ(Items("cmbTradeWithTeamDraft", 0), (std::vector<std::string>{"Draft Pick", "Round 1, Pick 1"}));
+}
+
+// Whatever put one pick in both boxes of a side, the answer refuses it and
+// nothing can be carried out.
+TEST_F(TradeFlowTest, AnOfferNamingOnePickTwiceIsRefused)
+{
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesD"), "mclTradeTheirTeamOffer");
+    auto *second = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", 1);
+    ChoosePick(0, 4);
+    if (second->GetSelectedData() != 4) {
+        second->AddItem("Round 2, Pick 4", 4);
+        second->SetSelectedData(4);
+    }
+    // The board answered as it stands, the boxes not refilled.
+    AssessProposedTrade();
+    ASSERT_EQ(TradePickChoice(0), 4);
+    ASSERT_EQ(TradePickChoice(1), 4);
+    EXPECT_EQ(Analysis(), "Their list manager says: The trade is invalid, the same draft pick is offered twice.");
+    EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
+    EXPECT_FALSE(shell::Gadget("btnProposeTrade")->Visible);
+    shell::Show("btnAcceptTrade");
+    ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
+    EXPECT_EQ(Pick(4)->team, Club(1));
+    EXPECT_TRUE(Has(Club(2), "ApesD"));
+}
+
+// After a trade every box shows who holds what now: the pick received is
+// offered on the user's side and the pick given on the other club's, with
+// no other partner chosen in between, and choosing them is answered as the
+// trade stands.
+TEST_F(TradeFlowTest, AfterATradeEveryBoxShowsWhoHoldsWhatNow)
+{
+    // Pick 4 with ZebrasA for pick 5 with ApesA; each side's second box.
+    Club(2)->needsmin[2] = 100;
+    Club(2)->needsmax[2] = 100;
+    DragRowTo("mclTradeYourTeam", RowOf("mclTradeYourTeam", "Sam ZebrasA"), "mclTradeYourTeamOffer");
+    DragRowTo("mclTradeTheirTeam", RowOf("mclTradeTheirTeam", "Sam ApesA"), "mclTradeTheirTeamOffer");
+    ChoosePick(1, 4);
+    ChoosePick(3, 5);
+    ASSERT_EQ(Analysis(), kTaken);
+    ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
+    ASSERT_EQ(Pick(4)->team, Club(2));
+    ASSERT_EQ(Pick(5)->team, Club(1));
+    const std::vector<std::string> yours = {"Draft Pick", "Round 1, Pick 1", "Round 2, Pick 5"};
+    const std::vector<std::string> theirs = {"Draft Pick", "Round 1, Pick 2", "Round 2, Pick 4"};
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_EQ(Items("cmbTradeWithTeamDraft", k), k < 2 ? yours : theirs) << "box " << k;
+        EXPECT_EQ(TradePickChoice(k), 0) << "box " << k << " keeps no pick its side gave away";
+    }
+    EXPECT_NE(RowOf("mclTradeYourTeam", "Sam ApesA"), -1);
+    EXPECT_EQ(RowOf("mclTradeYourTeam", "Sam ZebrasA"), -1);
+    EXPECT_NE(RowOf("mclTradeTheirTeam", "Sam ZebrasA"), -1);
+    EXPECT_EQ(RowOf("mclTradeTheirTeam", "Sam ApesA"), -1);
+    Screenshot("trade_boxes_after.png");
+
+    // The picks as they now stand make an offer that is answered, not one
+    // "nobody owns".
+    ChoosePick(0, 5);
+    ChoosePick(2, 4);
+    EXPECT_EQ(TradePickChoice(0), 5);
+    EXPECT_EQ(TradePickChoice(2), 4);
+    EXPECT_EQ(Analysis().find("doesn't own the rights"), std::string::npos) << Analysis();
+}
 
 TEST_F(TradeFlowTest, ARefusedOfferCannotBeLeftWithTheClubAndAnAcceptedOneTradesAtOnce)
 {

@@ -40,7 +40,8 @@ public:
     static void SortList();
     // The receiving club's answer to an exchange: 2 accepted, -6 declined,
     // else why it cannot be done (-1 a player moved, -2 to -5 the salary cap,
-    // -7 and -8 a full list, -9 and -10 a pick held by another club).
+    // -7 and -8 a full list, -9 and -10 a pick held by another club, -12
+    // one pick named twice by one side).
     static int EvaluateTrade(TTeam *team1, TTeam *team2, TPlayer *player1, TPlayer *player2, int pick1, int pick2,
                              int pick3, int pick4);
     // A pick's worth to a club in skill points of its league's best player.

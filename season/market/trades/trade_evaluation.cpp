@@ -119,6 +119,7 @@ std::string TTrade::AnalysisText(int result)
                "picks. That's really strange. There might be something wrong with the space-time continuum, or "
                "maybe just a bug in the game.";
     case -11: return "Their list manager says: We're close, but I can't accept this trade as offered.";
+    case -12: return "Their list manager says: The trade is invalid, the same draft pick is offered twice.";
     default: return "";
     }
 }

@@ -34,6 +34,7 @@ std::string NoLongerPossible(int check)
     case -5: reason = "their club would go over the salary cap."; break;
     case -7: reason = "your list is full."; break;
     case -8: reason = "their list is full."; break;
+    case -12: reason = "it names one draft pick twice."; break;
     default: reason = "a draft pick in it has changed hands."; break;
     }
     return std::string("This trade can no longer be completed: ") + reason;
@@ -42,7 +43,8 @@ std::string NoLongerPossible(int check)
 std::string Giving(const TPlayer *p, int firstPick, int secondPick)
 {
     std::string text = p ? p->firstname + " " + p->lastname : std::string();
-    for (int k : {firstPick, secondPick})
+    // One pick named twice moves once, and is written once.
+    for (int k : {firstPick, secondPick == firstPick ? 0 : secondPick})
         if (k > 0)
             text += (text.empty() ? " pick " : " and pick ") + std::to_string(k);
     return text;

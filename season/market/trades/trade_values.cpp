@@ -45,6 +45,10 @@ int CapsAndLists(int result, const TTeam *t1, const TTeam *t2, const TPlayer *p1
 
 int PickRights(int result, const TTeam *t1, const TTeam *t2, int k1, int k2, int k3, int k4, bool skipDeleted)
 {
+    // A club holds a pick once: naming it twice would value it twice and
+    // hand it over once.
+    if ((k1 > 0 && k1 == k3) || (k2 > 0 && k2 == k4))
+        return -12;
     if (!t1->league || t1->league != t2->league)
         return result;
     for (const TDraftPick *p : TDraftPick::list) {
