@@ -47,6 +47,11 @@ int main(int argc, char **argv)
         std::string error;
         if (!shell.StartUp(shell::ShellOptions{}, &error)) {
             std::fprintf(stderr, "kallendra: cannot open the window: %s\n", error.c_str());
+            std::fflush(stderr);
+            // Shown too where a desktop can show it at all (it fails at once
+            // where none can).
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kallendra 2020", error.c_str(), nullptr);
+            SDL_Quit();
             return 1;
         }
         int code = 0;

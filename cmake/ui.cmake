@@ -139,6 +139,11 @@ function(kallendra_ui_tests)
     target_compile_definitions(test_${name} PRIVATE KALLENDRA_FIXTURES_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures")
     set_target_properties(test_${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_dependencies(test_${name} kallendra_media)
+    # The game itself, for the tests that start it as a player does.
+    if(TARGET kallendra AND KALLENDRA_WINDOW_${name}_RUNS_GAME)
+      target_compile_definitions(test_${name} PRIVATE KALLENDRA_GAME_PROGRAM="$<TARGET_FILE:kallendra>")
+      add_dependencies(test_${name} kallendra)
+    endif()
     kallendra_test_pch(test_${name} window)
     # The test and the shared main in one batch: the window fixture is read once.
     kallendra_unity(test_${name})
@@ -167,6 +172,8 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_season_window_TIMEOUT 3000)
   set(KALLENDRA_WINDOW_small_screen_TIMEOUT 300)
   set(KALLENDRA_WINDOW_small_screen_SCREENS 1280x800 1366x768 1024x600)
+  # The game started without a display.
+  set(KALLENDRA_WINDOW_no_display_window_RUNS_GAME ON)
   # Pages that must fit both the default interface and the shorter one a
   # 1024 x 768 screen shows.
   set(KALLENDRA_WINDOW_layout_window_SHOTS layout_shots)

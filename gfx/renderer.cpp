@@ -244,6 +244,7 @@ void Renderer::Present()
 {
     SDL_RenderPresent(renderer_);
     drawCalls_ = 0;
+    ++presents_;
 }
 
 // --- clip stack

@@ -125,6 +125,8 @@ public:
     SDL_Window *Window() const { return window_; }
     // Draw calls since the last Present (for benchmarks and tests).
     uint64_t DrawCalls() const { return drawCalls_; }
+    // Frames presented since the renderer was made (tests count them).
+    uint64_t Presents() const { return presents_; }
 
 private:
     Renderer() = default;
@@ -152,6 +154,7 @@ private:
     std::vector<Rect> clips_;
     bool software_ = false;
     uint64_t drawCalls_ = 0;
+    uint64_t presents_ = 0;
 };
 
 // The renderer the kit and the views draw on (the last one made, or the one

@@ -182,6 +182,17 @@ void ifsoGUI_Base::GetAbsoluteXY(int &ax, int &ay, const ifsoGUI_Base *who) cons
     }
 }
 
+void ifsoGUI_Base::BringIntoView()
+{
+    int top = y, bottom = y + h;
+    const ifsoGUI_Base *inner = this;
+    for (ifsoGUI_Base *c = Container(); c; inner = c, c = c->Container()) {
+        const int scroll = c->RevealRows(top, bottom, inner);
+        top += c->y + c->BorderTop - scroll;
+        bottom += c->y + c->BorderTop - scroll;
+    }
+}
+
 bool ifsoGUI_Base::ContainsPoint(int px, int py) const
 {
     if (w <= 0 || h <= 0)

@@ -32,6 +32,13 @@ public:
     void SendToBack();
     ifsoGUI_Base *Container() const { return Parent ? Parent : Master; }
     bool IsPartOf(const ifsoGUI_Base *owner) const;  // owner itself, or a part/child below it
+    // Scrolls every scrolling container above it until the gadget shows: the
+    // box the keyboard works on, or a text the player must read, is never
+    // out of sight.
+    void BringIntoView();
+    // A scrolling container moves its content so that the rows top..bottom
+    // of its child `from` (client coordinates) show; its scroll offset after.
+    virtual int RevealRows(int /*top*/, int /*bottom*/, const ifsoGUI_Base * /*from*/) { return 0; }
 
     // --- state the screens set
     virtual void SetVisible(int visible);

@@ -120,6 +120,8 @@ void ifsoGUI_Manager::FocusNext(bool backwards)
         next = backwards ? (i + n - 1) % n : (i + 1) % n;
     }
     SetActiveGadget(order[next]);
+    if (active_)
+        active_->BringIntoView();
 }
 
 uint32_t ifsoGUI_Manager::Now() const
@@ -154,6 +156,10 @@ void ifsoGUI_Manager::UpdatePointer()
 void ifsoGUI_Manager::Deliver(int key, int wheel)
 {
     wheel_ = wheel;
+    // Typing goes where the player can see it, even after the wheel
+    // scrolled the box away.
+    if (active_ && wheel == 0)
+        active_->BringIntoView();
     if (active_)
         active_->KeyPress(key);
     wheel_ = 0;

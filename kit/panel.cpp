@@ -90,6 +90,23 @@ void ifsoGUI_Panel::LayOutScroll()
     vbar_->Value = scrollY_;
 }
 
+int ifsoGUI_Panel::RevealRows(int top, int bottom, const ifsoGUI_Base *from)
+{
+    if (!from || from->Parent != this)
+        return 0;  // a part (the bar) never scrolls
+    LayOutScroll();
+    if (!vbar_ || !vbar_->Visible)
+        return scrollY_;
+    // A little room around it, so its frame shows too.
+    constexpr int kMargin = 4;
+    const int clientH = h - BorderTop - BorderBottom;
+    if (top - kMargin < scrollY_ || bottom - top + 2 * kMargin > clientH)
+        ScrollTo(top - kMargin);  // above, or taller than the view: its top row first
+    else if (bottom + kMargin > scrollY_ + clientH)
+        ScrollTo(bottom + kMargin - clientH);
+    return scrollY_;
+}
+
 void ifsoGUI_Panel::GetAbsoluteXY(int &ax, int &ay, const ifsoGUI_Base *who) const
 {
     ifsoGUI_Base::GetAbsoluteXY(ax, ay, who);

@@ -28,6 +28,7 @@ public:
     void GetAbsoluteXY(int &ax, int &ay, const ifsoGUI_Base *who) const override;
     bool IsMouseOver(int px, int py) override;
     void KeyPress(int key) override;
+    int RevealRows(int top, int bottom, const ifsoGUI_Base *from) override;
     void SlaveEvent(ifsoGUI_Base *part, int id, int data, int ex, int ey) override;
 
     int ShowBorder = 1;

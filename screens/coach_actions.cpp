@@ -33,10 +33,6 @@ constexpr int kIntensityColumn = 7;
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
 bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
 bool CellChanged(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CELL_CHANGED; }
-// The codes a day's box chooses among (rest, skill, fitness, individual,
-// positional, recovery); a game day (2) or travel day (3) has no box.
-bool IsTrainingDay(int code) { return code == 0 || (code >= 4 && code <= 8); }
-
 // A header code that turns to its partner when clicked again.
 int Toggle(int code, int again) { return TPlayer::playersort == code ? again : code; }
 
@@ -248,7 +244,7 @@ Action TrainingDayChosen(const char *boxes, bool thisWeek)
         if (!Changed(e) || !club || !box || box->SelectedIndex < 0 || d < 0) return Flow::Next;
         auto &days = thisWeek ? club->trainingschedule : club->usertrainingschedule;
         int &code = days[static_cast<size_t>(d)];
-        if (!thisWeek || IsTrainingDay(code)) code = box->GetSelectedData();
+        if (!thisWeek || HasTrainingBox(code)) code = box->GetSelectedData();
         return Flow::Next;
     };
 }

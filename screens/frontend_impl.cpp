@@ -176,10 +176,16 @@ void ShellFrontend::RefreshMatchTick(TEngine *game) { ::RefreshMatchTick(game, T
 void ShellFrontend::WaitMatchTick(int)
 {
     // The speed is read on every frame: a faster speed chosen during the
-    // wait shortens it at once.
+    // wait shortens it at once. Nothing moves until the next tick, so the
+    // rest of the wait sleeps until input comes (as the main loop does)
+    // instead of drawing the same frame again.
     const int64_t start = platform::Millisecs();
-    while (platform::Millisecs() < start + TEngine::gamespeed && !shell_.CloseRequested())
+    while (platform::Millisecs() < start + TEngine::gamespeed && !shell_.CloseRequested()) {
         shell_.PumpGUI();
+        if (TEngine::gamepaused == 1)
+            break;
+        shell_.WaitForInput(static_cast<int>(start + TEngine::gamespeed - platform::Millisecs()));
+    }
     WaitWhileMatchPaused();
 }
 
@@ -188,8 +194,12 @@ void ShellFrontend::WaitWhileMatchPaused()
     if (TEngine::gamepaused == 1)
         ::FlushMatchViews();
     // A close request ends the wait, so the window can close from a break.
-    while (TEngine::gamepaused == 1 && !shell_.CloseRequested())
+    // Nothing moves while paused: a frame, then sleep until input comes.
+    while (TEngine::gamepaused == 1 && !shell_.CloseRequested()) {
         shell_.PumpGUI();
+        if (TEngine::gamepaused == 1)
+            shell_.WaitWhileIdle();
+    }
 }
 
 void ShellFrontend::ShowMatchPauseState(bool paused, int) { ::ShowMatchPauseState(paused); }

@@ -75,7 +75,15 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
     // One connection to the display from the first look at it until the
     // window is open: an X server may refuse a connection made right after
     // one closed, and SDL would then fall back to a display of its own.
-    const bool displayHeld = !options.offscreen && SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    const bool displayHeld = !options.offscreen && platform::InitVideoOnDisplay();
+    // Without a display SDL would carry on with a screen nobody sees, and the
+    // program would run on with no window: it stops here and says why.
+    if (!options.offscreen && !displayHeld) {
+        if (error)
+            *error = platform::NoDisplayMessage();
+        current = nullptr;
+        return false;
+    }
     const std::vector<platform::DisplayMode> modes = platform::ListDisplayModes();
     // Tests without a window measure against the display modes they inject.
     const platform::DisplayArea usable =
@@ -200,12 +208,15 @@ int Shell::IdleWaitMs()
     return kIdleWaitMs;
 }
 
-void Shell::WaitWhileIdle()
+void Shell::WaitWhileIdle() { WaitForInput(IdleWaitMs()); }
+
+void Shell::WaitForInput(int timeoutMs)
 {
-    if (options_.offscreen || closeRequested_ || ProgramEnding() || GUI.PendingEvents() != 0 || DeferredEvents() != 0)
+    if (timeoutMs <= 0 || options_.offscreen || closeRequested_ || ProgramEnding() || GUI.PendingEvents() != 0 ||
+        DeferredEvents() != 0)
         return;
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, IdleWaitMs()) == 1)
+    if (SDL_WaitEventTimeout(&event, timeoutMs) == 1)
         HandleSdlEvent(event);
 }
 

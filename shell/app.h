@@ -57,6 +57,9 @@ public:
     // for the next input event (or at most IdleWaitMs) instead of drawing
     // the same frame again. Input wakes it at once.
     void WaitWhileIdle();
+    // Waits at most timeoutMs for the next input event and hands it on; at
+    // once when something is queued or the program is ending.
+    void WaitForInput(int timeoutMs);
     // kBlinkWaitMs while a text box with a blinking cursor has the focus,
     // else kIdleWaitMs.
     static int IdleWaitMs();

@@ -39,8 +39,6 @@ ifsoGUI_Base *OnTeamTactics(const std::string &name)
 
 ifsoGUI_Combobox *TacticCombo(int row) { return shell::GadgetAs<ifsoGUI_Combobox>("cmbTacticArray", row); }
 
-bool IsDayCode(int code) { return code == 0 || (code >= 4 && code <= 8); }
-
 const char *const kKeyLines[] = {
     "Rest: Heals team fatigue", "Skill: Trains general skill", "Fitness: Trains fitness",
     "Individual: Uses individual training", "Positional: Improves positional skills",
@@ -126,7 +124,7 @@ void UpdateTrainingPanel()
         // The day's note is the second label of its row, under the combo box;
         // it is wider than the box, so it shows only in the box's place.
         auto *note = shell::GadgetAs<ifsoGUI_Label>("lblTrainingWeekday", 3 + 2 * d);
-        if (IsDayCode(code)) {
+        if (HasTrainingBox(code)) {
             week->SetSelectedData(code);
         } else if (code == kGameDay || code == kTravelDay) {
             week->SetVisible(0);
@@ -134,7 +132,9 @@ void UpdateTrainingPanel()
         }
         if (note) note->SetVisible(week->Visible ? 0 : 1);
         const int template_ = club->usertrainingschedule[static_cast<size_t>(d)];
-        if (auto *user = shell::GadgetAs<ifsoGUI_Combobox>("cmbTrainingUser", d); user && IsDayCode(template_))
+        if (auto *user = shell::GadgetAs<ifsoGUI_Combobox>("cmbTrainingUser", d); user && HasTrainingBox(template_))
             user->SetSelectedData(template_);
     }
 }
+
+bool HasTrainingBox(int dayCode) { return dayCode == 0 || (dayCode >= 4 && dayCode <= 8); }

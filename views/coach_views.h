@@ -19,3 +19,7 @@ std::string SkillWithForm(int skill, int form);
 int SkillTintDrop(int skill);
 // The kick-in formations of the tactic table in the coach screen's rows.
 void FillCoachKickInChoices();
+// Whether a day of that training code has a box to choose its training in
+// (rest, skill, fitness, individual, positional, recovery); a game day or a
+// travel day has none.
+bool HasTrainingBox(int dayCode);

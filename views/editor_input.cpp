@@ -1,5 +1,8 @@
 #include "views/editor_input.h"
 
+#include <algorithm>
+#include <string>
+
 #include "kit/kit.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
@@ -75,7 +78,16 @@ std::string ReadAnyNumber(std::string_view text, std::string_view field, long lo
     return std::string();
 }
 
-void ShowEditorMessage(const char *box, const std::string &message)
+void ShowEditorMessage(const char *box, const std::string &message, const ifsoGUI_Base *near)
 {
-    if (auto *text = shell::GadgetAs<ifsoGUI_MLTextBox>(box)) text->SetValue(message);
+    auto *text = shell::GadgetAs<ifsoGUI_MLTextBox>(box);
+    if (!text) return;
+    text->SetValue(message);
+    // The place the page was built with, kept the first time it moves.
+    constexpr const char *kHome = "homeY";
+    if (text->GetProperty(kHome).empty()) text->SetProperty(kHome, std::to_string(text->y));
+    const int home = std::stoi(text->GetProperty(kHome));
+    const bool beside = !message.empty() && near && near->Parent == text->Parent;
+    text->Move(text->x, beside ? std::max(home, near->y) : home);
+    if (beside) text->BringIntoView();
 }

@@ -34,6 +34,11 @@ std::string RefusalMessage(std::string_view field, std::string_view text, std::s
 // 1000000 -> "1,000,000"; negatives keep their sign.
 std::string GroupedNumber(long long n);
 
+class ifsoGUI_Base;
+
 // Shows the message on the page's message box (a read-only multi-line
-// text of that name), or clears it with "".
-void ShowEditorMessage(const char *box, const std::string &message);
+// text of that name), or clears it with "". With `near` (the box the
+// message is about, on the same page) the message stands level with that
+// box's row, never above its own place, and is scrolled into view: on a long
+// page the player reads it where he typed.
+void ShowEditorMessage(const char *box, const std::string &message, const ifsoGUI_Base *near = nullptr);

@@ -188,6 +188,7 @@ void ApplyPlayerEditor()
     TPlayer *p = activePlayer;
     if (!p || p->id != FilledFor()) return;
     std::string refused;
+    const ifsoGUI_Base *refusedAt = nullptr;  // the first box refused: the message goes beside it
     bool typed = false;
     bool written = false;  // a refused edit alone must not move the skill either
     for (const Field &f : kFields) {
@@ -204,6 +205,7 @@ void ApplyPlayerEditor()
         }
         // The box shows the value kept again; the page says why.
         refused += (refused.empty() ? "" : "\n") + why;
+        if (!refusedAt) refusedAt = box;
         const std::string kept = FieldText(*p, f);
         box->SetText(kept);
         box->SetProperty(kShown, kept);
@@ -218,6 +220,7 @@ void ApplyPlayerEditor()
             refused += (refused.empty() ? "" : "\n") + std::string(b.caption) + ": \"" + combo->GetSelectedName() +
                        "\" was not taken; a player cannot hold it as this position. The old position was kept.";
             combo->SetSelectedData(p->*b.field);
+            if (!refusedAt) refusedAt = combo;
             continue;
         }
         p->*b.field = combo->GetSelectedData();
@@ -226,7 +229,7 @@ void ApplyPlayerEditor()
     }
     // An apply with nothing typed or chosen (a second event of the same
     // change) leaves what the page says.
-    if (typed) ShowEditorMessage(kMessageBox, refused);
+    if (typed) ShowEditorMessage(kMessageBox, refused, refusedAt);
     if (written) p->UpdateSkill();
     if (auto *skill = shell::GadgetAs<ifsoGUI_Label>("lblEditorPlayerSkill")) skill->SetCaption(std::to_string(p->skill));
     UpdatePlayerInfoPanel();

@@ -187,6 +187,7 @@ void ApplyTeamEditor()
     if (!t || t->id != FilledFor()) return;
     bool written = false;
     std::string notes;
+    const ifsoGUI_Base *notedAt = nullptr;  // the first box with a note: the message goes beside it
     bool typed = false;
     for (const Field &f : kFields) {
         auto *box = shell::GadgetAs<ifsoGUI_TextBox>(f.name, f.k);
@@ -194,7 +195,10 @@ void ApplyTeamEditor()
         typed = true;
         bool refused = false;
         const std::string why = Write(*t, f, box->GetText(), refused);
-        if (!why.empty()) notes += (notes.empty() ? "" : "\n") + why;
+        if (!why.empty()) {
+            notes += (notes.empty() ? "" : "\n") + why;
+            if (!notedAt) notedAt = box;
+        }
         if (!refused) {
             box->SetProperty(kShown, box->GetText());
             written = true;
@@ -208,7 +212,7 @@ void ApplyTeamEditor()
     // An apply with nothing typed (a position chosen, a second event of the
     // same change) leaves what the page says.
     if (typed) {
-        ShowEditorMessage(kMessageBox, notes);
+        ShowEditorMessage(kMessageBox, notes, notedAt);
         MessageDay() = Today();
     }
     ifsoGUI_Combobox *ground = Combo("cmbEditorStadium"), *second = Combo("cmbEditorSecondaryStadium");

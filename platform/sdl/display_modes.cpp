@@ -17,12 +17,46 @@ std::vector<DisplayMode> &Injected()
 
 // When the display cannot be reached SDL falls back to a driver without one
 // (its made-up 1024 x 768 screen): nothing to measure a window against.
-bool OnARealDisplay()
+bool ShowsNothing(const char *driver)
+{
+    return !driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0;
+}
+bool OnARealDisplay() { return !ShowsNothing(SDL_GetCurrentVideoDriver()); }
+}  // namespace
+
+bool DisplayFound()
 {
     const char *driver = SDL_GetCurrentVideoDriver();
-    return driver && std::strcmp(driver, "offscreen") != 0 && std::strcmp(driver, "dummy") != 0;
+    if (!ShowsNothing(driver))
+        return true;
+    const char *asked = SDL_getenv("SDL_VIDEODRIVER");
+    return driver && asked && SDL_strcasecmp(asked, driver) == 0;
 }
-}  // namespace
+
+bool InitVideoOnDisplay()
+{
+    const auto named = [](const char *name) {
+        const char *value = SDL_getenv(name);
+        return value && *value;
+    };
+    const int tries = named("DISPLAY") || named("WAYLAND_DISPLAY") ? 4 : 1;
+    for (int t = 0; t < tries; ++t) {
+        if (t > 0)
+            SDL_Delay(250);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            continue;
+        if (DisplayFound())
+            return true;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    return false;
+}
+
+std::string NoDisplayMessage()
+{
+    return "No display was found: the game needs a graphical desktop to open its window "
+           "(neither DISPLAY nor WAYLAND_DISPLAY names one).";
+}
 
 void SetDisplayModesForTests(const std::vector<DisplayMode> &modes, bool use)
 {

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -15,6 +16,18 @@ std::vector<DisplayMode> ListDisplayModes();
 // Tests inject a list; an empty optional-like call with use=false restores
 // the real one.
 void SetDisplayModesForTests(const std::vector<DisplayMode> &modes, bool use = true);
+
+// Whether SDL's video, initialised, reaches a screen a person sees. Without
+// one SDL falls back to a driver that shows nothing (its made-up screen);
+// that driver counts only when SDL_VIDEODRIVER names it.
+bool DisplayFound();
+// Initialises SDL's video on a display; true when one was found (it is
+// then held until SDL_QuitSubSystem). A display named in the environment
+// that refuses the connection (an X server may, right after one closed) is
+// asked again a few times before it counts as missing.
+bool InitVideoOnDisplay();
+// What the player is told when no display was found.
+std::string NoDisplayMessage();
 
 // The tallest mode's height (0 with no modes).
 int TallestDisplayModeHeight(const std::vector<DisplayMode> &modes);

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -30,6 +31,8 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
+        if (!settingsText.empty())
+            std::ofstream(dir / "Settings" / "Settings.txt", std::ios::binary) << settingsText;
         // The small scenario keeps a sanitizer build's days short.
         SetScenarioRoot(KALLENDRA_FIXTURES_DIR);
         shell::ShellOptions options;
@@ -82,6 +85,9 @@ protected:
     }
     static bool Shown(std::string_view name) { return shell::IsShownNamed(name); }
 
+    // The settings file the program starts with ("" none: the defaults);
+    // a fixture sets it in its constructor.
+    std::string settingsText;
     std::filesystem::path dir;
     shell::GameShell app;
     std::unique_ptr<ScreenDriver> driver;
