@@ -54,6 +54,7 @@ Flow OfferClicked(const ifsoGUI_Event &e)
         return Flow::Next;
     }
     PutAwayOfferRows();
+    ShowOfferMade();
     return Flow::Next;
 }
 

@@ -1,4 +1,5 @@
 #include "shell/layout.h"
+#include "shell/gadget_names.h"
 
 #include "gfx/color.h"
 #include "kit/kit.h"
@@ -191,6 +192,14 @@ void ForgetGadgets()
 {
     Index().clear();
     ForgetRowIds();
+}
+
+std::vector<std::string> IndexedGadgetNames()
+{
+    std::vector<std::string> names;
+    for (const auto &[name, gadgets] : Index())
+        if (!gadgets.empty()) names.push_back(name);
+    return names;
 }
 
 void IndexGadget(ifsoGUI_Base *gadget)

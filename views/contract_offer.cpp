@@ -25,7 +25,8 @@ int SelectedContractYears()
 void StepSalaryRow(int row, int change)
 {
     ifsoGUI_TextBox *box = row >= 1 && row <= kSalaryRows ? SalaryBox(row) : nullptr;
-    if (!box) return;
+    // A row put away (not among the years, or its offer sent) is not an offer being made.
+    if (!box || !box->Visible) return;
     long long dollars = 0;
     const long long k = ExtractNumber(box->GetText(), dollars) ? dollars / 1000 : kMaxSalaryThousands;
     long long next = k + change;

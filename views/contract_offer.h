@@ -8,8 +8,11 @@ inline constexpr int kSalaryRows = 9;
 // Rows 1 to `years` shown (label, box, step buttons), the others hidden.
 void ShowSalaryRows(int years);
 // Once an offer is sent: the years box, its caption, the offer button and
-// every row's label and box hidden; the step buttons stay as they are.
+// every row (label, box and step buttons) hidden.
 void PutAwayOfferRows();
+// The summary line states the offer the user's club has pending with the
+// active player, as it was sent (its years and yearly salaries).
+void ShowOfferMade();
 // The years chosen in the years box (1 to 9).
 int SelectedContractYears();
 // The total and average of the first `years` rows, or which row holds more

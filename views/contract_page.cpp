@@ -210,9 +210,21 @@ void ShowSalaryRows(int years)
 void PutAwayOfferRows()
 {
     for (const char *name : {"cmbContractYears", "lblContractYears", "btnOfferActualContract"}) shell::Hide(name);
-    // Only the rows' labels and boxes: their step buttons keep their state.
-    shell::Hide("lblContractYear");
-    shell::Hide("txtContractYear");
+    // The step buttons go with their rows: left on the page they would change
+    // a total the offer already sent no longer follows.
+    ShowSalaryRows(0);
+}
+
+void ShowOfferMade()
+{
+    const TContract *offer = PendingOffer(activePlayer, activeUserTeam);
+    if (!offer || offer->years < 1) return;
+    long long total = 0;
+    for (int i = 1; i <= offer->years && i < static_cast<int>(offer->salarystructure.size()); ++i)
+        total += offer->salarystructure[static_cast<size_t>(i)];
+    SetCurrentOffer("You offered a total of " + FormatMoney(static_cast<int>(total)) + " over " +
+                    std::to_string(offer->years) + (offer->years == 1 ? " year" : " years") + ", for an average of " +
+                    FormatMoney(offer->salary) + " a year.");
 }
 
 void UpdatePlayerContractInfo()

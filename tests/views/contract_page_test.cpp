@@ -20,6 +20,9 @@
 
 namespace {
 
+const char *const kStepButtons[] = {"btnContractYearSubtract10000", "btnContractYearSubtract1000", "btnContractYearAdd1000",
+                                    "btnContractYearAdd10000"};
+
 class ContractPageTest : public NewGameTest {
 protected:
     void SetUp() override
@@ -103,16 +106,13 @@ TEST_F(ContractPageTest, AFreeAgentsOfferIsMadeAndAppearsInTheWorld)
     EXPECT_EQ(offer->years, 3);
     EXPECT_EQ(offer->salary, 500);
     EXPECT_EQ(offer->userOffered, 1);
-    // The offer gadgets and the rows' labels and boxes are put away; the
-    // step buttons stay as they were (rows 1 to 3 shown, the rest hidden).
+    // The offer gadgets and every row (label, box, step buttons) are put away.
     for (const char *name : {"cmbContractYears", "lblContractYears", "btnOfferActualContract"})
         EXPECT_FALSE(shell::Gadget(name)->Visible) << name;
     for (int row = 1; row <= kSalaryRows; ++row) {
         EXPECT_FALSE(RowShown(row)) << row;
         EXPECT_FALSE(shell::Gadget("lblContractYear", row - 1)->Visible) << row;
-        for (const char *step : {"btnContractYearSubtract10000", "btnContractYearSubtract1000", "btnContractYearAdd1000",
-                                 "btnContractYearAdd10000"})
-            EXPECT_EQ(shell::Gadget(step, row - 1)->Visible == 1, row <= 3) << step << " " << row;
+        for (const char *step : kStepButtons) EXPECT_FALSE(shell::Gadget(step, row - 1)->Visible) << step << " " << row;
     }
     // The page, refreshed, tells of the offer he is considering.
     UpdatePlayerContractInfo();
@@ -151,6 +151,34 @@ TEST_F(ContractPageTest, AnOfferOverTheCapOrTheListOutsideTheWindowOrBelowTheMin
     shell.RunFrames(2);
     std::filesystem::create_directories("screenshots");
     EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_sent.png", shell.Renderer().ReadPixels()));
+}
+
+TEST_F(ContractPageTest, AfterAnOfferThePageStatesOnlyTheOfferMade)
+{
+    TPlayer *p = FreeAgent();
+    OpenContractPage(p);
+    ChooseYears(3);
+    const char *sent[] = {"$1,203,000", "$1,203,000", "$1,223,000"};
+    for (int row = 1; row <= 3; ++row) Box(row)->SetText(sent[row - 1]);
+    Press("btnOfferActualContract");
+    ASSERT_EQ(Offers(p, user), 1);
+    const TContract *offer = nullptr;
+    for (const TContract *c : TContract::list)
+        if (c->player == p) offer = c;
+    const auto structure = offer->salarystructure;
+    const std::string made = "You offered a total of $3,629,000 over 3 years, for an average of $1,209,000 a year.";
+    EXPECT_EQ(Summary(), made);
+    // No step button is left to press, and one pressed all the same (a click
+    // already queued) changes neither the offer nor what the page says of it.
+    for (int row = 1; row <= 3; ++row)
+        for (const char *step : kStepButtons) {
+            EXPECT_FALSE(shell::Gadget(step, row - 1)->Visible) << step << " " << row;
+            Press(step, row - 1);
+            EXPECT_EQ(Summary(), made) << step << " " << row;
+            EXPECT_EQ(Box(row)->GetText(), sent[row - 1]) << step << " " << row;
+        }
+    EXPECT_EQ(offer->salarystructure, structure);
+    EXPECT_EQ(offer->salarystructure[3], 1223);
 }
 
 TEST_F(ContractPageTest, ASalaryBeyondMoneyIsNeverOffered)

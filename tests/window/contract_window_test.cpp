@@ -89,7 +89,10 @@ TEST_F(ContractWindowTest, AnOfferTypedOnThePageReachesTheWorld)
     EXPECT_FALSE(Shown("txtContractYear")) << "the rows' boxes are put away once the offer is made";
     EXPECT_FALSE(Shown("lblContractYear"));
     EXPECT_FALSE(Shown("btnOfferActualContract"));
-    EXPECT_TRUE(Shown("btnContractYearAdd1000")) << "the step buttons stay as they were";
+    for (const char *step : {"btnContractYearSubtract10000", "btnContractYearSubtract1000", "btnContractYearAdd1000",
+                             "btnContractYearAdd10000"})
+        EXPECT_FALSE(Shown(step)) << step << ": nothing is left to change a sent offer";
+    EXPECT_EQ(Summary(), "You offered a total of $750,000 over 3 years, for an average of $250,000 a year.");
     Shot("offer_made");
     // Opened again, the page tells of the offer he is considering.
     Click("btnPlayer");
