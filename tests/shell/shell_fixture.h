@@ -71,10 +71,11 @@ protected:
     {
         GUI.QueueEvent(ifsoGUI_Event{shell::Gadget(name, k), id, 0, 0, 0});
     }
-    // Chooses an item of a combo box by its data and reports the change.
-    static void Choose(std::string_view name, int data)
+    // Chooses an item of a combo box (the k-th of that name) by its data and
+    // reports the change; a box without that item keeps its choice.
+    static void Choose(std::string_view name, int data, int k = 0)
     {
-        auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(name);
+        auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(name, k);
         ASSERT_NE(combo, nullptr);
         combo->SetSelectedData(data);
         GUI.QueueEvent(ifsoGUI_Event{combo, ifsoGUI_EVENT_CHANGE, 0, 0, combo->SelectedIndex});

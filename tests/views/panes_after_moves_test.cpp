@@ -176,10 +176,7 @@ public:
     }
     void ChoosePick(int k, int pickNumber)
     {
-        auto *box = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", k);
-        ASSERT_NE(box, nullptr);
-        box->SetSelectedData(pickNumber);
-        GUI.QueueEvent(ifsoGUI_Event{box, ifsoGUI_EVENT_CHANGE, 0, 0, box->SelectedIndex});
+        Choose("cmbTradeWithTeamDraft", pickNumber, k);
         shell.MainLoopFrame();
     }
     void Confirm()

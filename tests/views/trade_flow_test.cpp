@@ -40,10 +40,7 @@ protected:
     // (nothing changes when the box does not list it).
     void ChoosePick(int k, int pickNumber)
     {
-        auto *box = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", k);
-        ASSERT_NE(box, nullptr);
-        box->SetSelectedData(pickNumber);
-        GUI.QueueEvent(ifsoGUI_Event{box, ifsoGUI_EVENT_CHANGE, 0, 0, box->SelectedIndex});
+        Choose("cmbTradeWithTeamDraft", pickNumber, k);
         shell.MainLoopFrame();
     }
     static TDraftPick *Pick(int number)

@@ -181,6 +181,11 @@ TEST_F(CareerWindowTest, AnUnemployedCoachAppliesForAJobAndLandsOnHisClub)
     EXPECT_TRUE(Shown("pnlCoach"));
     EXPECT_FALSE(Shown("pnlCoachUnemployed"));
     EXPECT_NE(Text("lblYourTeamInfo", 0).find(club->name), std::string::npos) << Text("lblYourTeamInfo", 0);
+    // The main frame's pickers and the coach screen are the new club's.
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague")->GetSelectedData(), club->league->id);
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_Combobox>("cmbTeams")->GetSelectedData(), club->id);
+    EXPECT_EQ(displayedTeam, club);
+    EXPECT_EQ(Text("lblTradeYourTeamName"), club->name + " " + club->nickname);
     Shot("hired");
     // The next day he is still the club's coach.
     ContinueUntil("Tomorrow");

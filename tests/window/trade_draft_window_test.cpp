@@ -92,6 +92,21 @@ protected:
         ASSERT_EQ(TPlayer::activeTradePanel[2], theirs) << "the drag did not ask for him";
     }
 
+    // The pick numbers a pick box offers (0, "Draft Pick", left out).
+    static std::vector<int> Offered(int box)
+    {
+        std::vector<int> picks;
+        if (const auto *combo = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", box))
+            for (const MCLComboItem &item : combo->Items)
+                if (item.Data != 0) picks.push_back(item.Data);
+        return picks;
+    }
+    static bool Offers(int box, int pick)
+    {
+        const std::vector<int> picks = Offered(box);
+        return std::find(picks.begin(), picks.end(), pick) != picks.end();
+    }
+
     static constexpr int kCapBox = 6;  // the editor's salary cap box among its number boxes
     TLeague *league = nullptr;
 };
@@ -178,6 +193,9 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     const std::string taken = "Their list manager says: This trade works well for us! We can complete it now if you'd like.";
     ASSERT_EQ(Text("lblTradeAnalysis"), taken);
     ASSERT_TRUE(Shown("btnAcceptTrade"));
+    // The pick chosen in the first box is not offered a second time.
+    EXPECT_FALSE(Offers(1, pickNumber));
+    EXPECT_TRUE(Offers(0, pickNumber));
     const auto backOnTheBoard = [this] {
         Click("btnCoach");
         SwitchTo("tabCoach", "List Management");
@@ -215,6 +233,26 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     EXPECT_FALSE(Shown("btnAcceptTrade"));
     EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!")
         << "the answer to the trade just made is not left on the emptied board";
+    // Every box shows who holds the pick now, at once and after a page turn.
+    const auto pickOnTheirSide = [&](const char *when) {
+        for (int box = 0; box < 4; ++box) EXPECT_EQ(Offers(box, pickNumber), box >= 2) << "box " << box << when;
+    };
+    pickOnTheirSide(" after the trade");
+    Shot("trade_boxes_after");
+    SwitchTo("tabCoachTrades", "Current Trade Offers");
+    SwitchTo("tabCoachTrades", "Initiate Trade");
+    pickOnTheirSide(" after a page turn");
+    // Asked back, it is answered as the other club's pick it now is.
+    auto *theirPick = shell::GadgetAs<ifsoGUI_Combobox>("cmbTradeWithTeamDraft", 2);
+    ASSERT_NE(theirPick, nullptr);
+    int item = -1;
+    for (size_t i = 0; i < theirPick->Items.size(); ++i)
+        if (theirPick->Items[i].Data == pickNumber) item = static_cast<int>(i);
+    ASSERT_GE(item, 0);
+    ASSERT_NO_FATAL_FAILURE(PickItem(theirPick, item));
+    EXPECT_EQ(Text("lblTradeAnalysis").find("doesn't own the rights"), std::string::npos) << Text("lblTradeAnalysis");
+    Shot("trade_pick_asked_back");
+    Click("btnClearTrade");
 
     // Both lists show the exchange, and still do the next day; the refused
     // exchange was never made (either player may have left his list
@@ -243,7 +281,24 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     EXPECT_EQ(has(theirAfter, mine->id), mine->team == partner)
         << "now at " << (mine->team ? mine->team->name : std::string("no club"));
     EXPECT_TRUE(mine->team == partner || !mine->team) << mine->team->name;
+    pickOnTheirSide(" the next day");
     Shot("trade_done");
+
+    // Saved and loaded: the pick is still the other club's, and the boxes say so.
+    const int partnerId = partner->id;
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    Click("btnCoach");
+    SwitchTo("tabCoach", "List Management");
+    SwitchTo("tabCoachList", "Trades");
+    SwitchTo("tabCoachTrades", "Initiate Trade");
+    ASSERT_TRUE(Shown("pnlInitiateTrade"));
+    Pick("cmbTradeWithTeam", partnerItem);
+    for (const TDraftPick *p : TDraftPick::list)
+        if (p->pick == pickNumber && p->draft == 1 && p->year == currentYear) {
+            EXPECT_EQ(p->teamid, partnerId);
+        }
+    pickOnTheirSide(" after a load");
+    Shot("trade_loaded");
 }
 
 TEST_F(TradeDraftWindowTest, TheAdvanceStopsAtTheUsersDraftPickAndTheDraftGoesOn)
