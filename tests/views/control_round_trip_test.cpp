@@ -169,14 +169,30 @@ protected:
         shell.RunFrames(2);
         ASSERT_NE(currentDay, day) << "the day did not pass";
     }
+    // What the gadget shows made wrong without telling the game, so only a
+    // page filled again from the loaded world shows the change again.
+    void Spoil(const Control &c)
+    {
+        ifsoGUI_Base *g = Gadget(c);
+        if (auto *list = dynamic_cast<ifsoGUI_MCListBox *>(g)) {
+            if (const int row = Row(c, list); row >= 0) list->SetCellValueString(c.column, row, "-7");
+        } else if (auto *box = dynamic_cast<ifsoGUI_CheckBox *>(g)) {
+            box->SetChecked(box->GetChecked() ? 0 : 1);
+        } else if (auto *combo = dynamic_cast<ifsoGUI_Combobox *>(g)) {
+            if (combo->Items.size() >= 2) combo->SetSelected((combo->SelectedIndex + 1) % static_cast<int>(combo->Items.size()));
+        } else if (auto *text = dynamic_cast<ifsoGUI_TextBox *>(g)) {
+            text->SetText("stale");
+        }
+    }
     // Back to the main menu (which saves the game) and the save opened on
-    // the load screen.
-    void SaveQuitAndLoad()
+    // the load screen; the gadget spoiled in between.
+    void SaveQuitAndLoad(const Control &c)
     {
         // The name the game saves under (time-stamped when the options ask for it).
         const std::string file = std::filesystem::path(SaveFilePath(gamename)).filename().string();
         ASSERT_TRUE(ClickAndRun("btnMainExit"));
         ASSERT_TRUE(Shown("pnlMainMenu"));
+        Spoil(c);
         ASSERT_TRUE(ClickAndRun("btnLoadGame"));
         auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
         ASSERT_NE(selector, nullptr);
@@ -380,7 +396,7 @@ TEST_P(ControlRoundTrip, AChangeSurvivesADayASaveAndALoad)
     }
 
     // Saved, loaded, the page opened again.
-    ASSERT_NO_FATAL_FAILURE(SaveQuitAndLoad());
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndLoad(c));
     ASSERT_NO_FATAL_FAILURE(Open(c.page));
     EXPECT_EQ(Read(c), shownDay) << Key(c) << ": the page after the load";
     EXPECT_EQ(c.field(ids), storedDay) << Key(c) << ": " << c.what << " after the load";
