@@ -193,12 +193,7 @@ protected:
         ASSERT_TRUE(ClickAndRun("btnMainExit"));
         ASSERT_TRUE(Shown("pnlMainMenu"));
         Spoil(c);
-        ASSERT_TRUE(ClickAndRun("btnLoadGame"));
-        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
-        ASSERT_NE(selector, nullptr);
-        selector->FileName = file;
-        GUI.QueueEvent(ifsoGUI_Event{selector, ifsoGUI_EVENT_CLICK, 0, 0, 1});
-        shell.MainLoopFrame();
+        ASSERT_NO_FATAL_FAILURE(OpenSave(file));
         ASSERT_TRUE(Shown("pnlMain")) << file << " was not loaded";
         shell.MainLoopFrame();
     }
