@@ -124,7 +124,8 @@ std::vector<const Control *> StoredControls()
     return stored;
 }
 
-class ControlRoundTrip : public MatchScreenTest, public ::testing::WithParamInterface<const Control *> {
+// Each case by its place in the list of stored entries (a stable name for ctest).
+class ControlRoundTrip : public MatchScreenTest, public ::testing::WithParamInterface<size_t> {
 protected:
     void Type(const char *box, const std::string &text)
     {
@@ -370,7 +371,7 @@ protected:
 
 TEST_P(ControlRoundTrip, AChangeSurvivesADayASaveAndALoad)
 {
-    const Control &c = *GetParam();
+    const Control &c = *StoredControls()[GetParam()];
     if (c.keeps == Keeps::Elsewhere)
         GTEST_SKIP() << Key(c) << " (" << c.what << ") is being mended on the " << c.owner
                      << " branch: its case runs once that branch is in";
@@ -397,15 +398,15 @@ TEST_P(ControlRoundTrip, AChangeSurvivesADayASaveAndALoad)
     EXPECT_EQ(c.field(ids), storedDay) << Key(c) << ": " << c.what << " after the load";
 }
 
-std::string CaseName(const ::testing::TestParamInfo<const Control *> &info)
+std::string CaseName(const ::testing::TestParamInfo<size_t> &info)
 {
-    const Control &c = *info.param;
+    const Control &c = *StoredControls()[info.param];
     std::string name = c.name;
     if (c.k >= 0) name += "_" + std::to_string(c.k);
     if (c.column >= 0) name += "_column" + std::to_string(c.column);
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredControls, ControlRoundTrip, ::testing::ValuesIn(StoredControls()), CaseName);
+INSTANTIATE_TEST_SUITE_P(StoredControls, ControlRoundTrip, ::testing::Range<size_t>(0, StoredControls().size()), CaseName);
 
 }  // namespace
