@@ -143,6 +143,17 @@ void FillGrounds(const TTeam &t)
     Remember(second, second->GetSelectedData());
 }
 
+// The style the club's jumper gives its shield: the box shows the club's own,
+// not the one last chosen for another club or before a load.
+void FillLogoStyle(const TTeam &t)
+{
+    ifsoGUI_Combobox *style = Combo("cmbTeamLogoStyle");
+    if (!style) return;
+    const std::string shown = LogoStyleForJumper(t.jumpertype);
+    for (size_t i = 0; i < style->Items.size(); ++i)
+        if (style->Items[i].Name == shown) style->SetSelected(static_cast<int>(i));
+}
+
 void FillRivals(const TTeam &t)
 {
     const int rival[2] = {t.rivalry, t.rivalry2};
@@ -179,6 +190,7 @@ void UpdateTeamEditor()
     FillButton(*t);
     FillGrounds(*t);
     FillRivals(*t);
+    FillLogoStyle(*t);
 }
 
 void ApplyTeamEditor()

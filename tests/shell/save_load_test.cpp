@@ -36,16 +36,6 @@ protected:
         ShellTest::TearDown();
         ResetToProgramStart();
     }
-    // Opens the load selector and picks a file of the save folder.
-    void PickSave(const std::string &fileName)
-    {
-        ASSERT_TRUE(ClickAndRun("btnLoadGame"));
-        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
-        ASSERT_NE(selector, nullptr);
-        selector->FileName = fileName;
-        GUI.QueueEvent(ifsoGUI_Event{selector, ifsoGUI_EVENT_CLICK, 0, 0, 1});
-        shell.MainLoopFrame();
-    }
     std::string SaveFolder() const { return savelocation + "Save/"; }
 };
 }  // namespace
@@ -61,7 +51,7 @@ TEST_F(SaveLoadShellTest, SaveAndExitThenLoadGameShowsTheClubAgain)
     EXPECT_TRUE(gamename.empty());
     EXPECT_TRUE(FileExists(SaveFolder() + "Window Career.bak"));
 
-    PickSave("Window Career.sav");
+    OpenSave("Window Career.sav");
     EXPECT_TRUE(Shown("pnlMain"));
     EXPECT_FALSE(Shown("pnlLoadGame"));
     EXPECT_EQ(gamename, "Window Career");
@@ -94,7 +84,7 @@ TEST_F(SaveLoadShellTest, AJunkFileIsRefusedAndTheMenuStays)
     }
     ASSERT_TRUE(ClickAndRun("btnMainExit"));
     const size_t players = TPlayer::list.Count();
-    PickSave("junk.sav");
+    OpenSave("junk.sav");
     EXPECT_TRUE(Shown("pnlMainMenu"));
     EXPECT_FALSE(Shown("pnlMain"));
     EXPECT_EQ(TPlayer::list.Count(), players);
@@ -116,7 +106,7 @@ TEST_F(SaveLoadShellTest, ADamagedSaveIsRefusedAndTheMenuStays)
     }
     ASSERT_TRUE(ClickAndRun("btnMainExit"));
     const size_t players = TPlayer::list.Count();
-    PickSave("damaged.sav");
+    OpenSave("damaged.sav");
     EXPECT_TRUE(Shown("pnlMainMenu"));
     EXPECT_FALSE(Shown("pnlMain"));
     EXPECT_TRUE(gamename.empty());

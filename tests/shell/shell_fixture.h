@@ -2,6 +2,7 @@
 // The real shell on the offscreen target: start-up as the program runs it,
 // with a settings file and a documents folder of the test's own and an
 // injected list of display modes.
+#include "kit/file_selector.h"
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
 #include "platform/sdl/display_modes.h"
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
 
 #include <unistd.h>
 
@@ -66,6 +68,16 @@ protected:
         return true;
     }
     static bool Shown(std::string_view name, int k = 0) { return shell::IsShownNamed(name, k); }
+    // Load Game on the main menu, and a file of the save folder opened in its selector.
+    void OpenSave(const std::string &fileName)
+    {
+        ASSERT_TRUE(ClickAndRun("btnLoadGame"));
+        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
+        ASSERT_NE(selector, nullptr);
+        selector->FileName = fileName;
+        GUI.QueueEvent(ifsoGUI_Event{selector, ifsoGUI_EVENT_CLICK, 0, 0, 1});
+        shell.MainLoopFrame();
+    }
     // Puts a click of a gadget straight into the queue (as if the user had clicked it).
     static void QueueClick(std::string_view name, int id = ifsoGUI_EVENT_CLICK, int k = 0)
     {

@@ -2,7 +2,6 @@
 // keeps what he set, or why it keeps nothing.
 #include "tests/views/changeable_controls.h"
 
-#include "match/engine/engine.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -247,8 +246,9 @@ const Control kControls[] = {
     {"cmbPlayerStatType", 0, A, kChooser},
     {"chkOpacity", 0, A, kLook},
     {"chkForceWhite", 0, A, kLook},
-    {"chkManualInterchanges", 0, F, "manualInterchanges (the game's options line)", Page::MatchActions, "!",
-     &Global<&manualInterchanges>},
+    {"chkManualInterchanges", 0, A,
+     "acts at once on the engine (manualInterchanges); a choice of the program's session, not of the saved game: "
+     "a load or a new game keeps the box and the engine as the user left them"},
 };
 }  // namespace
 

@@ -124,7 +124,8 @@ std::vector<const Control *> StoredControls()
     return stored;
 }
 
-class ControlRoundTrip : public MatchScreenTest, public ::testing::WithParamInterface<const Control *> {
+// Each case by its place in the list of stored entries (a stable name for ctest).
+class ControlRoundTrip : public MatchScreenTest, public ::testing::WithParamInterface<size_t> {
 protected:
     void Type(const char *box, const std::string &text)
     {
@@ -169,20 +170,31 @@ protected:
         shell.RunFrames(2);
         ASSERT_NE(currentDay, day) << "the day did not pass";
     }
+    // What the gadget shows made wrong without telling the game, so only a
+    // page filled again from the loaded world shows the change again.
+    void Spoil(const Control &c)
+    {
+        ifsoGUI_Base *g = Gadget(c);
+        if (auto *list = dynamic_cast<ifsoGUI_MCListBox *>(g)) {
+            if (const int row = Row(c, list); row >= 0) list->SetCellValueString(c.column, row, "-7");
+        } else if (auto *box = dynamic_cast<ifsoGUI_CheckBox *>(g)) {
+            box->SetChecked(box->GetChecked() ? 0 : 1);
+        } else if (auto *combo = dynamic_cast<ifsoGUI_Combobox *>(g)) {
+            if (combo->Items.size() >= 2) combo->SetSelected((combo->SelectedIndex + 1) % static_cast<int>(combo->Items.size()));
+        } else if (auto *text = dynamic_cast<ifsoGUI_TextBox *>(g)) {
+            text->SetText("stale");
+        }
+    }
     // Back to the main menu (which saves the game) and the save opened on
-    // the load screen.
-    void SaveQuitAndLoad()
+    // the load screen; the gadget spoiled in between.
+    void SaveQuitAndLoad(const Control &c)
     {
         // The name the game saves under (time-stamped when the options ask for it).
         const std::string file = std::filesystem::path(SaveFilePath(gamename)).filename().string();
         ASSERT_TRUE(ClickAndRun("btnMainExit"));
         ASSERT_TRUE(Shown("pnlMainMenu"));
-        ASSERT_TRUE(ClickAndRun("btnLoadGame"));
-        auto *selector = shell::GadgetAs<ifsoGUI_FileSelector>("fileLoadGame");
-        ASSERT_NE(selector, nullptr);
-        selector->FileName = file;
-        GUI.QueueEvent(ifsoGUI_Event{selector, ifsoGUI_EVENT_CLICK, 0, 0, 1});
-        shell.MainLoopFrame();
+        Spoil(c);
+        ASSERT_NO_FATAL_FAILURE(OpenSave(file));
         ASSERT_TRUE(Shown("pnlMain")) << file << " was not loaded";
         shell.MainLoopFrame();
     }
@@ -359,7 +371,7 @@ protected:
 
 TEST_P(ControlRoundTrip, AChangeSurvivesADayASaveAndALoad)
 {
-    const Control &c = *GetParam();
+    const Control &c = *StoredControls()[GetParam()];
     if (c.keeps == Keeps::Elsewhere)
         GTEST_SKIP() << Key(c) << " (" << c.what << ") is being mended on the " << c.owner
                      << " branch: its case runs once that branch is in";
@@ -380,21 +392,21 @@ TEST_P(ControlRoundTrip, AChangeSurvivesADayASaveAndALoad)
     }
 
     // Saved, loaded, the page opened again.
-    ASSERT_NO_FATAL_FAILURE(SaveQuitAndLoad());
+    ASSERT_NO_FATAL_FAILURE(SaveQuitAndLoad(c));
     ASSERT_NO_FATAL_FAILURE(Open(c.page));
     EXPECT_EQ(Read(c), shownDay) << Key(c) << ": the page after the load";
     EXPECT_EQ(c.field(ids), storedDay) << Key(c) << ": " << c.what << " after the load";
 }
 
-std::string CaseName(const ::testing::TestParamInfo<const Control *> &info)
+std::string CaseName(const ::testing::TestParamInfo<size_t> &info)
 {
-    const Control &c = *info.param;
+    const Control &c = *StoredControls()[info.param];
     std::string name = c.name;
     if (c.k >= 0) name += "_" + std::to_string(c.k);
     if (c.column >= 0) name += "_column" + std::to_string(c.column);
     return name;
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredControls, ControlRoundTrip, ::testing::ValuesIn(StoredControls()), CaseName);
+INSTANTIATE_TEST_SUITE_P(StoredControls, ControlRoundTrip, ::testing::Range<size_t>(0, StoredControls().size()), CaseName);
 
 }  // namespace

@@ -146,6 +146,49 @@ TEST_F(EditorWindowTest, TheTeamEditorRefusesWhatAClubCannotHold)
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");
 }
 
+TEST_F(EditorWindowTest, TheLogoStyleShownIsTheDisplayedClubsOwnThroughAnotherClubADayASaveAndALoad)
+{
+    Click("btnTeam");
+    SwitchTo("tabTeam", "Editor");
+    TTeam *club = displayedTeam;
+    ASSERT_NE(club, nullptr);
+    const int id = club->id;
+    ASSERT_NO_FATAL_FAILURE(Pick("cmbTeamLogoStyle", "Hoops"));
+    EXPECT_EQ(club->jumpertype, "Hoops");
+    Shot("logo_style_chosen");
+    // Another club of the league shows its own style, not the one just chosen.
+    const TTeam *other = nullptr;
+    for (const TTeam *t : TTeam::list)
+        if (t != club && t->league == club->league && t->jumpertype != "Hoops" && !other) other = t;
+    ASSERT_NE(other, nullptr);
+    // The club picker on the main frame, its item of the club.
+    const auto pickClub = [this](int clubId) {
+        auto *clubs = shell::GadgetAs<ifsoGUI_Combobox>("cmbTeams");
+        ASSERT_NE(clubs, nullptr);
+        int index = -1;
+        for (size_t i = 0; i < clubs->Items.size(); ++i)
+            if (clubs->Items[i].Data == clubId) index = static_cast<int>(i);
+        ASSERT_NO_FATAL_FAILURE(PickItem(clubs, index));
+        SwitchTo("tabTeam", "Editor");
+    };
+    ASSERT_NO_FATAL_FAILURE(pickClub(other->id));
+    ASSERT_EQ(displayedTeam, other);
+    EXPECT_NE(Text("cmbTeamLogoStyle"), "Hoops") << other->name << " wears " << other->jumpertype;
+    Shot("logo_style_other_club");
+    ASSERT_NO_FATAL_FAILURE(pickClub(id));
+    EXPECT_EQ(Text("cmbTeamLogoStyle"), "Hoops");
+
+    ContinueUntil("Tomorrow");
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    Click("btnTeam");
+    SwitchTo("tabTeam", "Editor");
+    ASSERT_NE(displayedTeam, nullptr);
+    ASSERT_EQ(displayedTeam->id, id);
+    EXPECT_EQ(displayedTeam->jumpertype, "Hoops");
+    EXPECT_EQ(Text("cmbTeamLogoStyle"), "Hoops");
+    Shot("logo_style_after_load");
+}
+
 TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsCutNumbersToWhatTheyHoldAndRefuseLetters)
 {
     Click("btnLeague");
