@@ -261,6 +261,10 @@ std::string CheckLeagues()
                                w.substr(leagueRow.size() + 2, w.size() - leagueRow.size() - 2 - kLeftOut.size());
             return club + ", which " + Label("Leagues.csv") + " does not have";
         }
+    for (const std::string &problem : {FirstOfNoLeague<TPlayoff>("Playoffs.csv", "finals game"),
+                                       FirstOfNoLeague<TPromotion>("Promotions.csv", "ladder rank row")})
+        if (!problem.empty())
+            return problem;
     const std::vector<FixtureFile> files = FixtureFiles();
     for (const TLeague *l : TLeague::list) {
         const int clubs = ClubsIn(l);
@@ -300,9 +304,7 @@ std::string CheckScenarioStructure()
     for (const std::string &problem :
          {FirstDuplicate<TLeague>("Leagues.csv", "league"), FirstDuplicate<TTeam>("Clubs.csv", "club"),
           FirstDuplicate<TStadium>("Stadiums.csv", "ground"), FirstDuplicate<TPlayoff>("Playoffs.csv", "finals game"),
-          FirstDuplicate<TPromotion>("Promotions.csv", "ladder rank row", true),
-          FirstOfNoLeague<TPlayoff>("Playoffs.csv", "finals game"),
-          FirstOfNoLeague<TPromotion>("Promotions.csv", "ladder rank row")})
+          FirstDuplicate<TPromotion>("Promotions.csv", "ladder rank row", true)})
         if (!problem.empty())
             return problem;
     return CheckLeagues();

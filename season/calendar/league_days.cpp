@@ -15,6 +15,7 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <set>
 #include <tuple>
 #include <vector>
@@ -53,21 +54,20 @@ std::vector<TFixture *> SeasonGamesOf(int leagueId)
 // A table written from the game's own list holds its preseason under rounds
 // from 1, so the preseason is drawn beside it: a drawn game the table already
 // gives (the same day, clubs, kind and round) would be played twice. The
-// table's game stays and the drawn one goes.
-void DropDrawnGamesTheTableGives(int leagueId, const std::vector<TFixture *> &tableGames)
+// table's game stays and the drawn one goes; so does a game the bye rules
+// moved onto another.
+void DropGamesGivenTwice(int leagueId, const std::vector<TFixture *> &tableGames)
 {
     using Game = std::tuple<int, int, int, int, int>;
     const auto key = [](const TFixture *f) { return Game{f->week, f->home, f->away, f->playoff, f->round_bye}; };
     const std::set<const TFixture *> fromTable(tableGames.begin(), tableGames.end());
+    std::vector<TFixture *> season = SeasonGamesOf(leagueId);
+    // The table's games first, in their order, then the drawn ones.
+    std::stable_partition(season.begin(), season.end(), [&](const TFixture *f) { return fromTable.count(f) != 0; });
     std::set<Game> given;
-    for (const TFixture *f : tableGames)
-        given.insert(key(f));
-    std::vector<TFixture *> twice;
-    for (TFixture *f : SeasonGamesOf(leagueId))
-        if (!fromTable.count(f) && !given.insert(key(f)).second)
-            twice.push_back(f);
-    for (TFixture *f : twice)
-        f->Destroy();
+    for (TFixture *f : season)
+        if (!given.insert(key(f)).second)
+            f->Destroy();
 }
 
 // A draft of the day; false when it stops at a human pick.
@@ -183,7 +183,7 @@ void TLeague::StartSeason()
         if (!HasNegativeRound(id)) {
             const std::vector<TFixture *> tableGames = SeasonGamesOf(id);
             GeneratePreseason(this, startweek - 2);
-            DropDrawnGamesTheTableGives(id, tableGames);
+            DropGamesGivenTwice(id, tableGames);
             TFixture::AssignTeams(nullptr);
             SortFixtures();
         }

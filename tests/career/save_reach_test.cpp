@@ -52,6 +52,18 @@ int HighestAttribute(TPlayer *p)
     return most;
 }
 
+// Club 1 with its finances at `finances`, a run of success and a payroll far
+// below the cap: each season's end adds to its finances all it can.
+TTeam *ThrivingClub(int finances)
+{
+    TTeam *club = TTeam::FindById(1);
+    club->finances = finances;
+    club->recentsuccess = 1000;
+    club->salary = 0;
+    club->league->salarycap = 1000;
+    return club;
+}
+
 TEST_F(SaveReach, TheWidestAcceptedValuesMovedByTheRulesLoadBack)
 {
     struct Case {
@@ -65,11 +77,7 @@ TEST_F(SaveReach, TheWidestAcceptedValuesMovedByTheRulesLoadBack)
         // payroll well below the cap (unless the draw is 0).
         {"a club's finances from the club table's most, a season's end after another",
          [] {
-             TTeam *club = TTeam::FindById(1);
-             club->finances = kClubTableRating.hi;
-             club->recentsuccess = 1000;
-             club->salary = 0;
-             club->league->salarycap = 1000;
+             TTeam *club = ThrivingClub(kClubTableRating.hi);
              for (int season = 0; season < kCareerSeasons; ++season)
                  club->UpdateTeamVariables();
          },
@@ -107,14 +115,7 @@ TEST_F(SaveReach, TheWidestAcceptedValuesMovedByTheRulesLoadBack)
         // What an edited save holds at its most stays there: the rules add
         // nothing a later save would refuse.
         {"a club's finances at the save's most, then a season's end",
-         [] {
-             TTeam *club = TTeam::FindById(1);
-             club->finances = kFinances.hi;
-             club->recentsuccess = 1000;
-             club->salary = 0;
-             club->league->salarycap = 1000;
-             club->UpdateTeamVariables();
-         },
+         [] { ThrivingClub(kFinances.hi)->UpdateTeamVariables(); },
          [] { return TTeam::FindById(1)->finances; }, kFinances.hi, kFinances.hi},
         {"a player's age at the save's most, then a birthday",
          [] {

@@ -16,6 +16,17 @@ class ScenarioFolder : public SaveWorld {};
 
 const char *const kGone = "The scenario folder of this game, GameMedia/Data/gone, does not exist: the fixture "
                           "tables and draft pools the game reads from it in the seasons to come cannot be read.";
+// Column `column` (from 0) of a table's first row after its header.
+void SetFirstRowsColumn(const std::filesystem::path &file, int column, const std::string &value)
+{
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(file.string(), text)) << file;
+    size_t at = text.find('\n') + 1;
+    for (int tab = 0; tab < column; ++tab)
+        at = text.find('\t', at) + 1;
+    text.replace(at, text.find('\t', at) - at, value);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+}
 }  // namespace
 
 TEST_F(ScenarioFolder, AGameWhoseScenarioFolderIsGoneSaysSoWhenItLoads)
@@ -55,14 +66,7 @@ TEST_F(ScenarioFolder, AFolderOfOnesOwnIsNamedByTheFilesRead)
     const fs::path mine = data / "mine";
 
     // The draft pool's first row at club 999, which the game does not have.
-    std::string pool;
-    ASSERT_TRUE(ReadWholeFile((mine / "DraftPicks.csv").string(), pool));
-    const size_t row = pool.find('\n') + 1;
-    size_t column = row;
-    for (int tab = 0; tab < 6; ++tab)
-        column = pool.find('\t', column) + 1;
-    pool.replace(column, pool.find('\t', column) - column, "999");
-    std::ofstream(mine / "DraftPicks.csv", std::ios::binary | std::ios::trunc) << pool;
+    SetFirstRowsColumn(mine / "DraftPicks.csv", 6, "999");
 
     const std::string saved = Path("mine.sav");
     const SimRun played = RunSim({"--data", data.string(), "--scenario", "mine", "--seed", "4", "--unemployed",
@@ -80,14 +84,7 @@ TEST_F(ScenarioFolder, AFolderOfOnesOwnIsNamedByTheFilesRead)
 
     // A club of a league the folder does not have: refused at its line, the
     // file named as read.
-    std::string clubs;
-    ASSERT_TRUE(ReadWholeFile((mine / "Clubs.csv").string(), clubs));
-    const size_t club = clubs.find("\n1\t") + 1;
-    size_t league = club;
-    for (int tab = 0; tab < 5; ++tab)
-        league = clubs.find('\t', league) + 1;
-    clubs.replace(league, clubs.find('\t', league) - league, "999");
-    std::ofstream(mine / "Clubs.csv", std::ios::binary | std::ios::trunc) << clubs;
+    SetFirstRowsColumn(mine / "Clubs.csv", 5, "999");
     const SimRun refused =
         RunSim({"--data", data.string(), "--scenario", "mine", "--seed", "4", "--unemployed"}, Path("refused.txt"));
     ASSERT_TRUE(refused.finished);

@@ -90,6 +90,9 @@ struct Case {
     // case has a fixture table.
     std::function<void(const fs::path &, const std::vector<std::string> &)> edit;
     bool inPlay = false;  // made after the new game: the table is read in play
+    // Played with several seeds: the drawn preseason differs seed by seed,
+    // and the table's games meet it on some and not others.
+    bool eachSeed = false;
 };
 
 constexpr int kNoSuchId = 999;
@@ -175,7 +178,11 @@ TEST_F(TableIds, AnIdNamingNothingOrARowTheGameMakesIsRefusedAtItsLineOrEverySav
         NoSuch("Playoffs.csv", 2, 6),          // where the loser goes
         NoSuch("DraftPicks.csv", 2, 1, true),  // the league
         NoSuch("DraftPicks.csv", 2, 6, true),  // the club
-        FixtureTable("a fixture table with its preseason, as the game makes it", [](auto &) {}),
+        [] {
+            Case c = FixtureTable("a fixture table with its preseason, as the game makes it", [](auto &) {});
+            c.eachSeed = true;
+            return c;
+        }(),
         FixtureTable("a fixture table whose home club names nothing",
                      [](auto &l) { SetField(l, 2, 2, kNone); }, 2),
         FixtureTable("a fixture table whose away club names nothing",
@@ -191,11 +198,8 @@ TEST_F(TableIds, AnIdNamingNothingOrARowTheGameMakesIsRefusedAtItsLineOrEverySav
 
     int n = 0;
     for (const Case &c : cases) {
-        // The drawn preseason differs seed by seed: the table's games meet it
-        // on some and not others.
         const bool ownList = std::string(c.table).rfind("Fixtures_", 0) == 0;
-        const bool asMade = ownList && c.line == 0 && !c.inPlay && c.what.find("as the game makes it") != std::string::npos;
-        for (const uint32_t seed : asMade ? std::vector<uint32_t>{4, 5, 6, 8} : std::vector<uint32_t>{4}) {
+        for (const uint32_t seed : c.eachSeed ? std::vector<uint32_t>{4, 5, 6, 8} : std::vector<uint32_t>{4}) {
             SCOPED_TRACE(c.what + ", seed " + std::to_string(seed));
             const std::string name = "case" + std::to_string(++n);
             const fs::path folder = root / name;
