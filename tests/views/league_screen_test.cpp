@@ -1,8 +1,7 @@
 // The league screen on the real shell over a world played through a whole
 // season: every page opened through the gadgets, its rows against the world,
 // and the world left as it was but for the clubs' ladder positions.
-#include "tests/shell/shell_fixture.h"
-#include "tests/shell/league_world.h"
+#include "tests/views/league_screen_fixture.h"
 
 #include "kit/tabber.h"
 #include "kit/text_box.h"
@@ -61,36 +60,6 @@ std::string WorldDigest()
       << TTeamHistoricalGameStats::sortdesc << TPlayer::playersort << '|' << GetRandState() << '|' << GetCRandState();
     return d.str();
 }
-
-class LeagueScreenTest : public ShellTest {
-protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        Start();
-        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override
-    {
-        world.reset();
-        ShellTest::TearDown();
-    }
-    // The game has started with the main frame up and `league` displayed.
-    void ShowMainFrame(int leagueId)
-    {
-        displayedLeague = TLeague::FindById(leagueId);
-        ASSERT_NE(displayedLeague, nullptr);
-        if (auto *picker = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague")) {
-            picker->RemoveAll();
-            for (const TLeague *l : TLeague::list) picker->AddItem(l->name, l->id);
-            picker->SetSelectedData(leagueId);
-        }
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
-    }
-    ifsoGUI_Tabber *Tabs(std::string_view name = "tabLeague") { return shell::GadgetAs<ifsoGUI_Tabber>(name); }
-    std::unique_ptr<LeagueWorld> world;
-};
 
 TEST_F(LeagueScreenTest, EveryPageShowsTheSeasonPlayed)
 {

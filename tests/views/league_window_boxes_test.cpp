@@ -4,13 +4,11 @@
 // one switched off and on again brings this year's window all the same: the
 // period opens, the draft runs. Each change is read back after a day, a save
 // and a load, and the year is then played past the window's day.
-#include "tests/shell/shell_fixture.h"
-#include "tests/shell/league_world.h"
+#include "tests/views/league_screen_fixture.h"
 
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
 #include "kit/check_box.h"
-#include "kit/tabber.h"
 #include "views/league_updaters.h"
 #include "world/records/draft_pick.h"
 #include "world/records/finals.h"
@@ -46,34 +44,15 @@ bool DraftRan(int leagueId, int kind)
     return false;
 }
 
-class LeagueWindowBoxTest : public ShellTest {
+class LeagueWindowBoxTest : public LeagueScreenTest {
 protected:
-    void SetUp() override
-    {
-        ShellTest::SetUp();
-        Start();
-        world = std::make_unique<LeagueWorld>("tiny", ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    }
-    void TearDown() override
-    {
-        world.reset();
-        ShellTest::TearDown();
-    }
     // The league's editor page, filled as the user opens it.
     void ShowEditor(int leagueId)
     {
-        displayedLeague = TLeague::FindById(leagueId);
-        ASSERT_NE(displayedLeague, nullptr);
-        if (auto *picker = shell::GadgetAs<ifsoGUI_Combobox>("cmbLeague")) {
-            picker->RemoveAll();
-            for (const TLeague *l : TLeague::list) picker->AddItem(l->name, l->id);
-            picker->SetSelectedData(leagueId);
-        }
-        shell::HideAllPanels();
-        shell::Show("pnlMain");
+        ASSERT_NO_FATAL_FAILURE(ShowMainFrame(leagueId));
         UpdateLeaguePanels();
         shell::Show("pnlLeague");
-        ASSERT_TRUE(driver->SwitchTab(shell::GadgetAs<ifsoGUI_Tabber>("tabLeague"), "Editor"));
+        ASSERT_TRUE(driver->SwitchTab(Tabs(), "Editor"));
         shell.MainLoopFrame();
     }
     static bool Ticked(const char *box) { return shell::GadgetAs<ifsoGUI_CheckBox>(box)->GetChecked() == 1; }
@@ -85,7 +64,6 @@ protected:
         ASSERT_TRUE(driver->Tick(g)) << box;
         shell.MainLoopFrame();
     }
-    std::unique_ptr<LeagueWorld> world;
 };
 
 // Before the first season start the drafts' days are still those of the

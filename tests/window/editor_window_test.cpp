@@ -42,6 +42,14 @@ protected:
         app.MainLoopFrame();
     }
     static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
+    // The league's transaction windows of the type.
+    static int WindowsOf(int leagueId, const char *type)
+    {
+        int n = 0;
+        for (const TTransactionWindow *w : TTransactionWindow::list)
+            n += w->league && w->league->id == leagueId && w->transaction == type;
+        return n;
+    }
     // Scrolls the page under the gadget until the pointer can reach it.
     void Reach(ifsoGUI_Base *gadget)
     {
@@ -252,12 +260,7 @@ TEST_F(EditorWindowTest, TheQuarterLengthAndTradesChosenAreKeptThroughADayASaveA
     TLeague *league = displayedLeague;
     ASSERT_NE(league, nullptr);
     const int id = league->id;
-    const auto tradeWindows = [id] {
-        int n = 0;
-        for (const TTransactionWindow *w : TTransactionWindow::list)
-            n += w->league && w->league->id == id && w->transaction == "tradeperiod";
-        return n;
-    };
+    const auto tradeWindows = [id] { return WindowsOf(id, "tradeperiod"); };
     ASSERT_EQ(league->quarterlength, 20);
     ASSERT_EQ(league->hastrades, 1);
     ASSERT_GT(tradeWindows(), 0);
@@ -330,12 +333,7 @@ TEST_F(EditorWindowTest, TheDraftBoxesShowTheWindowsAndADraftSwitchedOffAndOnSti
     EXPECT_EQ(finals->GetSelectedData(), league->finalstype);
     Shot("league_editor_new_game");
 
-    const auto draftWindows = [id] {
-        int n = 0;
-        for (const TTransactionWindow *w : TTransactionWindow::list)
-            n += w->league && w->league->id == id && w->transaction == "draft";
-        return n;
-    };
+    const auto draftWindows = [id] { return WindowsOf(id, "draft"); };
     ASSERT_NO_FATAL_FAILURE(Reach(draft));
     ASSERT_TRUE(driver->Tick(draft));
     app.MainLoopFrame();
