@@ -5,6 +5,7 @@
 #include "tests/shell/league_world.h"
 
 #include "kit/tabber.h"
+#include "screens/panels.h"
 
 #include <memory>
 

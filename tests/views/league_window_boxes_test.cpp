@@ -10,6 +10,7 @@
 #include "career/save/save_game.h"
 #include "kit/check_box.h"
 #include "views/league_updaters.h"
+#include "views/view_updaters.h"
 #include "world/records/draft_pick.h"
 #include "world/records/finals.h"
 #include "world/records/transaction_window.h"
