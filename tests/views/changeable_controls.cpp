@@ -2,6 +2,7 @@
 // keeps what he set, or why it keeps nothing.
 #include "tests/views/changeable_controls.h"
 
+#include "views/league_window_boxes.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -44,13 +45,29 @@ std::string OfCoach(const Ids &i) { return Club(i) && Club(i)->headcoach ? Str(C
 template <int *G>
 std::string Global(const Ids &) { return Str(*G); }
 
+// A league editor window box: whether the league holds a window of its type,
+// and the day the league keeps for it.
+std::string WindowBox(const Ids &i, std::string_view gadget, int TLeague::*day)
+{
+    const TLeague *l = League(i);
+    if (!l) return "<none>";
+    for (const LeagueWindowBox &box : LeagueWindowBoxes())
+        if (box.gadget == gadget) return (LeagueWindowBoxTicked(*l, box) ? "on, day " : "off, day ") + Str(l->*day);
+    return "<no such box>";
+}
+std::string RookieDraftBox(const Ids &i) { return WindowBox(i, "chkEditorLeagueEnableRookies", &TLeague::rookiedraftday); }
+std::string DraftBox(const Ids &i) { return WindowBox(i, "chkEditorLeagueEnableDraft", &TLeague::draftday); }
+std::string MidseasonDraftBox(const Ids &i)
+{
+    return WindowBox(i, "chkEditorLeagueEnableMidseasonDraft", &TLeague::midseasondraftday);
+}
+
 std::string SecondaryGround(const Ids &i) { return Club(i) ? Str(Club(i)->secondarystadiumid) : "<none>"; }
 std::string Ground1(const Ids &i) { return Club(i) && Club(i)->stadium ? Str(Club(i)->stadium->id) : "<none>"; }
 std::string ScoutLeague(const Ids &i) { return Scout(i) ? Str(Scout(i)->scoutleagueid) : "<none>"; }
 
 constexpr Keeps F = Keeps::Field;
 constexpr Keeps A = Keeps::AtOnce;
-constexpr Keeps E = Keeps::Elsewhere;
 
 // What the form gadgets and the page choosers do (they keep nothing of their own).
 constexpr const char *kNewCareer = "new-career form: read when Continue starts the career (game name, coach, club)";
@@ -132,18 +149,17 @@ const Control kControls[] = {
     {"cmbEditorLeagueBye2Type", 0, F, "league byetype[1]", Page::LeagueEditor, "next", &OfLeague<&TLeague::byetype>},
     {"cmbEditorQuarterLength", 0, F, "league quarterlength", Page::LeagueEditor, "next", &OfLeague<&TLeague::quarterlength>},
     {"cmbEditorLeaguePercentage", 0, F, "league percentagetype", Page::LeagueEditor, "next", &OfLeague<&TLeague::percentagetype>},
-    {"cmbEditorFinalsType", 0, E, "league finalstype", Page::LeagueEditor, "next", &OfLeague<&TLeague::finalstype>, -1,
-     false, "editor"},
+    {"cmbEditorFinalsType", 0, F, "league finalstype", Page::LeagueEditor, "next", &OfLeague<&TLeague::finalstype>},
     {"chkEditorLeagueEnableTrades", 0, F, "league hastrades (and the trade window)", Page::LeagueEditor, "!",
      &OfLeague<&TLeague::hastrades>},
     {"chkEditorLeagueEnableZoning", 0, F, "league zoning (and the zoning window)", Page::LeagueEditor, "!",
      &OfLeague<&TLeague::zoning>},
-    {"chkEditorLeagueEnableRookies", 0, E, "league rookiedraftday (and the rookie draft window)", Page::LeagueEditor, "!",
-     &OfLeague<&TLeague::rookiedraftday>, -1, false, "editor"},
-    {"chkEditorLeagueEnableDraft", 0, E, "league draftday (and the draft window)", Page::LeagueEditor, "!",
-     &OfLeague<&TLeague::draftday>, -1, false, "editor"},
-    {"chkEditorLeagueEnableMidseasonDraft", 0, E, "league midseasondraftday (and its window)", Page::LeagueEditor, "!",
-     &OfLeague<&TLeague::midseasondraftday>, -1, false, "editor"},
+    {"chkEditorLeagueEnableRookies", 0, F, "league rookiedraftday (and the rookie draft window)", Page::LeagueEditor, "!",
+     &RookieDraftBox},
+    {"chkEditorLeagueEnableDraft", 0, F, "league draftday (and the draft window)", Page::LeagueEditor, "!",
+     &DraftBox},
+    {"chkEditorLeagueEnableMidseasonDraft", 0, F, "league midseasondraftday (and its window)", Page::LeagueEditor, "!",
+     &MidseasonDraftBox},
     // ---- expansion proposal
     {"txtExpansionTeamName", -1, A, "expansion form: read by Add Team into the new club (name, nickname, state)"},
     {"cmbExpansionTeamLogoStyle", 0, A, "expansion form: read by Add Team into the new club's logo"},
@@ -239,8 +255,7 @@ const Control kControls[] = {
     {"chkIgnoreDraft", 0, A, "built hidden, never shown and given no action: nothing a player can reach"},
     // ---- trade board
     {"cmbTradeWithTeam", 0, A, "the partner whose list the board shows"},
-    {"cmbTradeWithTeamDraft", -1, E, "the picks put on the board, carried out by Propose or Accept (trade)", Page::None, "",
-     nullptr, -1, false, "trade"},
+    {"cmbTradeWithTeamDraft", -1, A, "the picks put on the board: Propose and Accept send them; a trade moves them"},
     // ---- live match
     {"cmbMatchStatType", 0, A, kChooser},
     {"cmbPlayerStatType", 0, A, kChooser},

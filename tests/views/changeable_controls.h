@@ -12,7 +12,6 @@ namespace controls {
 enum class Keeps {
     Field,      // stored in the world (or the game's options) and saved
     AtOnce,     // acts when changed or when its form's button is pressed; keeps nothing itself
-    Elsewhere,  // stored, but its faults are being mended on another branch: the case is skipped
 };
 
 // The page a stored control is changed on, opened as a player opens it.
@@ -30,7 +29,7 @@ struct Control {
     const char *name;
     int k;  // which gadget of the name; -1 every one of them
     Keeps keeps;
-    // The field it is stored in (Field, Elsewhere), or why it acts at once.
+    // The field it is stored in (Field), or why it acts at once.
     const char *what;
     // For a stored entry: the page, the value set, the field read back.
     Page page = Page::None;
@@ -43,7 +42,6 @@ struct Control {
     // The field may move on a day by the game's own rules (training, injury
     // healing): the day's value is the one read back after the load.
     bool dayMoves = false;
-    const char *owner = "";  // Elsewhere: the branch mending it
 };
 
 std::span<const Control> ChangeableControls();

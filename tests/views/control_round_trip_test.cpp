@@ -108,9 +108,6 @@ TEST_F(ChangeableControlsTable, EveryChangeableGadgetTheScreensBuildHasOneEntry)
             EXPECT_NE(c.field, nullptr) << Key(c);
             EXPECT_NE(std::string(c.value), "") << Key(c);
         }
-        if (c.keeps == Keeps::Elsewhere) {
-            EXPECT_NE(std::string(c.owner), "") << Key(c);
-        }
     }
 }
 
@@ -372,9 +369,6 @@ protected:
 TEST_P(ControlRoundTrip, AChangeSurvivesADayASaveAndALoad)
 {
     const Control &c = *StoredControls()[GetParam()];
-    if (c.keeps == Keeps::Elsewhere)
-        GTEST_SKIP() << Key(c) << " (" << c.what << ") is being mended on the " << c.owner
-                     << " branch: its case runs once that branch is in";
     ASSERT_NO_FATAL_FAILURE(NewCareer());
     ASSERT_NO_FATAL_FAILURE(Open(c.page));
     const std::string before = c.field(ids);
