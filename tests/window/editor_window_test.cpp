@@ -42,6 +42,13 @@ protected:
         app.MainLoopFrame();
     }
     static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
+    // The displayed league's editor page, as the user opens it.
+    TLeague *OpenLeagueEditor()
+    {
+        Click("btnLeague");
+        SwitchTo("tabLeague", "Editor");
+        return displayedLeague;
+    }
     // The league's transaction windows of the type.
     static int WindowsOf(int leagueId, const char *type)
     {
@@ -199,9 +206,7 @@ TEST_F(EditorWindowTest, TheLogoStyleShownIsTheDisplayedClubsOwnThroughAnotherCl
 
 TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsCutNumbersToWhatTheyHoldAndRefuseLetters)
 {
-    Click("btnLeague");
-    SwitchTo("tabLeague", "Editor");
-    TLeague *league = displayedLeague;
+    TLeague *league = OpenLeagueEditor();
     ASSERT_NE(league, nullptr);
     league->seasonstatus = 4;  // the season's structure is edited in the offseason
     Click("btnLeague");
@@ -255,9 +260,7 @@ TEST_F(EditorWindowTest, TheLeagueAndGroundEditorsCutNumbersToWhatTheyHoldAndRef
 // save and a load: no trade period is left to open.
 TEST_F(EditorWindowTest, TheQuarterLengthAndTradesChosenAreKeptThroughADayASaveAndALoad)
 {
-    Click("btnLeague");
-    SwitchTo("tabLeague", "Editor");
-    TLeague *league = displayedLeague;
+    TLeague *league = OpenLeagueEditor();
     ASSERT_NE(league, nullptr);
     const int id = league->id;
     const auto tradeWindows = [id] { return WindowsOf(id, "tradeperiod"); };
@@ -316,9 +319,7 @@ TEST_F(EditorWindowTest, TheQuarterLengthAndTradesChosenAreKeptThroughADayASaveA
 // through a day, a save and a load, and runs in the league's offseason.
 TEST_F(EditorWindowTest, TheDraftBoxesShowTheWindowsAndADraftSwitchedOffAndOnStillRuns)
 {
-    Click("btnLeague");
-    SwitchTo("tabLeague", "Editor");
-    TLeague *league = displayedLeague;
+    TLeague *league = OpenLeagueEditor();
     ASSERT_NE(league, nullptr);
     const int id = league->id;
     ASSERT_EQ(league->seasonstatus, 4);
