@@ -116,6 +116,9 @@ std::string CheckFinals(const TLeague *l)
     for (const TPromotion *r : TPromotion::list) {
         if (r->league != l->id)
             continue;
+        // A code below 1 is a rank that enters no finals game; an id names one.
+        if (r->playoffid < 1)
+            continue;
         if (!byId.count(r->playoffid))
             return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " goes to finals game " + std::to_string(r->playoffid) + ", which is no finals game of the league";
