@@ -2,6 +2,7 @@
 
 #include "career/save/save_game.h"
 
+#include "common/frontend.h"
 #include "common/load_warnings.h"
 
 #include "match/awards/stats_news.h"
@@ -73,6 +74,7 @@ void ClearAllData()
     TEngine::gamespeed = speed;
     manualInterchanges = handInterchanges;
     World::FreeAll();
+    FE().WorldEmptied();
 }
 
 void ResetToProgramStart()

@@ -159,6 +159,16 @@ function(kallendra_ui_tests)
       foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
         kallendra_window_run(${name}_${screen} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
       endforeach()
+    elseif(DEFINED KALLENDRA_WINDOW_${name}_SHARDS)
+      # Its cases split over that many runs (gtest's sharding), which ctest
+      # runs side by side.
+      set(shards ${KALLENDRA_WINDOW_${name}_SHARDS})
+      math(EXPR last "${shards} - 1")
+      foreach(shard RANGE ${last})
+        kallendra_window_run(${name}_${shard} test_${name} ${shots} ${timeout})
+        set_property(TEST ${name}_${shard} APPEND PROPERTY ENVIRONMENT
+          "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${shard}")
+      endforeach()
     else()
       kallendra_window_run(${name} test_${name} ${shots} ${timeout})
     endif()
@@ -186,6 +196,11 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_league_walk_window_SHOTS league_walk_shots)
   set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
   set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
+  # Each way into a world against the pages the pickers fill: a world
+  # built per case, so the cases run in parallel.
+  set(KALLENDRA_WINDOW_entry_paths_window_SHOTS entry_paths_shots)
+  set(KALLENDRA_WINDOW_entry_paths_window_SHARDS 4)
+  set(KALLENDRA_WINDOW_entry_paths_window_TIMEOUT 600)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)

@@ -66,6 +66,9 @@ public:
     virtual void SetDraftLabel(const std::string & /*name*/, const std::string & /*text*/) {}
     virtual void ShowPlayerToDraft() {}
     virtual void RefreshAfterLoad() {}
+    // The world was emptied (its memory freed): nothing of it stays on
+    // screen until the next world fills the pages.
+    virtual void WorldEmptied() {}
     virtual void AssignJumperAndLogo(TTeam * /*team*/) {}
     // The club's logo picture found by name and nickname, then by name;
     // false (nothing changed) when there is none.

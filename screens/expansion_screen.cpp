@@ -7,8 +7,10 @@
 #include "career/custom_game.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
+#include "screens/panels.h"
 #include "screens/screen.h"
 #include "views/view_updaters.h"
+#include "world/records/game_state.h"
 #include "world/records/team.h"
 
 namespace shell {
@@ -58,10 +60,11 @@ Flow AddClicked(const ifsoGUI_Event &e)
 {
     if (e.id != ifsoGUI_EVENT_CLICK) return Flow::Next;
     auto *style = GadgetAs<ifsoGUI_Combobox>("cmbExpansionTeamLogoStyle");
-    TTeam::CreateCustomExpansionTeam(Field(0), Field(1), Field(2), Field(3),
-                                     style ? style->GetSelectedName() : std::string(kLogoStyles[0]));
+    TTeam *club = TTeam::CreateCustomExpansionTeam(Field(0), Field(1), Field(2), Field(3),
+                                                   style ? style->GetSelectedName() : std::string(kLogoStyles[0]));
     Hide("pnlLeagueExpansion");
-    UpdateLeaguePanels();
+    // The club picker lists the new club and names it; every page shows it.
+    ShowLeagueAndClub(displayedLeague, club);
     Show("pnlLeague");
     return Flow::Next;
 }

@@ -8,6 +8,7 @@
 #include "shell/app.h"
 #include "shell/layout.h"
 #include "screens/panels.h"
+#include "screens/shown_game.h"
 #include "shell/shell_state.h"
 #include "screens/simulate.h"
 #include "views/club_images.h"
@@ -151,6 +152,7 @@ void ShellFrontend::RefreshAfterLoad()
     // The verdict on the last world's offer means nothing in this one.
     ::ResetTradeAnalysis();
 }
+void ShellFrontend::WorldEmptied() { shell::ForgetTheShownGame(); }
 void ShellFrontend::AssignJumperAndLogo(TTeam *team) { ::AssignJumperAndLogo(team); }
 bool ShellFrontend::LoadClubLogoByName(TTeam *team) { return ::LoadClubLogoByName(team); }
 void ShellFrontend::CreateClubLogo(TTeam *team) { ::CreateLogoImage(team); }

@@ -46,6 +46,7 @@ public:
     void SetDraftLabel(const std::string &name, const std::string &text) override;
     void ShowPlayerToDraft() override;
     void RefreshAfterLoad() override;
+    void WorldEmptied() override;
     void AssignJumperAndLogo(TTeam *team) override;
     bool LoadClubLogoByName(TTeam *team) override;
     void CreateClubLogo(TTeam *team) override;

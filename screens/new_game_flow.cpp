@@ -11,6 +11,7 @@
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "screens/panels.h"
+#include "screens/shown_game.h"
 #include "screens/simulate.h"
 #include "views/header_label.h"
 #include "views/trade_views.h"
@@ -119,22 +120,6 @@ void UpdateNewGameLeagues()
     FillNewGameClubs();
 }
 
-// Nothing of the game left before shows in the new one: no news item open,
-// and pickers that remember no league or club of the old world (the new
-// world reuses its ids).
-void ForgetTheShownGame()
-{
-    for (const char *panel : {"pnlUserNewsRight", "pnlLeagueNewsRight"}) Hide(panel);
-    for (const char *label : {"lblUserNewsHeadline", "lblUserNewsDate", "lblLeagueNewsHeadline"})
-        if (auto *l = GadgetAs<ifsoGUI_Label>(label)) l->SetCaption({});
-    for (const char *body : {"lblUserNewsBody", "lblLeagueNewsBody"})
-        if (auto *box = GadgetAs<ifsoGUI_MLTextBox>(body)) box->SetValue({});
-    for (const char *picker : {"cmbLeague", "cmbTeams", "cmbYourActiveTeam"})
-        if (auto *combo = GadgetAs<ifsoGUI_Combobox>(picker)) combo->RemoveAll();
-    displayedTeam = nullptr;
-    displayedLeague = nullptr;
-}
-
 void BuildWorldAndAskForCoach(int custom, const NewGameOptions &options)
 {
     BusyScope busy;  // the progress frame dispatches; nothing else may start meanwhile
@@ -190,34 +175,26 @@ void OpenNewCareer(const NewGameOptions &options)
     HideAllPanels();
     Show("pnlMain");
     ShowCoachScreen();
-
-    UpdateLeagueCombo(-1);
-    UpdateTeamCombos();
+    if (activeUserTeam && activeUserTeam->league) {
+        activeUserTeam->league->UpdateSquadNumbers();
+        activeUserTeam->AssignScoutsToLeagues();
+    }
+    if (options.fantasyDraft)
+        AnnounceFantasyDraft(activeUserTeam);
+    // Every page is filled once the squad numbers and the first news are in,
+    // for the league and club the pickers name: the user's (the first
+    // league without a club).
     SelectYourLeagueAndTeam();
     UpdateSimulateUntil();
-    UpdateTeamPanels();  // with the player lists and the news
     UpdateGamePanels();
     UpdateYourTeamLabel();
     UpdateDateLabel();
     ResetTradeAnalysis();
-
-    if (!activeUserTeam) {
-        if (options.fantasyDraft) {
-            AnnounceFantasyDraft(nullptr);
-        } else {
-            HideAllPanels();
-            Show("pnlCoachUnemployed");
-        }
-    } else {
-        if (TLeague *league = activeUserTeam->league) {
-            league->UpdateSquadNumbers();
-            activeUserTeam->AssignScoutsToLeagues();
-            RefreshCoachPanels();
-        }
-        if (options.fantasyDraft)
-            AnnounceFantasyDraft(activeUserTeam);
+    RefreshCoachPanels();
+    if (!activeUserTeam && !options.fantasyDraft) {
+        HideAllPanels();
+        Show("pnlCoachUnemployed");
     }
-    UpdateSimulateUntil();
     HighlightMenu(Menu::Coach);
 }
 

@@ -106,23 +106,36 @@ void HighlightMenu(Menu menu)
             SetMenuImage(b, true);
 }
 
+namespace {
+// The league the league picker names; null when it names none.
+TLeague *PickedLeague()
+{
+    const auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbLeague");
+    if (!combo || combo->SelectedIndex < 0)
+        return nullptr;
+    for (TLeague *l : TLeague::list)
+        if (l->id == combo->GetSelectedData())
+            return l;
+    return nullptr;
+}
+}  // namespace
+
 void ShowCoachScreen()
 {
-    // coachScreenTeam is never set, so this is the first league.
-    TLeague *league = nullptr;
-    for (TLeague *l : TLeague::list) {
-        if (!coachScreenTeam || l->id == coachScreenTeam->GetLeagueId()) {
-            league = l;
-            break;
-        }
-    }
+    // The league pages keep showing the league the picker names (the first
+    // league while it names none): the coach screen opens in the middle of
+    // a day's advance too, and the pages would otherwise fill for a league
+    // the picker does not name.
+    TLeague *league = PickedLeague();
+    if (!league && !TLeague::list.Empty())
+        league = TLeague::list.Front();
     if (league)
         displayedLeague = league;
     HideAllPanels();
     UpdateLadder();
     UpdateLeagueFixtures();
+    UpdateLeagueCombo(displayedLeague ? displayedLeague->id : -1);
     UpdateTeamCombos();
-    UpdateLeagueCombo(-1);
     RefreshCoachPanels();
     HighlightMenu(Menu::Coach);
     Show("pnlCoach");
@@ -183,9 +196,46 @@ void ShowLastScreen()
     }
 }
 
-void RefreshAfterMove()
+namespace {
+// The pickers name the league (the club's, else the first one) and the
+// club (the league's first listed when the club is not among its clubs);
+// displayedLeague and displayedTeam are what they name, and the club pages
+// are filled for that club.
+void PointPickersAt(TLeague *league, TTeam *club)
 {
-    UpdateTeamPanels();
+    if (!league && club)
+        league = club->league;
+    if (!league && !TLeague::list.Empty())
+        league = TLeague::list.Front();
+    displayedLeague = league;
+    UpdateLeagueCombo(league ? league->id : -1);
+    UpdateTeamCombos();  // the league's first club, its pages filled
+    auto *clubs = GadgetAs<ifsoGUI_Combobox>("cmbTeams");
+    if (club && club != displayedTeam && clubs) {
+        clubs->SetSelectedData(club->id);
+        if (clubs->SelectedIndex >= 0 && clubs->GetSelectedData() == club->id) {
+            displayedTeam = club;
+            UpdateTeamPanels();
+        }
+    }
+    if (activeUserTeam)
+        if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam"))
+            combo->SetSelectedData(activeUserTeam->id);
+}
+}  // namespace
+
+void ShowLeagueAndClub(TLeague *league, TTeam *club)
+{
+    PointPickersAt(league, club);
+    UpdateLeaguePanels();
+}
+
+void RefreshAfterMove(TTeam *shown)
+{
+    if (shown)
+        ShowLeagueAndClub(shown->league, shown);
+    else
+        ShowLeagueAndClub(displayedLeague, displayedTeam);
     UpdateGamePanels();
     RefreshCoachPanels();
     UpdateYourTeamInfo();
@@ -193,41 +243,16 @@ void RefreshAfterMove()
 
 void SelectYourLeagueAndTeam()
 {
-    if (!activeUserTeam)
-        return;
-    // The club picker lists the chosen league's clubs: the club's league
-    // first, or the club is not there to choose.
-    if (activeUserTeam->league)
-        UpdateLeagueCombo(activeUserTeam->league->id);
-    UpdateTeamCombos();
-    displayedTeam = activeUserTeam;
-    for (TLeague *l : TLeague::list) {
-        if (l == activeUserTeam->league) {
-            displayedLeague = l;
-            if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbLeague"))
-                combo->SetSelectedData(l->id);
-            break;
-        }
-    }
-    if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbTeams"))
-        combo->SetSelectedData(activeUserTeam->id);
+    if (activeUserTeam)
+        ShowLeagueAndClub(activeUserTeam->league, activeUserTeam);
+    else
+        ShowLeagueAndClub(displayedLeague, displayedTeam);
 }
 
 void RefreshPickersAndHeader()
 {
-    // Refilling the club picker moves the displayed club to the first one
-    // listed: the club the load chose is put back.
-    TTeam *shownClub = displayedTeam;
-    UpdateLeagueCombo(displayedLeague ? displayedLeague->id : -1);
-    UpdateTeamCombos();
-    if (shownClub && TTeam::list.Contains(shownClub)) {
-        displayedTeam = shownClub;
-        if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbTeams"))
-            combo->SetSelectedData(shownClub->id);
-    }
-    if (activeUserTeam)
-        if (auto *combo = GadgetAs<ifsoGUI_Combobox>("cmbYourActiveTeam"))
-            combo->SetSelectedData(activeUserTeam->id);
+    // The pages are filled by the refresh of every screen that follows.
+    PointPickersAt(displayedLeague, displayedTeam);
     UpdateYourTeamLabel();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 class ifsoGUI_Base;
+class TLeague;
+class TTeam;
 
 // Switching screens: every screen is a panel made at start-up; switching
 // hides the main panels and shows one.
@@ -23,13 +25,23 @@ bool AnyMainPanelShown();
 void ShowHomeScreen();
 void RememberActivePanel();
 void ShowLastScreen();
+// The league and club pickers name `league` and `club` (null league: the
+// club's, else the first; a club not of that league: the league's first
+// listed), and every league and club page is filled for what they name.
+// Every place that sets the pickers goes through it: a page filled for
+// another league than the picker names shows it and drops its edits.
+void ShowLeagueAndClub(TLeague *league, TTeam *club);
+// The user's league and club (without a club, the league and club shown),
+// as above.
 void SelectYourLeagueAndTeam();
 // After an action moved a player, a pick or a coach between clubs: every
 // screen that lists them shows who is where now, not after the next day.
-void RefreshAfterMove();
-// After a game is loaded: the league and club pickers refilled for the
-// league and club the load chose to show, and the header for the club (or
-// the coach without one), before every view is refreshed.
+// `shown`: the club the pickers then name (the one shown when null).
+void RefreshAfterMove(TTeam *shown = nullptr);
+// After a game is loaded: the league and club pickers name the league and
+// club the load chose to show (a club of another league: the league's
+// first), and the header shows the user's club (or the coach without one),
+// before every view is refreshed.
 void RefreshPickersAndHeader();
 void OnLeagueSelected();
 void OnTeamSelected();

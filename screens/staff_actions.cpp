@@ -256,8 +256,7 @@ void Apply()
     UpdateAvailableJobs();
     // The main frame and every screen now show the new club, as in a career
     // started there.
-    SelectYourLeagueAndTeam();
-    RefreshAfterMove();
+    RefreshAfterMove(activeUserTeam);
 }
 
 Flow HireFireOK(const ifsoGUI_Event &e)

@@ -173,3 +173,17 @@ TPlayer *DraftListPlayer(int row)
     const int id = shell::RowId(shell::Gadget("mclDraftList"), row);
     return id > 0 ? TPlayer::FindById(id) : nullptr;
 }
+
+void ClearDraftRoom()
+{
+    views::EmptyList("mclDraftList");
+    views::EmptyListIn("mclDraftHistory", "pnlDraft");
+    for (const char *name : {"lblDraftedPlayer", "lblNextPick"}) SetDraftLabel(name, "");
+    SetDraftLabel("lblCurrentDraftee", "Click-and-drag player here to draft them");
+    for (const char *name : {"btnDraftingTeam", "btnNextPick"})
+        for (ifsoGUI_Base *g : shell::GadgetsNamed(name))
+            if (auto *logo = dynamic_cast<ifsoGUI_ImageButton *>(g)) {
+                logo->SetImages(nullptr);
+                logo->SetVisible(0);
+            }
+}

@@ -14,5 +14,8 @@ void UpdateDraftHistory();
 // The player a row of the pool list showed, when he is still in the world;
 // null otherwise.
 TPlayer *DraftListPlayer(int row);
+// The room as before any draft: no pool, no picks, no labels or logos of
+// a world that is gone.
+void ClearDraftRoom();
 // "(Club) Pick n: name" as the room shows the last pick.
 void SetDraftLabel(const char *name, const std::string &text);

@@ -150,6 +150,8 @@ void FillFinalsTypes(int finalstype)
 }
 }  // namespace
 
+void ForgetLeagueEditorFill() { FilledFor() = 0; }
+
 void UpdateLeagueEditorPanel()
 {
     const TLeague *l = displayedLeague;
@@ -188,8 +190,15 @@ void UpdateLeagueEditorPanel()
 void ApplyLeagueEditor()
 {
     TLeague *l = displayedLeague;
-    // The boxes hold another league's values until the page is filled again.
-    if (!l || l->id != FilledFor()) return;
+    if (!l) return;
+    // Boxes filled for another league (or none) hold no edit of this one:
+    // the page is filled for this league and says so, nothing is written.
+    if (l->id != FilledFor()) {
+        UpdateLeagueEditorPanel();
+        ShowEditorMessage(kMessageBox, "This page showed another league: it now shows " + l->name +
+                                           ". Nothing was changed; type the change again.");
+        return;
+    }
     Refusals refusals;
     ReadName(NameBox(kName), l->name, refusals);
     ReadName(shell::GadgetAs<ifsoGUI_TextBox>("txtEditorLeagueAbbr"), l->abbr, refusals);

@@ -57,6 +57,8 @@ void UpdateTransactionDates();
 // Editor.
 void UpdateLeagueEditorPanel();
 void ApplyLeagueEditor();
+// The page was filled for no league (the world it showed is gone).
+void ForgetLeagueEditorFill();
 // The league news page and the overview headlines (a part of UpdateNewsPanel).
 void UpdateLeagueNews();
 

@@ -127,7 +127,7 @@ public:
             }
             for (const ifsoGUI_Base *child : g->Children) walk(child);
         };
-        for (const char *screen : {"pnlMain", "pnlCoach", "pnlCoachUnemployed", "pnlTeam"})
+        for (const char *screen : {"pnlMain", "pnlCoach", "pnlCoachUnemployed", "pnlTeam", "pnlLeague"})
             for (const ifsoGUI_Base *g : shell::GadgetsNamed(screen)) walk(g);
         if (const ifsoGUI_Base *game = shell::GameScreenPanel()) walk(game);
         return out;

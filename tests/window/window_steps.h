@@ -7,6 +7,8 @@
 
 #include "common/random.h"
 #include "kit/check_box.h"
+#include "kit/image_button.h"
+#include "kit/text_box.h"
 #include "kit/file_selector.h"
 #include "kit/kit.h"
 #include "kit/label.h"
@@ -24,9 +26,19 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
+#include <map>
+#include <sstream>
 #include <iterator>
 #include <string>
 #include <string_view>
+
+// What the new-coach panel is given besides the names: the league and club
+// picked by their texts ("" leaves the panel's first), and its ticks.
+struct CareerChoice {
+    std::string league, club;
+    bool unemployed = false, fantasyDraft = false;
+};
 
 class CareerWindowSteps : public RealWindowTest {
 protected:
@@ -35,7 +47,7 @@ protected:
         const ifsoGUI_Base *g = shell::Gadget(name, k);
         return g ? g->GetText() : std::string();
     }
-    void StartCareer(const std::string &name)
+    void StartCareer(const std::string &name, const CareerChoice &choice = {})
     {
         SeedRand(7);
         SeedCRand(1);
@@ -45,21 +57,36 @@ protected:
         ASSERT_NE(scenario, nullptr);
         for (size_t i = 0; i < scenario->Items.size(); ++i)
             if (scenario->Items[i].Name == "tiny") scenario->SetSelected(static_cast<int>(i));
-        ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer());
-    }
-    // The rest of the new-game form, the same in every career of the tests.
-    void CoachTheNewCareer()
-    {
         Click("btnInitGameContinue");
+        ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer(choice));
+    }
+    // The new-coach panel filled in and confirmed, the same names in every
+    // career of the tests.
+    void CoachTheNewCareer(const CareerChoice &choice = {})
+    {
         Type("txtNewGameFirstName", "Casey");
         Type("txtNewGameLastName", "Jones");
+        // The second box of that name is the league choice (the first is the birth day).
+        if (!choice.league.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Pick(shell::GadgetAs<ifsoGUI_Combobox>("cmbNewGameLeague", 1), choice.league));
+        }
+        if (!choice.club.empty()) {
+            ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameTeam", choice.club));
+        }
+        for (const auto &[box, ticked] : {std::pair{"chkStartUnemployed", choice.unemployed},
+                                          std::pair{"chkFantasyDraft", choice.fantasyDraft}}) {
+            if (ticked) {
+                ASSERT_TRUE(driver->Tick(shell::GadgetAs<ifsoGUI_CheckBox>(box))) << box;
+            }
+        }
+        app.MainLoopFrame();
         Click("btnNewGameContinue");
         ASSERT_TRUE(Shown("pnlMain"));
-        ASSERT_NE(activeUserTeam, nullptr);
+        ASSERT_EQ(activeUserTeam == nullptr, choice.unemployed);
     }
     // A new career of the default world of the runnable folder (18 clubs a
     // league, its real club names), picked from the list as a user picks it.
-    void StartDefaultCareer(const std::string &name)
+    void StartDefaultCareer(const std::string &name, const CareerChoice &choice = {})
     {
         SetScenarioRoot("");
         SeedRand(7);
@@ -67,7 +94,8 @@ protected:
         Click("btnNewGame");
         Type("txtNewGameName", name);
         ASSERT_NO_FATAL_FAILURE(Pick("cmbNewGameScenario", "2020"));
-        ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer());
+        Click("btnInitGameContinue");
+        ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer(choice));
     }
     static std::filesystem::path SavePath(const std::string &file)
     {
@@ -240,6 +268,54 @@ protected:
         EXPECT_TRUE(left) << "the match was not left";
     }
     bool watchLeft_ = false, watchShot_ = false;
+    // Every list, choice, label, text box and picture under the panels of
+    // those names (shown or not), by gadget, as the player reads them: a
+    // picture by whether it is there and its size.
+    static std::map<const ifsoGUI_Base *, std::string> PageTexts(std::initializer_list<std::string_view> panels)
+    {
+        std::map<const ifsoGUI_Base *, std::string> out;
+        std::function<void(const ifsoGUI_Base *)> walk = [&](const ifsoGUI_Base *g) {
+            std::ostringstream text;
+            if (const auto *list = dynamic_cast<const ifsoGUI_MCListBox *>(g)) {
+                for (int r = 0; r < list->NumRows; ++r) {
+                    for (size_t c = 0; c < list->Columns.size(); ++c)
+                        text << list->GetCellValueString(static_cast<int>(c), r) << '|';
+                    text << '\n';
+                }
+            } else if (const auto *combo = dynamic_cast<const ifsoGUI_Combobox *>(g)) {
+                for (const MCLComboItem &item : combo->Items) text << item.Name << '=' << item.Data << ';';
+                text << " chosen " << combo->SelectedIndex;
+                out[g] = text.str();
+                return;
+            } else if (const auto *picture = dynamic_cast<const ifsoGUI_ImageButton *>(g)) {
+                const gfx::ImagePtr &image = picture->GetImage();
+                text << (g->Visible ? "shown " : "hidden ");
+                if (image) text << image->Width() << 'x' << image->Height();
+            } else if (dynamic_cast<const ifsoGUI_Label *>(g) || dynamic_cast<const ifsoGUI_TextBox *>(g)) {
+                text << g->GetText();
+            }
+            if (!text.str().empty()) out[g] = text.str();
+            for (const ifsoGUI_Base *child : g->Children) walk(child);
+        };
+        for (std::string_view panel : panels)
+            for (const ifsoGUI_Base *g : shell::GadgetsNamed(panel)) walk(g);
+        return out;
+    }
+    // The gadgets whose texts differ between two readings, with both texts.
+    static std::string Differences(const std::map<const ifsoGUI_Base *, std::string> &was,
+                                   const std::map<const ifsoGUI_Base *, std::string> &now)
+    {
+        std::ostringstream out;
+        for (const auto &[gadget, text] : now) {
+            const auto it = was.find(gadget);
+            const std::string before = it == was.end() ? std::string("(nothing)") : it->second;
+            if (before != text)
+                out << gadget->Name << ":\n  was: " << before.substr(0, 300) << "\n  now: " << text.substr(0, 300) << '\n';
+        }
+        for (const auto &[gadget, text] : was)
+            if (!now.count(gadget)) out << gadget->Name << ": was " << text.substr(0, 300) << ", now nothing\n";
+        return out.str();
+    }
     // The point in the middle of a list's cell.
     static void CellPoint(ifsoGUI_MCListBox *list, int column, int row, int &px, int &py)
     {
