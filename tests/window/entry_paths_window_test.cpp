@@ -96,6 +96,7 @@ public:
         ASSERT_EQ(activeUserTeam, club);
     }
 
+    static std::map<const ifsoGUI_Base *, std::string> GameScreens();
     // The pages filled from the pickers, as the user reads them.
     static std::map<const ifsoGUI_Base *, std::string> PickerPages() { return PageTexts({"pnlLeague", "pnlTeam"}); }
 
@@ -258,6 +259,43 @@ TEST_P(EntryPaths, PagesShowWhatThePickersNameAndKeepTheirEdits)
     Shot("picked_again");
     ASSERT_NO_FATAL_FAILURE(CheckEditsKeptAfterADay());
     Shot("after_a_day");
+}
+
+// Every screen of a game, shown or not.
+std::map<const ifsoGUI_Base *, std::string> EntryPaths::GameScreens()
+{
+    return PageTexts({"pnlMain", "pnlLeague", "pnlTeam", "pnlGame", "pnlPlayer", "pnlBoxScore",
+                                         "pnlCoach", "pnlCoachUnemployed", "pnlDraft", "pnlHireFire", "pnlTrophy",
+                                         "pnlLeagueExpansion", "pnlMatchLeft", "pnlMatchScoreBug", "pnlMatchRight"});
+}
+
+// The same career started twice in one session, another game played in
+// between (a fantasy draft through to its end, the league screen of the
+// other league, a player opened): the second start shows what the first
+// did, page for page; nothing of the game between is left on any screen.
+TEST_F(EntryPaths, TheSameCareerStartedAgainShowsWhatItShowedFirst)
+{
+    const CareerChoice career{"Test Feeder League", "Elm Test Club Checks"};
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Same Career", career));
+    const auto first = GameScreens();
+    Click("btnMainExit");
+
+    CareerChoice between{"Test Senior League", "Dogwood Test Club Samples"};
+    between.fantasyDraft = true;
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Game Between", between));
+    SimulateOwnMatches();
+    ContinueUntilReached([] { return Shown("pnlDraft"); }, "the fantasy draft", 10);
+    Click("btnFinishDraft");
+    Click("btnTeam");
+    SwitchTo("tabTeam", "Players");
+    ASSERT_NO_FATAL_FAILURE(ClickCell(shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent"), 1, 0));
+    ContinueUntil("Tomorrow");
+    Shot("game_between");
+    Click("btnMainExit");
+
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Same Career Again", career));
+    Shot("same_career_again");
+    EXPECT_EQ(Differences(first, GameScreens()), "") << "what the game in between left on the screens";
 }
 
 void PrintTo(const EntryPath &p, std::ostream *out) { *out << p.name; }
