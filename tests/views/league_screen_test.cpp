@@ -6,6 +6,7 @@
 #include "kit/tabber.h"
 #include "kit/text_box.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
 #include "screens/panels.h"
 #include "views/league_updaters.h"
@@ -640,7 +641,9 @@ TEST_F(LeagueScreenTest, OutOfTheOffseasonTheEditorAppliesEveryBoxAsFilled)
     shell.MainLoopFrame();
     EXPECT_EQ(l->salarycap, 9000);
 
-    // Boxes filled for another league are never written into this one.
+    // Boxes filled for another league are never written into this one; the
+    // page is filled for it and says the edit was not taken (nothing is
+    // dropped unseen), and an edit typed then is taken.
     TLeague *other = nullptr;
     for (TLeague *x : TLeague::list)
         if (x != l) other = x;
@@ -650,6 +653,15 @@ TEST_F(LeagueScreenTest, OutOfTheOffseasonTheEditorAppliesEveryBoxAsFilled)
     ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Stale"));
     shell.MainLoopFrame();
     EXPECT_EQ(other->name, otherName);
+    EXPECT_EQ(l->name, "Again");
+    EXPECT_EQ(shell::Gadget("txtEditorLeagueName", 0)->GetText(), otherName);
+    EXPECT_EQ(shell::Gadget("txtEditorLeagueRounds", 6)->GetText(), std::to_string(other->salarycap));
+    EXPECT_EQ(shell::GadgetAs<ifsoGUI_MLTextBox>("lblEditorLeagueMessage")->GetValue(),
+              "This page showed another league: it now shows " + otherName +
+                  ". Nothing was changed; type the change again.");
+    ASSERT_TRUE(driver->Type(shell::Gadget("txtEditorLeagueName", 0), "Taken"));
+    shell.MainLoopFrame();
+    EXPECT_EQ(other->name, "Taken");
 }
 
 TEST_F(LeagueScreenTest, FinalsWithRoundNumbersBeyondTheCaptionsAreDrawnWithinThePage)
