@@ -298,6 +298,30 @@ TEST_F(EntryPaths, TheSameCareerStartedAgainShowsWhatItShowedFirst)
     EXPECT_EQ(Differences(first, GameScreens()), "") << "what the game in between left on the screens";
 }
 
+// The advance opens the coach screen for a line-up to confirm: the league
+// pages stay on the league the picker names (here the second).
+TEST_F(EntryPaths, TheCoachScreenOpenedByTheAdvanceLeavesThePagesOnThePickersLeague)
+{
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Confirm Line-up", {"Test Feeder League", "Fir Test Club Cases"}));
+    TLeague *league = activeUserTeam->league;
+    Click("btnCoach");
+    SwitchTo("tabCoach", "Options");
+    ASSERT_TRUE(driver->Tick(shell::GadgetAs<ifsoGUI_CheckBox>("chkRequireConfirmation")));
+    app.MainLoopFrame();
+    ASSERT_EQ(yourCoach->requireConfirmation, 1);
+    const auto waitsForTheLineUp = [] {
+        return activeUserTeam->selectionConfirmed == 0 && Shown("pnlCoach") &&
+               shell::GadgetAs<ifsoGUI_Tabber>("tabCoach")->GetCurrentTab() == 1;
+    };
+    ContinueUntilReached([&] { return currentDay > 1 && waitsForTheLineUp(); }, "the line-up to confirm", 40);
+    Shot("line_up_to_confirm");
+    EXPECT_EQ(PickedLeague(), league);
+    EXPECT_EQ(displayedLeague, league) << "the league pages are filled for " << displayedLeague->name;
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Editor");
+    EXPECT_EQ(Text(kLeagueNameBox), league->name);
+}
+
 void PrintTo(const EntryPath &p, std::ostream *out) { *out << p.name; }
 
 INSTANTIATE_TEST_SUITE_P(Worlds, EntryPaths,
