@@ -2,9 +2,11 @@
 // each pane that shows them shows the new state at once, not after the next
 // day or screen switch: a table of actions, each done through the real
 // gadgets in a career in the tiny world. Every list, box and picture of the
-// main frame, the coach, club and game screens is read after the action and
-// again after the refresh a new day brings; the two must be the same.
+// main frame, the coach, club, league and game screens is read after the
+// action and again after the refresh a new day brings; the two must be the
+// same.
 #include "tests/shell/shell_fixture.h"
+#include "tests/shell/page_texts.h"
 
 #include "career/clear_all.h"
 #include "career/new_game.h"
@@ -100,36 +102,13 @@ public:
         RefreshCoachPanels();
         UpdateYourTeamInfo();
     }
-    // Every list, box and picture on the main frame and the coach, club and
-    // game screens, by gadget, as the player reads it.
-    static std::map<const ifsoGUI_Base *, std::string> Panes()
+    // Every list, box and picture on the main frame and the coach, club,
+    // league and game screens, by gadget, as the player reads it.
+    static PageTexts Panes()
     {
-        std::map<const ifsoGUI_Base *, std::string> out;
-        std::function<void(const ifsoGUI_Base *)> walk = [&](const ifsoGUI_Base *g) {
-            std::ostringstream text;
-            if (const auto *list = dynamic_cast<const ifsoGUI_MCListBox *>(g)) {
-                for (int r = 0; r < list->NumRows; ++r) {
-                    for (size_t c = 0; c < list->Columns.size(); ++c)
-                        text << list->GetCellValueString(static_cast<int>(c), r) << '|';
-                    text << '\n';
-                }
-                out[g] = text.str();
-            } else if (const auto *combo = dynamic_cast<const ifsoGUI_Combobox *>(g)) {
-                for (const MCLComboItem &item : combo->Items) text << item.Name << '=' << item.Data << ';';
-                text << " chosen " << combo->SelectedIndex;
-                out[g] = text.str();
-                return;
-            } else if (const auto *picture = dynamic_cast<const ifsoGUI_ImageButton *>(g)) {
-                text << picture->GetImage().get();
-                out[g] = text.str();
-            } else if (dynamic_cast<const ifsoGUI_Label *>(g)) {
-                out[g] = g->GetText();
-            }
-            for (const ifsoGUI_Base *child : g->Children) walk(child);
-        };
-        for (const char *screen : {"pnlMain", "pnlCoach", "pnlCoachUnemployed", "pnlTeam", "pnlLeague"})
-            for (const ifsoGUI_Base *g : shell::GadgetsNamed(screen)) walk(g);
-        if (const ifsoGUI_Base *game = shell::GameScreenPanel()) walk(game);
+        PageTexts out = ReadPanels({"pnlMain", "pnlCoach", "pnlCoachUnemployed", "pnlTeam", "pnlLeague"},
+                                   PictureReading::ByImage);
+        if (const ifsoGUI_Base *game = shell::GameScreenPanel()) ReadPageTexts(game, out, PictureReading::ByImage);
         return out;
     }
     void ClickCell(ifsoGUI_MCListBox *list, int column, int row)

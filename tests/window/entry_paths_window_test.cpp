@@ -96,9 +96,9 @@ public:
         ASSERT_EQ(activeUserTeam, club);
     }
 
-    static std::map<const ifsoGUI_Base *, std::string> GameScreens();
+    static PageTexts GameScreens();
     // The pages filled from the pickers, as the user reads them.
-    static std::map<const ifsoGUI_Base *, std::string> PickerPages() { return PageTexts({"pnlLeague", "pnlTeam"}); }
+    static PageTexts PickerPages() { return PageTextsOf({"pnlLeague", "pnlTeam"}); }
 
     void CheckPagesShowThePickers()
     {
@@ -121,14 +121,14 @@ public:
         ASSERT_NO_FATAL_FAILURE(Pick("cmbTeams", ClubText(club)));
         ASSERT_EQ(PickedLeague(), league);
         ASSERT_EQ(PickedClub(), club);
-        EXPECT_EQ(Differences(shown, PickerPages()), "") << "pages that differ from the pickers' league and club";
+        EXPECT_EQ(PageDifferences(shown, PickerPages()), "") << "pages that differ from the pickers' league and club";
     }
 
     void CheckCoachScreen()
     {
-        const auto shown = PageTexts({"pnlCoach", "pnlCoachUnemployed"});
+        const auto shown = PageTextsOf({"pnlCoach", "pnlCoachUnemployed"});
         Click("btnCoach");
-        EXPECT_EQ(Differences(shown, PageTexts({"pnlCoach", "pnlCoachUnemployed"})), "")
+        EXPECT_EQ(PageDifferences(shown, PageTextsOf({"pnlCoach", "pnlCoachUnemployed"})), "")
             << "coach screen pages behind what its button fills";
         if (activeUserTeam) {
             EXPECT_EQ(Text("lblTradeYourTeamName"), ClubText(activeUserTeam));
@@ -262,9 +262,9 @@ TEST_P(EntryPaths, PagesShowWhatThePickersNameAndKeepTheirEdits)
 }
 
 // Every screen of a game, shown or not.
-std::map<const ifsoGUI_Base *, std::string> EntryPaths::GameScreens()
+PageTexts EntryPaths::GameScreens()
 {
-    return PageTexts({"pnlMain", "pnlLeague", "pnlTeam", "pnlGame", "pnlPlayer", "pnlBoxScore",
+    return PageTextsOf({"pnlMain", "pnlLeague", "pnlTeam", "pnlGame", "pnlPlayer", "pnlBoxScore",
                                          "pnlCoach", "pnlCoachUnemployed", "pnlDraft", "pnlHireFire", "pnlTrophy",
                                          "pnlLeagueExpansion", "pnlMatchLeft", "pnlMatchScoreBug", "pnlMatchRight"});
 }
@@ -295,7 +295,7 @@ TEST_F(EntryPaths, TheSameCareerStartedAgainShowsWhatItShowedFirst)
 
     ASSERT_NO_FATAL_FAILURE(StartCareer("Same Career Again", career));
     Shot("same_career_again");
-    EXPECT_EQ(Differences(first, GameScreens()), "") << "what the game in between left on the screens";
+    EXPECT_EQ(PageDifferences(first, GameScreens()), "") << "what the game in between left on the screens";
 }
 
 // The advance opens the coach screen for a line-up to confirm: the league

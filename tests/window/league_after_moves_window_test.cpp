@@ -52,14 +52,14 @@ TEST_F(LeagueAfterMovesWindowTest, ADelistedPlayerIsOnTheLeagueTransactionsAtOnc
     EXPECT_NE(top, topBefore) << "the league's transactions have no line for the move";
     EXPECT_NE(top.find(player->lastname), std::string::npos) << top;
     // Every league page as picking the league again fills it.
-    const auto shown = PageTexts({"pnlLeague"});
+    const auto shown = PageTextsOf({"pnlLeague"});
     for (TLeague *other : TLeague::list)
         if (other != league) {
             ASSERT_NO_FATAL_FAILURE(Pick("cmbLeague", other->name));
             break;
         }
     ASSERT_NO_FATAL_FAILURE(Pick("cmbLeague", league->name));
-    EXPECT_EQ(Differences(shown, PageTexts({"pnlLeague"})), "") << "league pages a step behind the move";
+    EXPECT_EQ(PageDifferences(shown, PageTextsOf({"pnlLeague"})), "") << "league pages a step behind the move";
 }
 
 }  // namespace

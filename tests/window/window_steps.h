@@ -5,10 +5,10 @@
 // a drop-down list, a click on a list row, and a row dragged onto a gadget.
 #include "window_fixture.h"
 
+#include "tests/shell/page_texts.h"
+
 #include "common/random.h"
 #include "kit/check_box.h"
-#include "kit/image_button.h"
-#include "kit/text_box.h"
 #include "kit/file_selector.h"
 #include "kit/kit.h"
 #include "kit/label.h"
@@ -27,8 +27,6 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
-#include <map>
-#include <sstream>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -268,53 +266,11 @@ protected:
         EXPECT_TRUE(left) << "the match was not left";
     }
     bool watchLeft_ = false, watchShot_ = false;
-    // Every list, choice, label, text box and picture under the panels of
-    // those names (shown or not), by gadget, as the player reads them: a
-    // picture by whether it is there and its size.
-    static std::map<const ifsoGUI_Base *, std::string> PageTexts(std::initializer_list<std::string_view> panels)
+    // Every page under the panels of those names, shown or not; pictures by
+    // whether one is shown and its size.
+    static PageTexts PageTextsOf(std::initializer_list<std::string_view> panels)
     {
-        std::map<const ifsoGUI_Base *, std::string> out;
-        std::function<void(const ifsoGUI_Base *)> walk = [&](const ifsoGUI_Base *g) {
-            std::ostringstream text;
-            if (const auto *list = dynamic_cast<const ifsoGUI_MCListBox *>(g)) {
-                for (int r = 0; r < list->NumRows; ++r) {
-                    for (size_t c = 0; c < list->Columns.size(); ++c)
-                        text << list->GetCellValueString(static_cast<int>(c), r) << '|';
-                    text << '\n';
-                }
-            } else if (const auto *combo = dynamic_cast<const ifsoGUI_Combobox *>(g)) {
-                for (const MCLComboItem &item : combo->Items) text << item.Name << '=' << item.Data << ';';
-                text << " chosen " << combo->SelectedIndex;
-                out[g] = text.str();
-                return;
-            } else if (const auto *picture = dynamic_cast<const ifsoGUI_ImageButton *>(g)) {
-                const gfx::ImagePtr &image = picture->GetImage();
-                text << (g->Visible ? "shown " : "hidden ");
-                if (image) text << image->Width() << 'x' << image->Height();
-            } else if (dynamic_cast<const ifsoGUI_Label *>(g) || dynamic_cast<const ifsoGUI_TextBox *>(g)) {
-                text << g->GetText();
-            }
-            if (!text.str().empty()) out[g] = text.str();
-            for (const ifsoGUI_Base *child : g->Children) walk(child);
-        };
-        for (std::string_view panel : panels)
-            for (const ifsoGUI_Base *g : shell::GadgetsNamed(panel)) walk(g);
-        return out;
-    }
-    // The gadgets whose texts differ between two readings, with both texts.
-    static std::string Differences(const std::map<const ifsoGUI_Base *, std::string> &was,
-                                   const std::map<const ifsoGUI_Base *, std::string> &now)
-    {
-        std::ostringstream out;
-        for (const auto &[gadget, text] : now) {
-            const auto it = was.find(gadget);
-            const std::string before = it == was.end() ? std::string("(nothing)") : it->second;
-            if (before != text)
-                out << gadget->Name << ":\n  was: " << before.substr(0, 300) << "\n  now: " << text.substr(0, 300) << '\n';
-        }
-        for (const auto &[gadget, text] : was)
-            if (!now.count(gadget)) out << gadget->Name << ": was " << text.substr(0, 300) << ", now nothing\n";
-        return out.str();
+        return ReadPanels(panels, PictureReading::BySize);
     }
     // The point in the middle of a list's cell.
     static void CellPoint(ifsoGUI_MCListBox *list, int column, int row, int &px, int &py)
