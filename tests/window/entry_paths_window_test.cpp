@@ -174,7 +174,11 @@ public:
         EXPECT_NE(currentDay, day);
         EXPECT_EQ(league->name, leagueName);
         EXPECT_EQ(club->strBestAndFairest, award);
-        EXPECT_EQ(Text(kLeagueNameBox), displayedLeague == league ? leagueName : displayedLeague->name);
+        // The day's refresh fills the pages for what the pickers name.
+        ASSERT_NE(PickedLeague(), nullptr);
+        EXPECT_EQ(displayedLeague, PickedLeague());
+        EXPECT_EQ(displayedTeam, PickedClub());
+        EXPECT_EQ(Text(kLeagueNameBox), PickedLeague()->name);
     }
 };
 
