@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -31,6 +32,8 @@ struct EntryPath {
 // The league editor's name box and the team editor's award box.
 constexpr const char *kLeagueNameBox = "txtEditorLeagueName";
 constexpr const char *kClubAwardBox = "txtEditorTeamBestFairest";
+// The staff's average salary among the league editor's number boxes.
+constexpr int kStaffSalaryBox = 14;
 
 class EntryPaths : public CareerWindowSteps, public ::testing::WithParamInterface<EntryPath> {
 public:
@@ -164,6 +167,16 @@ public:
         app.MainLoopFrame();
         EXPECT_EQ(league->name, leagueName) << "the edit of the league's name was dropped";
         EXPECT_EQ(Text("lblEditorLeagueMessage"), "");
+        // In the offseason the staff's average salary too.
+        const int staffSalary = league->coachsalaryavg + 1;
+        ifsoGUI_Base *staffBox = shell::Gadget("txtEditorLeagueRounds", kStaffSalaryBox);
+        const bool offseason = driver->IsShown(staffBox);
+        std::printf("%s: the staff's salary box is %s\n", league->name.c_str(), offseason ? "shown" : "hidden");
+        if (offseason) {
+            ASSERT_TRUE(driver->Type(staffBox, std::to_string(staffSalary)));
+            app.MainLoopFrame();
+            EXPECT_EQ(league->coachsalaryavg, staffSalary) << "the edit of the staff's salary was dropped";
+        }
         Click("btnTeam");
         SwitchTo("tabTeam", "Editor");
         ASSERT_TRUE(driver->Type(shell::Gadget(kClubAwardBox), award));
@@ -174,6 +187,9 @@ public:
         EXPECT_NE(currentDay, day);
         EXPECT_EQ(league->name, leagueName);
         EXPECT_EQ(club->strBestAndFairest, award);
+        if (offseason) {
+            EXPECT_EQ(league->coachsalaryavg, staffSalary);
+        }
         // The day's refresh fills the pages for what the pickers name.
         ASSERT_NE(PickedLeague(), nullptr);
         EXPECT_EQ(displayedLeague, PickedLeague());
