@@ -4,9 +4,11 @@
 // session. After it, every page filled from the league and club pickers (the
 // league screen with its editor, the club screen) shows what the pickers
 // name, the same as when the user picks the league and club again; the coach
-// screen is the one its button fills; the draft room shows no draft of
-// another world; and a league and a club edited there keep the change after
-// a day.
+// screen (with the trade board) is the one its button fills; the draft room
+// shows no draft of another world; and a league and a club edited there keep
+// the change after a day. Besides the table: the same career started again in
+// one session shows what it showed first, and the coach screen the advance
+// opens leaves the league pages on the league the picker names.
 #include "window_steps.h"
 
 #include "views/view_updaters.h"
