@@ -186,6 +186,11 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_league_walk_window_SHOTS league_walk_shots)
   set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
   set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
+  # Every page whole or scrolled to on the smallest interface a screen gives
+  # (1280 x 720), on the 1280 x 768 one, and unmoved on the default one.
+  set(KALLENDRA_WINDOW_whole_page_window_SHOTS whole_page_shots)
+  set(KALLENDRA_WINDOW_whole_page_window_SCREENS 1280x720 1280x768 1280x960)
+  set(KALLENDRA_WINDOW_whole_page_window_TIMEOUT 1800)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)

@@ -3,7 +3,14 @@
 #include "kit/panel.h"
 #include "shell/layout.h"
 
+#include <algorithm>
+
 namespace shell {
+
+namespace {
+// The bar's width (the kit's) and a gap so a frame beside it still shows.
+constexpr int kBarRoom = 16 + 2;
+}  // namespace
 
 void FitScrollHolder(std::string_view name)
 {
@@ -15,6 +22,31 @@ void FitScrollHolder(std::string_view name)
     // tab strip above it.
     if (const ifsoGUI_Base *page = holder->Container(); page && page->h > holder->y + 40 && page->w > holder->x)
         holder->SetSize(page->w - holder->x, page->h - holder->y);
+}
+
+void ScrollWhenShort(std::string_view name)
+{
+    auto *panel = GadgetAs<ifsoGUI_Panel>(name);
+    if (!panel) return;
+    // All it may show, shown now or later.
+    int bottom = 0, right = 0;
+    for (const ifsoGUI_Base *child : panel->Children) {
+        bottom = std::max(bottom, child->y + child->h);
+        right = std::max(right, child->x + child->w);
+    }
+    const int borders = panel->BorderTop + panel->BorderBottom;
+    const ifsoGUI_Base *page = panel->Container();
+    if (page) {
+        const int room = page->h - page->BorderTop - page->BorderBottom - panel->y;
+        if (panel->h > room && bottom + borders > room && room > 40) panel->SetSize(panel->w, room);
+    }
+    if (bottom <= panel->h - borders) return;
+    panel->SetScrollBars(1);
+    const int inside = panel->w - panel->BorderLeft - panel->BorderRight;
+    if (right > inside - kBarRoom && page) {
+        const int wider = panel->w + right - (inside - kBarRoom);
+        if (panel->x + wider <= page->w - page->BorderLeft - page->BorderRight) panel->SetSize(wider, panel->h);
+    }
 }
 
 }  // namespace shell
