@@ -176,8 +176,7 @@ protected:
         return ::testing::AssertionFailure() << holder->Name << " scrolls at " << guiHeight << " lines: content "
                                              << holder->ContentHeight() << " in " << holder->h;
     }
-    // Wheels over the page until the gadget is whole; the wheel turned back
-    // to the top after when `back`.
+    // Wheels over the page until the gadget is whole: whether it is.
     bool WheeledTo(const char *holderName, ifsoGUI_Base *g)
     {
         auto *holder = shell::GadgetAs<ifsoGUI_Panel>(holderName);
@@ -204,6 +203,19 @@ protected:
     {
         if (auto *holder = shell::GadgetAs<ifsoGUI_Panel>(holderName)) holder->ScrollTo(0);
     }
+    // On the page's holder (still at 960 lines): Tab from `from` brings `to`
+    // into view, and from the head of the page the wheel brings `first` and
+    // then `to` whole.
+    void ExpectReachedByTabAndWheel(const char *holder, ifsoGUI_Base *from, ifsoGUI_Base *first, ifsoGUI_Base *to)
+    {
+        auto *panel = shell::GadgetAs<ifsoGUI_Panel>(holder);
+        ASSERT_NE(panel, nullptr) << holder;
+        EXPECT_TRUE(Still(panel));
+        EXPECT_TRUE(TabbedTo(from, to));
+        ScrollBack(holder);
+        EXPECT_TRUE(WheeledTo(holder, first));
+        EXPECT_TRUE(WheeledTo(holder, to));
+    }
 
     int pagesChecked = 0;
 };
@@ -219,9 +231,16 @@ TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
     Click("btnNewGameBack");
     if (Shown("pnlInitGame")) Click("btnInitGameBack");
     ASSERT_TRUE(Shown("pnlMainMenu"));
+    Click("btnResolution");
+    CheckShown("resolution");
+    Click("btnResolutionBack");
+    Click("btnNewCustomGame");
+    CheckShown("custom game");
+    Click("btnNewGameBack");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
     Click("btnLoadGame");
     CheckShown("load game");
-    EXPECT_GE(pagesChecked, 4);
+    EXPECT_GE(pagesChecked, 6);
 }
 
 // The contract page of a player of the club in the last year of his
@@ -238,15 +257,10 @@ TEST_F(WholePageWindowTest, TheOfferContractButtonIsReachedAndMakesTheOffer)
     CheckShown("contract page, nine years");
     // With eight years the total shows below the last row.
     Pick("cmbContractYears", "8 Years");
-    auto *panel = shell::GadgetAs<ifsoGUI_Panel>("pnlOfferContract");
-    ASSERT_NE(panel, nullptr);
-    EXPECT_TRUE(Still(panel));
     ifsoGUI_Base *offer = shell::Gadget("btnOfferActualContract");
     ifsoGUI_Base *summary = shell::Gadget("lblContractCurrentOffer");
-    EXPECT_TRUE(TabbedTo(shell::Gadget("txtContractYear", 8), offer));
-    ScrollBack("pnlOfferContract");
-    EXPECT_TRUE(WheeledTo("pnlOfferContract", summary));
-    EXPECT_TRUE(WheeledTo("pnlOfferContract", offer));
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectReachedByTabAndWheel("pnlOfferContract", shell::Gadget("txtContractYear", 7), summary, offer));
     EXPECT_TRUE(Seen(summary));
     EXPECT_EQ(summary->GetText().rfind("You are offering a total of ", 0), 0u) << summary->GetText();
     Shot(std::to_string(guiHeight) + "_offer_button");
@@ -297,14 +311,9 @@ TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomA
     Click("btnLeague");
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Editor"));
     ASSERT_TRUE(Shown("pnlEditorOffseason"));
-    auto *editor = shell::GadgetAs<ifsoGUI_Panel>("pnlEditorOffseason");
-    EXPECT_TRUE(Still(editor));
-    ifsoGUI_Base *finals = shell::Gadget("cmbEditorFinalsType");
-    ifsoGUI_Base *percentage = shell::Gadget("cmbEditorLeaguePercentage");
-    EXPECT_TRUE(TabbedTo(shell::Gadget("txtEditorLeagueRounds", 0), finals));
-    ScrollBack("pnlEditorOffseason");
-    EXPECT_TRUE(WheeledTo("pnlEditorOffseason", percentage));
-    EXPECT_TRUE(WheeledTo("pnlEditorOffseason", finals));
+    ASSERT_NO_FATAL_FAILURE(ExpectReachedByTabAndWheel("pnlEditorOffseason", shell::Gadget("txtEditorLeagueRounds", 0),
+                                                       shell::Gadget("cmbEditorLeaguePercentage"),
+                                                       shell::Gadget("cmbEditorFinalsType")));
     Shot(std::to_string(guiHeight) + "_editor_last_rows");
     // The finals chosen from the box scrolled to.
     ASSERT_NO_FATAL_FAILURE(PickItem(shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType"), 0));
@@ -316,11 +325,9 @@ TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomA
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoachList", "Trades"));
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoachTrades", "Initiate Trade"));
     ASSERT_TRUE(Shown("pnlInitiateTrade"));
-    EXPECT_TRUE(Still(shell::GadgetAs<ifsoGUI_Panel>("pnlInitiateTrade")));
     ifsoGUI_Base *clear = shell::Gadget("btnClearTrade");
-    EXPECT_TRUE(TabbedTo(shell::Gadget("btnProposeTrade"), clear));
-    ScrollBack("pnlInitiateTrade");
-    EXPECT_TRUE(WheeledTo("pnlInitiateTrade", clear));
+    ASSERT_NO_FATAL_FAILURE(ExpectReachedByTabAndWheel("pnlInitiateTrade", shell::Gadget("btnProposeTrade"),
+                                                       shell::Gadget("btnProposeTrade"), clear));
     int px = 0, py = 0;
     EXPECT_TRUE(driver->PointOn(clear, px, py)) << "Clear Trade Offer cannot be pressed";
     Shot(std::to_string(guiHeight) + "_trade_buttons");
