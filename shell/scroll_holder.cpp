@@ -42,10 +42,14 @@ void ScrollWhenShort(std::string_view name)
     }
     if (bottom <= panel->h - borders) return;
     panel->SetScrollBars(1);
+    if (!page) return;
+    const int pageW = page->w - page->BorderLeft - page->BorderRight;
+    // The bar lies at the panel's right edge: it shows only inside the page.
+    if (panel->x + panel->w > pageW && pageW - panel->x > 40) panel->SetSize(pageW - panel->x, panel->h);
     const int inside = panel->w - panel->BorderLeft - panel->BorderRight;
-    if (right > inside - kBarRoom && page) {
+    if (right > inside - kBarRoom) {
         const int wider = panel->w + right - (inside - kBarRoom);
-        if (panel->x + wider <= page->w - page->BorderLeft - page->BorderRight) panel->SetSize(wider, panel->h);
+        if (panel->x + wider <= pageW) panel->SetSize(wider, panel->h);
     }
 }
 

@@ -30,6 +30,8 @@ const Case kCases[] = {
     // The bar (16 and a gap of 2) would cover the child's right end.
     {"widened by the bar", 0, 0, 400, 200, 300, 250, 100, false, 418, 200, true},
     {"no room to widen", 200, 0, 400, 200, 300, 250, 100, false, 400, 200, true},
+    {"wider than its page: cut to it, its bar shown", 100, 0, 700, 200, 10, 250, 100, false, 500, 200, true},
+    {"wider than its page, its content inside", 100, 0, 700, 200, 10, 150, 100, false, 700, 200, false},
 };
 
 TEST_F(ShellTest, APanelScrollsOnlyWhereItsContentReachesBelowItOrItsPage)

@@ -100,6 +100,11 @@ protected:
     // Every shown gadget below `root` that is neither seen nor reached.
     static void CollectCut(const ifsoGUI_Base *root, const std::string &page, std::set<std::string> &cut)
     {
+        // A scrolling page's bar is seen where its page is.
+        if (dynamic_cast<const ifsoGUI_Panel *>(root))
+            for (const ifsoGUI_Base *bar : root->Parts)
+                if (bar->Visible)
+                    if (::testing::AssertionResult r = Seen(bar); !r) cut.insert(page + ": the bar of " + r.message());
         for (ifsoGUI_Base *child : root->Children) {
             if (!child->Visible || !root->ShowsChild(child)) continue;
             if (child->w > 0 && child->h > 0)
@@ -296,9 +301,9 @@ TEST_F(WholePageWindowTest, EveryPageInTheSeasonIsWholeOrScrolledTo)
     Shot(std::to_string(guiHeight) + "_training_key");
 }
 
-// The offseason's trade period: every screen's pages (the league editor's
-// offseason panel, the trade board among them), the editor's last rows and
-// the board's buttons reached by the wheel and Tab; then the draft room.
+// The offseason's trade period: the board's buttons and the league editor's
+// last rows reached by the wheel and Tab, every screen's pages (the trade
+// board and the editor's offseason panel among them); then the draft room.
 TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomAreWholeOrScrolledTo)
 {
     SeedRand(2027);
@@ -307,18 +312,6 @@ TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomA
     TLeague *league = activeUserTeam->league;
     ASSERT_NO_FATAL_FAILURE(SimulateOwnMatches());
     ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([league] { return league->tradeperiod == 1; }, "the trade period"));
-
-    Click("btnLeague");
-    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Editor"));
-    ASSERT_TRUE(Shown("pnlEditorOffseason"));
-    ASSERT_NO_FATAL_FAILURE(ExpectReachedByTabAndWheel("pnlEditorOffseason", shell::Gadget("txtEditorLeagueRounds", 0),
-                                                       shell::Gadget("cmbEditorLeaguePercentage"),
-                                                       shell::Gadget("cmbEditorFinalsType")));
-    Shot(std::to_string(guiHeight) + "_editor_last_rows");
-    // The finals chosen from the box scrolled to.
-    ASSERT_NO_FATAL_FAILURE(PickItem(shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType"), 0));
-    EXPECT_EQ(league->finalstype, shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType")->GetSelectedData());
-    ScrollBack("pnlEditorOffseason");
 
     Click("btnCoach");
     ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", "List Management"));
@@ -332,6 +325,18 @@ TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomA
     EXPECT_TRUE(driver->PointOn(clear, px, py)) << "Clear Trade Offer cannot be pressed";
     Shot(std::to_string(guiHeight) + "_trade_buttons");
     ScrollBack("pnlInitiateTrade");
+
+    Click("btnLeague");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Editor"));
+    ASSERT_TRUE(Shown("pnlEditorOffseason"));
+    ASSERT_NO_FATAL_FAILURE(ExpectReachedByTabAndWheel("pnlEditorOffseason", shell::Gadget("txtEditorLeagueRounds", 0),
+                                                       shell::Gadget("cmbEditorLeaguePercentage"),
+                                                       shell::Gadget("cmbEditorFinalsType")));
+    Shot(std::to_string(guiHeight) + "_editor_last_rows");
+    // The finals chosen from the box scrolled to.
+    ASSERT_NO_FATAL_FAILURE(PickItem(shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType"), 0));
+    EXPECT_EQ(league->finalstype, shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType")->GetSelectedData());
+    ScrollBack("pnlEditorOffseason");
 
     WalkScreens("offseason");
     EXPECT_GE(pagesChecked, 50);
