@@ -8,8 +8,8 @@
 namespace shell {
 
 namespace {
-// The bar's width (the kit's) and a gap so a frame beside it still shows.
-constexpr int kBarRoom = 16 + 2;
+// The bar and a gap, so that a frame beside it still shows.
+constexpr int kBarRoom = ifsoGUI_Panel::kScrollBarWidth + 2;
 }  // namespace
 
 void FitScrollHolder(std::string_view name)
