@@ -201,6 +201,11 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_entry_paths_window_SHOTS entry_paths_shots)
   set(KALLENDRA_WINDOW_entry_paths_window_SHARDS 4)
   set(KALLENDRA_WINDOW_entry_paths_window_TIMEOUT 600)
+  # Every page whole or scrolled to on the smallest interface a screen gives
+  # (1280 x 720), on the 1280 x 768 one, and unmoved on the default one.
+  set(KALLENDRA_WINDOW_whole_page_window_SHOTS whole_page_shots)
+  set(KALLENDRA_WINDOW_whole_page_window_SCREENS 1280x720 1280x768 1280x960)
+  set(KALLENDRA_WINDOW_whole_page_window_TIMEOUT 1800)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)

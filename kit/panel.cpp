@@ -7,7 +7,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kScrollBarWidth = 16;
 constexpr int kWheelStep = 50;
 }  // namespace
 

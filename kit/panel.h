@@ -33,6 +33,8 @@ public:
 
     int ShowBorder = 1;
     int ScrollBars = 0;
+    // The bar lies over the right of the inside, this wide.
+    static constexpr int kScrollBarWidth = 16;
 
     static gfx::NineSlice gImage;
     static void LoadTheme();

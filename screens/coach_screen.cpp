@@ -12,6 +12,7 @@
 #include "screens/screen.h"
 #include "screens/selection_board.h"
 #include "shell/list_columns.h"
+#include "shell/scroll_holder.h"
 #include "shell/shell_state.h"
 #include "shell/tactic_choices.h"
 #include "world/records/team.h"
@@ -216,6 +217,21 @@ void AddItems(ifsoGUI_Combobox *combo, std::span<const Item> items)
     for (const Item &i : items) combo->AddItem(i.name, i.data);
 }
 
+// The training key under the template keeps a few lines on a short
+// interface, where the panel then scrolls to it; the panel widened for its
+// bar takes the players' list along to the right.
+void KeepTrainingKeyReadable()
+{
+    constexpr int kKeyLeast = 64;
+    ifsoGUI_Base *key = Gadget("mltTrainingInfo");
+    ifsoGUI_Base *panel = Gadget("pnlTraining");
+    if (!key || !panel || key->h >= kKeyLeast) return;
+    key->SetSize(key->w, kKeyLeast);
+    const int right = panel->x + panel->w;
+    ScrollWhenShort("pnlTraining");
+    if (ifsoGUI_Base *list = Gadget("mclPlayerTraining")) list->x += panel->x + panel->w - right;
+}
+
 // Seven days of the week's plan (a combo box over its game-day note) and
 // seven of the template. The note reaches left under the day's name, as far
 // as the longest name, so that "No training, travel day" is read whole.
@@ -241,6 +257,7 @@ void BuildTrainingRows()
             if (ifsoGUI_Base *combo = Gadget(name, d)) combo->BringToFront();
     for (int k : {0, 1})
         if (ifsoGUI_Base *heading = Gadget("lblTrainingWeekday", k)) heading->SetGadgetColor(200, 200, 255);
+    KeepTrainingKeyReadable();
 }
 
 // The player's focus and intensity, chosen in the training list's combo columns.

@@ -8,6 +8,7 @@
 #include "screens/contract_actions.h"
 #include "screens/screen.h"
 #include "shell/list_columns.h"
+#include "shell/scroll_holder.h"
 
 #include <string>
 #include <vector>
@@ -80,6 +81,8 @@ void AfterBuild()
     FillCombos(kYears);
     if (auto *years = GadgetAs<ifsoGUI_Combobox>("cmbContractYears")) years->SetSelectedData(1);
     BuildSalaryRows();
+    // Nine salary rows, the total and the button reach below a short page.
+    ScrollWhenShort("pnlOfferContract");
 }
 }  // namespace
 

@@ -216,6 +216,7 @@ void BuildEditorPanel()
     }
     BuildLayout(rows);
     if (auto *p = Gadget("pnlEditorOffseason")) p->SetGadgetAlpha(0.9f);
+    ScrollWhenShort("pnlEditorOffseason");
 }
 
 const ComboItem kItems[] = {

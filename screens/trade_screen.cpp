@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "screens/screen.h"
 #include "shell/list_columns.h"
+#include "shell/scroll_holder.h"
 #include "screens/trade_draft_actions.h"
 #include "shell/shell_state.h"
 #include "views/trade_views.h"
@@ -114,6 +115,7 @@ void PlaceBoard()
 void AfterBuild()
 {
     PlaceBoard();
+    ScrollWhenShort("pnlInitiateTrade");
     if (ifsoGUI_Base *tabs = Gadget("tabCoachTrades")) tabs->SetGadgetColor(200, 200, 200);
 }
 }  // namespace

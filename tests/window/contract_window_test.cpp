@@ -29,31 +29,6 @@ protected:
         ASSERT_TRUE(driver->Type(shell::Gadget("txtContractYear", row - 1), text)) << "year " << row;
         app.MainLoopFrame();
     }
-    // The team screen's players, a click on the first of the user's club in
-    // the last year of his contract who would sign again, and his contract
-    // page.
-    const TPlayer *OpenLastYearPlayer()
-    {
-        Click("btnTeam");
-        if (!Shown("pnlTeam")) return nullptr;
-        SwitchTo("tabTeam", "Players");
-        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
-        int row = -1;
-        for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
-            const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
-            // One willing to talk: an unhappy player, or one who will not
-            // stay, gets the page's refusal instead of the offer rows.
-            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 &&
-                p->EstimateResignSalary() >= 0)
-                row = r;
-        }
-        if (row < 0) return nullptr;
-        const int id = shell::RowId(list, row);
-        ClickCell(list, 1, row);
-        if (!Shown("pnlPlayer") || !activePlayer || activePlayer->id != id) return nullptr;
-        SwitchTo("tabPlayer", "Offer Contract");
-        return activePlayer;
-    }
     static int Offers(const TPlayer *p, const TTeam *club)
     {
         int n = 0;

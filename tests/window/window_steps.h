@@ -21,6 +21,8 @@
 #include "shell/list_rows.h"
 #include "match/engine/engine.h"
 #include "world/records/game_state.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -137,6 +139,31 @@ protected:
         ASSERT_NO_FATAL_FAILURE(OpenOnLoadScreen(file));
         ASSERT_TRUE(Shown("pnlMain"));
         ASSERT_EQ(gamename + ".sav", file);
+    }
+    // The team screen's players, a click on the first of the user's club in
+    // the last year of his contract who would sign again, and his contract
+    // page.
+    const TPlayer *OpenLastYearPlayer()
+    {
+        Click("btnTeam");
+        if (!Shown("pnlTeam")) return nullptr;
+        SwitchTo("tabTeam", "Players");
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+        int row = -1;
+        for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
+            const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
+            // One willing to talk: an unhappy player, or one who will not
+            // stay, gets the page's refusal instead of the offer rows.
+            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 &&
+                p->EstimateResignSalary() >= 0)
+                row = r;
+        }
+        if (row < 0) return nullptr;
+        const int id = shell::RowId(list, row);
+        ClickCell(list, 1, row);
+        if (!Shown("pnlPlayer") || !activePlayer || activePlayer->id != id) return nullptr;
+        SwitchTo("tabPlayer", "Offer Contract");
+        return activePlayer;
     }
     // The user's coach simulates the club's matches: Continue runs through
     // the season without waiting at each match's preview.

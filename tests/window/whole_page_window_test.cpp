@@ -1,0 +1,351 @@
+// Every page the game shows, in a real window on the interfaces a screen
+// gives it (ctest runs the program at 1280 x 720, 1280 x 768 and 1280 x 960):
+// every shown gadget, buttons as much as texts, lies whole inside what its
+// page shows (cut by the interface and by the inside of every container
+// above it), or the scrolling page it is on brings it there when it takes
+// the focus. The pages are walked as a player opens them: the dialogs of the
+// main menu, every screen with every tab page (pages inside pages too) in the
+// season and in the offseason, a contract page with its offer rows, the trade
+// board and the draft room. The contract page's Offer Contract button, the
+// offseason editor's last rows and the trade board's buttons are also
+// reached by the wheel and by Tab, and pressed. At 960 lines no page
+// scrolls. Each page leaves a screenshot.
+#include "window_steps.h"
+
+#include "kit/list_box.h"
+#include "kit/panel.h"
+#include "kit/tabber.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
+#include "shell/layout.h"
+#include "shell/shell_state.h"
+#include "world/records/contract.h"
+#include "world/records/league.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+class WholePageWindowTest : public CareerWindowSteps {
+protected:
+    // A frame of a gadget a few pixels over its container's inside hides
+    // nothing a player needs.
+    static constexpr int kSlack = 4;
+    // A list or a multi-line text scrolls its own rows: its foot may lose
+    // at most a row of them.
+    static constexpr int kRow = 24;
+
+    // Left as the layout draws them at every interface size, 960 lines
+    // too: the frame's pictures whose edge its border covers, the credits
+    // line of the main menu (a 78-line text in its 20-line strip), the
+    // potential list in its 120-line box of the player's overview, and the
+    // club's transactions, whose list reaches 39 lines below its page.
+    static bool LeftAsDrawn(const ifsoGUI_Base *g)
+    {
+        for (const char *name :
+             {"btnZEBImage", "btnLogoImage", "txtCopyright", "mclPlayerPotential", "mclTeamTransactions"})
+            if (g->Name == name) return true;
+        return false;
+    }
+    static bool ScrollsItself(const ifsoGUI_Base *g)
+    {
+        return dynamic_cast<const ifsoGUI_MCListBox *>(g) || dynamic_cast<const ifsoGUI_ListBox *>(g) ||
+               dynamic_cast<const ifsoGUI_MLTextBox *>(g);
+    }
+
+    // The gadget lies wholly inside the interface and inside the inside of
+    // every container above it (what a container cuts off is not drawn).
+    // A panel is judged by what it holds.
+    static ::testing::AssertionResult Seen(const ifsoGUI_Base *g)
+    {
+        if (dynamic_cast<const ifsoGUI_Panel *>(g) || LeftAsDrawn(g)) return ::testing::AssertionSuccess();
+        if (g->Container() && dynamic_cast<const ifsoGUI_Tabber *>(g->Container()))
+            return ::testing::AssertionSuccess();  // a tab page: judged by what it holds
+        const int foot = ScrollsItself(g) ? kRow : kSlack;
+        int ax = 0, ay = 0;
+        g->AbsoluteRect(ax, ay);
+        const std::string where = g->Name + " at " + std::to_string(ax) + "," + std::to_string(ay) + " " +
+                                  std::to_string(g->w) + "x" + std::to_string(g->h);
+        if (ax < -kSlack || ay < -kSlack || ax + g->w > guiWidth + kSlack || ay + g->h > guiHeight + foot)
+            return ::testing::AssertionFailure() << where << " leaves the interface";
+        for (const ifsoGUI_Base *c = g->Container(); c; c = c->Container()) {
+            int cx = 0, cy = 0;
+            c->AbsoluteRect(cx, cy);
+            const int top = cy + c->BorderTop, left = cx + c->BorderLeft;
+            const int bottom = cy + c->h - c->BorderBottom, right = cx + c->w - c->BorderRight;
+            if (ax < left - kSlack || ay < top - kSlack || ax + g->w > right + kSlack || ay + g->h > bottom + foot)
+                return ::testing::AssertionFailure() << where << " is cut off by " << c->Name << " (inside " << left
+                                                     << "," << top << " to " << right << "," << bottom << ")";
+        }
+        return ::testing::AssertionSuccess();
+    }
+    // Seen as it stands, or once it took the focus (a scrolling page brings
+    // the focused gadget into view); the pages are scrolled back after.
+    static ::testing::AssertionResult Reached(ifsoGUI_Base *g)
+    {
+        if (Seen(g)) return ::testing::AssertionSuccess();
+        g->BringIntoView();
+        ::testing::AssertionResult seen = Seen(g);
+        for (ifsoGUI_Base *c = g->Container(); c; c = c->Container())
+            if (auto *panel = dynamic_cast<ifsoGUI_Panel *>(c); panel && panel->ScrollY() != 0) panel->ScrollTo(0);
+        return seen;
+    }
+    // Every shown gadget below `root` that is neither seen nor reached.
+    static void CollectCut(const ifsoGUI_Base *root, const std::string &page, std::set<std::string> &cut)
+    {
+        // A scrolling page's bar is seen where its page is.
+        if (dynamic_cast<const ifsoGUI_Panel *>(root))
+            for (const ifsoGUI_Base *bar : root->Parts)
+                if (bar->Visible)
+                    if (::testing::AssertionResult r = Seen(bar); !r) cut.insert(page + ": the bar of " + r.message());
+        for (ifsoGUI_Base *child : root->Children) {
+            if (!child->Visible || !root->ShowsChild(child)) continue;
+            if (child->w > 0 && child->h > 0)
+                if (::testing::AssertionResult r = Reached(child); !r) cut.insert(page + ": " + r.message());
+            CollectCut(child, page, cut);
+        }
+    }
+    // The tabbers shown below `root`, not those inside another tabber's page.
+    static void OuterTabbers(ifsoGUI_Base *root, std::vector<ifsoGUI_Tabber *> &found)
+    {
+        for (ifsoGUI_Base *child : root->Children) {
+            if (!child->Visible || !root->ShowsChild(child)) continue;
+            if (auto *tabs = dynamic_cast<ifsoGUI_Tabber *>(child))
+                found.push_back(tabs);
+            else
+                OuterTabbers(child, found);
+        }
+    }
+    // What is shown now, then every page of every tabber on it, each page
+    // opened as the player opens it and its own tabbers' pages in turn.
+    void WalkPages(ifsoGUI_Base *root, const std::string &path)
+    {
+        std::vector<ifsoGUI_Tabber *> tabbers;
+        OuterTabbers(root, tabbers);
+        if (tabbers.empty()) {
+            CheckShown(path);
+            return;
+        }
+        for (ifsoGUI_Tabber *tabs : tabbers) {
+            const int was = tabs->GetCurrentTab();
+            for (int i = 0; i < tabs->GetTabCount(); ++i) {
+                const std::string page = path + " > " + tabs->GetTabCaption(i);
+                if (!driver->SwitchTab(tabs, i)) {
+                    ADD_FAILURE() << page << " cannot be opened";
+                    continue;
+                }
+                app.MainLoopFrame();
+                WalkPages(tabs->GetPage(i), page);
+            }
+            if (was >= 0) driver->SwitchTab(tabs, was);
+            app.MainLoopFrame();
+        }
+    }
+    // Every gadget now shown on the interface, and a screenshot of it.
+    void CheckShown(const std::string &page)
+    {
+        std::set<std::string> cut;
+        for (ifsoGUI_Base *top : GUI.TopLevel())
+            if (top->Visible) {
+                if (::testing::AssertionResult r = Reached(top); !r) cut.insert(page + ": " + r.message());
+                CollectCut(top, page, cut);
+            }
+        for (const std::string &c : cut) ADD_FAILURE() << c;
+        ++pagesChecked;
+        std::string shot;
+        for (char ch : page) shot += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        Shot(std::to_string(guiHeight) + "_" + shot);
+    }
+    // The five screens of the main frame, every page of each.
+    void WalkScreens(const std::string &when)
+    {
+        for (const char *screen : {"btnGame", "btnLeague", "btnTeam", "btnCoach", "btnPlayer"}) {
+            Click(screen);
+            if (HasFatalFailure()) return;
+            for (ifsoGUI_Base *top : GUI.TopLevel())
+                if (top->Visible && top->Name != "pnlMain") WalkPages(top, when + " " + screen);
+        }
+    }
+    // At 960 lines the page holds it all: no bar, nothing scrolled.
+    static ::testing::AssertionResult Still(const ifsoGUI_Panel *holder)
+    {
+        if (guiHeight < 960 || (holder->ScrollY() == 0 && holder->ContentHeight() <= holder->h))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << holder->Name << " scrolls at " << guiHeight << " lines: content "
+                                             << holder->ContentHeight() << " in " << holder->h;
+    }
+    // Wheels over the page until the gadget is whole: whether it is.
+    bool WheeledTo(const char *holderName, ifsoGUI_Base *g)
+    {
+        auto *holder = shell::GadgetAs<ifsoGUI_Panel>(holderName);
+        if (!holder || !g) return false;
+        for (int turn = 0; turn < 40 && !Seen(g); ++turn) {
+            driver->Wheel(holder, -1);
+            app.MainLoopFrame();
+        }
+        return Seen(g);
+    }
+    // Tab from `from` until `to` has the focus: whether it is then seen.
+    ::testing::AssertionResult TabbedTo(ifsoGUI_Base *from, ifsoGUI_Base *to)
+    {
+        GUI.SetActiveGadget(from);
+        app.MainLoopFrame();
+        for (int press = 0; press < 60 && GUI.GetActiveGadget() != to; ++press) {
+            driver->Press(ifsoGUI_Key::Tab);
+            app.MainLoopFrame();
+        }
+        if (GUI.GetActiveGadget() != to) return ::testing::AssertionFailure() << "Tab never reached " << to->Name;
+        return Seen(to);
+    }
+    static void ScrollBack(const char *holderName)
+    {
+        if (auto *holder = shell::GadgetAs<ifsoGUI_Panel>(holderName)) holder->ScrollTo(0);
+    }
+    // On the page's holder (still at 960 lines): Tab from `from` brings `to`
+    // into view, and from the head of the page the wheel brings `first` and
+    // then `to` whole.
+    void ExpectReachedByTabAndWheel(const char *holder, ifsoGUI_Base *from, ifsoGUI_Base *first, ifsoGUI_Base *to)
+    {
+        auto *panel = shell::GadgetAs<ifsoGUI_Panel>(holder);
+        ASSERT_NE(panel, nullptr) << holder;
+        EXPECT_TRUE(Still(panel));
+        EXPECT_TRUE(TabbedTo(from, to));
+        ScrollBack(holder);
+        EXPECT_TRUE(WheeledTo(holder, first));
+        EXPECT_TRUE(WheeledTo(holder, to));
+    }
+
+    int pagesChecked = 0;
+};
+
+TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
+{
+    CheckShown("main menu");
+    Click("btnNewGame");
+    CheckShown("new career");
+    Type("txtNewGameName", "Whole Dialogs");
+    Click("btnInitGameContinue");
+    CheckShown("new career coach");
+    Click("btnNewGameBack");
+    if (Shown("pnlInitGame")) Click("btnInitGameBack");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+    Click("btnResolution");
+    CheckShown("resolution");
+    Click("btnResolutionBack");
+    Click("btnNewCustomGame");
+    CheckShown("custom game");
+    Click("btnNewGameBack");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
+    Click("btnLoadGame");
+    CheckShown("load game");
+    EXPECT_GE(pagesChecked, 6);
+}
+
+// The contract page of a player of the club in the last year of his
+// contract: the "You are offering..." line and the Offer Contract button
+// are reached by the wheel and by Tab, and the button makes the offer.
+TEST_F(WholePageWindowTest, TheOfferContractButtonIsReachedAndMakesTheOffer)
+{
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Whole Contract"));
+    TTeam *user = activeUserTeam;
+    user->league->salarycap = user->salarynextyear + 1000;
+    const TPlayer *p = OpenLastYearPlayer();
+    ASSERT_NE(p, nullptr);
+    Pick("cmbContractYears", "9 Years");
+    CheckShown("contract page, nine years");
+    // With eight years the total shows below the last row.
+    Pick("cmbContractYears", "8 Years");
+    ifsoGUI_Base *offer = shell::Gadget("btnOfferActualContract");
+    ifsoGUI_Base *summary = shell::Gadget("lblContractCurrentOffer");
+    ASSERT_NO_FATAL_FAILURE(
+        ExpectReachedByTabAndWheel("pnlOfferContract", shell::Gadget("txtContractYear", 7), summary, offer));
+    EXPECT_TRUE(Seen(summary));
+    EXPECT_EQ(summary->GetText().rfind("You are offering a total of ", 0), 0u) << summary->GetText();
+    Shot(std::to_string(guiHeight) + "_offer_button");
+    int px = 0, py = 0;
+    ASSERT_TRUE(driver->PointOn(offer, px, py)) << "the button cannot be pressed";
+    ASSERT_TRUE(driver->ClickAt(px, py));
+    app.MainLoopFrame();
+    int offers = 0;
+    for (const TContract *c : TContract::list) offers += c->player == p && c->team == user;
+    EXPECT_EQ(offers, 1) << summary->GetText();
+    Shot(std::to_string(guiHeight) + "_offer_made");
+}
+
+// In the season: every screen's pages, the league editor without its
+// offseason panel.
+TEST_F(WholePageWindowTest, EveryPageInTheSeasonIsWholeOrScrolledTo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Whole Season"));
+    TLeague *league = activeUserTeam->league;
+    ASSERT_NO_FATAL_FAILURE(SimulateOwnMatches());
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([league] { return league->seasonstatus == 2; }, "the season"));
+    WalkScreens("season");
+    EXPECT_GE(pagesChecked, 50);
+    // The training key under the template keeps three lines or more.
+    Click("btnCoach");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", "Training"));
+    ifsoGUI_Base *key = shell::Gadget("mltTrainingInfo");
+    ASSERT_NE(key, nullptr);
+    EXPECT_GE(key->h, 3 * 16) << "the training key is squeezed";
+    EXPECT_TRUE(Reached(key));
+    EXPECT_TRUE(Still(shell::GadgetAs<ifsoGUI_Panel>("pnlTraining")));
+    key->BringIntoView();
+    Shot(std::to_string(guiHeight) + "_training_key");
+}
+
+// The offseason's trade period: the board's buttons and the league editor's
+// last rows reached by the wheel and Tab, every screen's pages (the trade
+// board and the editor's offseason panel among them); then the draft room.
+TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomAreWholeOrScrolledTo)
+{
+    SeedRand(2027);
+    SeedCRand(1);
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Whole Offseason"));
+    TLeague *league = activeUserTeam->league;
+    ASSERT_NO_FATAL_FAILURE(SimulateOwnMatches());
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([league] { return league->tradeperiod == 1; }, "the trade period"));
+
+    Click("btnCoach");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoach", "List Management"));
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoachList", "Trades"));
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabCoachTrades", "Initiate Trade"));
+    ASSERT_TRUE(Shown("pnlInitiateTrade"));
+    ifsoGUI_Base *clear = shell::Gadget("btnClearTrade");
+    ASSERT_NO_FATAL_FAILURE(ExpectReachedByTabAndWheel("pnlInitiateTrade", shell::Gadget("btnProposeTrade"),
+                                                       shell::Gadget("btnProposeTrade"), clear));
+    int px = 0, py = 0;
+    EXPECT_TRUE(driver->PointOn(clear, px, py)) << "Clear Trade Offer cannot be pressed";
+    Shot(std::to_string(guiHeight) + "_trade_buttons");
+    ScrollBack("pnlInitiateTrade");
+
+    Click("btnLeague");
+    ASSERT_NO_FATAL_FAILURE(SwitchTo("tabLeague", "Editor"));
+    ASSERT_TRUE(Shown("pnlEditorOffseason"));
+    ASSERT_NO_FATAL_FAILURE(ExpectReachedByTabAndWheel("pnlEditorOffseason", shell::Gadget("txtEditorLeagueRounds", 0),
+                                                       shell::Gadget("cmbEditorLeaguePercentage"),
+                                                       shell::Gadget("cmbEditorFinalsType")));
+    Shot(std::to_string(guiHeight) + "_editor_last_rows");
+    // The finals chosen from the box scrolled to.
+    ASSERT_NO_FATAL_FAILURE(PickItem(shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType"), 0));
+    EXPECT_EQ(league->finalstype, shell::GadgetAs<ifsoGUI_Combobox>("cmbEditorFinalsType")->GetSelectedData());
+    ScrollBack("pnlEditorOffseason");
+
+    WalkScreens("offseason");
+    EXPECT_GE(pagesChecked, 50);
+
+    ASSERT_NO_FATAL_FAILURE(ContinueUntilReached([] { return Shown("pnlDraft"); }, "the draft", 120));
+    const int before = pagesChecked;
+    for (ifsoGUI_Base *top : GUI.TopLevel())
+        if (top->Visible && top->Name == "pnlDraft") WalkPages(top, "draft room");
+    EXPECT_GT(pagesChecked, before);
+}
+
+}  // namespace
