@@ -142,7 +142,8 @@ void UpdatePlayerInfoPanel()
         const auto &labels = shell::GadgetsNamed("lblPlayerName");
         std::string name = p->firstname + " " + p->lastname;
         if (p->jumpernumber != 0) name = "#" + std::to_string(p->jumpernumber) + " " + name;
-        gfx::Color fill{49, 0, 155, 255}, ink{0, 0, 0, 255};
+        // White on the navy: black there could not be read (1.6:1).
+        gfx::Color fill{49, 0, 155, 255}, ink{255, 255, 255, 255};
         std::string club = p->status == kRetired ? "Retired" : "Unattached";
         if (p->team) {
             club = p->team->name + " " + p->team->nickname;

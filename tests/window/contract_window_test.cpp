@@ -143,4 +143,49 @@ TEST_F(ContractWindowTest, AnOfferOverTheCapIsSentForTheDailyRoundAndASalaryBeyo
     Shot("offer_over_the_cap_sent");
 }
 
+// A club already over the cap offers a free agent what he asks: the league
+// office takes the offer back the next day and the coach's inbox says why;
+// no offer is left waiting for an answer that never comes.
+TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWhy)
+{
+    StartCareer("Window Contract Over The Cap");
+    TTeam *user = activeUserTeam;
+    ASSERT_GT(user->salary, user->league->salarycap) << "the tiny scenario's clubs start over the cap";
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Players");
+    Pick("cmbLeaguePlayerList", "Free Agents");
+    auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
+    ASSERT_NE(players, nullptr);
+    ASSERT_GT(players->NumRows, 0) << "no free agent listed";
+    ClickCell(players, 1, 0);
+    ASSERT_TRUE(Shown("pnlPlayer"));
+    const TPlayer *p = activePlayer;
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->team, nullptr);
+    SwitchTo("tabPlayer", "Offer Contract");
+    Pick("cmbContractYears", "2 Years");
+    for (int year = 1; year <= 2; ++year) TypeSalary(year, "$24,000");
+    Click("btnOfferActualContract");
+    ASSERT_EQ(Offers(p, user), 1) << Summary();
+    Shot("free_agent_offer_made");
+
+    ContinueUntil("Tomorrow");
+    EXPECT_EQ(Offers(p, user), 0) << "the offer waits for an answer that never comes";
+    const std::string headline = p->lastname + " cannot be signed due to salary cap limits";
+    Click("btnCoach");
+    SwitchTo("tabCoach", "Messages");
+    auto *inbox = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
+    ASSERT_NE(inbox, nullptr);
+    int row = -1;
+    for (int r = 0; r < inbox->NumRows && row < 0; ++r)
+        if (inbox->GetCellValueString(1, r) == headline) row = r;
+    ASSERT_GE(row, 0) << "the inbox has no \"" << headline << "\"";
+    ClickCell(inbox, 1, row);
+    EXPECT_EQ(Text("lblUserNewsHeadline"), headline);
+    EXPECT_EQ(Text("lblUserNewsBody"), "Your offer to sign " + p->firstname + " " + p->lastname +
+                                           " has been rejected by the league office because you already breach the "
+                                           "league's salary cap.");
+    Shot("offer_taken_back_in_the_inbox");
+}
+
 }  // namespace

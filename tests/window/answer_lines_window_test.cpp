@@ -1,0 +1,244 @@
+// Every move that ends with a line or a page that answers it says what
+// happened: a trade made, refused or not offered, an offer received taken or
+// turned down, a contract offered, a coach fired, a player delisted. One row
+// per move, each played in the real window (under Xvfb when there is no
+// display) in a career of the small scenario; the line the user reads after
+// it is held against what the world now holds. Each row leaves a screenshot.
+#include "trade_steps.h"
+
+#include "shell/gadgets/mltextbox.h"
+#include "world/records/coach.h"
+#include "world/records/contract.h"
+
+#include <algorithm>
+#include <string>
+
+namespace {
+
+class AnswerLinesWindowTest : public TradeWindowSteps {
+protected:
+    void SetUp() override
+    {
+        TradeWindowSteps::SetUp();
+        if (HasFatalFailure()) return;
+        SeedRand(2027);
+        SeedCRand(1);
+        StartCareer("Window Answers");
+    }
+
+    static bool Starts(const std::string &text, const std::string &head) { return text.rfind(head, 0) == 0; }
+    static std::string Name(const TPlayer *p) { return p->firstname + " " + p->lastname; }
+
+    // The trade period of the user's league, every club given room under the
+    // cap, the Initiate Trade page, and a club that takes an exchange.
+    TTeam *OnTheBoardWithAPartner(std::pair<TPlayer *, TPlayer *> &taken)
+    {
+        TLeague *league = activeUserTeam->league;
+        SimulateOwnMatches();
+        ContinueUntilReached([league] { return league->tradeperiod == 1; }, "the trade period");
+        if (HasFatalFailure()) return nullptr;
+        // The small world's clubs all start over the cap: no club could take a player.
+        league->salarycap = 1000000;
+        TTeam *partner = nullptr;
+        for (TTeam *t : TTeam::list) {
+            if (partner || t == activeUserTeam || t->league != league) continue;
+            taken = ATradeAnswered(t, 2);
+            if (taken.first) partner = t;
+        }
+        EXPECT_NE(partner, nullptr) << "no club would take any one-for-one trade";
+        if (!partner) return nullptr;
+        OpenTrades("Initiate Trade");
+        ChoosePartner(partner);
+        return partner;
+    }
+
+    // A computer club's proposal to the user, listed on Current Trade Offers.
+    TTrade *AProposalReceived()
+    {
+        std::pair<TPlayer *, TPlayer *> taken;
+        TTeam *partner = OnTheBoardWithAPartner(taken);
+        if (!partner) return nullptr;
+        TTrade *t = TTrade::CreateTrade(partner, activeUserTeam, taken.second, taken.first, 0, 0, 0, 0, 5);
+        OpenTrades("Current Trade Offers");
+        return t;
+    }
+    int OfferRow(const TTrade *t)
+    {
+        auto *offers = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers");
+        for (int r = 0; offers && r < offers->NumRows; ++r)
+            if (ListedTradeOffer(r) == t) return r;
+        return -1;
+    }
+    static TTrade *ListedTradeOffer(int row)
+    {
+        auto *offers = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers");
+        return static_cast<TTrade *>(const_cast<void *>(shell::RowObject(offers, row)));
+    }
+
+public:
+    // --- the moves, named by the table below
+    void TradeAcceptedOnTheBoard()
+    {
+        std::pair<TPlayer *, TPlayer *> taken;
+        TTeam *partner = OnTheBoardWithAPartner(taken);
+        if (!partner) return;
+        OfferOnTheBoard(taken.first, taken.second);
+        if (HasFatalFailure()) return;
+        ASSERT_TRUE(Shown("btnAcceptTrade"));
+        Click("btnAcceptTrade");
+        ASSERT_EQ(taken.first->team, partner);
+        const std::string line = Text("lblTradeAnalysis");
+        EXPECT_TRUE(Starts(line, "Trade made with " + partner->name + ": you gave up ")) << line;
+        EXPECT_NE(line.find(Name(taken.first) + " ("), std::string::npos) << line;
+        EXPECT_NE(line.find(" and received "), std::string::npos) << line;
+        EXPECT_NE(line.find(Name(taken.second) + " ("), std::string::npos) << line;
+        EXPECT_EQ(line.find("not a valid trade"), std::string::npos) << line;
+        // A day on, the line still tells of the trade made.
+        ContinueUntil("Tomorrow");
+        OpenTrades("Initiate Trade");
+        EXPECT_EQ(Text("lblTradeAnalysis"), line);
+    }
+    void TradeRefusedOnTheBoard()
+    {
+        std::pair<TPlayer *, TPlayer *> taken;
+        TTeam *partner = OnTheBoardWithAPartner(taken);
+        if (!partner) return;
+        const std::pair<TPlayer *, TPlayer *> refused = ATradeAnswered(partner, -6);
+        ASSERT_NE(refused.first, nullptr);
+        OfferOnTheBoard(refused.first, refused.second);
+        if (HasFatalFailure()) return;
+        EXPECT_EQ(Text("lblTradeAnalysis"), "Their list manager says: Sorry, but this trade doesn't work for us.");
+        EXPECT_FALSE(Shown("btnAcceptTrade"));
+        EXPECT_EQ(refused.first->team, activeUserTeam);
+    }
+    void NothingProposedFromAnEmptyBoard()
+    {
+        ASSERT_TRUE(activeUserTeam->league);
+        activeUserTeam->league->tradeperiod = 1;
+        OpenTrades("Initiate Trade");
+        ASSERT_TRUE(Shown("btnProposeTrade")) << "the untouched board offers Propose";
+        const size_t before = TTrade::list.Count();
+        Click("btnProposeTrade");
+        EXPECT_EQ(TTrade::list.Count(), before) << "an offer of nothing for nothing went to the other club";
+        EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!");
+    }
+    void ProposalReceivedAccepted()
+    {
+        TTrade *t = AProposalReceived();
+        if (!t) return;
+        TPlayer *comes = t->player1;
+        TTeam *from = t->team1;
+        const int row = OfferRow(t);
+        ASSERT_GE(row, 0) << "the proposal is not listed";
+        ClickCell(shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers"), 3, row);
+        EXPECT_EQ(comes->team, activeUserTeam) << "Accept did not make the trade";
+        EXPECT_EQ(OfferRow(t), -1) << "the accepted proposal is still offered";
+        EXPECT_NE(from, activeUserTeam);
+    }
+    void ProposalReceivedRejected()
+    {
+        TTrade *t = AProposalReceived();
+        if (!t) return;
+        TPlayer *stays = t->player1;
+        TTeam *from = t->team1;
+        const int row = OfferRow(t);
+        ASSERT_GE(row, 0) << "the proposal is not listed";
+        ClickCell(shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers"), 4, row);
+        EXPECT_EQ(stays->team, from) << "Reject made the trade";
+        EXPECT_EQ(OfferRow(t), -1) << "the rejected proposal is still offered";
+    }
+    void ContractOffered()
+    {
+        activeUserTeam->league->salarycap = activeUserTeam->salarynextyear + 1000;
+        Click("btnTeam");
+        SwitchTo("tabTeam", "Players");
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+        int row = -1;
+        for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
+            const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
+            if (p && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 && p->EstimateResignSalary() >= 0)
+                row = r;
+        }
+        ASSERT_GE(row, 0) << "nobody in his last year would talk";
+        ClickCell(list, 1, row);
+        SwitchTo("tabPlayer", "Offer Contract");
+        Pick("cmbContractYears", "1 Year");
+        ASSERT_TRUE(driver->Type(shell::Gadget("txtContractYear", 0), "$200,000"));
+        app.MainLoopFrame();
+        Click("btnOfferActualContract");
+        int offers = 0;
+        for (const TContract *c : TContract::list) offers += c->player == activePlayer && c->team == activeUserTeam;
+        EXPECT_EQ(offers, 1);
+        EXPECT_EQ(Text("lblContractCurrentOffer"), "You offered a total of $200,000 over 1 year, for an average of "
+                                                   "$200,000 a year.");
+    }
+    void StaffCoachFired()
+    {
+        Click("btnCoach");
+        SwitchTo("tabCoach", "Personnel");
+        SwitchTo("tabCoachPersonnel", "Current Staff");
+        auto *staff = shell::GadgetAs<ifsoGUI_MCListBox>("mclCoachStaff");
+        ASSERT_NE(staff, nullptr);
+        int row = -1;
+        for (int r = 0; r < staff->NumRows && row < 0; ++r)
+            if (!staff->GetCellValueString(6, r).empty()) row = r;
+        ASSERT_GE(row, 0) << "no staff member to fire";
+        const std::string name = staff->GetCellValueString(0, row);
+        ClickCell(staff, 6, row);
+        ASSERT_TRUE(Shown("pnlHireFire"));
+        EXPECT_NE(Text("lblHireFire").find("fire"), std::string::npos) << Text("lblHireFire");
+        Click("btnHireFireOK");
+        EXPECT_FALSE(Shown("pnlHireFire"));
+        ASSERT_TRUE(Shown("mclCoachStaff"));
+        for (int r = 0; r < staff->NumRows; ++r) EXPECT_NE(staff->GetCellValueString(0, r), name) << "still listed";
+    }
+    void PlayerDelisted()
+    {
+        Click("btnTeam");
+        SwitchTo("tabTeam", "Players");
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->NumRows, 0);
+        ClickCell(list, 1, 0);
+        TPlayer *p = activePlayer;
+        ASSERT_NE(p, nullptr);
+        Click("btnDelistPlayer");
+        EXPECT_EQ(Text("lblHireFire"), "Are you sure you want to delist " + Name(p) + "?");
+        Click("btnHireFireOK");
+        EXPECT_EQ(p->team, nullptr);
+        ASSERT_TRUE(Shown("pnlPlayer"));
+        EXPECT_EQ(activePlayer, p);
+        EXPECT_EQ(Text("lblPlayerName", 1), "Unattached") << "his page still names his old club";
+    }
+};
+
+struct Move {
+    const char *name;
+    void (AnswerLinesWindowTest::*play)();
+};
+void PrintTo(const Move &m, std::ostream *os) { *os << m.name; }
+
+const Move kMoves[] = {
+    {"TradeAcceptedOnTheBoard", &AnswerLinesWindowTest::TradeAcceptedOnTheBoard},
+    {"TradeRefusedOnTheBoard", &AnswerLinesWindowTest::TradeRefusedOnTheBoard},
+    {"NothingProposedFromAnEmptyBoard", &AnswerLinesWindowTest::NothingProposedFromAnEmptyBoard},
+    {"ProposalReceivedAccepted", &AnswerLinesWindowTest::ProposalReceivedAccepted},
+    {"ProposalReceivedRejected", &AnswerLinesWindowTest::ProposalReceivedRejected},
+    {"ContractOffered", &AnswerLinesWindowTest::ContractOffered},
+    {"StaffCoachFired", &AnswerLinesWindowTest::StaffCoachFired},
+    {"PlayerDelisted", &AnswerLinesWindowTest::PlayerDelisted},
+};
+
+class MoveLineTest : public AnswerLinesWindowTest, public ::testing::WithParamInterface<Move> {};
+
+TEST_P(MoveLineTest, TheLineAfterTheMoveSaysWhatHappened)
+{
+    if (HasFatalFailure()) return;
+    (this->*GetParam().play)();
+    Shot(GetParam().name);
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MoveLineTest, ::testing::ValuesIn(kMoves),
+                         [](const ::testing::TestParamInfo<Move> &info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,234 @@
+// Every label a player can read is readable: the real program in a real
+// window, a career of the small scenario, each menu's screen and every page of
+// every tabbed holder on it walked by clicks as a user walks them, and the
+// player page of a club's player and of a free agent opened from their lists.
+// On each page every shown label's text colour is held against what it is
+// drawn on: the colour the frame shows most in the label's visible rectangle
+// (its own fill, or the banner, panel or picture behind it). The contrast
+// ratio (relative luminance, (L1 + 0.05) / (L2 + 0.05)) must be at least 3:1:
+// the floor for large text and for the parts of a control a user must make out.
+// The pages' own pairs (black on the skin's light panels, a club's colours)
+// clear it; black on the navy of a banner (1.6:1) does not. Each page leaves
+// a screenshot.
+#include "window_steps.h"
+
+#include "kit/label.h"
+#include "kit/tabber.h"
+#include "shell/gadgets/combobox.h"
+#include "shell/gadgets/mclistbox.h"
+#include "shell/shell_state.h"
+#include "world/records/player.h"
+#include "world/records/team.h"
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kMinimumContrast = 3.0;
+
+double Channel(int v)
+{
+    const double c = v / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(gfx::Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
+
+double Contrast(gfx::Color a, gfx::Color b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::string Hex(gfx::Color c)
+{
+    char text[8];
+    std::snprintf(text, sizeof text, "%02x%02x%02x", c.r, c.g, c.b);
+    return text;
+}
+
+TEST(ContrastRatio, MeetsTheFiguresItIsJudgedBy)
+{
+    EXPECT_NEAR(Contrast({0, 0, 0, 255}, {255, 255, 255, 255}), 21.0, 1e-9);
+    EXPECT_NEAR(Contrast({0, 0, 0, 255}, {49, 0, 155, 255}), 1.6, 0.05);
+    EXPECT_GT(Contrast({255, 255, 255, 255}, {49, 0, 155, 255}), 13.0);
+}
+
+class ContrastWindowTest : public CareerWindowSteps {
+protected:
+    // The part of a gadget on screen: inside the interface and every container above it.
+    static bool VisibleRect(const ifsoGUI_Base *g, int &x0, int &y0, int &x1, int &y1)
+    {
+        g->AbsoluteRect(x0, y0);
+        x1 = x0 + g->w;
+        y1 = y0 + g->h;
+        const auto cut = [&](int ox, int oy, int w, int h) {
+            x0 = std::max(x0, ox);
+            y0 = std::max(y0, oy);
+            x1 = std::min(x1, ox + w);
+            y1 = std::min(y1, oy + h);
+        };
+        cut(0, 0, guiWidth, guiHeight);
+        for (const ifsoGUI_Base *c = g->Container(); c; c = c->Container()) {
+            int ox, oy;
+            c->AbsoluteRect(ox, oy);
+            cut(ox, oy, c->w, c->h);
+        }
+        return x1 - x0 >= 4 && y1 - y0 >= 4;
+    }
+
+    // The colour most of the rectangle shows: what the text is drawn on.
+    static gfx::Color Ground(const gfx::PixelBuffer &frame, int x0, int y0, int x1, int y1)
+    {
+        std::map<uint32_t, int> counts;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const gfx::Color c = frame.Get(x, y);
+                ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
+            }
+        uint32_t best = 0;
+        int most = -1;
+        for (const auto &[colour, n] : counts)
+            if (n > most) best = colour, most = n;
+        return {uint8_t(best >> 16), uint8_t(best >> 8), uint8_t(best), 255};
+    }
+
+    static void ShownLabels(ifsoGUI_Base *g, std::vector<const ifsoGUI_Label *> &out)
+    {
+        if (!g->IsShown()) return;
+        if (const auto *label = dynamic_cast<const ifsoGUI_Label *>(g))
+            if (label->Caption.find_first_not_of(" \t\r\n") != std::string::npos && label->Alpha > 0.0f)
+                out.push_back(label);
+        for (ifsoGUI_Base *c : g->Children) ShownLabels(c, out);
+    }
+
+    // Every shown label of the page below the minimum, one line each.
+    std::vector<std::string> Unreadable(const std::string &page)
+    {
+        app.Renderer().Clear();
+        app.MainLoopFrame();
+        const gfx::PixelBuffer frame = app.Renderer().ReadPixels();
+        std::vector<const ifsoGUI_Label *> labels;
+        for (ifsoGUI_Base *top : GUI.TopLevel()) ShownLabels(top, labels);
+        std::vector<std::string> low;
+        for (const ifsoGUI_Label *label : labels) {
+            int x0, y0, x1, y1;
+            if (!VisibleRect(label, x0, y0, x1, y1)) continue;
+            ++checked;
+            const gfx::Color ground = Ground(frame, x0, y0, x1, y1);
+            const double ratio = Contrast(label->TextColor, ground);
+            if (ratio < kMinimumContrast) {
+                char figure[16];
+                std::snprintf(figure, sizeof figure, "%.2f", ratio);
+                low.push_back(page + ": " + label->Name + " \"" + label->Caption + "\" " + Hex(label->TextColor) +
+                              " on " + Hex(ground) + " = " + figure + ":1");
+            }
+        }
+        return low;
+    }
+
+    void Check(const std::string &page)
+    {
+        ++pages;
+        for (const std::string &line : Unreadable(page)) ADD_FAILURE() << line;
+    }
+
+    // The first shown tabber not yet being walked, in tree order (an outer
+    // holder before the holders on its pages).
+    static ifsoGUI_Tabber *NextTabber(ifsoGUI_Base *g, const std::set<const ifsoGUI_Tabber *> &walking)
+    {
+        if (!g->IsShown()) return nullptr;
+        if (auto *t = dynamic_cast<ifsoGUI_Tabber *>(g); t && !walking.count(t)) return t;
+        for (ifsoGUI_Base *c : g->Children)
+            if (ifsoGUI_Tabber *t = NextTabber(c, walking)) return t;
+        return nullptr;
+    }
+
+    // Every combination of pages of the tabbed holders shown, by clicks on
+    // their headers; each page reached is checked.
+    void WalkPages(const std::string &path, std::set<const ifsoGUI_Tabber *> walking = {})
+    {
+        ifsoGUI_Tabber *tabber = nullptr;
+        for (ifsoGUI_Base *top : GUI.TopLevel())
+            if (!tabber) tabber = NextTabber(top, walking);
+        if (!tabber) {
+            Check(path);
+            Shot(Flat(path));
+            return;
+        }
+        walking.insert(tabber);
+        for (int i = 0; i < tabber->GetTabCount(); ++i) {
+            if (!driver->SwitchTab(tabber, i)) continue;  // a header the page does not offer now
+            app.MainLoopFrame();
+            WalkPages(path + " > " + tabber->GetTabCaption(i), walking);
+            if (HasFatalFailure()) return;
+        }
+    }
+
+    static std::string Flat(const std::string &path)
+    {
+        std::string out;
+        for (char c : path) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+        return out;
+    }
+
+    // League > Players with that list chosen, then the first player's page.
+    void OpenFromPlayerList(const char *list)
+    {
+        Click("btnLeague");
+        SwitchTo("tabLeague", "Players");
+        Pick("cmbLeaguePlayerList", list);
+        if (HasFatalFailure()) return;
+        auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
+        ASSERT_NE(players, nullptr);
+        ASSERT_GT(players->NumRows, 0) << list << " lists nobody";
+        ClickCell(players, 1, 0);
+        ASSERT_TRUE(Shown("pnlPlayer")) << "no player page from " << list;
+    }
+
+    int checked = 0, pages = 0;
+};
+
+// The page: a free agent's header on the banner.
+TEST_F(ContrastWindowTest, AFreeAgentsHeaderIsReadableOnTheBanner)
+{
+    StartCareer("Window Contrast");
+    if (HasFatalFailure()) return;
+    OpenFromPlayerList("Free Agents");
+    if (HasFatalFailure()) return;
+    ASSERT_NE(activePlayer, nullptr);
+    ASSERT_EQ(activePlayer->team, nullptr);
+    EXPECT_EQ(Text("lblPlayerName", 1), "Unattached");
+    Shot("free_agent");
+    const std::vector<std::string> low = Unreadable("free agent's page");
+    for (const std::string &line : low) ADD_FAILURE() << line;
+    std::printf("%d labels checked\n", checked);
+}
+
+// Every page of every menu, and a club's player's page.
+TEST_F(ContrastWindowTest, EveryLabelOnEveryPageIsReadable)
+{
+    StartCareer("Window Contrast");
+    if (HasFatalFailure()) return;
+    for (const char *menu : {"btnGame", "btnLeague", "btnTeam", "btnCoach", "btnPlayer"}) {
+        Click(menu);
+        if (HasFatalFailure()) return;
+        WalkPages(std::string(menu).substr(3));
+        if (HasFatalFailure()) return;
+    }
+    OpenFromPlayerList("Free Agents");
+    if (HasFatalFailure()) return;
+    WalkPages("Free agent");
+    OpenFromPlayerList("All Players");
+    if (HasFatalFailure()) return;
+    WalkPages("A listed player");
+    std::printf("%d pages walked, %d labels checked\n", pages, checked);
+    EXPECT_GT(pages, 30) << "the walk missed the screens' pages";
+}
+
+}  // namespace
