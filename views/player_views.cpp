@@ -142,8 +142,7 @@ void UpdatePlayerInfoPanel()
         const auto &labels = shell::GadgetsNamed("lblPlayerName");
         std::string name = p->firstname + " " + p->lastname;
         if (p->jumpernumber != 0) name = "#" + std::to_string(p->jumpernumber) + " " + name;
-        // White on the navy: black there could not be read (1.6:1).
-        gfx::Color fill{49, 0, 155, 255}, ink{255, 255, 255, 255};
+        gfx::Color fill{49, 0, 155, 255}, ink{0, 0, 0, 255};
         std::string club = p->status == kRetired ? "Retired" : "Unattached";
         if (p->team) {
             club = p->team->name + " " + p->team->nickname;
@@ -151,6 +150,8 @@ void UpdatePlayerInfoPanel()
             if (gfx::ParseHexColor(DrawnClubColour(p->team->bgcolor), c)) fill = c;
             if (gfx::ParseHexColor(DrawnClubColour(p->team->fgcolor), c)) ink = c;
         }
+        // Black on the navy, or a club's two colours too alike, could not be read.
+        ink = gfx::InkOn(ink, fill);
         for (size_t i = 0; i < labels.size() && i < 2; ++i) {
             if (auto *label = dynamic_cast<ifsoGUI_Label *>(labels[i])) label->SetCaption(i == 0 ? name : club);
             Colour(labels[i], fill);

@@ -4,7 +4,7 @@
 // why it was refused (a salary beyond money) or that it went to the player;
 // the coach's list of expiring contracts shows the offer made. Each step
 // leaves a screenshot in the folder given as the last argument.
-#include "window_steps.h"
+#include "free_agent_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class ContractWindowTest : public CareerWindowSteps {
+class ContractWindowTest : public FreeAgentWindowSteps {
 protected:
     static std::string Info() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractOfferInfo")->GetValue(); }
     static std::string Summary() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")->GetValue(); }
@@ -151,14 +151,7 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
     StartCareer("Window Contract Over The Cap");
     TTeam *user = activeUserTeam;
     ASSERT_GT(user->salary, user->league->salarycap) << "the tiny scenario's clubs start over the cap";
-    Click("btnLeague");
-    SwitchTo("tabLeague", "Players");
-    Pick("cmbLeaguePlayerList", "Free Agents");
-    auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
-    ASSERT_NE(players, nullptr);
-    ASSERT_GT(players->NumRows, 0) << "no free agent listed";
-    ClickCell(players, 1, 0);
-    ASSERT_TRUE(Shown("pnlPlayer"));
+    ASSERT_NE(OpenAFreeAgent(), nullptr);
     const TPlayer *p = activePlayer;
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->team, nullptr);

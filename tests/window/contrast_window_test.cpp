@@ -3,15 +3,17 @@
 // every tabbed holder on it walked by clicks as a user walks them, and the
 // player page of a club's player and of a free agent opened from their lists.
 // On each page every shown label's text colour is held against what it is
-// drawn on: the colour the frame shows most in the label's visible rectangle
-// (its own fill, or the banner, panel or picture behind it). The contrast
+// drawn on: the colour the frame shows most under the label's text (its own
+// fill, or the banner, panel or picture behind it), found by drawing the page
+// once more without the captions. The contrast
 // ratio (relative luminance, (L1 + 0.05) / (L2 + 0.05)) must be at least 3:1:
 // the floor for large text and for the parts of a control a user must make out.
 // The pages' own pairs (black on the skin's light panels, a club's colours)
 // clear it; black on the navy of a banner (1.6:1) does not. Each page leaves
 // a screenshot.
-#include "window_steps.h"
+#include "free_agent_steps.h"
 
+#include "gfx/color.h"
 #include "kit/label.h"
 #include "kit/tabber.h"
 #include "shell/gadgets/combobox.h"
@@ -20,7 +22,7 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
-#include <cmath>
+#include <cctype>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -29,22 +31,6 @@
 
 namespace {
 
-constexpr double kMinimumContrast = 3.0;
-
-double Channel(int v)
-{
-    const double c = v / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
-
-double Luminance(gfx::Color c) { return 0.2126 * Channel(c.r) + 0.7152 * Channel(c.g) + 0.0722 * Channel(c.b); }
-
-double Contrast(gfx::Color a, gfx::Color b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
 std::string Hex(gfx::Color c)
 {
     char text[8];
@@ -52,14 +38,7 @@ std::string Hex(gfx::Color c)
     return text;
 }
 
-TEST(ContrastRatio, MeetsTheFiguresItIsJudgedBy)
-{
-    EXPECT_NEAR(Contrast({0, 0, 0, 255}, {255, 255, 255, 255}), 21.0, 1e-9);
-    EXPECT_NEAR(Contrast({0, 0, 0, 255}, {49, 0, 155, 255}), 1.6, 0.05);
-    EXPECT_GT(Contrast({255, 255, 255, 255}, {49, 0, 155, 255}), 13.0);
-}
-
-class ContrastWindowTest : public CareerWindowSteps {
+class ContrastWindowTest : public FreeAgentWindowSteps {
 protected:
     // The part of a gadget on screen: inside the interface and every container above it.
     static bool VisibleRect(const ifsoGUI_Base *g, int &x0, int &y0, int &x1, int &y1)
@@ -82,47 +61,68 @@ protected:
         return x1 - x0 >= 4 && y1 - y0 >= 4;
     }
 
-    // The colour most of the rectangle shows: what the text is drawn on.
-    static gfx::Color Ground(const gfx::PixelBuffer &frame, int x0, int y0, int x1, int y1)
+    static uint32_t Key(gfx::Color c) { return (uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b; }
+    static gfx::Color FromKey(uint32_t k) { return {uint8_t(k >> 16), uint8_t(k >> 8), uint8_t(k), 255}; }
+
+    // What the text is drawn on: the colour most shown, in the frame drawn
+    // without the text, under the pixels the text changed; where it changed
+    // none (text the colour of its ground), the colour most of the rectangle shows.
+    static gfx::Color Ground(const gfx::PixelBuffer &with, const gfx::PixelBuffer &without, int x0, int y0, int x1,
+                             int y1)
     {
-        std::map<uint32_t, int> counts;
+        std::map<uint32_t, int> under, all;
         for (int y = y0; y < y1; ++y)
             for (int x = x0; x < x1; ++x) {
-                const gfx::Color c = frame.Get(x, y);
-                ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
+                const gfx::Color back = without.Get(x, y);
+                ++all[Key(back)];
+                if (with.Get(x, y) != back) ++under[Key(back)];
             }
+        const std::map<uint32_t, int> &counts = under.empty() ? all : under;
         uint32_t best = 0;
         int most = -1;
         for (const auto &[colour, n] : counts)
             if (n > most) best = colour, most = n;
-        return {uint8_t(best >> 16), uint8_t(best >> 8), uint8_t(best), 255};
+        return FromKey(best);
     }
 
-    static void ShownLabels(ifsoGUI_Base *g, std::vector<const ifsoGUI_Label *> &out)
+    static void ShownLabels(ifsoGUI_Base *g, std::vector<ifsoGUI_Label *> &out)
     {
         if (!g->IsShown()) return;
-        if (const auto *label = dynamic_cast<const ifsoGUI_Label *>(g))
+        if (auto *label = dynamic_cast<ifsoGUI_Label *>(g))
             if (label->Caption.find_first_not_of(" \t\r\n") != std::string::npos && label->Alpha > 0.0f)
                 out.push_back(label);
         for (ifsoGUI_Base *c : g->Children) ShownLabels(c, out);
     }
 
-    // Every shown label of the page below the minimum, one line each.
-    std::vector<std::string> Unreadable(const std::string &page)
+    gfx::PixelBuffer Frame()
     {
         app.Renderer().Clear();
         app.MainLoopFrame();
-        const gfx::PixelBuffer frame = app.Renderer().ReadPixels();
-        std::vector<const ifsoGUI_Label *> labels;
+        return app.Renderer().ReadPixels();
+    }
+
+    // Every shown label of the page below the minimum, one line each.
+    std::vector<std::string> Unreadable(const std::string &page)
+    {
+        const gfx::PixelBuffer with = Frame();
+        std::vector<ifsoGUI_Label *> labels;
         for (ifsoGUI_Base *top : GUI.TopLevel()) ShownLabels(top, labels);
+        // The same frame with every caption taken away, then given back.
+        std::vector<std::string> captions;
+        for (ifsoGUI_Label *label : labels) {
+            captions.push_back(label->Caption);
+            label->Caption.clear();
+        }
+        const gfx::PixelBuffer without = Frame();
+        for (size_t i = 0; i < labels.size(); ++i) labels[i]->Caption = captions[i];
         std::vector<std::string> low;
         for (const ifsoGUI_Label *label : labels) {
             int x0, y0, x1, y1;
             if (!VisibleRect(label, x0, y0, x1, y1)) continue;
             ++checked;
-            const gfx::Color ground = Ground(frame, x0, y0, x1, y1);
-            const double ratio = Contrast(label->TextColor, ground);
-            if (ratio < kMinimumContrast) {
+            const gfx::Color ground = Ground(with, without, x0, y0, x1, y1);
+            const double ratio = gfx::ContrastRatio(label->TextColor, ground);
+            if (ratio < gfx::kReadableContrast) {
                 char figure[16];
                 std::snprintf(figure, sizeof figure, "%.2f", ratio);
                 low.push_back(page + ": " + label->Name + " \"" + label->Caption + "\" " + Hex(label->TextColor) +
@@ -177,20 +177,6 @@ protected:
         return out;
     }
 
-    // League > Players with that list chosen, then the first player's page.
-    void OpenFromPlayerList(const char *list)
-    {
-        Click("btnLeague");
-        SwitchTo("tabLeague", "Players");
-        Pick("cmbLeaguePlayerList", list);
-        if (HasFatalFailure()) return;
-        auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
-        ASSERT_NE(players, nullptr);
-        ASSERT_GT(players->NumRows, 0) << list << " lists nobody";
-        ClickCell(players, 1, 0);
-        ASSERT_TRUE(Shown("pnlPlayer")) << "no player page from " << list;
-    }
-
     int checked = 0, pages = 0;
 };
 
@@ -199,9 +185,7 @@ TEST_F(ContrastWindowTest, AFreeAgentsHeaderIsReadableOnTheBanner)
 {
     StartCareer("Window Contrast");
     if (HasFatalFailure()) return;
-    OpenFromPlayerList("Free Agents");
-    if (HasFatalFailure()) return;
-    ASSERT_NE(activePlayer, nullptr);
+    ASSERT_NE(OpenAFreeAgent(), nullptr);
     ASSERT_EQ(activePlayer->team, nullptr);
     EXPECT_EQ(Text("lblPlayerName", 1), "Unattached");
     Shot("free_agent");
@@ -221,8 +205,7 @@ TEST_F(ContrastWindowTest, EveryLabelOnEveryPageIsReadable)
         WalkPages(std::string(menu).substr(3));
         if (HasFatalFailure()) return;
     }
-    OpenFromPlayerList("Free Agents");
-    if (HasFatalFailure()) return;
+    ASSERT_NE(OpenAFreeAgent(), nullptr);
     WalkPages("Free agent");
     OpenFromPlayerList("All Players");
     if (HasFatalFailure()) return;
