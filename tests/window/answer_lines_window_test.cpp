@@ -21,9 +21,7 @@ protected:
     {
         TradeWindowSteps::SetUp();
         if (HasFatalFailure()) return;
-        SeedRand(2027);
-        SeedCRand(1);
-        StartCareer("Window Answers");
+        StartCareer("Window Answers");  // seeded: the same world every run
     }
 
     static bool Starts(const std::string &text, const std::string &head) { return text.rfind(head, 0) == 0; }
@@ -122,45 +120,27 @@ public:
         EXPECT_EQ(TTrade::list.Count(), before) << "an offer of nothing for nothing went to the other club";
         EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!");
     }
-    void ProposalReceivedAccepted()
+    // Accept (column 3) or Reject (column 4) of a proposal received: the
+    // row leaves the list, and its player comes only when accepted.
+    void AnswerAProposalReceived(int column)
     {
         TTrade *t = AProposalReceived();
         if (!t) return;
-        TPlayer *comes = t->player1;
+        TPlayer *offered = t->player1;
         TTeam *from = t->team1;
         const int row = OfferRow(t);
         ASSERT_GE(row, 0) << "the proposal is not listed";
-        ClickCell(shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers"), 3, row);
-        EXPECT_EQ(comes->team, activeUserTeam) << "Accept did not make the trade";
-        EXPECT_EQ(OfferRow(t), -1) << "the accepted proposal is still offered";
-        EXPECT_NE(from, activeUserTeam);
+        ClickCell(shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers"), column, row);
+        EXPECT_EQ(offered->team, column == 3 ? activeUserTeam : from);
+        EXPECT_EQ(OfferRow(t), -1) << "the proposal answered is still offered";
     }
-    void ProposalReceivedRejected()
-    {
-        TTrade *t = AProposalReceived();
-        if (!t) return;
-        TPlayer *stays = t->player1;
-        TTeam *from = t->team1;
-        const int row = OfferRow(t);
-        ASSERT_GE(row, 0) << "the proposal is not listed";
-        ClickCell(shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeOffers"), 4, row);
-        EXPECT_EQ(stays->team, from) << "Reject made the trade";
-        EXPECT_EQ(OfferRow(t), -1) << "the rejected proposal is still offered";
-    }
+    void ProposalReceivedAccepted() { AnswerAProposalReceived(3); }
+    void ProposalReceivedRejected() { AnswerAProposalReceived(4); }
     void ContractOffered()
     {
         activeUserTeam->league->salarycap = activeUserTeam->salarynextyear + 1000;
-        Click("btnTeam");
-        SwitchTo("tabTeam", "Players");
-        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
-        int row = -1;
-        for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
-            const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
-            if (p && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 && p->EstimateResignSalary() >= 0)
-                row = r;
-        }
-        ASSERT_GE(row, 0) << "nobody in his last year would talk";
-        ClickCell(list, 1, row);
+        ASSERT_NE(OpenOwnPlayer([](const TPlayer &p) { return WillingToRenew(p); }), nullptr)
+            << "nobody in his last year would talk";
         SwitchTo("tabPlayer", "Offer Contract");
         Pick("cmbContractYears", "1 Year");
         ASSERT_TRUE(driver->Type(shell::Gadget("txtContractYear", 0), "$200,000"));
@@ -194,13 +174,7 @@ public:
     }
     void PlayerDelisted()
     {
-        Click("btnTeam");
-        SwitchTo("tabTeam", "Players");
-        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
-        ASSERT_NE(list, nullptr);
-        ASSERT_GT(list->NumRows, 0);
-        ClickCell(list, 1, 0);
-        TPlayer *p = activePlayer;
+        TPlayer *p = OpenOwnPlayer([](const TPlayer &) { return true; });
         ASSERT_NE(p, nullptr);
         Click("btnDelistPlayer");
         EXPECT_EQ(Text("lblHireFire"), "Are you sure you want to delist " + Name(p) + "?");

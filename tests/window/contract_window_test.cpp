@@ -4,7 +4,7 @@
 // why it was refused (a salary beyond money) or that it went to the player;
 // the coach's list of expiring contracts shows the offer made. Each step
 // leaves a screenshot in the folder given as the last argument.
-#include "free_agent_steps.h"
+#include "market_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class ContractWindowTest : public FreeAgentWindowSteps {
+class ContractWindowTest : public MarketWindowSteps {
 protected:
     static std::string Info() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractOfferInfo")->GetValue(); }
     static std::string Summary() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")->GetValue(); }
@@ -34,25 +34,11 @@ protected:
     // page.
     const TPlayer *OpenLastYearPlayer()
     {
-        Click("btnTeam");
-        if (!Shown("pnlTeam")) return nullptr;
-        SwitchTo("tabTeam", "Players");
-        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent");
-        int row = -1;
-        for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
-            const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
-            // One willing to talk: an unhappy player, or one who will not
-            // stay, gets the page's refusal instead of the offer rows.
-            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 &&
-                p->EstimateResignSalary() >= 0)
-                row = r;
-        }
-        if (row < 0) return nullptr;
-        const int id = shell::RowId(list, row);
-        ClickCell(list, 1, row);
-        if (!Shown("pnlPlayer") || !activePlayer || activePlayer->id != id) return nullptr;
-        SwitchTo("tabPlayer", "Offer Contract");
-        return activePlayer;
+        // One willing to talk: an unhappy player, or one who will not stay,
+        // gets the page's refusal instead of the offer rows.
+        const TPlayer *p = OpenOwnPlayer([](const TPlayer &q) { return WillingToRenew(q); });
+        if (p) SwitchTo("tabPlayer", "Offer Contract");
+        return p;
     }
     static int Offers(const TPlayer *p, const TTeam *club)
     {

@@ -11,7 +11,7 @@
 // The pages' own pairs (black on the skin's light panels, a club's colours)
 // clear it; black on the navy of a banner (1.6:1) does not. Each page leaves
 // a screenshot.
-#include "free_agent_steps.h"
+#include "market_steps.h"
 
 #include "gfx/color.h"
 #include "kit/label.h"
@@ -38,7 +38,7 @@ std::string Hex(gfx::Color c)
     return text;
 }
 
-class ContrastWindowTest : public FreeAgentWindowSteps {
+class ContrastWindowTest : public MarketWindowSteps {
 protected:
     // The part of a gadget on screen: inside the interface and every container above it.
     static bool VisibleRect(const ifsoGUI_Base *g, int &x0, int &y0, int &x1, int &y1)
@@ -212,6 +212,44 @@ TEST_F(ContrastWindowTest, EveryLabelOnEveryPageIsReadable)
     WalkPages("A listed player");
     std::printf("%d pages walked, %d labels checked\n", pages, checked);
     EXPECT_GT(pages, 30) << "the walk missed the screens' pages";
+}
+
+// The default world's real clubs: the user's club's pages, and the page of a
+// player of every club of the league, each in his club's two colours.
+TEST_F(ContrastWindowTest, EveryClubsColoursReadInTheDefaultWorld)
+{
+    StartDefaultCareer("Window Contrast Clubs");
+    if (HasFatalFailure()) return;
+    for (const char *menu : {"btnTeam", "btnCoach"}) {
+        Click(menu);
+        if (HasFatalFailure()) return;
+        WalkPages(std::string(menu).substr(3));
+        if (HasFatalFailure()) return;
+    }
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Players");
+    Pick("cmbLeaguePlayerList", "All Players");
+    auto *players = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
+    ASSERT_NE(players, nullptr);
+    std::set<const TTeam *> seen;
+    std::vector<int> ids;
+    for (int r = 0; r < players->NumRows; ++r) {
+        const TPlayer *p = TPlayer::FindById(shell::RowId(players, r));
+        if (p && p->team && seen.insert(p->team).second) ids.push_back(p->id);
+    }
+    EXPECT_GE(ids.size(), 18u);
+    for (int id : ids) {
+        Click("btnLeague");
+        SwitchTo("tabLeague", "Players");
+        const int row = RowOfId(players, id);
+        ASSERT_GE(row, 0);
+        ClickCell(players, 1, row);
+        ASSERT_TRUE(Shown("pnlPlayer"));
+        ASSERT_TRUE(activePlayer && activePlayer->team);
+        Check(activePlayer->team->name + "'s player");
+    }
+    Shot("last_club_player");
+    std::printf("%d pages walked, %d labels checked\n", pages, checked);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 // Steps on the trade board shared by the window tests: the trade period
 // reached, a one-for-one exchange the other club answers as wanted, and the
 // user's drags that put it on the board.
-#include "window_steps.h"
+#include "market_steps.h"
 
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -11,7 +11,7 @@
 
 #include <utility>
 
-class TradeWindowSteps : public CareerWindowSteps {
+class TradeWindowSteps : public MarketWindowSteps {
 protected:
     // A player who stays on his list meanwhile: one whose contract runs out,
     // or who may retire, can leave his list in the offseason's days.
