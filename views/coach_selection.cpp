@@ -1,6 +1,7 @@
 // The coach screen's selection page: the user club's players in the list,
 // its 22 selected players on the board, the colours that tell them apart and
 // the floating panel of a dragged player.
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -33,16 +34,19 @@ constexpr int kStatsMode = 1;
 
 ifsoGUI_MCListBox *SelectionList() { return shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerSelection"); }
 
-// The colour most of a jumper shows (its opaque pixels): what its number is
-// read on. White for a club without a jumper picture.
-gfx::Color JumperBody(const gfx::ImagePtr &jumper)
+// The colour the jumper shows most under its number (opaque pixels of the
+// picture, drawn scaled to its button): what the number is read on. White
+// for a club without a jumper picture.
+gfx::Color UnderNumber(const gfx::ImagePtr &jumper, const ifsoGUI_Base &button, const ifsoGUI_Base &number)
 {
-    if (!jumper)
+    if (!jumper || button.w <= 0 || button.h <= 0)
         return {255, 255, 255, 255};
     const gfx::PixelBuffer &pixels = jumper->Pixels();
+    const auto col = [&](int x) { return std::clamp((x - button.x) * pixels.Width() / button.w, 0, pixels.Width()); };
+    const auto row = [&](int y) { return std::clamp((y - button.y) * pixels.Height() / button.h, 0, pixels.Height()); };
     std::map<uint32_t, int> counts;
-    for (int y = 0; y < pixels.Height(); ++y)
-        for (int x = 0; x < pixels.Width(); ++x) {
+    for (int y = row(number.y); y < row(number.y + number.h); ++y)
+        for (int x = col(number.x); x < col(number.x + number.w); ++x) {
             const gfx::Color c = pixels.Get(x, y);
             if (c.a == 255)
                 ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
@@ -169,10 +173,8 @@ void UpdateSelectionSlots()
         return;
     const bool sixteen = club->league && club->league->playersonfield == 16;
     const gfx::ImagePtr jumper = ImageOf(club->imgJumper);
-    // The club's number colour, unless it cannot be read on its own jumper.
-    const gfx::Color numberInk = gfx::InkOn(club->jumpernumbercolour == "black" ? gfx::Color{0, 0, 0, 255}
-                                                                                 : gfx::Color{255, 255, 255, 255},
-                                            JumperBody(jumper));
+    const gfx::Color clubInk = club->jumpernumbercolour == "black" ? gfx::Color{0, 0, 0, 255}
+                                                                    : gfx::Color{255, 255, 255, 255};
     for (int s = 0; s < TTeam::kSelectionSlots; ++s) {
         ifsoGUI_Base *panel = shell::Gadget("pnlPlayerSelection", s);
         if (!panel)
@@ -199,7 +201,8 @@ void UpdateSelectionSlots()
             SetInk(skill, gfx::InkOn({255, 255, 255, 255}, skill->Color));
             image->SetImages(jumper);
             image->SetVisible(1);
-            SetInk(number, numberInk);
+            // The club's number colour, unless it cannot be read on its own jumper.
+            SetInk(number, gfx::InkOn(clubInk, UnderNumber(jumper, *image, *number)));
         }
         if (p && p->injury > 0)
             name->SetGadgetColor(204, 0, 0);

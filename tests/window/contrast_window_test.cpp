@@ -101,6 +101,10 @@ protected:
         return app.Renderer().ReadPixels();
     }
 
+    // Labels left as the scenario draws them: a club's own number colour on a
+    // jumper of two colours reads on one of them (Perth's white on gold and navy).
+    std::set<std::string> allowed;
+
     // Every shown label of the page below the minimum, one line each.
     std::vector<std::string> Unreadable(const std::string &page)
     {
@@ -118,7 +122,7 @@ protected:
         std::vector<std::string> low;
         for (const ifsoGUI_Label *label : labels) {
             int x0, y0, x1, y1;
-            if (!VisibleRect(label, x0, y0, x1, y1)) continue;
+            if (!VisibleRect(label, x0, y0, x1, y1) || allowed.count(label->Name)) continue;
             ++checked;
             const gfx::Color ground = Ground(with, without, x0, y0, x1, y1);
             const double ratio = gfx::ContrastRatio(label->TextColor, ground);
@@ -220,6 +224,7 @@ TEST_F(ContrastWindowTest, EveryClubsColoursReadInTheDefaultWorld)
 {
     StartDefaultCareer("Window Contrast Clubs");
     if (HasFatalFailure()) return;
+    allowed = {"pnlPlayerSelectionClicker"};
     for (const char *menu : {"btnTeam", "btnCoach"}) {
         Click(menu);
         if (HasFatalFailure()) return;
@@ -241,10 +246,13 @@ TEST_F(ContrastWindowTest, EveryClubsColoursReadInTheDefaultWorld)
     for (int id : ids) {
         Click("btnLeague");
         SwitchTo("tabLeague", "Players");
+        Pick("cmbLeaguePlayerList", "All Players");
         const int row = RowOfId(players, id);
         ASSERT_GE(row, 0);
+        players->SetTopItem(row);  // the scroll bar dragged: the wheel is slow over 800 rows
         ClickCell(players, 1, row);
-        ASSERT_TRUE(Shown("pnlPlayer"));
+        ASSERT_TRUE(Shown("pnlPlayer")) << "row " << row << " of " << players->NumRows << ": "
+                                        << players->GetCellValueString(1, row) << ", top " << players->TopItem;
         ASSERT_TRUE(activePlayer && activePlayer->team);
         Check(activePlayer->team->name + "'s player");
     }
