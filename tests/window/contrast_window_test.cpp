@@ -1,16 +1,18 @@
 // Every label a player can read is readable: the real program in a real
-// window, a career of the small scenario, each menu's screen and every page of
-// every tabbed holder on it walked by clicks as a user walks them, and the
-// player page of a club's player and of a free agent opened from their lists.
+// window (ctest runs it on a 1280 x 960 and a 1280 x 720 interface), a career
+// of the small scenario, each menu's screen and every page of every tabbed
+// holder on it walked by clicks as a user walks them, a free agent's page and
+// a club's player's page opened from their lists; and in the default world
+// the user's club's pages and a player's page of every club, in its colours.
 // On each page every shown label's text colour is held against what it is
 // drawn on: the colour the frame shows most under the label's text (its own
 // fill, or the banner, panel or picture behind it), found by drawing the page
-// once more without the captions. The contrast
-// ratio (relative luminance, (L1 + 0.05) / (L2 + 0.05)) must be at least 3:1:
-// the floor for large text and for the parts of a control a user must make out.
-// The pages' own pairs (black on the skin's light panels, a club's colours)
-// clear it; black on the navy of a banner (1.6:1) does not. Each page leaves
-// a screenshot.
+// once more without the captions. The contrast ratio (relative luminances,
+// (L1 + 0.05) / (L2 + 0.05)) must be at least 3:1: the floor for large text
+// and for the parts of a control a user must make out. The pages' own pairs
+// (black on the skin's light panels, a club's colours) clear it; black on the
+// navy of a banner (1.6:1) does not. Each page leaves a screenshot named with
+// the interface's height.
 #include "market_steps.h"
 
 #include "gfx/color.h"
@@ -162,7 +164,7 @@ protected:
             if (!tabber) tabber = NextTabber(top, walking);
         if (!tabber) {
             Check(path);
-            Shot(Flat(path));
+            Shot(std::to_string(guiHeight) + "_" + Flat(path));
             return;
         }
         walking.insert(tabber);
@@ -192,7 +194,7 @@ TEST_F(ContrastWindowTest, AFreeAgentsHeaderIsReadableOnTheBanner)
     ASSERT_NE(OpenAFreeAgent(), nullptr);
     ASSERT_EQ(activePlayer->team, nullptr);
     EXPECT_EQ(Text("lblPlayerName", 1), "Unattached");
-    Shot("free_agent");
+    Shot(std::to_string(guiHeight) + "_free_agent");
     const std::vector<std::string> low = Unreadable("free agent's page");
     for (const std::string &line : low) ADD_FAILURE() << line;
     std::printf("%d labels checked\n", checked);
@@ -256,7 +258,7 @@ TEST_F(ContrastWindowTest, EveryClubsColoursReadInTheDefaultWorld)
         ASSERT_TRUE(activePlayer && activePlayer->team);
         Check(activePlayer->team->name + "'s player");
     }
-    Shot("last_club_player");
+    Shot(std::to_string(guiHeight) + "_last_club_player");
     std::printf("%d pages walked, %d labels checked\n", pages, checked);
 }
 
