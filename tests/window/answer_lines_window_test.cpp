@@ -1,12 +1,15 @@
 // Every move that ends with a line or a page that answers it says what
 // happened: a trade made, refused or not offered, an offer received taken or
-// turned down, a contract offered, a coach fired, a player delisted. One row
+// turned down, a contract offered, a coach fired, hired or refused, a player
+// delisted (a job taken and a draft pick are the career's and the draft's
+// window tests). One row
 // per move, each played in the real window (under Xvfb when there is no
 // display) in a career of the small scenario; the line the user reads after
 // it is held against what the world now holds. Each row leaves a screenshot.
 #include "trade_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
+#include "views/staff_views.h"
 #include "world/records/coach.h"
 #include "world/records/contract.h"
 
@@ -172,6 +175,49 @@ public:
         ASSERT_TRUE(Shown("mclCoachStaff"));
         for (int r = 0; r < staff->NumRows; ++r) EXPECT_NE(staff->GetCellValueString(0, r), name) << "still listed";
     }
+    // Personnel > Available Staff, and the Hire cell of the first coach `wanted`
+    // takes; the coach, null when none is listed.
+    template <class Wanted>
+    TCoach *AskToHire(Wanted wanted)
+    {
+        Click("btnCoach");
+        SwitchTo("tabCoach", "Personnel");
+        SwitchTo("tabCoachPersonnel", "Available Staff");
+        auto *available = shell::GadgetAs<ifsoGUI_MCListBox>("mclCoachAvailableStaff");
+        for (int r = 0; available && r < available->NumRows; ++r) {
+            TCoach *c = GetClickedAvailableCoach(r);
+            if (!c || !wanted(*c)) continue;
+            ClickCell(available, 4, r);
+            return c;
+        }
+        return nullptr;
+    }
+    static bool ClubHolds(int role)
+    {
+        for (const TCoach *c : TCoach::list)
+            if (c->team == activeUserTeam && c->employedas == role) return true;
+        return false;
+    }
+    void CoachHireRefused()
+    {
+        TCoach *c = AskToHire([](const TCoach &c) { return c.specialty != 0 && ClubHolds(c.specialty); });
+        ASSERT_NE(c, nullptr) << "nobody listed for a role the club holds";
+        ASSERT_TRUE(Shown("pnlHireFire"));
+        EXPECT_TRUE(Starts(Text("lblHireFire"), "You already have ")) << Text("lblHireFire");
+        EXPECT_FALSE(Shown("btnHireFireOK")) << "a refusal offers nothing to confirm";
+        EXPECT_EQ(c->team, nullptr);
+    }
+    void CoachHiredIntoAnEmptyRole()
+    {
+        StaffCoachFired();
+        if (HasFatalFailure()) return;
+        TCoach *c = AskToHire([](const TCoach &c) { return c.specialty != 0 && !ClubHolds(c.specialty); });
+        ASSERT_NE(c, nullptr) << "nobody listed for the role left empty";
+        EXPECT_TRUE(Starts(Text("lblHireFire"), "Are you sure you want to hire ")) << Text("lblHireFire");
+        Click("btnHireFireOK");
+        EXPECT_EQ(c->team, activeUserTeam);
+        EXPECT_FALSE(Shown("pnlHireFire"));
+    }
     void PlayerDelisted()
     {
         TPlayer *p = OpenOwnPlayer([](const TPlayer &) { return true; });
@@ -201,6 +247,8 @@ const Move kMoves[] = {
     {"ContractOffered", &AnswerLinesWindowTest::ContractOffered},
     {"StaffCoachFired", &AnswerLinesWindowTest::StaffCoachFired},
     {"PlayerDelisted", &AnswerLinesWindowTest::PlayerDelisted},
+    {"CoachHireRefused", &AnswerLinesWindowTest::CoachHireRefused},
+    {"CoachHiredIntoAnEmptyRole", &AnswerLinesWindowTest::CoachHiredIntoAnEmptyRole},
 };
 
 class MoveLineTest : public AnswerLinesWindowTest, public ::testing::WithParamInterface<Move> {};
