@@ -209,6 +209,10 @@ function(kallendra_ui_tests)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)
+  # Every label read against its ground on the tallest and the smallest
+  # interface (the smallest scrolls some pages: other labels come into view).
+  set(KALLENDRA_WINDOW_contrast_window_SHOTS contrast_shots)
+  set(KALLENDRA_WINDOW_contrast_window_SCREENS 1280x960 1280x720)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.

@@ -18,4 +18,14 @@ bool ParseHexColor(std::string_view text, Color &out);
 // The same as an integer 0xRRGGBB, or -1.
 int HexColorValue(std::string_view text);
 
+// How well text of one colour reads on the other: the ratio of their relative
+// luminances, each plus 0.05, the lighter over the darker (1 to 21).
+double ContrastRatio(Color a, Color b);
+// Text read on a fill at least this well can be made out by a player.
+inline constexpr double kReadableContrast = 3.0;
+// Black or white, whichever reads better on the fill.
+Color ReadableInk(Color fill);
+// The ink wanted while it can be read on the fill; else ReadableInk.
+Color InkOn(Color wanted, Color fill);
+
 }  // namespace gfx

@@ -12,7 +12,8 @@ namespace shell {
 namespace {
 constexpr uint32_t kList = kNoFocusFrame | kNoBorder;
 constexpr uint32_t kTabs = kNoFocusFrame | kNoBorder;
-constexpr uint32_t kCaption = kCentre | kWhiteText | kNoBackground;
+// Dark on the grey list pages: white there could not be read (1.9:1).
+constexpr uint32_t kCaption = kCentre | kNoBackground;
 
 const GadgetRow kRows[] = {
     // kind             name                        parent                   x           y           w           h           caption                       flags

@@ -132,7 +132,7 @@ const GadgetRow kRows[] = {
     {Kind::Column,   "",                         "mclTeamZonedListCurrent", 0,    0,       100,         0,           "Role",                       kCentre},
     {Kind::Column,   "",                         "mclTeamZonedListCurrent", 0,    0,       100,         0,           "Status",                     kCentre},
     {Kind::Column,   "",                         "mclTeamZonedListCurrent", 0,    0,       100,         0,           "Morale",                     kCentre},
-    {Kind::Label,    "lblTeamZoned",             "pgTeamZonedPlayers", 10,        10,      W(-84),      24,          "This team participates in a league which does not use the zoning rule to recruit players.", kCentre | kWhiteText | kNoBackground | kHidden},
+    {Kind::Label,    "lblTeamZoned",             "pgTeamZonedPlayers", 10,        10,      W(-84),      24,          "This team participates in a league which does not use the zoning rule to recruit players.", kCentre | kNoBackground | kHidden},
 
     {Kind::MCList,   "mclAllCoaches",            "pgTeamCoaches",    10,          10,      W(-64),      H(-243),     "",                           kList | kWhiteList | kTable, nullptr, nullptr, nullptr, &fontExpressway14B},
     {Kind::Column,   "",                         "mclAllCoaches",    0,           0,       160,         0,           "Name"},

@@ -85,18 +85,29 @@ Flow OffersClicked(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
+// The offer on the board, named before it moves: what the move did.
+std::string MoveText(TTeam *partner, bool made)
+{
+    const auto &offer = TPlayer::activeTradePanel;
+    return TradeMoveText(partner, offer[0], offer[2],
+                         {TradePickChoice(0), TradePickChoice(1), TradePickChoice(2), TradePickChoice(3)}, made);
+}
+
 // After a proposal or a trade: the players and first picks leave the board,
-// the second picks stay chosen while their side still holds them. Players
-// taken out of the offer bring the other club's answer to what is left, as a
-// drag out of the offer does.
-void ClearAfterTrade()
+// the second picks stay chosen while their side still holds them. The box
+// says what was done, then answers what is left, as a drag out of the offer
+// does; an emptied board is no refusal.
+void ClearAfterTrade(const std::string &done, bool moved)
 {
     TPlayer::activeTradePanel[0] = nullptr;
     TPlayer::activeTradePanel[2] = nullptr;
     SetTradePickChoice(0, 0);
     SetTradePickChoice(2, 0);
     UpdateTradeLists();
-    AssessProposedTrade();
+    // The screens refilled first: a pick that changed hands leaves its box
+    // there, and the line must outlast that.
+    if (moved) RefreshAfterMove();
+    ReportTradeMove(done);
 }
 
 Flow Propose(const ifsoGUI_Event &e)
@@ -106,10 +117,16 @@ Flow Propose(const ifsoGUI_Event &e)
     TTeam *partner = TradePartner();
     if (!activeUserTeam || !partner) return Flow::Next;
     const auto &offer = TPlayer::activeTradePanel;
+    // Nothing to give or nothing asked: no offer goes, and the box says why.
+    if (!TradeBoardBalanced()) {
+        AssessProposedTrade();
+        return Flow::Next;
+    }
     // Boxes (1) and (2) are the user's picks, (3) and (4) the other club's.
+    const std::string done = MoveText(partner, false);
     TTrade::CreateTrade(activeUserTeam, partner, offer[0], offer[2], TradePickChoice(0), TradePickChoice(2),
                         TradePickChoice(1), TradePickChoice(3), 0);
-    ClearAfterTrade();
+    ClearAfterTrade(done, false);
     // The offer just made is with the other club: it is not offered twice.
     Hide("btnProposeTrade");
     return Flow::Next;
@@ -132,9 +149,9 @@ Flow TradeNow(const ifsoGUI_Event &e)
         AssessProposedTrade();
         return Flow::Next;
     }
+    const std::string done = MoveText(partner, true);
     TTrade::CreateAndExecuteTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[1], picks[2], picks[3]);
-    ClearAfterTrade();
-    RefreshAfterMove();
+    ClearAfterTrade(done, true);
     return Flow::Next;
 }
 

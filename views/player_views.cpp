@@ -150,6 +150,8 @@ void UpdatePlayerInfoPanel()
             if (gfx::ParseHexColor(DrawnClubColour(p->team->bgcolor), c)) fill = c;
             if (gfx::ParseHexColor(DrawnClubColour(p->team->fgcolor), c)) ink = c;
         }
+        // Black on the navy, or a club's two colours too alike, could not be read.
+        ink = gfx::InkOn(ink, fill);
         for (size_t i = 0; i < labels.size() && i < 2; ++i) {
             if (auto *label = dynamic_cast<ifsoGUI_Label *>(labels[i])) label->SetCaption(i == 0 ? name : club);
             Colour(labels[i], fill);

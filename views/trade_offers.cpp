@@ -133,24 +133,30 @@ TPlayer *TradeOfferPlayer(int row, int which)
     return p && TPlayer::list.Contains(p) ? p : nullptr;
 }
 
-void AssessProposedTrade()
+bool TradeBoardBalanced()
+{
+    const std::array<TPlayer *, 4> &offer = TPlayer::activeTradePanel;
+    const bool userGives = offer[0] || offer[1] || TradePickChoice(0) > 0 || TradePickChoice(1) > 0;
+    const bool theyGive = offer[2] || offer[3] || TradePickChoice(2) > 0 || TradePickChoice(3) > 0;
+    return userGives && theyGive;
+}
+
+namespace {
+// Answers the offer on the board: the buttons it offers, and its text; an
+// empty text when the board holds no balanced offer.
+std::string Answer()
 {
     const std::array<TPlayer *, 4> &offer = TPlayer::activeTradePanel;
     const std::array<int, 4> picks = {TradePickChoice(0), TradePickChoice(1), TradePickChoice(2), TradePickChoice(3)};
-    const bool userGives = offer[0] || offer[1] || picks[0] > 0 || picks[1] > 0;
-    const bool theyGive = offer[2] || offer[3] || picks[2] > 0 || picks[3] > 0;
     TTeam *partner = TradePartner();
     shell::Hide("btnAcceptTrade");
     shell::Hide("btnProposeTrade");
     LastAnswer() = {OfferOnBoard(), false};
-    if (!userGives || !theyGive) {
-        SetAnalysis("This is not a valid trade - please make a balanced trade offer!");
-        return;
-    }
+    if (!TradeBoardBalanced())
+        return {};
     // Boxes (1) and (2) are the user's picks, (3) and (4) the other club's.
     const int result =
         TTrade::EvaluateTrade(activeUserTeam, partner, offer[0], offer[2], picks[0], picks[2], picks[1], picks[3]);
-    SetAnalysis(TTrade::AnalysisText(result));
     LastAnswer().taken = result == 2;
     if (result == 2)
         shell::Show("btnAcceptTrade");
@@ -158,6 +164,32 @@ void AssessProposedTrade()
     // has just refused must not be carried out days later.
     if (result == 1)
         shell::Show("btnProposeTrade");
+    return TTrade::AnalysisText(result);
+}
+}  // namespace
+
+void AssessProposedTrade()
+{
+    const std::string answer = Answer();
+    SetAnalysis(answer.empty() ? "This is not a valid trade - please make a balanced trade offer!" : answer);
+}
+
+std::string TradeMoveText(const TTeam *partner, const TPlayer *given, const TPlayer *received,
+                          const std::array<int, 4> &picks, bool made)
+{
+    const std::string club = partner ? partner->name : std::string("the other club");
+    const std::string give = SideText(given, picks[0], picks[1]);
+    const std::string take = SideText(received, picks[2], picks[3]);
+    if (made)
+        return "Trade made with " + club + ": you gave up " + give + " and received " + take + ".";
+    return "Offer made to " + club + ": you would give up " + give + " and receive " + take +
+           ". Their list manager will get back to you in a few days.";
+}
+
+void ReportTradeMove(const std::string &line)
+{
+    const std::string answer = Answer();
+    SetAnalysis(answer.empty() ? line : line + "\r\r" + answer);
 }
 
 void ResetTradeAnalysis()

@@ -1,6 +1,8 @@
 #pragma once
 // The trade pages' views beyond the three updaters of views/view_updaters.h:
 // the partner choice, the offer being built and the rows clicked.
+#include <array>
+#include <string>
 #include <string_view>
 
 class TPlayer;
@@ -19,9 +21,19 @@ void SetTradePickChoice(int k, int pickNumber);
 // The player a row of one of the four trade player lists showed, when he is
 // still in the world; null otherwise.
 TPlayer *TradeListPlayer(std::string_view list, int row);
+// Whether each side of the offer on the board gives a player or a pick.
+bool TradeBoardBalanced();
 // The other club's answer to the offer being built, in lblTradeAnalysis;
 // shows Propose when it would consider it, Accept when it would take it now.
 void AssessProposedTrade();
+// The line that says what a move on the board did: a trade made (`made`)
+// or an offer left with the other club. The picks are the user's two and
+// the other club's two, in the boxes' order.
+std::string TradeMoveText(const TTeam *partner, const TPlayer *given, const TPlayer *received,
+                          const std::array<int, 4> &picks, bool made);
+// After such a move: the verdict box says what the move did, followed by the
+// answer to what is left on the board when anything balanced is.
+void ReportTradeMove(const std::string &line);
 // What the verdict box says before any offer is built.
 inline constexpr const char *kTradeBoardFirstText =
     "Drag and drop players to propose a trade\r\rMaximum one player/team and two draft picks/team per trade";

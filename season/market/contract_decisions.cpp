@@ -106,14 +106,17 @@ void Lead(TContract *O, TPlayer *P, int w, bool ownLastYear)
                                " says they prefer the offer from " + T->shortname + ".");
 }
 
+// Whether a losing offer stays pending: no offer leads, or its own club's does.
+bool KeptByLose(const TContract *O, const TPlayer *P)
+{
+    return !P->contractoffer || P->contractoffer->team == O->team;
+}
+
 // Loses to the leading offer: kept only while it may still overtake it.
 void Lose(TContract *O, TPlayer *P)
 {
-    if (!P->contractoffer)
-        return;
-    if (P->contractoffer->team == O->team)
-        return;
-    Drop(O);
+    if (!KeptByLose(O, P))
+        Drop(O);
 }
 
 void HandleOffer(TContract *O, int v)
@@ -158,12 +161,15 @@ void HandleOffer(TContract *O, int v)
     // Only an offer taken back names him: not made for every offer every day.
     const auto name = [P] { return FullName(P); };
 
+    const auto rescindOverCap = [&] {
+        Rescind(O, P->lastname + " cannot be signed due to salary cap limits",
+                "Your offer to sign " + name() +
+                    " has been rejected by the league office because you already breach the league's salary cap.");
+    };
     if (O->decision >= 1 && T->leagueid != v) {
         if (payroll > L->salarycap) {
             if (!ownLastYear)
-                Rescind(O, P->lastname + " cannot be signed due to salary cap limits",
-                        "Your offer to sign " + name() +
-                            " has been rejected by the league office because you already breach the league's salary cap.");
+                rescindOverCap();
             return;
         }
         const bool overList = (L->freeagencyperiod == 3 && (UserControlled(T) ? d > pot : d >= pot - 5)) ||
@@ -188,7 +194,12 @@ void HandleOffer(TContract *O, int v)
         return;
     }
     if (payroll > L->salarycap) {
-        Lose(O, P);
+        // A user's offer the cap alone would keep waiting is never answered:
+        // the league office takes it back and says why.
+        if (UserControlled(T) && KeptByLose(O, P))
+            rescindOverCap();
+        else
+            Lose(O, P);
         return;
     }
     const int period = L->freeagencyperiod;

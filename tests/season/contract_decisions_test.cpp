@@ -258,4 +258,52 @@ TEST_F(ContractDecisionsTest, OutstandingOffersOfTheLeagueAreDecidedAtOnce)
     EXPECT_EQ(p->team, clubs[0]);
     EXPECT_EQ(q->team, nullptr);
 }
+
+// An offer over the cap when it is scored: a user's offer the cap alone would
+// keep waiting is taken back and the user told why; a computer club's waits,
+// and one beaten by another club's leading offer is dropped, as before.
+struct OverCapCase {
+    int user;          // 1 the offer is the user's club's
+    int leader;        // the club whose offer leads: -1 none, else its index
+    bool kept;         // the offer still waits after the day
+    int capItems;      // "cannot be signed due to salary cap limits" items
+};
+void PrintTo(const OverCapCase &c, std::ostream *os)
+{
+    *os << (c.user ? "the user's offer" : "a computer club's offer") << ", leader " << c.leader;
+}
+
+class OverCapOfferTest : public ContractDecisionsTest, public ::testing::WithParamInterface<OverCapCase> {};
+
+TEST_P(OverCapOfferTest, AnOfferOverTheCapIsAnsweredOrWaitsAsItsClubIs)
+{
+    const OverCapCase c = GetParam();
+    Coach(clubs[0], 1);
+    clubs[0]->usercontrolled = c.user;
+    clubs[0]->salary = league->salarycap + 40;  // already above the cap, as Horsham (454 of 450)
+    TPlayer *p = Market(nullptr, 60);
+    if (c.leader >= 0) {
+        p->contractoffer = Offer(p, clubs[c.leader], 10);
+        p->contractweight = 1;
+    }
+    TContract *o = Offer(p, clubs[0], 24, c.user);
+    for (int day = 0; day < 3; ++day) TContract::UpdateContracts(-1);
+    EXPECT_EQ(TContract::list.Contains(o), c.kept);
+    EXPECT_EQ(NewsWith(p->lastname + " cannot be signed due to salary cap limits"), c.capItems);
+    if (c.capItems > 0) {
+        const TNews *item = TNews::list.Front();
+        EXPECT_EQ(item->body, "Your offer to sign " + p->firstname + " " + p->lastname +
+                                  " has been rejected by the league office because you already breach the league's "
+                                  "salary cap.");
+        EXPECT_EQ(item->usermsg, clubs[0]->headcoach->id);
+    }
+    if (!c.kept) {
+        EXPECT_NE(p->contractoffer, o);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OverCapOfferTest,
+                         ::testing::Values(OverCapCase{1, -1, false, 1}, OverCapCase{1, 1, false, 0},
+                                           OverCapCase{0, -1, true, 0},
+                                           OverCapCase{0, 1, false, 0}));
 }  // namespace

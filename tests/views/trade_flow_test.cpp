@@ -184,8 +184,11 @@ TEST_F(TradeFlowTest, ARefusedOfferCannotBeLeftWithTheClubAndAnAcceptedOneTrades
     Screenshot("trade_flow_offer.png");
     ASSERT_TRUE(ClickAndRun("btnAcceptTrade"));
     EXPECT_EQ(TPlayer::activeTradePanel[0], nullptr) << "the board is cleared for the next offer";
-    EXPECT_EQ(Analysis(), "This is not a valid trade - please make a balanced trade offer!")
-        << "the answer to the trade just done is not left on the emptied board";
+    // The box says what was done, not a refusal of the emptied board.
+    EXPECT_EQ(Analysis().rfind("Trade made with " + Club(2)->name + ": you gave up ", 0), 0u) << Analysis();
+    EXPECT_NE(Analysis().find("Sam ZebrasE"), std::string::npos) << Analysis();
+    EXPECT_NE(Analysis().find("Sam ApesA"), std::string::npos) << Analysis();
+    EXPECT_EQ(Analysis().find("not a valid trade"), std::string::npos) << Analysis();
     EXPECT_FALSE(shell::Gadget("btnAcceptTrade")->Visible);
     EXPECT_TRUE(Has(Club(2), "ZebrasE"));
     EXPECT_TRUE(Has(Club(1), "ApesA"));

@@ -4,7 +4,7 @@
 // why it was refused (a salary beyond money) or that it went to the player;
 // the coach's list of expiring contracts shows the offer made. Each step
 // leaves a screenshot in the folder given as the last argument.
-#include "window_steps.h"
+#include "market_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
 #include "shell/list_rows.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-class ContractWindowTest : public CareerWindowSteps {
+class ContractWindowTest : public MarketWindowSteps {
 protected:
     static std::string Info() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractOfferInfo")->GetValue(); }
     static std::string Summary() { return shell::GadgetAs<ifsoGUI_MLTextBox>("lblContractCurrentOffer")->GetValue(); }
@@ -116,6 +116,44 @@ TEST_F(ContractWindowTest, AnOfferOverTheCapIsSentForTheDailyRoundAndASalaryBeyo
     EXPECT_EQ(Offers(p, user), 1) << Summary();
     EXPECT_FALSE(Shown("txtContractYear")) << "the rows are put away once the offer is made";
     Shot("offer_over_the_cap_sent");
+}
+
+// A club already over the cap offers a free agent what he asks: the league
+// office takes the offer back the next day and the coach's inbox says why;
+// no offer is left waiting for an answer that never comes.
+TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWhy)
+{
+    StartCareer("Window Contract Over The Cap");
+    TTeam *user = activeUserTeam;
+    ASSERT_GT(user->salary, user->league->salarycap) << "the tiny scenario's clubs start over the cap";
+    ASSERT_NE(OpenAFreeAgent(), nullptr);
+    const TPlayer *p = activePlayer;
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(p->team, nullptr);
+    SwitchTo("tabPlayer", "Offer Contract");
+    Pick("cmbContractYears", "2 Years");
+    for (int year = 1; year <= 2; ++year) TypeSalary(year, "$24,000");
+    Click("btnOfferActualContract");
+    ASSERT_EQ(Offers(p, user), 1) << Summary();
+    Shot("free_agent_offer_made");
+
+    ContinueUntil("Tomorrow");
+    EXPECT_EQ(Offers(p, user), 0) << "the offer waits for an answer that never comes";
+    const std::string headline = p->lastname + " cannot be signed due to salary cap limits";
+    Click("btnCoach");
+    SwitchTo("tabCoach", "Messages");
+    auto *inbox = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
+    ASSERT_NE(inbox, nullptr);
+    int row = -1;
+    for (int r = 0; r < inbox->NumRows && row < 0; ++r)
+        if (inbox->GetCellValueString(1, r) == headline) row = r;
+    ASSERT_GE(row, 0) << "the inbox has no \"" << headline << "\"";
+    ClickCell(inbox, 1, row);
+    EXPECT_EQ(Text("lblUserNewsHeadline"), headline);
+    EXPECT_EQ(Text("lblUserNewsBody"), "Your offer to sign " + p->firstname + " " + p->lastname +
+                                           " has been rejected by the league office because you already breach the "
+                                           "league's salary cap.");
+    Shot("offer_taken_back_in_the_inbox");
 }
 
 }  // namespace

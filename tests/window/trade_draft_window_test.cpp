@@ -8,7 +8,7 @@
 // user's draft pick; he drags a player of the pool onto the draft panel and
 // drafts him, and the draft goes on. Each step leaves a screenshot in the
 // folder given as the last argument.
-#include "window_steps.h"
+#include "trade_steps.h"
 
 #include "common/random.h"
 #include "kit/check_box.h"
@@ -26,11 +26,11 @@
 
 namespace {
 
-class TradeDraftWindowTest : public CareerWindowSteps {
+class TradeDraftWindowTest : public TradeWindowSteps {
 protected:
     void SetUp() override
     {
-        CareerWindowSteps::SetUp();
+        TradeWindowSteps::SetUp();
         if (HasFatalFailure()) return;
         // The same world and the same decisions on every run.
         SeedRand(2027);
@@ -65,33 +65,6 @@ protected:
         std::sort(ids.begin(), ids.end());
         return ids;
     }
-    // A player of the user's and one of the partner's whose exchange the
-    // partner's list manager answers with `answer` (2 takes it, -6 says no).
-    // Both stay at their clubs meanwhile: a player whose contract runs out,
-    // or who may retire, can leave his list in the offseason's days.
-    static bool StaysListed(const TPlayer *p) { return p->draftstatus == 0 && p->contract >= 2 && p->age < 30; }
-    static std::pair<TPlayer *, TPlayer *> ATradeAnswered(TTeam *partner, int answer)
-    {
-        for (TPlayer *mine : TPlayer::list) {
-            if (mine->team != activeUserTeam || !StaysListed(mine)) continue;
-            for (TPlayer *theirs : TPlayer::list) {
-                if (theirs->team != partner || !StaysListed(theirs)) continue;
-                if (TTrade::EvaluateTrade(activeUserTeam, partner, mine, theirs, 0, 0, 0, 0) == answer)
-                    return {mine, theirs};
-            }
-        }
-        return {nullptr, nullptr};
-    }
-    void OfferOnTheBoard(TPlayer *mine, TPlayer *theirs)
-    {
-        auto *yours = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeYourTeam");
-        auto *theirsList = shell::GadgetAs<ifsoGUI_MCListBox>("mclTradeTheirTeam");
-        DragRow(yours, RowOfId(yours, mine->id), shell::Gadget("mclTradeYourTeamOffer"));
-        ASSERT_EQ(TPlayer::activeTradePanel[0], mine) << "the drag did not put him in the offer";
-        DragRow(theirsList, RowOfId(theirsList, theirs->id), shell::Gadget("mclTradeTheirTeamOffer"));
-        ASSERT_EQ(TPlayer::activeTradePanel[2], theirs) << "the drag did not ask for him";
-    }
-
     // The pick numbers a pick box offers (0, "Draft Pick", left out).
     static std::vector<int> Offered(int box)
     {
@@ -231,8 +204,13 @@ TEST_F(TradeDraftWindowTest, AnOfferOnTheTradeScreenIsAnsweredAndOneTakenChanges
     EXPECT_EQ(theirs->team, activeUserTeam);
     EXPECT_EQ(pick->team, partner) << "the pick answered went with the trade";
     EXPECT_FALSE(Shown("btnAcceptTrade"));
-    EXPECT_EQ(Text("lblTradeAnalysis"), "This is not a valid trade - please make a balanced trade offer!")
-        << "the answer to the trade just made is not left on the emptied board";
+    // The box names the trade made: no refusal of the emptied board.
+    const std::string made = Text("lblTradeAnalysis");
+    EXPECT_EQ(made.rfind("Trade made with " + partner->name + ": you gave up ", 0), 0u) << made;
+    for (const TPlayer *p : {mine, theirs})
+        EXPECT_NE(made.find(p->firstname + " " + p->lastname), std::string::npos) << made;
+    EXPECT_NE(made.find("National draft pick #" + std::to_string(pickNumber)), std::string::npos) << made;
+    EXPECT_EQ(made.find("not a valid trade"), std::string::npos) << made;
     // Every box shows who holds the pick now, at once and after a page turn.
     const auto pickOnTheirSide = [&](const char *when) {
         for (int box = 0; box < 4; ++box) EXPECT_EQ(Offers(box, pickNumber), box >= 2) << "box " << box << when;

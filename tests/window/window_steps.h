@@ -140,10 +140,17 @@ protected:
         ASSERT_TRUE(Shown("pnlMain"));
         ASSERT_EQ(gamename + ".sav", file);
     }
-    // The team screen's players, a click on the first of the user's club in
-    // the last year of his contract who would sign again, and his contract
-    // page.
-    const TPlayer *OpenLastYearPlayer()
+    // In the last year of his contract, with no extension yet, and willing
+    // to talk: an unhappy player, or one who will not stay, gets the page's
+    // refusal instead of the offer rows.
+    static bool WillingToRenew(const TPlayer &p)
+    {
+        return p.contract == 1 && p.contractextension == 0 && p.morale >= 0 && p.EstimateResignSalary() >= 0;
+    }
+    // Team > Players, and the page of the first player listed that `wanted`
+    // takes; null when none is.
+    template <class Wanted>
+    TPlayer *OpenOwnPlayer(Wanted wanted)
     {
         Click("btnTeam");
         if (!Shown("pnlTeam")) return nullptr;
@@ -152,18 +159,20 @@ protected:
         int row = -1;
         for (int r = 0; list && r < list->NumRows && row < 0; ++r) {
             const TPlayer *p = TPlayer::FindById(shell::RowId(list, r));
-            // One willing to talk: an unhappy player, or one who will not
-            // stay, gets the page's refusal instead of the offer rows.
-            if (p && p->team == activeUserTeam && p->contract == 1 && p->contractextension == 0 && p->morale >= 0 &&
-                p->EstimateResignSalary() >= 0)
-                row = r;
+            if (p && p->team == activeUserTeam && wanted(*p)) row = r;
         }
         if (row < 0) return nullptr;
         const int id = shell::RowId(list, row);
         ClickCell(list, 1, row);
         if (!Shown("pnlPlayer") || !activePlayer || activePlayer->id != id) return nullptr;
-        SwitchTo("tabPlayer", "Offer Contract");
         return activePlayer;
+    }
+    // The contract page of the first of the user's club willing to renew.
+    const TPlayer *OpenLastYearPlayer()
+    {
+        const TPlayer *p = OpenOwnPlayer([](const TPlayer &q) { return WillingToRenew(q); });
+        if (p) SwitchTo("tabPlayer", "Offer Contract");
+        return p;
     }
     // The user's coach simulates the club's matches: Continue runs through
     // the season without waiting at each match's preview.
