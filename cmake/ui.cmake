@@ -155,7 +155,15 @@ function(kallendra_ui_tests)
     if(DEFINED KALLENDRA_WINDOW_${name}_TIMEOUT)
       set(timeout ${KALLENDRA_WINDOW_${name}_TIMEOUT})
     endif()
-    if(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
+    if(DEFINED KALLENDRA_WINDOW_${name}_SHARDS)
+      # Its cases split between that many entries, which run side by side.
+      math(EXPR last "${KALLENDRA_WINDOW_${name}_SHARDS} - 1")
+      foreach(shard RANGE ${last})
+        kallendra_window_run(${name}_${shard} test_${name} ${shots} ${timeout})
+        set_property(TEST ${name}_${shard} APPEND PROPERTY ENVIRONMENT
+          GTEST_TOTAL_SHARDS=${KALLENDRA_WINDOW_${name}_SHARDS} GTEST_SHARD_INDEX=${shard})
+      endforeach()
+    elseif(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
       foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
         kallendra_window_run(${name}_${screen} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
       endforeach()
@@ -186,6 +194,9 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_league_walk_window_SHOTS league_walk_shots)
   set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
   set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
+  # The league editor's boxes switched at the moments of a year, a career
+  # played past each event: the cases in four parts.
+  set(KALLENDRA_WINDOW_league_boxes_window_SHARDS 4)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)

@@ -75,15 +75,8 @@ void SwitchOff(TLeague *league, const std::string &type)
         league->freeagency = 0;
     else if (type == "zoning")
         league->zoningperiod = 0;
-    else if (type == "tradeperiod") {
+    else if (type == "tradeperiod")
         league->hastrades = 0;
-        // An open period would never close without its window: it ends now,
-        // as at its closing day.
-        if (league->tradeperiod == 1) {
-            league->tradeperiod = 0;
-            league->ClearTradeStatus();
-        }
-    }
     else if (type == "midseasondraft")
         league->midseasondraftday = -1;
     else if (type == "draft")
@@ -94,8 +87,12 @@ void SwitchOff(TLeague *league, const std::string &type)
         league->preseasondraftday = -1;
 }
 
-void OpenWindow(const TTransactionWindow *w, int offseasonStart)
+}  // namespace
+
+void TTransactionWindow::Open() const
 {
+    const TTransactionWindow *w = this;
+    const int offseasonStart = league->offseasonstartdate;
     TLeague *L = w->league;
     const int closingNoticeDay = offseasonStart + w->enddate + 1;
     if (w->transaction == "restrictedfreeagency") {
@@ -129,6 +126,7 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
     }
 }
 
+namespace {
 // Another free-agency window of the league closes later, still before its draft.
 bool LaterFreeAgencyBeforeDraft(const TTransactionWindow *w)
 {
@@ -139,8 +137,11 @@ bool LaterFreeAgencyBeforeDraft(const TTransactionWindow *w)
     return false;
 }
 
-void CloseWindow(const TTransactionWindow *w)
+}  // namespace
+
+void TTransactionWindow::Close() const
 {
+    const TTransactionWindow *w = this;
     TLeague *L = w->league;
     if (w->transaction == "restrictedfreeagency") {
         L->restrictedfreeagency = 0;
@@ -170,7 +171,6 @@ void CloseWindow(const TTransactionWindow *w)
                           L->id, -1, -1, -1);
     }
 }
-}  // namespace
 
 TTransactionWindow *TTransactionWindow::CreateTransactionWindow(const std::string &line)
 {
@@ -235,6 +235,10 @@ void TTransactionWindow::UpdateTransactionWindow(TLeague *league, const std::str
         for (TTransactionWindow *w : list) {
             if (w->league != league || w->transaction != type)
                 continue;
+            // An open period would never close without its window: it ends
+            // now, as on its closing day.
+            if (w->IsOpen())
+                w->Close();
             w->Destroy();
             SwitchOff(league, type);
         }
@@ -277,13 +281,43 @@ void TTransactionWindow::ParseTransactionWindows()
         const TLeague *L = w->league;
         if (!L || L->offseasonstartdate == -1)
             continue;
-        const int O = L->offseasonstartdate;
-        const int wrapped = O % kYearWrap;
-        if (currentDay == O + w->startdate - 1)
-            OpenWindow(w, O);
-        if (w->transaction == "zoning" && currentDay == wrapped + w->enddate - 1)
+        if (currentDay == w->OpeningDay())
+            w->Open();
+        if (w->transaction == "zoning" && currentDay == w->ClosingDay() - 1)
             w->league->CreateNewsNotification(kZoningClosesTomorrow, currentDay);
-        if (currentDay == wrapped + w->enddate)
-            CloseWindow(w);
+        if (currentDay == w->ClosingDay())
+            w->Close();
     }
+}
+
+int TTransactionWindow::OpeningDay() const
+{
+    return league && league->offseasonstartdate != -1 ? league->offseasonstartdate + startdate - 1 : -1;
+}
+
+int TTransactionWindow::ClosingDay() const
+{
+    return league && league->offseasonstartdate != -1 ? league->offseasonstartdate % kYearWrap + enddate : -1;
+}
+
+bool TTransactionWindow::IsOpen() const
+{
+    if (!league)
+        return false;
+    if (transaction == "tradeperiod")
+        return league->tradeperiod == 1;
+    if (transaction == "zoning")
+        return league->zoningperiod != 0;
+    return false;
+}
+
+bool TTransactionWindow::OpenIfInItsDates()
+{
+    const int opening = OpeningDay();
+    if (IsOpen() || opening < 0 || currentDay < opening || currentDay >= ClosingDay())
+        return false;
+    if (transaction != "tradeperiod" && transaction != "zoning")
+        return false;
+    Open();
+    return true;
 }

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -64,8 +65,9 @@ protected:
     // The screen as it stands, in the middle of a frame (no new frame drawn).
     void PlayShot(const std::string &step)
     {
-        const std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                                 std::to_string(++shots) + "_" + step + ".png";
+        std::string name = std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                           std::to_string(++shots) + "_" + step + ".png";
+        std::replace(name.begin(), name.end(), '/', '_');  // a case of a table names its row after a slash
         EXPECT_TRUE(app.Renderer().SaveScreenshot((std::filesystem::path(ShotFolder()) / name).string())) << name;
     }
     void Click(std::string_view name)
