@@ -143,8 +143,8 @@ void UpdateDraftPickLabels(int draftType, const TLeague *league)
     if (!next && !last) {
         if (lastLogo) lastLogo->SetVisible(0);
         ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), nullptr);
-        SetDraftLabel("lblDraftedPlayer", "No club holds a pick in this draft: Draft Next Pick ends it.");
-        SetDraftLabel("lblNextPick", "");
+        SetDraftLabel("lblDraftedPlayer", "No club holds a pick in this draft.");
+        SetDraftLabel("lblNextPick", "Draft Next Pick ends it.");
         return;
     }
     // Once every pick is used the labels keep what they said.
@@ -155,8 +155,7 @@ void UpdateDraftPickLabels(int draftType, const TLeague *league)
     ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), next->team);
     if (!last) {
         if (lastLogo) lastLogo->SetVisible(0);
-        SetDraftLabel("lblDraftedPlayer", PoolIsEmpty(draftType) ? "Draft yet to start: no player is in its pool, so every pick passes."
-                                                                  : "Draft yet to start");
+        SetDraftLabel("lblDraftedPlayer", PoolIsEmpty(draftType) ? "No player is in this draft's pool." : "Draft yet to start");
         return;
     }
     ShowLogo(lastLogo, last->team);

@@ -308,8 +308,8 @@ TEST_F(CareerWindowSteps, AMidseasonDraftWithoutPicksSaysSoInItsRoom)
     ContinueUntilReached([] { return Shown("pnlDraft") && TDraftPick::activedrafttype == 4; }, "the midseason draft", 80);
     ASSERT_FALSE(HasFatalFailure());
     Shot("midseason_room_without_picks");
-    EXPECT_NE(Text("lblDraftedPlayer").find("No club holds a pick in this draft"), std::string::npos)
-        << "\"" << Text("lblDraftedPlayer") << "\"";
+    EXPECT_EQ(Text("lblDraftedPlayer"), "No club holds a pick in this draft.");
+    EXPECT_EQ(Text("lblNextPick"), "Draft Next Pick ends it.");
     Click("btnContinueDraft");
     EXPECT_FALSE(Shown("pnlDraft"));
 }
