@@ -195,8 +195,8 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_league_walk_window_SCREENS 1600x1200 1280x768)
   set(KALLENDRA_WINDOW_league_walk_window_TIMEOUT 1800)
   # The league editor's boxes switched at the moments of a year, a career
-  # played past each event: the cases in four parts.
-  set(KALLENDRA_WINDOW_league_boxes_window_SHARDS 4)
+  # played past each event: the cases in five parts.
+  set(KALLENDRA_WINDOW_league_boxes_window_SHARDS 5)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)

@@ -91,14 +91,13 @@ void SwitchOff(TLeague *league, const std::string &type)
 
 void TTransactionWindow::Open() const
 {
-    const TTransactionWindow *w = this;
     const int offseasonStart = league->offseasonstartdate;
-    TLeague *L = w->league;
-    const int closingNoticeDay = offseasonStart + w->enddate + 1;
-    if (w->transaction == "restrictedfreeagency") {
+    TLeague *L = league;
+    const int closingNoticeDay = offseasonStart + enddate + 1;
+    if (transaction == "restrictedfreeagency") {
         L->restrictedfreeagency = 1;
         L->CreateNewsNotification(kRestrictedOpens, closingNoticeDay);
-    } else if (w->transaction == "freeagency") {
+    } else if (transaction == "freeagency") {
         L->freeagencyperiod = 2;
         L->freeagencyenddate = closingNoticeDay;
         // One notice per free-agency window of the league, each naming the
@@ -106,7 +105,7 @@ void TTransactionWindow::Open() const
         for (const TTransactionWindow *other : TTransactionWindow::list)
             if (other->league == L && other->transaction == "freeagency")
                 L->CreateNewsNotification(kFreeAgencyOpens, closingNoticeDay);
-    } else if (w->transaction == "zoning") {
+    } else if (transaction == "zoning") {
         L->zoningperiod = 2;
         L->CreateNewsNotification(kZoningOpens, closingNoticeDay);
         TNews::CreateNews("Zoned player signing period begins",
@@ -114,7 +113,7 @@ void TTransactionWindow::Open() const
                               " league may now sign players from their zone. This period lasts until " +
                               GetDateString(currentYear, closingNoticeDay) + ".",
                           L->id, -1, -1, -1);
-    } else if (w->transaction == "tradeperiod") {
+    } else if (transaction == "tradeperiod") {
         L->tradeperiod = 1;
         L->UpdateTradeStatus();
         L->CreateTrades();
@@ -141,12 +140,11 @@ bool LaterFreeAgencyBeforeDraft(const TTransactionWindow *w)
 
 void TTransactionWindow::Close() const
 {
-    const TTransactionWindow *w = this;
-    TLeague *L = w->league;
-    if (w->transaction == "restrictedfreeagency") {
+    TLeague *L = league;
+    if (transaction == "restrictedfreeagency") {
         L->restrictedfreeagency = 0;
         L->CreateNewsNotification(kRestrictedCloses, currentDay);
-    } else if (w->transaction == "freeagency") {
+    } else if (transaction == "freeagency") {
         TNews::CreateNews("Free agency period ends",
                           "The free agency period has ended for the " + L->name +
                               " league. Teams may no longer submit offers to out of contract players.",
@@ -156,12 +154,12 @@ void TTransactionWindow::Close() const
         L->freeagencyperiod = 0;
         L->RemoveInterestedTeams();
         TLeague::UpdatePlayerDeclaration();
-        if (!LaterFreeAgencyBeforeDraft(w))
+        if (!LaterFreeAgencyBeforeDraft(this))
             L->AcceptOutstandingContractOffers();
-    } else if (w->transaction == "zoning") {
+    } else if (transaction == "zoning") {
         L->CreateNewsNotification(kZoningCloses, currentDay);
         L->zoningperiod = 0;
-    } else if (w->transaction == "tradeperiod") {
+    } else if (transaction == "tradeperiod") {
         L->tradeperiod = 0;
         L->ClearTradeStatus();
         L->CreateNewsNotification(kTradesClose, currentDay);

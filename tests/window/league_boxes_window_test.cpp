@@ -31,7 +31,7 @@ enum class Moment {
     kNever,           // the box is not ticked then
     kBeforeSeason,    // day 2, before the season start sets the year's days
     kOffseasonStart,  // the day after the offseason start made the picks and windows' days
-    kInside,          // two days into the box's period (trades, zoning)
+    kInside,          // two days into the box's period; a draft's day, its room open
     kAfter,           // the day after the box's draft or period
 };
 
@@ -43,6 +43,7 @@ enum class Expect {
 struct BoxTick {
     Moment at = Moment::kNever;  // kNever: no more ticks
     bool on = false;
+    bool refused = false;  // the box goes back to what the league holds
 };
 
 struct BoxRow {
@@ -74,15 +75,18 @@ using M = Moment;
 using E = Expect;
 constexpr BoxTick Off(Moment m) { return {m, false}; }
 constexpr BoxTick On(Moment m) { return {m, true}; }
+constexpr BoxTick OffRefused(Moment m) { return {m, false, true}; }
 const BoxRow kRows[] = {
     {"DraftOffAndOnBeforeTheSeason", kDraft, {Off(M::kBeforeSeason), On(M::kBeforeSeason)}, E::kHeld, "set when the season starts"},
     {"DraftOnAfterTheOffseasonStart", kDraft, {Off(M::kBeforeSeason), On(M::kOffseasonStart)}, E::kHeld, "picks are made now"},
     {"DraftOffAndOnAfterItsPicks", kDraft, {Off(M::kOffseasonStart), On(M::kOffseasonStart)}, E::kHeld, "already made"},
     {"DraftOffAfterItsPicks", kDraft, {Off(M::kOffseasonStart)}, E::kNotHeld, "stay with their clubs, unused"},
     {"DraftOnAfterItsDay", kDraft, {Off(M::kBeforeSeason), On(M::kAfter)}, E::kNotHeld, "has passed"},
+    {"DraftOffInsideItsRoom", kDraft, {OffRefused(M::kInside)}, E::kHeld, "under way"},
     {"RookiesOnAfterTheOffseasonStart", kRookies, {Off(M::kBeforeSeason), On(M::kOffseasonStart)}, E::kHeld, "picks are made now"},
     {"RookiesOffAndOnAfterTheirPicks", kRookies, {Off(M::kOffseasonStart), On(M::kOffseasonStart)}, E::kHeld, "already made"},
     {"RookiesOnAfterTheirDay", kRookies, {Off(M::kBeforeSeason), On(M::kAfter)}, E::kNotHeld, "has passed"},
+    {"RookiesOffInsideTheirRoom", kRookies, {OffRefused(M::kInside)}, E::kHeld, "under way"},
     {"MidseasonOffAndOnBeforeTheSeason", kMidseason, {Off(M::kBeforeSeason), On(M::kBeforeSeason)}, E::kHeld, "the day before"},
     {"MidseasonOffBeforeTheSeason", kMidseason, {Off(M::kBeforeSeason)}, E::kNotHeld, "is off"},
     {"TradesOffAndOnBeforeTheSeason", kTrades, {Off(M::kBeforeSeason), On(M::kBeforeSeason)}, E::kHeld, "is on"},
@@ -169,7 +173,11 @@ protected:
         case Moment::kNever: return -1;
         case Moment::kBeforeSeason: return 2;
         case Moment::kOffseasonStart: return kOffseasonStart + 1;
-        case Moment::kInside: return Period(box).first + 2;
+        case Moment::kInside:
+            // A draft's day, its room open; two days into a period.
+            if (kind == 1) return league->draftday;
+            if (kind == 2) return league->rookiedraftday;
+            return Period(box).first + 2;
         case Moment::kAfter:
             // After the day the editor's window gives, past the table's.
             if (kind == 1) return kOffseasonStart + kEditorDraftOffset + 1;
@@ -238,7 +246,7 @@ TEST_P(LeagueBoxesWindowTest, TheYearsEventHappensAsTheBoxLastSaid)
         ASSERT_EQ(Ticked(row.box), !tick.on) << "the box before its tick on day " << day;
         line = Tick(row.box);
         if (HasFatalFailure()) return;
-        EXPECT_EQ(Ticked(row.box), tick.on) << line;
+        EXPECT_EQ(Ticked(row.box), tick.refused ? !tick.on : tick.on) << line;
     }
     EXPECT_NE(line.find(row.line), std::string::npos) << line;
     const int kind = DraftKindOf(row.box);
