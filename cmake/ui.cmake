@@ -130,7 +130,8 @@ function(kallendra_ui_tests)
   # tests/window/<name>_test.cpp and the shared main, which takes the folder
   # its screenshots go to. It runs once with its screenshots in window_shots,
   # unless its name below gives it a folder of its own (_SHOTS), a time limit
-  # (_TIMEOUT) or one run per screen size (_SCREENS).
+  # (_TIMEOUT), one run per screen size (_SCREENS) or its cases split over
+  # several runs (_SHARDS).
   function(kallendra_window_test src)
     get_filename_component(stem ${src} NAME_WE)
     string(REGEX REPLACE "_test$" "" name ${stem})
@@ -155,19 +156,18 @@ function(kallendra_ui_tests)
     if(DEFINED KALLENDRA_WINDOW_${name}_TIMEOUT)
       set(timeout ${KALLENDRA_WINDOW_${name}_TIMEOUT})
     endif()
-    if(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
-      foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
-        kallendra_window_run(${name}_${screen} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
-      endforeach()
-    elseif(DEFINED KALLENDRA_WINDOW_${name}_SHARDS)
-      # Its cases split over that many runs (gtest's sharding), which ctest
-      # runs side by side.
-      set(shards ${KALLENDRA_WINDOW_${name}_SHARDS})
-      math(EXPR last "${shards} - 1")
+    if(DEFINED KALLENDRA_WINDOW_${name}_SHARDS)
+      # Its cases split between that many entries (gtest's sharding), which
+      # ctest runs side by side.
+      math(EXPR last "${KALLENDRA_WINDOW_${name}_SHARDS} - 1")
       foreach(shard RANGE ${last})
         kallendra_window_run(${name}_${shard} test_${name} ${shots} ${timeout})
         set_property(TEST ${name}_${shard} APPEND PROPERTY ENVIRONMENT
-          "GTEST_TOTAL_SHARDS=${shards}" "GTEST_SHARD_INDEX=${shard}")
+          GTEST_TOTAL_SHARDS=${KALLENDRA_WINDOW_${name}_SHARDS} GTEST_SHARD_INDEX=${shard})
+      endforeach()
+    elseif(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
+      foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
+        kallendra_window_run(${name}_${screen} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
       endforeach()
     else()
       kallendra_window_run(${name} test_${name} ${shots} ${timeout})
@@ -206,6 +206,9 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_whole_page_window_SHOTS whole_page_shots)
   set(KALLENDRA_WINDOW_whole_page_window_SCREENS 1280x720 1280x768 1280x960)
   set(KALLENDRA_WINDOW_whole_page_window_TIMEOUT 1800)
+  # The league editor's boxes switched at the moments of a year, a career
+  # played past each event: the cases in five parts.
+  set(KALLENDRA_WINDOW_league_boxes_window_SHARDS 5)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)

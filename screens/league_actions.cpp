@@ -13,6 +13,7 @@
 #include "screens/league_screen.h"
 #include "shell/shell_state.h"
 #include "views/box_score.h"
+#include "views/editor_input.h"
 #include "views/league_updaters.h"
 #include "views/league_window_boxes.h"
 #include "views/player_navigation.h"
@@ -29,6 +30,7 @@ namespace shell {
 
 namespace {
 constexpr int kHeaderRow = -2;
+constexpr const char *kLeagueEditorMessage = "lblEditorLeagueMessage";
 
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
 bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
@@ -155,12 +157,16 @@ Flow ShowStatsClicked(const ifsoGUI_Event &e)
     return Flow::EndPass;
 }
 
-// The window boxes act on the league at once.
+// The window boxes act on the league at once; the box then shows what the
+// league holds (a refused tick goes back) and the page says what happened.
 Handler OnTick(const LeagueWindowBox &box)
 {
     return {box.gadget, ActionKind::Other, [&box](const ifsoGUI_Event &e) {
                 auto *check = GadgetAs<ifsoGUI_CheckBox>(box.gadget);
-                if (Changed(e) && check && displayedLeague) SwitchLeagueWindows(*displayedLeague, box, check->GetChecked() == 1);
+                if (!Changed(e) || !check || !displayedLeague) return Flow::Next;
+                const WindowSwitch done = SwitchLeagueWindows(*displayedLeague, box, check->GetChecked() == 1);
+                check->SetChecked(LeagueWindowBoxTicked(*displayedLeague, box) ? 1 : 0);
+                ShowEditorMessage(kLeagueEditorMessage, done.line, check);
                 return Flow::Next;
             }};
 }

@@ -74,6 +74,14 @@ void ShowLogo(ifsoGUI_ImageButton *button, const TTeam *club)
     button->SetVisible(logo ? 1 : 0);
 }
 
+bool PoolIsEmpty(int draftType)
+{
+    for (const TPlayer *p : TPlayer::list)
+        if (p->draftstatus == draftType)
+            return false;
+    return true;
+}
+
 ifsoGUI_Label *Label(const char *name) { return shell::GadgetAs<ifsoGUI_Label>(name); }
 }  // namespace
 
@@ -129,16 +137,25 @@ void UpdateDraftPickLabels(int draftType, const TLeague *league)
             break;
         }
     }
+    auto *lastLogo = shell::GadgetAs<ifsoGUI_ImageButton>("btnDraftingTeam", shell::IndexIn("btnDraftingTeam", "pnlDraftedPlayer"));
+    // A draft without a pick this year (every club's list full for the
+    // midseason draft) says so rather than showing an empty pane.
+    if (!next && !last) {
+        if (lastLogo) lastLogo->SetVisible(0);
+        ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), nullptr);
+        SetDraftLabel("lblDraftedPlayer", "No club holds a pick in this draft.");
+        SetDraftLabel("lblNextPick", "Draft Next Pick ends it.");
+        return;
+    }
     // Once every pick is used the labels keep what they said.
     if (!next)
         return;
     SetDraftLabel("lblNextPick", "Next Pick (Round " + std::to_string(next->Round) + ", Pick " +
                                      std::to_string(next->pick) + "): " + (next->team ? next->team->name : ""));
     ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), next->team);
-    auto *lastLogo = shell::GadgetAs<ifsoGUI_ImageButton>("btnDraftingTeam", shell::IndexIn("btnDraftingTeam", "pnlDraftedPlayer"));
     if (!last) {
         if (lastLogo) lastLogo->SetVisible(0);
-        SetDraftLabel("lblDraftedPlayer", "Draft yet to start");
+        SetDraftLabel("lblDraftedPlayer", PoolIsEmpty(draftType) ? "No player is in this draft's pool." : "Draft yet to start");
         return;
     }
     ShowLogo(lastLogo, last->team);

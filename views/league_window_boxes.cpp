@@ -1,5 +1,5 @@
 // The league editor's window boxes as one table: the box, its window type,
-// how the league shows it holds the type and what a tick writes.
+// how the league shows it holds the type.
 #include "views/league_window_boxes.h"
 
 #include "world/records/league.h"
@@ -7,18 +7,11 @@
 
 namespace {
 const LeagueWindowBox kBoxes[] = {
-    {"chkEditorLeagueEnableTrades", "tradeperiod", [](const TLeague &l) { return l.hastrades == 1; },
-     [](TLeague &l, bool on) { l.hastrades = on ? 1 : 0; }},
-    {"chkEditorLeagueEnableZoning", "zoning", [](const TLeague &l) { return l.zoning == 1; },
-     [](TLeague &l, bool on) { l.zoning = on ? 1 : 0; }},
-    {"chkEditorLeagueEnableRookies", "rookiedraft", [](const TLeague &l) { return l.rookiedraftday >= 0; },
-     [](TLeague &l, bool) { l.rookiedraftday = -1; }},
-    {"chkEditorLeagueEnableDraft", "draft", [](const TLeague &l) { return l.draftday >= 0; },
-     [](TLeague &l, bool) { l.draftday = -1; }},
-    {"chkEditorLeagueEnableMidseasonDraft", "midseasondraft", [](const TLeague &l) { return l.midseasondraftday >= 0; },
-     [](TLeague &l, bool on) {
-         if (!on) l.midseasondraftday = -1;
-     }},
+    {"chkEditorLeagueEnableTrades", "tradeperiod", [](const TLeague &l) { return l.hastrades == 1; }},
+    {"chkEditorLeagueEnableZoning", "zoning", [](const TLeague &l) { return l.zoning == 1; }},
+    {"chkEditorLeagueEnableRookies", "rookiedraft", [](const TLeague &l) { return l.rookiedraftday >= 0; }},
+    {"chkEditorLeagueEnableDraft", "draft", [](const TLeague &l) { return l.draftday >= 0; }},
+    {"chkEditorLeagueEnableMidseasonDraft", "midseasondraft", [](const TLeague &l) { return l.midseasondraftday >= 0; }},
 };
 }  // namespace
 
@@ -32,8 +25,7 @@ bool LeagueWindowBoxTicked(const TLeague &league, const LeagueWindowBox &box)
     return false;
 }
 
-void SwitchLeagueWindows(TLeague &league, const LeagueWindowBox &box, bool on)
+WindowSwitch SwitchLeagueWindows(TLeague &league, const LeagueWindowBox &box, bool on)
 {
-    box.mark(league, on);
-    TTransactionWindow::UpdateTransactionWindow(&league, box.type, on ? 1 : -1);
+    return SwitchWindowType(league, box.type, on);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The league editor's "Enable ..." boxes: each switches the league's
 // transaction windows of one type on or off, at once.
+#include "season/calendar/window_switch.h"
+
 #include <span>
 
 class TLeague;
@@ -11,8 +13,6 @@ struct LeagueWindowBox {
     // The league's own sign that it holds the type without a window of it
     // (a day from the league table, a flag the season start makes windows of).
     bool (*held)(const TLeague &);
-    // What a tick writes into the league before its windows change.
-    void (*mark)(TLeague &, bool on);
 };
 
 std::span<const LeagueWindowBox> LeagueWindowBoxes();
@@ -21,6 +21,7 @@ std::span<const LeagueWindowBox> LeagueWindowBoxes();
 // a box shows on when the league's season will bring that window.
 bool LeagueWindowBoxTicked(const TLeague &league, const LeagueWindowBox &box);
 
-// A tick on the box: the league's sign, then its windows of the type made
-// (with this year's draft day, when it is still to come) or removed.
-void SwitchLeagueWindows(TLeague &league, const LeagueWindowBox &box, bool on);
+// A tick on the box: the league's windows of the type made or removed as
+// this year's calendar takes it (see SwitchWindowType). The line says what
+// happened; a refused tick leaves the league as it was.
+WindowSwitch SwitchLeagueWindows(TLeague &league, const LeagueWindowBox &box, bool on);

@@ -249,11 +249,8 @@ bool TLeague::RunCalendarDay(int day, int from, int *resumeStep)
     if (from <= kDayAfterNationalDraft && rookiedraftday == day && !RunDraft(this, 2, true))
         return stopAt(kDayAfterRookieDraft);
     if (from <= kDayAfterRookieDraft) {
-        if (midseasondraftday == day + 1) {
-            RankTeams();
-            SetDraftPositions();
-            CreateMidSeasonDraftPicks();
-        }
+        if (midseasondraftday == day + 1)
+            PrepareMidseasonDraft();
         if (midseasondraftday == day + 7)
             CreateNewsNotification(12, midseasondraftday);
         if (midseasondraftday == day && !RunDraft(this, 4, true, 11))

@@ -75,15 +75,8 @@ void SwitchOff(TLeague *league, const std::string &type)
         league->freeagency = 0;
     else if (type == "zoning")
         league->zoningperiod = 0;
-    else if (type == "tradeperiod") {
+    else if (type == "tradeperiod")
         league->hastrades = 0;
-        // An open period would never close without its window: it ends now,
-        // as at its closing day.
-        if (league->tradeperiod == 1) {
-            league->tradeperiod = 0;
-            league->ClearTradeStatus();
-        }
-    }
     else if (type == "midseasondraft")
         league->midseasondraftday = -1;
     else if (type == "draft")
@@ -94,14 +87,17 @@ void SwitchOff(TLeague *league, const std::string &type)
         league->preseasondraftday = -1;
 }
 
-void OpenWindow(const TTransactionWindow *w, int offseasonStart)
+}  // namespace
+
+void TTransactionWindow::Open() const
 {
-    TLeague *L = w->league;
-    const int closingNoticeDay = offseasonStart + w->enddate + 1;
-    if (w->transaction == "restrictedfreeagency") {
+    const int offseasonStart = league->offseasonstartdate;
+    TLeague *L = league;
+    const int closingNoticeDay = offseasonStart + enddate + 1;
+    if (transaction == "restrictedfreeagency") {
         L->restrictedfreeagency = 1;
         L->CreateNewsNotification(kRestrictedOpens, closingNoticeDay);
-    } else if (w->transaction == "freeagency") {
+    } else if (transaction == "freeagency") {
         L->freeagencyperiod = 2;
         L->freeagencyenddate = closingNoticeDay;
         // One notice per free-agency window of the league, each naming the
@@ -109,7 +105,7 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
         for (const TTransactionWindow *other : TTransactionWindow::list)
             if (other->league == L && other->transaction == "freeagency")
                 L->CreateNewsNotification(kFreeAgencyOpens, closingNoticeDay);
-    } else if (w->transaction == "zoning") {
+    } else if (transaction == "zoning") {
         L->zoningperiod = 2;
         L->CreateNewsNotification(kZoningOpens, closingNoticeDay);
         TNews::CreateNews("Zoned player signing period begins",
@@ -117,7 +113,7 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
                               " league may now sign players from their zone. This period lasts until " +
                               GetDateString(currentYear, closingNoticeDay) + ".",
                           L->id, -1, -1, -1);
-    } else if (w->transaction == "tradeperiod") {
+    } else if (transaction == "tradeperiod") {
         L->tradeperiod = 1;
         L->UpdateTradeStatus();
         L->CreateTrades();
@@ -129,6 +125,7 @@ void OpenWindow(const TTransactionWindow *w, int offseasonStart)
     }
 }
 
+namespace {
 // Another free-agency window of the league closes later, still before its draft.
 bool LaterFreeAgencyBeforeDraft(const TTransactionWindow *w)
 {
@@ -139,13 +136,15 @@ bool LaterFreeAgencyBeforeDraft(const TTransactionWindow *w)
     return false;
 }
 
-void CloseWindow(const TTransactionWindow *w)
+}  // namespace
+
+void TTransactionWindow::Close() const
 {
-    TLeague *L = w->league;
-    if (w->transaction == "restrictedfreeagency") {
+    TLeague *L = league;
+    if (transaction == "restrictedfreeagency") {
         L->restrictedfreeagency = 0;
         L->CreateNewsNotification(kRestrictedCloses, currentDay);
-    } else if (w->transaction == "freeagency") {
+    } else if (transaction == "freeagency") {
         TNews::CreateNews("Free agency period ends",
                           "The free agency period has ended for the " + L->name +
                               " league. Teams may no longer submit offers to out of contract players.",
@@ -155,12 +154,12 @@ void CloseWindow(const TTransactionWindow *w)
         L->freeagencyperiod = 0;
         L->RemoveInterestedTeams();
         TLeague::UpdatePlayerDeclaration();
-        if (!LaterFreeAgencyBeforeDraft(w))
+        if (!LaterFreeAgencyBeforeDraft(this))
             L->AcceptOutstandingContractOffers();
-    } else if (w->transaction == "zoning") {
+    } else if (transaction == "zoning") {
         L->CreateNewsNotification(kZoningCloses, currentDay);
         L->zoningperiod = 0;
-    } else if (w->transaction == "tradeperiod") {
+    } else if (transaction == "tradeperiod") {
         L->tradeperiod = 0;
         L->ClearTradeStatus();
         L->CreateNewsNotification(kTradesClose, currentDay);
@@ -170,7 +169,6 @@ void CloseWindow(const TTransactionWindow *w)
                           L->id, -1, -1, -1);
     }
 }
-}  // namespace
 
 TTransactionWindow *TTransactionWindow::CreateTransactionWindow(const std::string &line)
 {
@@ -235,6 +233,10 @@ void TTransactionWindow::UpdateTransactionWindow(TLeague *league, const std::str
         for (TTransactionWindow *w : list) {
             if (w->league != league || w->transaction != type)
                 continue;
+            // An open period would never close without its window: it ends
+            // now, as on its closing day.
+            if (w->IsOpen())
+                w->Close();
             w->Destroy();
             SwitchOff(league, type);
         }
@@ -277,13 +279,43 @@ void TTransactionWindow::ParseTransactionWindows()
         const TLeague *L = w->league;
         if (!L || L->offseasonstartdate == -1)
             continue;
-        const int O = L->offseasonstartdate;
-        const int wrapped = O % kYearWrap;
-        if (currentDay == O + w->startdate - 1)
-            OpenWindow(w, O);
-        if (w->transaction == "zoning" && currentDay == wrapped + w->enddate - 1)
+        if (currentDay == w->OpeningDay())
+            w->Open();
+        if (w->transaction == "zoning" && currentDay == w->ClosingDay() - 1)
             w->league->CreateNewsNotification(kZoningClosesTomorrow, currentDay);
-        if (currentDay == wrapped + w->enddate)
-            CloseWindow(w);
+        if (currentDay == w->ClosingDay())
+            w->Close();
     }
+}
+
+int TTransactionWindow::OpeningDay() const
+{
+    return league && league->offseasonstartdate != -1 ? league->offseasonstartdate + startdate - 1 : -1;
+}
+
+int TTransactionWindow::ClosingDay() const
+{
+    return league && league->offseasonstartdate != -1 ? league->offseasonstartdate % kYearWrap + enddate : -1;
+}
+
+bool TTransactionWindow::IsOpen() const
+{
+    if (!league)
+        return false;
+    if (transaction == "tradeperiod")
+        return league->tradeperiod == 1;
+    if (transaction == "zoning")
+        return league->zoningperiod != 0;
+    return false;
+}
+
+bool TTransactionWindow::OpenIfInItsDates()
+{
+    const int opening = OpeningDay();
+    if (IsOpen() || opening < 0 || currentDay < opening || currentDay >= ClosingDay())
+        return false;
+    if (transaction != "tradeperiod" && transaction != "zoning")
+        return false;
+    Open();
+    return true;
 }

@@ -42,33 +42,6 @@ protected:
         app.MainLoopFrame();
     }
     static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
-    // The displayed league's editor page, as the user opens it.
-    TLeague *OpenLeagueEditor()
-    {
-        Click("btnLeague");
-        SwitchTo("tabLeague", "Editor");
-        return displayedLeague;
-    }
-    // The league's transaction windows of the type.
-    static int WindowsOf(int leagueId, const char *type)
-    {
-        int n = 0;
-        for (const TTransactionWindow *w : TTransactionWindow::list)
-            n += w->league && w->league->id == leagueId && w->transaction == type;
-        return n;
-    }
-    // Scrolls the page under the gadget until the pointer can reach it.
-    void Reach(ifsoGUI_Base *gadget)
-    {
-        ASSERT_NE(gadget, nullptr);
-        int px, py;
-        ifsoGUI_Base *page = gadget->Parent;
-        for (int turn = 0; turn < 100 && page && !driver->PointOn(gadget, px, py); ++turn) {
-            driver->Wheel(page, -1);
-            app.MainLoopFrame();
-        }
-        ASSERT_TRUE(driver->PointOn(gadget, px, py)) << gadget->Name << " cannot be reached";
-    }
     // The first player of the user's club, opened from the team screen's list.
     TPlayer *OpenFirstPlayer()
     {

@@ -23,6 +23,8 @@
 #include "world/records/game_state.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
+#include "world/records/league.h"
+#include "world/records/transaction_window.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -186,6 +188,52 @@ protected:
             ASSERT_TRUE(driver->Tick(simulate));
         }
         app.MainLoopFrame();
+    }
+    // The displayed league's editor page, as the user opens it.
+    TLeague *OpenLeagueEditor()
+    {
+        Click("btnLeague");
+        SwitchTo("tabLeague", "Editor");
+        return displayedLeague;
+    }
+    // The league's transaction windows of the type.
+    static int WindowsOf(int leagueId, const char *type)
+    {
+        int n = 0;
+        for (const TTransactionWindow *w : TTransactionWindow::list)
+            n += w->league && w->league->id == leagueId && w->transaction == type;
+        return n;
+    }
+    // Scrolls the page under the gadget until the pointer can reach it.
+    void Reach(ifsoGUI_Base *gadget)
+    {
+        ASSERT_NE(gadget, nullptr);
+        int px, py;
+        ifsoGUI_Base *page = gadget->Parent;
+        for (int turn = 0; turn < 100 && page && !driver->PointOn(gadget, px, py); ++turn) {
+            driver->Wheel(page, -1);
+            app.MainLoopFrame();
+        }
+        ASSERT_TRUE(driver->PointOn(gadget, px, py)) << gadget->Name << " cannot be reached";
+    }
+    // Continue to the day (of this year), as far as the advance goes at a
+    // time: a stop for news is gone on from and a draft on the way is
+    // completed in its room.
+    void ContinueToDay(int day, int stops = 200)
+    {
+        auto *until = shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil");
+        ASSERT_NE(until, nullptr);
+        for (int stop = 0; stop < stops && currentDay != day; ++stop) {
+            if (Shown("pnlDraft")) {
+                Click("btnFinishDraft");
+            } else {
+                until->AddItem("Day " + std::to_string(day), day);
+                until->SetSelected(static_cast<int>(until->Items.size()) - 1);
+                Click("btnContinue");
+            }
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+        ASSERT_EQ(currentDay, day) << "stopped on the way";
     }
     // Opens the drop-down list and clicks the item, as the user picks.
     void Pick(std::string_view comboName, std::string_view item)

@@ -212,6 +212,12 @@ public:
     void SetDraftPositions();  // the last club of the ladder picks first
     void CreateDraftPicks();   // national, rookie and preseason picks
     void CreateMidSeasonDraftPicks();
+    // Every club's picks of one kind (1 national to 4 midseason) by the rule
+    // the calendar makes them with, when the league holds that draft.
+    void CreateDraftPicksOf(int kind);
+    // The day before the midseason draft: the order from the ladder as it
+    // stands, then the picks.
+    void PrepareMidseasonDraft();
     void CreateFantasyDraftPicks();
     // Withdraws the unused picks of the current year (an expansion club joined).
     void DestroyDraftPicks();

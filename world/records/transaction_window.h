@@ -30,6 +30,18 @@ public:
     static void UpdateTransactionWindow(TLeague *league, const std::string &type, int mode);
     // The daily step: windows opening or closing today.
     static void ParseTransactionWindows();
+    // The days this year's window opens (at that day's end) and closes on;
+    // -1 while its league's offseason start is not known.
+    int OpeningDay() const;
+    int ClosingDay() const;
+    // Opens or closes the window now, as its opening or closing day does.
+    void Open() const;
+    void Close() const;
+    // A trade period or zoning window that has opened and not closed.
+    bool IsOpen() const;
+    // A trade period or zoning window made between its opening and closing
+    // days opens now, as on its opening day; true when it did.
+    bool OpenIfInItsDates();
 };
 
 extern template class Registry<TTransactionWindow>;

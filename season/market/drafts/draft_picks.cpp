@@ -49,10 +49,30 @@ void TLeague::SetDraftPositions()
 }
 
 namespace {
-void SixRounds(TLeague *l, TTeam *club, int kind)
+// Whether the league holds a draft of the kind this year (its day is set).
+bool KindHeld(const TLeague *l, int kind)
 {
-    for (int round = 1; round <= 6; ++round)
+    switch (kind) {
+    case 1: return l->draftday > 0;
+    case 2: return l->rookiedraftday > 0;
+    case 3: return l->preseasondraftday > 0;
+    case 4: return l->midseasondraftday > 0;
+    default: return false;
+    }
+}
+
+// One club's picks of a draft kind: six rounds in the offseason's drafts (an
+// expansion club's head start in the national one), a pick per open list
+// place in the midseason draft; numbered by the club's place in the order.
+void ClubPicks(TLeague *l, TTeam *club, int kind)
+{
+    const int rounds = kind == 4 ? l->playersonteam + l->maxrookies - club->players : 6;
+    for (int round = 1; round <= rounds; ++round)
         TDraftPick::CreatePick((round - 1) * l->teams + club->draftrank, round, club, l, kind);
+    // A club in its first season after joining gets a head start.
+    if (kind == 1 && club->expansionStatus == 2)
+        for (int k = 1; k <= 14; ++k)
+            TDraftPick::CreatePick(6 * l->teams + k, 6 + k, club, l, 1);
 }
 }  // namespace
 
@@ -61,31 +81,28 @@ void TLeague::CreateDraftPicks()
     for (TTeam *club : TTeam::list) {
         if (club->league != this)
             continue;
-        if (draftday > 0) {
-            SixRounds(this, club, 1);
-            // A club in its first season after joining gets a head start.
-            if (club->expansionStatus == 2)
-                for (int k = 1; k <= 14; ++k)
-                    TDraftPick::CreatePick(6 * teams + k, 6 + k, club, this, 1);
-        }
-        if (rookiedraftday > 0)
-            SixRounds(this, club, 2);
-        if (preseasondraftday > 0)
-            SixRounds(this, club, 3);
+        for (int kind = 1; kind <= 3; ++kind)
+            if (KindHeld(this, kind))
+                ClubPicks(this, club, kind);
     }
 }
 
-void TLeague::CreateMidSeasonDraftPicks()
+void TLeague::CreateMidSeasonDraftPicks() { CreateDraftPicksOf(4); }
+
+void TLeague::PrepareMidseasonDraft()
 {
-    if (midseasondraftday <= 0)
+    RankTeams();
+    SetDraftPositions();
+    CreateMidSeasonDraftPicks();
+}
+
+void TLeague::CreateDraftPicksOf(int kind)
+{
+    if (!KindHeld(this, kind))
         return;
-    for (TTeam *club : TTeam::list) {
-        if (club->league != this)
-            continue;
-        const int open = playersonteam + maxrookies - club->players;
-        for (int round = 1; round <= open; ++round)
-            TDraftPick::CreatePick((round - 1) * teams + club->draftrank, round, club, this, 4);
-    }
+    for (TTeam *club : TTeam::list)
+        if (club->league == this)
+            ClubPicks(this, club, kind);
 }
 
 void TLeague::CreateFantasyDraftPicks()
