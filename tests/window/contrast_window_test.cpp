@@ -186,7 +186,7 @@ protected:
     int checked = 0, pages = 0;
 };
 
-// The page: a free agent's header on the banner.
+// A free agent's header on the navy banner.
 TEST_F(ContrastWindowTest, AFreeAgentsHeaderIsReadableOnTheBanner)
 {
     StartCareer("Window Contrast");
