@@ -1,6 +1,7 @@
 // The player screen's contract page: where the active player stands with his
 // contract, what he asks of the user's club and what its list manager thinks
 // of it, and the offer rows (one salary a year) with their running total.
+#include <algorithm>
 #include <string>
 
 #include "common/money.h"
@@ -287,9 +288,24 @@ void UpdatePlayerContractInfo()
     }
 }
 
+namespace {
+// The total and the Offer Contract button sit below the last salary row
+// shown. Their own places (the total at 360, the button 40 below it) hold up
+// to eight rows; a ninth row lies over the total, which then could not be read.
+void PlaceOfferTotal(int years)
+{
+    constexpr int kTotalY = 360, kButtonBelowTotal = 40, kGap = 6;
+    const ifsoGUI_Base *last = shell::Gadget("lblContractYear", std::min(years, kSalaryRows) - 1);
+    const int y = last ? std::max(kTotalY, last->y + last->h + kGap) : kTotalY;
+    if (auto *total = shell::Gadget("lblContractCurrentOffer")) total->Move(total->x, y);
+    if (auto *button = shell::Gadget("btnOfferActualContract")) button->Move(button->x, y + kButtonBelowTotal);
+}
+}  // namespace
+
 void UpdateContractCurrentOffer(int years)
 {
     if (years < 1) return;
+    PlaceOfferTotal(years);
     long long total = 0;
     for (int i = 1; i <= kSalaryRows && i <= years; ++i) {
         const auto *box = shell::GadgetAs<ifsoGUI_TextBox>("txtContractYear", i - 1);

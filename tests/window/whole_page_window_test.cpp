@@ -258,14 +258,20 @@ TEST_F(WholePageWindowTest, TheOfferContractButtonIsReachedAndMakesTheOffer)
     user->league->salarycap = user->salarynextyear + 1000;
     const TPlayer *p = OpenLastYearPlayer();
     ASSERT_NE(p, nullptr);
-    Pick("cmbContractYears", "9 Years");
-    CheckShown("contract page, nine years");
-    // With eight years the total shows below the last row.
-    Pick("cmbContractYears", "8 Years");
     ifsoGUI_Base *offer = shell::Gadget("btnOfferActualContract");
     ifsoGUI_Base *summary = shell::Gadget("lblContractCurrentOffer");
+    const ifsoGUI_Base *ninth = shell::Gadget("lblContractYear", 8);
+    ASSERT_TRUE(offer && summary && ninth);
+    // Up to eight years the total keeps its own place.
+    Pick("cmbContractYears", "8 Years");
+    EXPECT_EQ(summary->y, 360);
+    // Nine: the total goes below the ninth row, not under it, the button below the total.
+    Pick("cmbContractYears", "9 Years");
+    CheckShown("contract page, nine years");
+    EXPECT_GE(summary->y, ninth->y + ninth->h) << "the ninth row lies over the total";
+    EXPECT_GE(offer->y, summary->y + summary->h);
     ASSERT_NO_FATAL_FAILURE(
-        ExpectReachedByTabAndWheel("pnlOfferContract", shell::Gadget("txtContractYear", 7), summary, offer));
+        ExpectReachedByTabAndWheel("pnlOfferContract", shell::Gadget("txtContractYear", 8), summary, offer));
     EXPECT_TRUE(Seen(summary));
     EXPECT_EQ(summary->GetText().rfind("You are offering a total of ", 0), 0u) << summary->GetText();
     Shot(std::to_string(guiHeight) + "_offer_button");
