@@ -322,4 +322,65 @@ TEST_F(CareerWindowSteps, AMidseasonDraftWithoutPicksSaysSoInItsRoom)
     EXPECT_FALSE(Shown("pnlDraft"));
 }
 
+// In a career at a club of the second league, each box changed in that
+// league's editor (as a user clicks it) is that league's, not the first's,
+// and stays as set after a day, a save and a load (the load shows the first
+// league: the user picks his own again).
+class SecondLeagueBoxTest : public CareerWindowSteps, public ::testing::WithParamInterface<const char *> {
+protected:
+    static bool Ticked(int leagueId, const char *gadget)
+    {
+        const TLeague *l = TLeague::FindById(leagueId);
+        return l && LeagueWindowBoxTicked(*l, BoxOf(gadget));
+    }
+    // The league's editor through the picker, and what its box shows.
+    bool Shown(int leagueId, const char *gadget)
+    {
+        const TLeague *l = TLeague::FindById(leagueId);
+        EXPECT_NE(l, nullptr);
+        if (!l) return false;
+        if (displayedLeague != l) Pick("cmbLeague", l->name);
+        OpenLeagueEditor();
+        EXPECT_EQ(displayedLeague, l);
+        EXPECT_EQ(Text("txtEditorLeagueName"), l->name) << "the editor is filled for another league";
+        return shell::GadgetAs<ifsoGUI_CheckBox>(gadget)->GetChecked() == 1;
+    }
+};
+
+TEST_P(SecondLeagueBoxTest, TheBoxIsTheSecondLeaguesAfterADayASaveAndALoad)
+{
+    const char *gadget = GetParam();
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Second League Box", {"Test Feeder League", "Fir Test Club Cases"}));
+    const int second = activeUserTeam->league->id;
+    const int first = TLeague::list.Front()->id;
+    ASSERT_NE(first, second);
+    const bool firstBefore = Ticked(first, gadget);
+    const bool before = Ticked(second, gadget);
+    ASSERT_EQ(Shown(second, gadget), before);
+
+    auto *check = shell::GadgetAs<ifsoGUI_CheckBox>(gadget);
+    Reach(check);
+    ASSERT_TRUE(driver->Tick(check)) << gadget;
+    app.MainLoopFrame();
+    const bool set = Ticked(second, gadget);
+    EXPECT_NE(set, before) << gadget << ": the tick reached no league";
+    EXPECT_EQ(check->GetChecked() == 1, set);
+    EXPECT_EQ(Ticked(first, gadget), firstBefore) << gadget << ": the first league took the tick";
+    Shot(std::string(gadget + 3) + "_second_league");
+
+    ContinueUntil("Tomorrow");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Ticked(second, gadget), set) << "a day later";
+    EXPECT_EQ(Shown(second, gadget), set) << "a day later";
+
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    EXPECT_EQ(Ticked(second, gadget), set) << "after the load";
+    EXPECT_EQ(Ticked(first, gadget), firstBefore) << "after the load";
+    EXPECT_EQ(Shown(second, gadget), set) << "after the load";
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, SecondLeagueBoxTest,
+                         ::testing::Values(kTrades, kZoning, kRookies, kDraft, kMidseason),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return std::string(info.param + 3); });
+
 }  // namespace
