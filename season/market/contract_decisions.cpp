@@ -194,9 +194,12 @@ void HandleOffer(TContract *O, int v)
         return;
     }
     if (payroll > L->salarycap) {
-        // A user's offer the cap alone would keep waiting is never answered:
-        // the league office takes it back and says why.
-        if (UserControlled(T) && KeptByLose(O, P))
+        // An offer the user made himself that the cap alone would keep waiting
+        // behind nothing, or behind his own club's leading offer, is never
+        // answered: the league office takes it back and says why. The one he
+        // leads with is answered when his countdown ends; the list manager's
+        // offers are its own business, made again while it wants the player.
+        if (UserControlled(T) && O->userOffered == 1 && P->contractoffer != O && KeptByLose(O, P))
             rescindOverCap();
         else
             Lose(O, P);

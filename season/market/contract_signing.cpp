@@ -54,6 +54,13 @@ void Extend(TPlayer *P, TContract *O)
     O->Destroy();
 }
 
+void TellCapStopsSigning(const TPlayer *P, const TTeam *T)
+{
+    PopUpToSeniorCoach(T, P->lastname + "'s contract too much for the salary cap",
+                       FullName(P) + " could not sign with " + T->name +
+                           " as doing so would put the club over the salary cap.");
+}
+
 // The club backs out of a free-agency signing.
 bool ClubDeclines(const TPlayer *P, const TContract *O)
 {
@@ -67,9 +74,7 @@ bool ClubDeclines(const TPlayer *P, const TContract *O)
         return true;
     if (payroll > L->salarycap) {
         if (!computer)
-            PopUpToSeniorCoach(T, P->lastname + "'s contract too much for the salary cap",
-                               FullName(P) + " could not sign with " + T->name +
-                                   " as doing so would put the club over the salary cap.");
+            TellCapStopsSigning(P, T);
         return true;
     }
     const int period = L->freeagencyperiod;
@@ -183,6 +188,10 @@ void TPlayer::ContractDecisionStep()
         return;
     }
     if (static_cast<long long>(T->salarynextyear) + O->salary > L->salarycap) {
+        // The refusal goes to the player's own club, which a free agent has
+        // not: the club that offered hears it as a signing the cap stops.
+        if (!team && T->usercontrolled != 0)
+            TellCapStopsSigning(this, T);
         DeclineContractExtension(1);
         return;
     }
