@@ -132,8 +132,9 @@ void UpdateTransactionDates()
                               : w->transaction == "tradeperiod" ? "Trade Period Open"
                                                                 : nullptr;
         if (caption)
-            list->AddRowWithData({GetDateString(currentYear, w->startdate + l->offseasonstartdate),
-                                  GetDateString(currentYear, w->enddate + l->offseasonstartdate), caption},
+            // The days it opens and closes on, as its news gives them.
+            list->AddRowWithData({GetDateString(currentYear, w->OpeningDay()),
+                                  GetDateString(currentYear, w->ClosingDay()), caption},
                                  -1);
     }
 }

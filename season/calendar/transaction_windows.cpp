@@ -91,27 +91,28 @@ void SwitchOff(TLeague *league, const std::string &type)
 
 void TTransactionWindow::Open() const
 {
-    const int offseasonStart = league->offseasonstartdate;
     TLeague *L = league;
-    const int closingNoticeDay = offseasonStart + enddate + 1;
+    // The lines name the day the period's end comes, as its news does.
+    const int closing = ClosingDay();
     if (transaction == "restrictedfreeagency") {
         L->restrictedfreeagency = 1;
-        L->CreateNewsNotification(kRestrictedOpens, closingNoticeDay);
+        L->CreateNewsNotification(kRestrictedOpens, closing);
     } else if (transaction == "freeagency") {
         L->freeagencyperiod = 2;
-        L->freeagencyenddate = closingNoticeDay;
+        // The offers' countdowns run to the day after the close.
+        L->freeagencyenddate = league->offseasonstartdate + enddate + 1;
         // One notice per free-agency window of the league, each naming the
         // end of the window that opens.
         for (const TTransactionWindow *other : TTransactionWindow::list)
             if (other->league == L && other->transaction == "freeagency")
-                L->CreateNewsNotification(kFreeAgencyOpens, closingNoticeDay);
+                L->CreateNewsNotification(kFreeAgencyOpens, closing);
     } else if (transaction == "zoning") {
         L->zoningperiod = 2;
-        L->CreateNewsNotification(kZoningOpens, closingNoticeDay);
+        L->CreateNewsNotification(kZoningOpens, closing);
         TNews::CreateNews("Zoned player signing period begins",
                           "Teams in the " + L->name +
                               " league may now sign players from their zone. This period lasts until " +
-                              GetDateString(currentYear, closingNoticeDay) + ".",
+                              GetDateString(currentYear, closing) + ".",
                           L->id, -1, -1, -1);
     } else if (transaction == "tradeperiod") {
         L->tradeperiod = 1;
@@ -121,7 +122,7 @@ void TTransactionWindow::Open() const
                           "The trading period has started for the " + L->name +
                               " league. Teams may now trade players and draft picks with other teams in their league.",
                           L->id, -1, -1, -1);
-        L->CreateNewsNotification(kTradesOpen, closingNoticeDay);
+        L->CreateNewsNotification(kTradesOpen, closing);
     }
 }
 

@@ -103,8 +103,7 @@ std::string PeriodOn(TLeague &league, const std::string &type)
         if (w->league != &league || w->transaction != type)
             continue;
         if (w->OpenIfInItsDates())
-            return name + " is open now, until " +
-                   GetDateString(currentYear, league.offseasonstartdate + w->enddate + 1) + ".";
+            return name + " is open now, until " + GetDateString(currentYear, w->ClosingDay()) + ".";
         if (w->OpeningDay() < 0)
             return name + " is on: its days are set when the season starts.";
         if (currentDay < w->OpeningDay())

@@ -112,7 +112,7 @@ TEST_F(WindowsTest, ZoningWindowOpensWarnsAndCloses)
     RunDay(297);
     EXPECT_EQ(league->zoningperiod, 2);
     ASSERT_EQ(Headlines(coach->id), (std::vector<std::string>{"Zoned player signing period begins"}));
-    EXPECT_NE(TNews::list.Back()->body.find("This period lasts until 9 November."), std::string::npos);  // day 313
+    EXPECT_NE(TNews::list.Back()->body.find("This period lasts until 8 November."), std::string::npos);  // day 312
     league->zoningperiod = 1;  // the daily advance's zoning start
     RunDay(311);
     EXPECT_EQ(Headlines(coach->id).back(), "Zoning period ends tomorrow");
@@ -143,7 +143,8 @@ TEST_F(WindowsTest, EveryFreeAgencyWindowRepeatsTheOpeningNotice)
         EXPECT_EQ(league->freeagencyperiod, 2);
         EXPECT_EQ(league->freeagencyenddate, o.end);
         EXPECT_EQ(Headlines(coach->id), std::vector<std::string>(3, "Free agency period begins")) << o.day;
-        const std::string until = GetDateString(currentYear, o.end);
+        // The offers count down to the day after the close; the notice names the close.
+        const std::string until = GetDateString(currentYear, o.end - 1);
         for (const TNews *n : TNews::list) {
             EXPECT_EQ(n->body, TNews::list.Front()->body) << o.day;
             EXPECT_NE(n->body.find(until), std::string::npos) << n->body;
