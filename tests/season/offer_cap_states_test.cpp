@@ -100,9 +100,11 @@ TEST_P(OfferCapStatesTest, EachOfferIsAnsweredAndAHumanClubHearsARefusalOnce)
     const int signing = NewsWith(p->lastname + "'s contract too much for the salary cap");
     EXPECT_EQ(office, c.officeItems);
     EXPECT_EQ(signing, c.signingItems);
-    for (const TNews *item : TNews::list)
-        if (item->news.find("salary cap") != std::string::npos)
+    for (const TNews *item : TNews::list) {
+        if (item->news.find("salary cap") != std::string::npos) {
             EXPECT_EQ(item->usermsg, coach->id) << item->news;
+        }
+    }
 }
 
 using M = Maker;

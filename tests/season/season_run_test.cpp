@@ -10,6 +10,7 @@
 #include "season/calendar/headless_run.h"
 #include "world/records/draft_pick.h"
 #include "world/records/coach.h"
+#include "world/records/player.h"
 
 namespace {
 
