@@ -187,6 +187,18 @@ void FitPitchToPanel()
     }
 }
 
+// The views that take the pitch's place end inside the interface, their
+// bars with them: the right panel reaches past the interface's right edge.
+void FitRightViewsToInterface()
+{
+    constexpr int kMargin = 10;
+    const ifsoGUI_Base *right = Gadget("pnlMatchRight");
+    if (!right) return;
+    for (const char *name : {"mclGamePlayerStats", "mltEngineCommentary", "mltEngineDebug"})
+        if (ifsoGUI_Base *view = Gadget(name); view && right->x + view->x + view->w > guiWidth - kMargin)
+            view->SetSize(guiWidth - kMargin - right->x - view->x, view->h);
+}
+
 void AfterBuild()
 {
     if (ifsoGUI_Base *bug = Gadget("pnlMatchScoreBug")) {
@@ -217,6 +229,7 @@ void AfterBuild()
         BuildMarkers(right);
     }
     BuildLayout(kRightViews);
+    FitRightViewsToInterface();
     BuildMatchTacticsPanel();
 }
 }  // namespace
