@@ -199,6 +199,19 @@ void FitRightViewsToInterface()
             view->SetSize(guiWidth - kMargin - right->x - view->x, view->h);
 }
 
+// On a short interface the check boxes of the Actions page (the highest at
+// H - 430) rise into the place of the locations panel: the panel then keeps
+// above them, below the view buttons, rather than lying over the first.
+void KeepLocationsAboveTheChecks()
+{
+    constexpr int kGap = 10;
+    ifsoGUI_Base *locations = Gadget("pnlGameLocations");
+    const ifsoGUI_Base *first = Gadget("chkManualInterchanges");
+    const ifsoGUI_Base *lastButton = Gadget("btnMatchTeamTactics");
+    if (!locations || !first || !lastButton || locations->y + locations->h + kGap <= first->y) return;
+    locations->Move(locations->x, std::max(first->y - kGap - locations->h, lastButton->y + lastButton->h + kGap));
+}
+
 void AfterBuild()
 {
     if (ifsoGUI_Base *bug = Gadget("pnlMatchScoreBug")) {
@@ -230,6 +243,7 @@ void AfterBuild()
     }
     BuildLayout(kRightViews);
     FitRightViewsToInterface();
+    KeepLocationsAboveTheChecks();
     BuildMatchTacticsPanel();
 }
 }  // namespace

@@ -23,6 +23,7 @@
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "shell/shell_state.h"
+#include "world/records/career_stats.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -403,6 +404,10 @@ TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomA
 TEST_F(WholePageWindowTest, TheMatchPreviewAndTheLiveMatchAreWholeOrScrolledTo)
 {
     ASSERT_NO_FATAL_FAILURE(StartCareer("Whole Match"));
+    // Every player of the club makes his debut in it: more milestones than
+    // a short interface shows.
+    for (TCareerStats *c : TCareerStats::list)
+        if (c->player && c->player->team == activeUserTeam) c->games = 0;
     ASSERT_NO_FATAL_FAILURE(
         ContinueUntilReached([] { return currentFixture && Shown("pnlGame"); }, "the preview of the club's match"));
     CheckShown("match preview");
@@ -424,17 +429,31 @@ TEST_F(WholePageWindowTest, TheMatchPreviewAndTheLiveMatchAreWholeOrScrolledTo)
                                  "btnMatchTeamTactics"};
     const int tabs = pages->GetTabCount();
     const int steps = tabs + static_cast<int>(std::size(views));
+    // Each page or view is opened, checked the frame after, and its
+    // screenshot kept the frame after that (once drawn).
+    enum { kOpen, kCheck, kShoot } phase = kOpen;
     int step = 0;
-    bool opened = false;
     std::string what;
     PlayWatching([&] {
         const TEngine *g = TEngine::game;
         if (!g || g->quartertime <= 0 || step >= steps) return;
         TEngine::gamepaused = 1;  // held while its pages are looked at
-        if (opened) {
+        if (phase == kCheck) {
             CheckShownNow("live match, " + what);
+            // The locations' boxes keep clear of the page's check boxes.
+            if (const ifsoGUI_Base *locations = shell::Gadget("pnlGameLocations"); locations && locations->IsShown())
+                for (const char *box : {"chkManualInterchanges", "chkForceWhite", "chkOpacity"}) {
+                    const ifsoGUI_Base *b = shell::Gadget(box);
+                    EXPECT_TRUE(b->y >= locations->y + locations->h || b->y + b->h <= locations->y)
+                        << "the locations panel at " << locations->y << " to " << locations->y + locations->h
+                        << " lies over " << box << " at " << b->y;
+                }
+            phase = kShoot;
+            return;
+        }
+        if (phase == kShoot) {
             PlayShot(ShotName("live match, " + what));
-            opened = false;
+            phase = kOpen;
             ++step;
             return;
         }
@@ -448,7 +467,7 @@ TEST_F(WholePageWindowTest, TheMatchPreviewAndTheLiveMatchAreWholeOrScrolledTo)
             GUI.QueueEvent({view, ifsoGUI_EVENT_CLICK, 0, 0, 0});
             what = view->GetText();
         }
-        opened = true;
+        phase = kCheck;
     });
     EXPECT_EQ(step, steps) << "the match ended before its pages were looked at";
 }
