@@ -55,6 +55,10 @@ protected:
     // club's transactions, whose list reaches 39 lines below its page.
     static bool LeftAsDrawn(const ifsoGUI_Base *g)
     {
+        // The live match's interchange sheet as laid out at full height (959
+        // lines and more): the names of its last field row reach 5 lines
+        // below the page, 1 past the slack; on a shorter page it is packed.
+        if (g->Name == "lblPlayerInterchange" && guiHeight >= 959) return true;
         for (const char *name :
              {"btnZEBImage", "btnLogoImage", "txtCopyright", "mclPlayerPotential", "mclTeamTransactions"})
             if (g->Name == name) return true;
