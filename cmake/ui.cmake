@@ -130,7 +130,8 @@ function(kallendra_ui_tests)
   # tests/window/<name>_test.cpp and the shared main, which takes the folder
   # its screenshots go to. It runs once with its screenshots in window_shots,
   # unless its name below gives it a folder of its own (_SHOTS), a time limit
-  # (_TIMEOUT), one run per screen size (_SCREENS) or its cases split over
+  # (_TIMEOUT), one run per screen size (_SCREENS, and with it one per
+  # interface a settings file asks for, _INTERFACES) or its cases split over
   # several runs (_SHARDS).
   function(kallendra_window_test src)
     get_filename_component(stem ${src} NAME_WE)
@@ -169,6 +170,12 @@ function(kallendra_ui_tests)
       foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
         kallendra_window_run(${name}_${screen} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
       endforeach()
+      # Interfaces no display gives by itself: the settings file asks for
+      # them, on a display that holds them.
+      foreach(interface ${KALLENDRA_WINDOW_${name}_INTERFACES})
+        kallendra_window_run(${name}_${interface} test_${name} ${shots} ${timeout} -DSCREEN=1280x1024x24)
+        set_property(TEST ${name}_${interface} APPEND PROPERTY ENVIRONMENT KALLENDRA_WINDOW_INTERFACE=${interface})
+      endforeach()
     else()
       kallendra_window_run(${name} test_${name} ${shots} ${timeout})
     endif()
@@ -202,9 +209,11 @@ function(kallendra_ui_tests)
   set(KALLENDRA_WINDOW_entry_paths_window_SHARDS 4)
   set(KALLENDRA_WINDOW_entry_paths_window_TIMEOUT 600)
   # Every page whole or scrolled to on the smallest interface a screen gives
-  # (1280 x 720), on the 1280 x 768 one, and unmoved on the default one.
+  # (1280 x 720), on the 1280 x 768 one, and unmoved on the default one; and
+  # on heights between that a settings file asks for.
   set(KALLENDRA_WINDOW_whole_page_window_SHOTS whole_page_shots)
   set(KALLENDRA_WINDOW_whole_page_window_SCREENS 1280x720 1280x768 1280x960)
+  set(KALLENDRA_WINDOW_whole_page_window_INTERFACES 1280x785 1280x800 1280x900 1280x959)
   set(KALLENDRA_WINDOW_whole_page_window_TIMEOUT 1800)
   # The league editor's boxes switched at the moments of a year, a career
   # played past each event: the cases in five parts.
@@ -212,6 +221,9 @@ function(kallendra_ui_tests)
   # Two seasons of a custom game of three leagues, a frame drawn each day:
   # as long as the season's walk on a busy two-core machine.
   set(KALLENDRA_WINDOW_awards_window_TIMEOUT 3000)
+  # The resolution dialog's choices on displays of five sizes.
+  set(KALLENDRA_WINDOW_resolution_window_SHOTS resolution_shots)
+  set(KALLENDRA_WINDOW_resolution_window_SCREENS 1280x720 1366x768 1600x900 1280x1024 1920x1080)
   # Every label read against its ground on the tallest and the smallest
   # interface (the smallest scrolls some pages: other labels come into view).
   set(KALLENDRA_WINDOW_contrast_window_SHOTS contrast_shots)

@@ -44,16 +44,68 @@ void ifsoGUI_Panel::Refresh()
     BorderBottom = border ? img.Bottom() : 0;
 }
 
+void ifsoGUI_Panel::MakeBar()
+{
+    if (vbar_) return;
+    vbar_ = ifsoGUI_ScrollBar::Create(0, 0, kScrollBarWidth, h, Name + "_vbar", 1);
+    vbar_->Visible = 0;
+    vbar_->SetStep(kWheelStep);
+    AddPart(vbar_);
+}
+
 void ifsoGUI_Panel::SetScrollBars(int on)
 {
     ScrollBars = on;
-    if (on && !vbar_) {
-        vbar_ = ifsoGUI_ScrollBar::Create(0, 0, kScrollBarWidth, h, Name + "_vbar", 1);
-        vbar_->Visible = 0;
-        vbar_->SetStep(kWheelStep);
-        AddPart(vbar_);
-    }
+    if (whenShort_) keptBars_ = on;
+    if (on) MakeBar();
     LayOutScroll();
+}
+
+void ifsoGUI_Panel::ScrollWhenShort()
+{
+    if (!whenShort_) {
+        keptW_ = w;
+        keptH_ = h;
+        keptBars_ = ScrollBars;
+    }
+    whenShort_ = true;
+    LayOutScroll();
+}
+
+void ifsoGUI_Panel::MeasureAgainstPage()
+{
+    // All it may show, shown now or later, where it lies now.
+    int bottom = 0, right = 0;
+    for (const ifsoGUI_Base *child : Children) {
+        bottom = std::max(bottom, child->y + child->h);
+        right = std::max(right, child->x + child->w);
+    }
+    int nw = keptW_, nh = keptH_;
+    const int borders = BorderTop + BorderBottom;
+    const ifsoGUI_Base *page = Container();
+    if (page) {
+        const int room = page->h - page->BorderTop - page->BorderBottom - y;
+        if (nh > room && bottom + borders > room && room > 40) nh = room;
+    }
+    const bool scrolls = bottom > nh - borders;
+    ScrollBars = scrolls || keptBars_;
+    if (scrolls) {
+        MakeBar();
+        if (page) {
+            // The bar lies at the panel's right edge: it shows only inside the page.
+            const int pageW = page->w - page->BorderLeft - page->BorderRight;
+            if (x + nw > pageW && pageW - x > 40) nw = pageW - x;
+            // The bar and a gap, so that a frame beside it still shows.
+            constexpr int kBarRoom = kScrollBarWidth + 2;
+            const int inside = nw - BorderLeft - BorderRight;
+            if (right > inside - kBarRoom) {
+                const int wider = nw + right - (inside - kBarRoom);
+                if (x + wider <= pageW) nw = wider;
+            }
+        }
+    }
+    w = nw;
+    h = nh;
 }
 
 void ifsoGUI_Panel::ScrollTo(int y)
@@ -72,6 +124,7 @@ int ifsoGUI_Panel::ContentHeight() const
 
 void ifsoGUI_Panel::LayOutScroll()
 {
+    if (whenShort_) MeasureAgainstPage();
     const int clientW = w - BorderLeft - BorderRight, clientH = h - BorderTop - BorderBottom;
     const int content = ScrollBars && vbar_ ? ContentHeight() : 0;
     if (!vbar_ || content <= clientH || clientH <= 0) {
@@ -144,11 +197,12 @@ void ifsoGUI_Panel::Draw(int parentX, int parentY, int parentW, int parentH)
     gfx::Renderer *r = ifsoGUI_Canvas();
     if (!r || !Visible || x > parentW || y > parentH || w <= 0 || h <= 0)
         return;
+    // First, so that the box is drawn at the size it lays out to.
+    LayOutScroll();
     int ax = parentX + x, ay = parentY + y;
     ifsoGUI_PaintSlice(*r, skin_ ? *skin_ : gImage, ax, ay, w, h, ShowBorder != 0, Color, Alpha);
     const int cx = ax + BorderLeft, cy = ay + BorderTop;
     const int cw = w - BorderLeft - BorderRight, ch = h - BorderTop - BorderBottom;
-    LayOutScroll();
     if (scrollY_ == 0 && !(vbar_ && vbar_->Visible)) {
         DrawChildren(cx, cy, cw, ch);
         return;

@@ -20,6 +20,12 @@ public:
     void ScrollTo(int y);  // kept within the content
     // The lowest bottom edge of the shown children: what the bar scrolls over.
     int ContentHeight() const;
+    // Keeps the place and size it has now while all it holds (hidden children
+    // too) fits in it and in its page; else it is cut to its page and scrolls,
+    // widened by the bar where the bar would cover its content and the page
+    // has room. Measured again each time it lays out its bar, so content moved
+    // after this call counts where it lies then.
+    void ScrollWhenShort();
     // The box picture this panel draws (a combo box's drop-down uses its own).
     void SetSkin(const gfx::NineSlice *skin) { skin_ = skin; Refresh(); }
 
@@ -41,6 +47,10 @@ public:
 
 private:
     void LayOutScroll();  // shows the bar when needed, keeps the offset in range
+    void MakeBar();
+    void MeasureAgainstPage();
+    bool whenShort_ = false;
+    int keptW_ = 0, keptH_ = 0, keptBars_ = 0;
     const gfx::NineSlice *skin_ = nullptr;
     ifsoGUI_ScrollBar *vbar_ = nullptr;
     int scrollY_ = 0;

@@ -187,6 +187,31 @@ void FitPitchToPanel()
     }
 }
 
+// The views that take the pitch's place end inside the interface, their
+// bars with them: the right panel reaches past the interface's right edge.
+void FitRightViewsToInterface()
+{
+    constexpr int kMargin = 10;
+    const ifsoGUI_Base *right = Gadget("pnlMatchRight");
+    if (!right) return;
+    for (const char *name : {"mclGamePlayerStats", "mltEngineCommentary", "mltEngineDebug"})
+        if (ifsoGUI_Base *view = Gadget(name); view && right->x + view->x + view->w > guiWidth - kMargin)
+            view->SetSize(guiWidth - kMargin - right->x - view->x, view->h);
+}
+
+// On a short interface the check boxes of the Actions page (the highest at
+// H - 430) rise into the place of the locations panel: the panel then keeps
+// above them, below the view buttons, rather than lying over the first.
+void KeepLocationsAboveTheChecks()
+{
+    constexpr int kGap = 10;
+    ifsoGUI_Base *locations = Gadget("pnlGameLocations");
+    const ifsoGUI_Base *first = Gadget("chkManualInterchanges");
+    const ifsoGUI_Base *lastButton = Gadget("btnMatchTeamTactics");
+    if (!locations || !first || !lastButton || locations->y + locations->h + kGap <= first->y) return;
+    locations->Move(locations->x, std::max(first->y - kGap - locations->h, lastButton->y + lastButton->h + kGap));
+}
+
 void AfterBuild()
 {
     if (ifsoGUI_Base *bug = Gadget("pnlMatchScoreBug")) {
@@ -217,6 +242,8 @@ void AfterBuild()
         BuildMarkers(right);
     }
     BuildLayout(kRightViews);
+    FitRightViewsToInterface();
+    KeepLocationsAboveTheChecks();
     BuildMatchTacticsPanel();
 }
 }  // namespace

@@ -30,20 +30,22 @@ const GadgetRow kRows[] = {
     {Kind::Label,       "lblPreviewStadium",   "pnlGame", 10,            100,     W(-30),    30,      "",           kCentre},
     {Kind::Label,       "lblPreviewBetting",   "pnlGame", 10,            130,     W(-30),    30,      "",           kCentre},
     {Kind::Label,       "lblPreviewHeadline",  "pnlGame", 10,            160,     W(-30),    30,      "",           kCentre | kDetached},
-    // The lists' x is centred in each half once built (PlaceLists).
+    // The lists' x is centred in each half once built (PlaceLists). The
+    // information lists grow with the interface; on a short one their rows
+    // (a long list of debuts) reach below them, and a bar shows it.
     {Kind::MCList,      "mclHomeSelection",    "pnlGame", 0,             200,     470,       150,     "",           kNoFocusFrame | kNoBars, nullptr, nullptr, nullptr, &fontExpressway18},
     {Kind::Column,      "0",                   "mclHomeSelection", 0,    0,       32,        0,       "Team"},
     {Kind::Column,      "2",                   "mclHomeSelection", 0,    0,       146,       0,       "100",        kCentre},
     {Kind::Column,      "2",                   "mclHomeSelection", 0,    0,       146,       0,       "100",        kCentre},
     {Kind::Column,      "2",                   "mclHomeSelection", 0,    0,       146,       0,       "100",        kCentre},
-    {Kind::MCList,      "mclPreviewHomeInfo",  "pnlGame", 0,             370,     470,       H(-490), "",           kNoBars | kNoFill, nullptr, nullptr, nullptr, &fontExpressway18},
+    {Kind::MCList,      "mclPreviewHomeInfo",  "pnlGame", 0,             370,     470,       H(-490), "",           kNoHBar | kNoFill, nullptr, nullptr, nullptr, &fontExpressway18},
     {Kind::Column,      "",                    "mclPreviewHomeInfo", 0,  0,       380,       0,       "Info"},
     {Kind::MCList,      "mclAwaySelection",    "pnlGame", 0,             200,     470,       150,     "",           kNoFocusFrame | kNoBars, nullptr, nullptr, nullptr, &fontExpressway18},
     {Kind::Column,      "0",                   "mclAwaySelection", 0,    0,       32,        0,       "Team"},
     {Kind::Column,      "2",                   "mclAwaySelection", 0,    0,       146,       0,       "100",        kCentre},
     {Kind::Column,      "2",                   "mclAwaySelection", 0,    0,       146,       0,       "100",        kCentre},
     {Kind::Column,      "2",                   "mclAwaySelection", 0,    0,       146,       0,       "100",        kCentre},
-    {Kind::MCList,      "mclPreviewAwayInfo",  "pnlGame", 0,             370,     470,       H(-490), "",           kNoBars | kNoFill, nullptr, nullptr, nullptr, &fontExpressway18},
+    {Kind::MCList,      "mclPreviewAwayInfo",  "pnlGame", 0,             370,     470,       H(-490), "",           kNoHBar | kNoFill, nullptr, nullptr, nullptr, &fontExpressway18},
     {Kind::Column,      "",                    "mclPreviewAwayInfo", 0,  0,       380,       0,       "Info"},
 };
 

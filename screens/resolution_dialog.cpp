@@ -50,7 +50,10 @@ void ListResolutions()
     if (!combo)
         return;
     combo->RemoveAll();
-    for (const ResolutionItem &item : ListResolutionItems(platform::ListDisplayModes(), windowWidth, windowHeight))
+    // Measured as the next start measures the window it reads.
+    const std::vector<platform::DisplayMode> modes = platform::ListDisplayModes();
+    for (const ResolutionItem &item :
+         ListResolutionItems(modes, windowWidth, windowHeight, platform::UsableDisplayArea()))
         combo->AddItem(item.text, item.number, {}, item.selected ? 1 : 0);
 }
 

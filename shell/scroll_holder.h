@@ -15,9 +15,11 @@ void FitScrollHolder(std::string_view holder);
 // A panel drawn at its own place and size whose content may reach below
 // its page or below itself on a short interface: there it is cut to the
 // page and scrolls (its bar inside the page), and where the bar would cover
-// its content it is widened by the bar into the room its page has beside it. Where everything it can
-// show fits, the panel stays as it is and no bar shows. Called once its
-// content is built, hidden gadgets included.
+// its content it is widened by the bar into the room its page has beside it.
+// Where everything it can show fits, the panel stays as it is and no bar
+// shows. Called once its content is built, hidden gadgets included; content
+// that moves later (rows added below, a total pushed down) is measured again
+// where it lies, each time the panel is drawn, pointed at or scrolled.
 void ScrollWhenShort(std::string_view panel);
 
 }  // namespace shell

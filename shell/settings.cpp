@@ -194,9 +194,14 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     const NumberKey *sizes[] = {&kGuiWidth, &kGuiHeight, &kWindowWidth, &kWindowHeight};
     int *fields[] = {&s.guiWidth, &s.guiHeight, &s.windowWidth, &s.windowHeight};
     // A display whose tallest mode is 601 to 959 lines sets the interface's
-    // height, whatever the file says; the note names the height used.
+    // height, unless the file asks for a shorter one the range allows (the
+    // resolution dialog's smaller sizes on such a display); the note names
+    // the height used.
     const int tallest = platform::TallestDisplayModeHeight(modes);
-    const bool displaySetsHeight = tallest >= 601 && tallest <= 959;
+    const std::optional<double> askedHeight =
+        reader.Loaded() ? NumberIn(reader.Value(kGuiHeight.key).value_or("")) : std::nullopt;
+    const bool asksShorter = askedHeight && std::trunc(*askedHeight) >= kGuiHeight.lo && std::trunc(*askedHeight) < tallest;
+    const bool displaySetsHeight = tallest >= 601 && tallest <= 959 && !asksShorter;
     for (int i = 0; i < 4; ++i) {
         *fields[i] = ClampedNumber(reader, sizes[i]->key, sizes[i]->lo, sizes[i]->hi);
         if (*fields[i] < 1)
@@ -314,9 +319,9 @@ struct ResolutionChoice {
     int minModeHeight;
     int windowW, windowH, guiW, guiH;  // 0: unchanged
 };
-// In the order the checks run for each mode.
+// In the order the checks run for each mode. Each writes the size it names.
 constexpr ResolutionChoice kChoices[] = {
-    {4, "1280x720 (windowed)", 720, 1280, 720, 0, 0},
+    {4, "1280x720 (windowed)", 720, 1280, 720, 1280, 720},
     {0, "1280x768", 768, 1280, 768, 1280, 768},
     {1, "1280x960", 960, 1280, 960, 1280, 960},
     {2, "1920x1440", 1440, 1920, 1440, 1280, 960},
@@ -324,15 +329,34 @@ constexpr ResolutionChoice kChoices[] = {
 };
 }  // namespace
 
+namespace {
+// Whether the next start shows the sizes the choice writes, by the rules
+// start-up reads the file with: its window fits the usable area (else it is
+// made smaller), and its interface is not overruled by the display's height.
+bool NextStartKeeps(const ResolutionChoice &c, const std::vector<platform::DisplayMode> &modes,
+                    const platform::DisplayArea &usable)
+{
+    StartupSettings s;
+    s.windowWidth = c.windowW;
+    s.windowHeight = c.windowH;
+    s.guiWidth = c.guiW;
+    s.guiHeight = c.guiH;
+    const int tallest = platform::TallestDisplayModeHeight(modes);
+    if (tallest >= 601 && tallest <= 959 && c.guiH > tallest) return false;
+    FitWindowToDisplay(s, usable);
+    return s.windowWidth == c.windowW && s.windowHeight == c.windowH && s.guiWidth == c.guiW && s.guiHeight == c.guiH;
+}
+}  // namespace
+
 std::vector<ResolutionItem> ListResolutionItems(const std::vector<platform::DisplayMode> &modes, int windowWidth,
-                                                int windowHeight)
+                                                int windowHeight, const platform::DisplayArea &usable)
 {
     std::vector<ResolutionItem> items;
     for (const auto &mode : modes) {
         if (mode.h <= 719)
             continue;
         for (const ResolutionChoice &c : kChoices) {
-            if (mode.h < c.minModeHeight)
+            if (mode.h < c.minModeHeight || !NextStartKeeps(c, modes, usable))
                 continue;
             const bool listed = std::any_of(items.begin(), items.end(),
                                             [&](const ResolutionItem &i) { return i.number == c.number; });

@@ -46,7 +46,8 @@ struct StartupSettings {
 // its whole part, and a key the file leaves out gives the least of its
 // range; without a file (or with one that cannot be read) 1280 x 960. The
 // display modes decide one override: a tallest mode between 601 and 959
-// pixels becomes the interface height. The window then fits the display's
+// pixels becomes the interface height, unless the file asks for a shorter
+// interface within the range (as the resolution dialog writes). The window then fits the display's
 // usable area (by default the widest by the tallest mode).
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder);
@@ -84,9 +85,12 @@ struct ResolutionItem {
     int number = 0;
     bool selected = false;
 };
+// An item is offered only where the next start shows the size it writes:
+// its window fits the usable area (0 x 0, none known: any fits) and the
+// display's height does not overrule its interface.
 std::vector<ResolutionItem> ListResolutionItems(const std::vector<platform::DisplayMode> &modes, int windowWidth,
-                                                int windowHeight);
-// The sizes an item number sets (4, "windowed", changes nothing).
+                                                int windowHeight, const platform::DisplayArea &usable = {});
+// The window and interface an item number sets (each the size it names).
 void ApplyResolutionChoice(int item, StartupSettings &s);
 
 // The dialog's two actions: fill cmbChangeResolution from the machine's

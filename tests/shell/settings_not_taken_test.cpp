@@ -83,8 +83,8 @@ TEST_F(SettingsNotTaken, EachSettingNotTakenIsNamedWithWhatIsUsedInstead)
 }
 
 // A display whose tallest mode is 601 to 959 lines sets the interface's
-// height whatever the file says: the note names that height, never the
-// clamped figure the file alone would give.
+// height unless the file asks for a shorter one: the note names that height,
+// never the clamped figure the file alone would give.
 TEST_F(SettingsNotTaken, TheInterfaceHeightANoteNamesIsTheOneUsed)
 {
     struct Case {
@@ -99,6 +99,9 @@ TEST_F(SettingsNotTaken, TheInterfaceHeightANoteNamesIsTheOneUsed)
         {"GUIH=960", 768, 768, "the display's tallest mode is 768 lines high"},
         {"GUIH=tall", 900, 900, "not a number, and the display's tallest mode is 900 lines high"},
         {"GUIH=768", 768, 768, nullptr},
+        {"GUIH=720", 768, 720, nullptr},
+        {"GUIH=785", 900, 785, nullptr},
+        {"GUIH=600", 768, 768, "outside 720 to 4096, and the display's tallest mode is 768 lines high"},
         {"GUIH=960", 1080, 960, nullptr},
         {"", 768, 768, nullptr},
     };

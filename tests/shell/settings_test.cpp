@@ -207,7 +207,7 @@ TEST(Resolution, ChoicesSetWindowAndInterface)
         int item;
         int winW, winH, guiW, guiH;
     } cases[] = {{0, 1280, 768, 1280, 768},   {1, 1280, 960, 1280, 960},  {2, 1920, 1440, 1280, 960},
-                 {3, 2560, 1920, 1280, 960},  {4, 1000, 700, 900, 650}};
+                 {3, 2560, 1920, 1280, 960},  {4, 1280, 720, 1280, 720}};
     for (const auto &c : cases) {
         shell::StartupSettings s;
         s.windowWidth = 1000;

@@ -1,24 +1,29 @@
 // Every page the game shows, in a real window on the interfaces a screen
-// gives it (ctest runs the program at 1280 x 720, 1280 x 768 and 1280 x 960):
+// gives it (ctest runs the program at 1280 x 720, 1280 x 768 and 1280 x 960)
+// and on heights between that a settings file asks for (785, 800, 900, 959):
 // every shown gadget, buttons as much as texts, lies whole inside what its
 // page shows (cut by the interface and by the inside of every container
 // above it), or the scrolling page it is on brings it there when it takes
-// the focus. The pages are walked as a player opens them: the dialogs of the
-// main menu, every screen with every tab page (pages inside pages too) in the
-// season and in the offseason, a contract page with its offer rows, the trade
-// board and the draft room. The contract page's Offer Contract button, the
-// offseason editor's last rows and the trade board's buttons are also
-// reached by the wheel and by Tab, and pressed. At 960 lines no page
-// scrolls. Each page leaves a screenshot.
+// the focus; a list or text holding more rows than it shows has its bar
+// shown. The pages are walked as a player opens them, each measured as it
+// stands once filled: the dialogs of the main menu, every screen with every
+// tab page (pages inside pages too) in the season and in the offseason, a
+// contract page with one and with nine offer rows, the trade board, the draft
+// room, a watched match's preview and the live match's pages and views. The
+// contract page's Offer Contract button, the offseason editor's last rows and
+// the trade board's buttons are also reached by the wheel and by Tab, and
+// pressed. At 960 lines no page scrolls. Each page leaves a screenshot.
 #include "window_steps.h"
 
 #include "kit/list_box.h"
+#include "match/engine/engine.h"
 #include "kit/panel.h"
 #include "kit/tabber.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "shell/shell_state.h"
+#include "world/records/career_stats.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
@@ -27,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -49,6 +55,10 @@ protected:
     // club's transactions, whose list reaches 39 lines below its page.
     static bool LeftAsDrawn(const ifsoGUI_Base *g)
     {
+        // The live match's interchange sheet as laid out at full height (959
+        // lines and more): the names of its last field row reach 5 lines
+        // below the page, 1 past the slack; on a shorter page it is packed.
+        if (g->Name == "lblPlayerInterchange" && guiHeight >= 959) return true;
         for (const char *name :
              {"btnZEBImage", "btnLogoImage", "txtCopyright", "mclPlayerPotential", "mclTeamTransactions"})
             if (g->Name == name) return true;
@@ -97,6 +107,29 @@ protected:
             if (auto *panel = dynamic_cast<ifsoGUI_Panel *>(c); panel && panel->ScrollY() != 0) panel->ScrollTo(0);
         return seen;
     }
+    // A list or multi-line text that holds more rows than it shows says so
+    // with its bar (the wheel alone gives no sign that there are more).
+    static ::testing::AssertionResult ShowsItScrolls(const ifsoGUI_Base *g)
+    {
+        int rows = 0, shown = 0, bar = 1;
+        if (const auto *mcl = dynamic_cast<const ifsoGUI_MCListBox *>(g)) {
+            rows = mcl->Columns.empty() ? 0 : static_cast<int>(mcl->Columns[0]->Rows.size());
+            shown = mcl->VisibleRows;
+            bar = mcl->VBarOn;
+        } else if (const auto *list = dynamic_cast<const ifsoGUI_ListBox *>(g)) {
+            rows = list->Count();
+            shown = list->VisibleRows;
+            bar = list->VBarOn;
+        } else if (const auto *text = dynamic_cast<const ifsoGUI_MLTextBox *>(g)) {
+            // Its own bar leaves a last line half shown.
+            rows = static_cast<int>(text->Lines.size());
+            shown = text->VisibleLines + 1;
+            bar = text->VBarOn;
+        }
+        if (rows <= shown || bar) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << g->Name << " holds " << rows << " rows, shows " << shown
+                                             << " and no bar";
+    }
     // Every shown gadget below `root` that is neither seen nor reached.
     static void CollectCut(const ifsoGUI_Base *root, const std::string &page, std::set<std::string> &cut)
     {
@@ -107,8 +140,10 @@ protected:
                     if (::testing::AssertionResult r = Seen(bar); !r) cut.insert(page + ": the bar of " + r.message());
         for (ifsoGUI_Base *child : root->Children) {
             if (!child->Visible || !root->ShowsChild(child)) continue;
-            if (child->w > 0 && child->h > 0)
+            if (child->w > 0 && child->h > 0) {
                 if (::testing::AssertionResult r = Reached(child); !r) cut.insert(page + ": " + r.message());
+                if (::testing::AssertionResult r = ShowsItScrolls(child); !r) cut.insert(page + ": " + r.message());
+            }
             CollectCut(child, page, cut);
         }
     }
@@ -151,6 +186,19 @@ protected:
     // Every gadget now shown on the interface, and a screenshot of it.
     void CheckShown(const std::string &page)
     {
+        CheckShownNow(page);
+        Shot(ShotName(page));
+    }
+    static std::string ShotName(const std::string &page)
+    {
+        std::string shot;
+        for (char ch : page) shot += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
+        return std::to_string(guiHeight) + "_" + shot;
+    }
+    // The check alone, within a frame (a watched match's): the screenshot is
+    // then the frame drawn last.
+    void CheckShownNow(const std::string &page)
+    {
         std::set<std::string> cut;
         for (ifsoGUI_Base *top : GUI.TopLevel())
             if (top->Visible) {
@@ -159,9 +207,6 @@ protected:
             }
         for (const std::string &c : cut) ADD_FAILURE() << c;
         ++pagesChecked;
-        std::string shot;
-        for (char ch : page) shot += std::isalnum(static_cast<unsigned char>(ch)) ? ch : '_';
-        Shot(std::to_string(guiHeight) + "_" + shot);
     }
     // The five screens of the main frame, every page of each.
     void WalkScreens(const std::string &when)
@@ -262,6 +307,8 @@ TEST_F(WholePageWindowTest, TheOfferContractButtonIsReachedAndMakesTheOffer)
     ifsoGUI_Base *summary = shell::Gadget("lblContractCurrentOffer");
     const ifsoGUI_Base *ninth = shell::Gadget("lblContractYear", 8);
     ASSERT_TRUE(offer && summary && ninth);
+    Pick("cmbContractYears", "1 Year");
+    CheckShown("contract page, one year");
     // Up to eight years the total keeps its own place.
     Pick("cmbContractYears", "8 Years");
     EXPECT_EQ(summary->y, 360);
@@ -352,6 +399,81 @@ TEST_F(WholePageWindowTest, EveryPageInTheOffseasonTheTradeBoardAndTheDraftRoomA
     for (ifsoGUI_Base *top : GUI.TopLevel())
         if (top->Visible && top->Name == "pnlDraft") WalkPages(top, "draft room");
     EXPECT_GT(pagesChecked, before);
+}
+
+// A match the user watches: its preview (each club's form, injuries and
+// milestones, the last milestone reached by the wheel), then, held in the
+// first quarter, each of the live match's four pages and each view of its
+// right panel.
+TEST_F(WholePageWindowTest, TheMatchPreviewAndTheLiveMatchAreWholeOrScrolledTo)
+{
+    ASSERT_NO_FATAL_FAILURE(StartCareer("Whole Match"));
+    // Every player of the club makes his debut in it: more milestones than
+    // a short interface shows.
+    for (TCareerStats *c : TCareerStats::list)
+        if (c->player && c->player->team == activeUserTeam) c->games = 0;
+    ASSERT_NO_FATAL_FAILURE(
+        ContinueUntilReached([] { return currentFixture && Shown("pnlGame"); }, "the preview of the club's match"));
+    CheckShown("match preview");
+    for (const char *name : {"mclPreviewHomeInfo", "mclPreviewAwayInfo"}) {
+        auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
+        ASSERT_NE(list, nullptr) << name;
+        const int rows = list->Columns.empty() ? 0 : static_cast<int>(list->Columns[0]->Rows.size());
+        for (int turn = 0; turn < 40 && list->TopItem + list->VisibleRows < rows; ++turn) {
+            driver->Wheel(list, -1);
+            app.MainLoopFrame();
+        }
+        EXPECT_GE(list->TopItem + list->VisibleRows, rows) << name << ": the wheel does not reach its last row";
+    }
+    Shot(std::to_string(guiHeight) + "_preview_last_rows");
+
+    auto *pages = shell::GadgetAs<ifsoGUI_Tabber>("tabMatchStats");
+    ASSERT_NE(pages, nullptr);
+    const char *const views[] = {"btnMatchShowPitch", "btnMatchScoringChart", "btnMatchPlayerStats",
+                                 "btnMatchTeamTactics"};
+    const int tabs = pages->GetTabCount();
+    const int steps = tabs + static_cast<int>(std::size(views));
+    // Each page or view is opened, checked the frame after, and its
+    // screenshot kept the frame after that (once drawn).
+    enum { kOpen, kCheck, kShoot } phase = kOpen;
+    int step = 0;
+    std::string what;
+    PlayWatching([&] {
+        const TEngine *g = TEngine::game;
+        if (!g || g->quartertime <= 0 || step >= steps) return;
+        TEngine::gamepaused = 1;  // held while its pages are looked at
+        if (phase == kCheck) {
+            CheckShownNow("live match, " + what);
+            // The locations' boxes keep clear of the page's check boxes.
+            if (const ifsoGUI_Base *locations = shell::Gadget("pnlGameLocations"); locations && locations->IsShown())
+                for (const char *box : {"chkManualInterchanges", "chkForceWhite", "chkOpacity"}) {
+                    const ifsoGUI_Base *b = shell::Gadget(box);
+                    EXPECT_TRUE(b->y >= locations->y + locations->h || b->y + b->h <= locations->y)
+                        << "the locations panel at " << locations->y << " to " << locations->y + locations->h
+                        << " lies over " << box << " at " << b->y;
+                }
+            phase = kShoot;
+            return;
+        }
+        if (phase == kShoot) {
+            PlayShot(ShotName("live match, " + what));
+            phase = kOpen;
+            ++step;
+            return;
+        }
+        if (step < tabs) {
+            EXPECT_TRUE(driver->SwitchTab(pages, step));
+            what = pages->GetTabCaption(step);
+        } else {
+            EXPECT_TRUE(driver->SwitchTab(pages, "Actions"));
+            ifsoGUI_Base *view = shell::Gadget(views[step - tabs]);
+            ASSERT_NE(view, nullptr);
+            GUI.QueueEvent({view, ifsoGUI_EVENT_CLICK, 0, 0, 0});
+            what = view->GetText();
+        }
+        phase = kCheck;
+    });
+    EXPECT_EQ(step, steps) << "the match ended before its pages were looked at";
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -32,6 +33,13 @@ protected:
                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
         fs::create_directories(dir / "Settings");
+        // An interface a display does not give by itself ("1280x785"), asked
+        // for by the settings file as a player may write it.
+        if (const char *asked = std::getenv("KALLENDRA_WINDOW_INTERFACE"); asked && settingsText.empty()) {
+            const std::string size = asked;
+            const std::string w = size.substr(0, size.find('x')), h = size.substr(size.find('x') + 1);
+            settingsText = "GUIW=" + w + "\r\nGUIH=" + h + "\r\nWINDOWW=" + w + "\r\nWINDOWH=" + h + "\r\n";
+        }
         if (!settingsText.empty())
             std::ofstream(dir / "Settings" / "Settings.txt", std::ios::binary) << settingsText;
         // The small scenario keeps a sanitizer build's days short.
