@@ -432,14 +432,17 @@ std::string CheckScenarioCalendar()
         if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
             return problem;
         // As the season start works it out: two days after the grand final,
-        // in the next year when that is past this one.
+        // in the next year when that is past this one. The grand final is
+        // the latest the game's calendar can put it (the weekdays of the
+        // year fall that way in some year), so a day refused here is past
+        // the end of the year in some year at least.
         const int offseason = grandFinal + 2 > 365 ? grandFinal - 363 : grandFinal + 2;
         for (const CalendarDay &d : CalendarDays(l, offseason))
             if (d.day > 365)
                 return Where("Leagues.csv", l->id) + ": " + Named(l) + " starts its season on day " +
-                       std::to_string(l->startweek) + " and its offseason on day " + std::to_string(offseason) +
-                       ", so " + d.what + " (" + d.where + ") would come on day " + std::to_string(d.day) +
-                       ", past the end of the year: it would never come";
+                       std::to_string(l->startweek) + " and its offseason can start as late as day " +
+                       std::to_string(offseason) + ", so " + d.what + " (" + d.where + ") can come as late as day " +
+                       std::to_string(d.day) + ", past the end of the year: that year it would never come";
     }
     return {};
 }

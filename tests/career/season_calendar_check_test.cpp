@@ -69,7 +69,7 @@ struct Case {
 
 const char *kLeague1 = "GameMedia/Data/{s}/Leagues.csv, line 2: league 1 (";
 const char *kLeague2 = "GameMedia/Data/{s}/Leagues.csv, line 3: league 2 (";
-const char *kPast = ", past the end of the year: it would never come";
+const char *kPast = ", past the end of the year: that year it would never come";
 
 // tiny's league 1 starts on day 30 and its offseason on day 87; its windows
 // (Transactions.csv): trades 5 to 10, free agency 12 to 20, the national
@@ -79,8 +79,8 @@ const Case kCases[] = {
     {"tiny_as_it_is", "tiny", [](const fs::path &) {}, {}},
     {"the_2020_scenario_as_shipped", "2020", [](const fs::path &) {}, {}},
     {"kfl_starting_on_day_120", "2020", [](const fs::path &f) { SetField(f / "Leagues.csv", 2, 5, "120"); },
-     {kLeague1, "starts its season on day 120 and its offseason on day ", "Transactions.csv, line 4: days 32 to 39",
-      kPast}},
+     {kLeague1, "starts its season on day 120 and its offseason can start as late as day ",
+      "Transactions.csv, line 4: days 32 to 39", kPast}},
     {"national_draft", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 4, 2, "300"); },
      {kLeague1, "so the national draft (GameMedia/Data/{s}/Transactions.csv, line 4: day 300 of the offseason)",
       kPast}},
@@ -90,7 +90,7 @@ const Case kCases[] = {
      {kLeague1, "so the preseason draft (GameMedia/Data/{s}/Transactions.csv, line 9: day 280 of", kPast}},
     {"midseason_draft", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 6, 2, "340"); },
      {kLeague1, "so the midseason draft (GameMedia/Data/{s}/Transactions.csv, line 6: day 340 of the season) "
-                "would come on day 370", kPast}},
+                "can come as late as day 370", kPast}},
     {"trade_period_opening", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 2, 2, "300"); },
      {kLeague1, "so the opening of the trade period (GameMedia/Data/{s}/Transactions.csv, line 2", kPast}},
     {"trade_period_close", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 2, 3, "300"); },
@@ -117,7 +117,7 @@ const Case kCases[] = {
     // Its season fits (the grand final by day 365) but not its offseason.
     {"season_fits_its_offseason_does_not", "tiny",
      [](const fs::path &f) { SetField(f / "Leagues.csv", 2, 5, "290"); },
-     {kLeague1, "starts its season on day 290 and its offseason on day ", kPast}},
+     {kLeague1, "starts its season on day 290 and its offseason can start as late as day ", kPast}},
 };
 
 void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
