@@ -211,6 +211,8 @@ void BuildNewWorld(int custom, const NewGameOptions &options)
     if (scenario) {
         TTransactionWindow::ClearItems();
         TTransactionWindow::LoadData();
+        RefuseScenario(CheckScenarioCalendar());
+        RefuseScenario(CheckScenarioInPlayTables());
     }
     PrepareLeagues();
     // Salaries left open are priced on the league ladders just ranked.

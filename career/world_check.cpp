@@ -21,6 +21,7 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
+#include "season/calendar/season_calls.h"
 
 namespace {
 
@@ -245,6 +246,24 @@ int GeneratedSeasonEnd(const TLeague *l)
     return l->startweek - 1 + 7 * weeks + kRoundSpread;
 }
 
+// The day of the league's grand final this season (at the latest, when the
+// game draws up the season), or the problem of its fixture files.
+std::string GrandFinalDay(const TLeague *l, const std::vector<FixtureFile> &files, int &day)
+{
+    int seasonEnd = GeneratedSeasonEnd(l);
+    for (const FixtureFile &file : files) {
+        if (file.league != l->id)
+            continue;
+        int lastDay = 0;
+        if (std::string problem = CheckFixtureFile(file, l, lastDay); !problem.empty())
+            return problem;
+        if (file.year == currentYear)
+            seasonEnd = lastDay;
+    }
+    day = seasonEnd + 1 + LastFinalsWeek(l);
+    return {};
+}
+
 std::string CheckLeagues()
 {
     if (TLeague::list.Empty())
@@ -277,17 +296,9 @@ std::string CheckLeagues()
             return Where("Leagues.csv", l->id) + ": " + Named(l) + " has only one club; a league plays with two or more";
         if (std::string problem = CheckFinals(l); !problem.empty())
             return problem;
-        int seasonEnd = GeneratedSeasonEnd(l);
-        for (const FixtureFile &file : files) {
-            if (file.league != l->id)
-                continue;
-            int lastDay = 0;
-            if (std::string problem = CheckFixtureFile(file, l, lastDay); !problem.empty())
-                return problem;
-            if (file.year == currentYear)
-                seasonEnd = lastDay;
-        }
-        const int grandFinal = seasonEnd + 1 + LastFinalsWeek(l);
+        int grandFinal = 0;
+        if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
+            return problem;
         if (grandFinal > 365)
             return Where("Leagues.csv", l->id) + ": the season of " + Named(l) + " (from day " +
                    std::to_string(l->startweek) + ", " + std::to_string(l->games) +
@@ -327,6 +338,124 @@ std::string FirstAtNoClub(const char *table, const char *what)
     return {};
 }
 }  // namespace
+
+namespace {
+// A day the league's calendar derives from its season and one of its
+// windows, as the season start works it out.
+struct CalendarDay {
+    std::string what;   // "the national draft"
+    std::string where;  // the window's line, or what the game adds
+    int day = 0;
+};
+
+struct WindowKind {
+    const char *type;
+    const char *name;
+    bool fromSeasonStart;  // else from the offseason's
+    bool isDraft;          // a day, else a period that opens and closes
+};
+const WindowKind kWindowKinds[] = {
+    {"draft", "the national draft", false, true},
+    {"rookiedraft", "the rookie draft", false, true},
+    {"preseasondraft", "the preseason draft", false, true},
+    {"midseasondraft", "the midseason draft", true, true},
+    {"restrictedfreeagency", "restricted free agency", false, false},
+    {"freeagency", "free agency", false, false},
+    {"tradeperiod", "the trade period", false, false},
+    {"zoning", "the zoning period", false, false},
+};
+
+const WindowKind *KindOf(const std::string &type)
+{
+    for (const WindowKind &k : kWindowKinds)
+        if (type == k.type)
+            return &k;
+    return nullptr;
+}
+
+// As a window keeps its days: an offset past a year comes round again.
+int WindowOffset(const TableRow &row, size_t i)
+{
+    const int v = std::clamp(TextNumber(row.Text(i)), 0, kTableNumberLimit);
+    return v > 365 ? v % 365 : v;
+}
+
+void AddWindowDays(std::vector<CalendarDay> &days, const WindowKind &k, const std::string &where, int start,
+                   int end, const TLeague *l, int offseason)
+{
+    const std::string span = k.isDraft ? " " + std::to_string(start) : "s " + std::to_string(start) + " to " +
+                                                                          std::to_string(end);
+    const std::string at = where + ": day" + span + " of the " + (k.fromSeasonStart ? "season" : "offseason");
+    if (k.isDraft) {
+        days.push_back({k.name, at, (k.fromSeasonStart ? l->startweek : offseason) + start});
+        return;
+    }
+    days.push_back({"the opening of " + std::string(k.name), at, offseason + start - 1});
+    days.push_back({"the close of " + std::string(k.name), at, offseason % 365 + end});
+}
+
+// Every day the league's windows give this season, in the table's order,
+// then those of the windows the season start adds.
+std::vector<CalendarDay> CalendarDays(const TLeague *l, int offseason)
+{
+    std::vector<CalendarDay> days;
+    const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Transactions.csv"), true);
+    std::set<std::string> types;
+    for (const TableRow &row : table.rows) {
+        const WindowKind *k = KindOf(row.Text(1));
+        if (!k || TextNumber(row.Text(0)) != l->id)
+            continue;
+        types.insert(k->type);
+        AddWindowDays(days, *k, Label("Transactions.csv") + ", line " + std::to_string(row.Line()),
+                      WindowOffset(row, 2), WindowOffset(row, 3), l, offseason);
+    }
+    struct Added {
+        bool on;
+        const char *type;
+        std::pair<int, int> days;
+    };
+    for (const Added &a : {Added{l->zoning > 0, "zoning", {14, 70}}, Added{l->freeagency > 0, "freeagency", {28, 56}},
+                           Added{l->hastrades > 0, "tradeperiod", kSeasonTradePeriod}})
+        if (a.on && !types.count(a.type))
+            AddWindowDays(days, *KindOf(a.type), "the game's own window", a.days.first, a.days.second, l, offseason);
+    return days;
+}
+}  // namespace
+
+std::string CheckScenarioCalendar()
+{
+    const std::vector<FixtureFile> files = FixtureFiles();
+    for (const TLeague *l : TLeague::list) {
+        if (ClubsIn(l) < 2)
+            continue;
+        int grandFinal = 0;
+        if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
+            return problem;
+        // As the season start works it out: two days after the grand final,
+        // in the next year when that is past this one. The grand final is
+        // the latest the game's calendar can put it (the weekdays of the
+        // year fall that way in some year), so a day refused here is past
+        // the end of the year in some year at least.
+        const int offseason = grandFinal + 2 > 365 ? grandFinal - 363 : grandFinal + 2;
+        for (const CalendarDay &d : CalendarDays(l, offseason))
+            if (d.day > 365)
+                return Where("Leagues.csv", l->id) + ": " + Named(l) + " starts its season on day " +
+                       std::to_string(l->startweek) + " and its offseason can start as late as day " +
+                       std::to_string(offseason) + ", so " + d.what + " (" + d.where + ") can come as late as day " +
+                       std::to_string(d.day) + ", past the end of the year: that year it would never come";
+    }
+    return {};
+}
+
+std::string CheckScenarioInPlayTables()
+{
+    // Read on each national draft's day: one that no draft could read is
+    // refused now rather than a season into play.
+    std::string why;
+    ReadTableInPlay(ScenarioFilePath(loaddirectory, "DraftPicks.csv"), true, why);
+    const std::string prefix = "Could not load ";
+    return why.rfind(prefix, 0) == 0 ? why.substr(prefix.size()) : why;
+}
 
 std::string CheckScenarioPeople()
 {

@@ -12,3 +12,8 @@
 std::string CheckScenarioStructure();
 // Players and coaches, once read.
 std::string CheckScenarioPeople();
+// The days the leagues' windows give (drafts, periods), once the windows
+// are read: each comes within the year.
+std::string CheckScenarioCalendar();
+// The tables read during play (the draft pool): each can be read.
+std::string CheckScenarioInPlayTables();

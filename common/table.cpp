@@ -62,9 +62,14 @@ Table ParseTable(const std::string &content, bool hasHeader)
 namespace {
 std::string (*fileLabel)(const std::string &) = nullptr;
 
+std::string RefusalText(const std::string &path, const std::string &why)
+{
+    return "Could not load " + (fileLabel ? fileLabel(path) : path) + ": " + why + ".";
+}
+
 [[noreturn]] void Refuse(const std::string &path, const std::string &why)
 {
-    const std::string text = "Could not load " + (fileLabel ? fileLabel(path) : path) + ": " + why + ".";
+    const std::string text = RefusalText(path, why);
     FE().FatalMessage(text);
     // A frontend that came back must still not let the reader go on.
     throw FatalLoadError(text);
@@ -87,6 +92,39 @@ bool ReadTableText(const std::string &path, std::string &content)
     if (!why.empty())
         Refuse(path, why);
     return true;
+}
+
+Table ReadTableInPlay(const std::string &path, bool hasHeader, std::string &why)
+{
+    why.clear();
+    std::string content;
+    const FileOpen outcome = ReadFileChecked(path, kMaxTableFileBytes, content, why);
+    if (outcome == FileOpen::kMissing) {
+        why.clear();
+        return Table{};
+    }
+    if (outcome == FileOpen::kOpened) {
+        const std::string_view text = StripBom(content);
+        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
+        if (std::all_of(text.begin(), text.end(), blank)) {
+            Table none;
+            none.opened = true;
+            return none;
+        }
+        why = TextShapeProblem(content);
+    }
+    if (why.empty())
+        why = TooLarge(content);
+    Table table;
+    if (why.empty()) {
+        table = ParseTable(content, hasHeader);
+        why = table.problem;
+    }
+    if (!why.empty()) {
+        why = RefusalText(path, why);
+        return Table{};
+    }
+    return table;
 }
 
 Table ReadTable(const std::string &path, bool hasHeader)

@@ -51,3 +51,10 @@ void SetTableFileLabel(std::string (*label)(const std::string &path));
 // or fields than a table may have) ends the load as above.
 bool ReadTableText(const std::string &path, std::string &content);
 Table ParseTable(const std::string &content, bool hasHeader = true);
+
+// A table read during play, whose refusal must not end the game: a file that
+// holds nothing (no bytes, a byte-order mark or blank lines alone) reads as
+// a table of no rows, one that cannot be a table gives a table not opened
+// and, in `why`, "Could not load <file>: ..." as ReadTable would have ended
+// the load with; a missing file gives a table not opened and no `why`.
+Table ReadTableInPlay(const std::string &path, bool hasHeader, std::string &why);

@@ -1,6 +1,7 @@
 // The custom game dialog: the user's own leagues (add, select, edit, delete)
 // before the coach panel.
 #include "career/custom_game.h"
+#include "season/calendar/finals_templates.h"
 #include "kit/kit.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/busy.h"
@@ -223,7 +224,16 @@ const Handler kHandlers[] = {
          return Flow::Next;
      }},
     {"cmbEditorCustomLeagueTeams", ActionKind::NewGame, [](const ifsoGUI_Event &e) {
-         return EditLeague(e, [&](TLeague &l) { l.CreateCustomTeams(ChosenData(e), SelectedCountry()); });
+         return EditLeague(e, [&](TLeague &l) {
+             // Fewer clubs than the finals take would leave the finals unplayable.
+             const std::string refusal = FinalsTypeRefusal(l.finalstype, ChosenData(e));
+             SetProblem(refusal);
+             if (!refusal.empty()) {
+                 SelectData("cmbEditorCustomLeagueTeams", l.teams);
+                 return;
+             }
+             l.CreateCustomTeams(ChosenData(e), SelectedCountry());
+         });
      }},
     {"cmbEditorCustomLeagueGames", ActionKind::NewGame, [](const ifsoGUI_Event &e) {
          return EditLeague(e, [&](TLeague &l) { l.games = ChosenData(e); });
@@ -233,6 +243,12 @@ const Handler kHandlers[] = {
      }},
     {"cmbEditorCustomLeagueFinalsType", ActionKind::NewGame, [](const ifsoGUI_Event &e) {
          return EditLeague(e, [&](TLeague &l) {
+             const std::string refusal = FinalsTypeRefusal(ChosenData(e), l.teams);
+             SetProblem(refusal);
+             if (!refusal.empty()) {
+                 SelectData("cmbEditorCustomLeagueFinalsType", l.finalstype);
+                 return;
+             }
              l.finalstype = ChosenData(e);
              l.UpdateFinalsType();
          });

@@ -14,11 +14,13 @@
 #include "views/league_updaters.h"
 #include "views/league_view_support.h"
 #include "views/league_window_boxes.h"
+#include "season/calendar/finals_templates.h"
 #include "world/newgame/value_bounds.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/team.h"
 
 #include <algorithm>
 #include <array>
@@ -127,6 +129,14 @@ int &FilledFor()
 }
 
 constexpr std::array<int, 5> kTierEntries = {0, 2, 4, 6, 7};
+
+int ClubsOf(const TLeague &l)
+{
+    int n = 0;
+    for (const TTeam *t : TTeam::list)
+        n += t->league == &l;
+    return n;
+}
 
 void Check(const char *name, bool ticked)
 {
@@ -248,7 +258,14 @@ void ApplyLeagueEditor()
     if (ifsoGUI_Combobox *c = Combo("cmbEditorLeaguePercentage"); c && c->SelectedIndex >= 0) l->percentagetype = c->GetSelectedData();
     if (ifsoGUI_Combobox *c = Combo("cmbEditorFinalsType"); c && c->SelectedIndex >= 0) {
         const int type = c->GetSelectedData();
-        if (type != l->finalstype && type > 0) {
+        // Finals that take more clubs than the league has could never be
+        // played: refused, and the box shows the league's own again.
+        const std::string refusal = type != l->finalstype && type > 0 ? FinalsTypeRefusal(type, ClubsOf(*l)) : "";
+        if (!refusal.empty()) {
+            refusals.typed = true;
+            refusals.Add(refusal);
+            c->SetSelectedData(l->finalstype);
+        } else if (type != l->finalstype && type > 0) {
             l->finalstype = type;
             l->UpdateFinalsType();
         }

@@ -1,5 +1,6 @@
 // Finals games and ladder-rank rows: read from a scenario, or made for a
 // league from the templates of its finals system.
+#include <algorithm>
 #include <mutex>
 
 #include "common/table.h"
@@ -11,6 +12,7 @@
 #include "world/newgame/table_fields.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
+#include "world/records/news.h"
 
 int FinalsGameId(int league, int number)
 {
@@ -99,9 +101,19 @@ FinalsTemplates HeldFinalsTemplates()
     // A save checks the file it writes and the one it replaces at once.
     static std::mutex reading;
     const std::lock_guard<std::mutex> lock(reading);
-    if (TMasterPlayoff::list.Count() == 0 && TMasterPromotion::list.Count() == 0 &&
-        FileExists(DataFilePath("FinalsSeries.csv")) && FileExists(DataFilePath("FinalsPromotions.csv")))
-        LoadFinalsTemplates();
+    // Read in play (a save's check): a table that cannot be read leaves no
+    // templates held, as a missing one; a load then says what is wrong.
+    if (TMasterPlayoff::list.Count() == 0 && TMasterPromotion::list.Count() == 0) {
+        std::string seriesWhy, ranksWhy;
+        Table series = ReadTableInPlay(DataFilePath("FinalsSeries.csv"), true, seriesWhy);
+        Table ranks = ReadTableInPlay(DataFilePath("FinalsPromotions.csv"), true, ranksWhy);
+        if (series.opened && ranks.opened) {
+            series.source = DataFileLabel("FinalsSeries.csv");
+            ranks.source = DataFileLabel("FinalsPromotions.csv");
+            TMasterPromotion::LoadTable(ranks);
+            TMasterPlayoff::LoadTable(series);
+        }
+    }
     FinalsTemplates templates;
     for (const TMasterPlayoff *t : TMasterPlayoff::list)
         templates.games.emplace_back(t->finals_id, t->id);
@@ -207,4 +219,65 @@ void TLeague::ResetPlayoffs()
         p->rank = {};
         p->scheduled = 0;
     }
+}
+
+int FinalsTypePlaces(int finalstype)
+{
+    int places = 0;
+    for (const TMasterPromotion *t : TMasterPromotion::list)
+        if (t->finals_id == finalstype && t->playoffid >= 1)
+            places = std::max(places, t->rank);
+    return places;
+}
+
+namespace {
+std::string FinalsTypeName(int finalstype)
+{
+    for (const TMasterPlayoff *t : TMasterPlayoff::list)
+        if (t->finals_id == finalstype)
+            return t->finalsname;
+    return "finals system " + std::to_string(finalstype);
+}
+}  // namespace
+
+std::string FinalsTypeRefusal(int finalstype, int clubs)
+{
+    const int places = FinalsTypePlaces(finalstype);
+    if (places <= clubs)
+        return {};
+    return "\"" + FinalsTypeName(finalstype) + "\" takes the top " + std::to_string(places) +
+           " clubs of the ladder into the finals, and this league has " + std::to_string(clubs) +
+           ": with fewer clubs than places its finals could never be played. Choose finals for " +
+           std::to_string(clubs) + " clubs or fewer, or give the league more clubs.";
+}
+
+void TLeague::FitFinalsToClubs()
+{
+    // A league left with fewer clubs than its finals take (an earlier build
+    // let a custom league choose such finals) would never finish its finals:
+    // it plays the finals system with the most places it can fill.
+    int places = 0;
+    for (const TPromotion *p : TPromotion::list)
+        if (p->league == id && p->playoffid >= 1)
+            places = std::max(places, p->rank);
+    if (places <= teams)
+        return;
+    int best = 0, bestPlaces = 0;
+    for (const TMasterPlayoff *t : TMasterPlayoff::list) {
+        const int fits = FinalsTypePlaces(t->finals_id);
+        if (fits >= 2 && fits <= teams && fits > bestPlaces) {
+            best = t->finals_id;
+            bestPlaces = fits;
+        }
+    }
+    if (best == 0)
+        return;
+    const std::string before = FinalsTypeName(finalstype);
+    finalstype = best;
+    UpdateFinalsType();
+    TNews::CreateNews(abbr + " finals changed",
+                      "The " + name + " has " + std::to_string(teams) + " clubs, too few for its finals (" + before +
+                          ", " + std::to_string(places) + " places). This season its finals are " +
+                          FinalsTypeName(best) + ".",
+                      id, -1, -1, -1);
 }

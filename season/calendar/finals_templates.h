@@ -2,6 +2,7 @@
 // The finals systems' templates ("FinalsSeries.csv" and "FinalsPromotions.csv"
 // of the data folder): read into their registries once by each new game,
 // custom game and load, by one reader.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,3 +18,10 @@ struct FinalsTemplates {
     std::vector<int> rankRows;
 };
 FinalsTemplates HeldFinalsTemplates();
+
+// The ladder places the finals system `finalstype` takes into its games
+// (its templates' highest rank that enters a game; 0 for no such system).
+int FinalsTypePlaces(int finalstype);
+// Why a league of `clubs` clubs cannot hold the finals of `finalstype`
+// (they take more clubs than it has), or "".
+std::string FinalsTypeRefusal(int finalstype, int clubs);

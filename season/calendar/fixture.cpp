@@ -15,7 +15,9 @@
 #include "world/records/team.h"
 
 #include <map>
+#include <set>
 #include <tuple>
+#include <vector>
 
 TStadium *FindGroundOrGeneric(int groundId)
 {
@@ -61,21 +63,48 @@ TFixture *TFixture::CreateFixture(const std::string &line, int nextYear)
 
 int TFixture::LoadData(const std::string &leagueId, int year)
 {
-    const std::string path =
-        ScenarioFilePath(loaddirectory, "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv");
-    std::string content;
-    if (!ReadTableText(path, content))
+    const std::string name = "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv";
+    // Read at a season's start, long after the game began: a table that
+    // cannot be read, or gives the league no game, is said and the season
+    // is drawn up as for a league without a table.
+    InPlayTableRead read;
+    std::string why;
+    Table table = ReadTableInPlay(ScenarioFilePath(loaddirectory, name), true, why);
+    const std::string drawn = " The season's games are drawn up by the game.";
+    if (!why.empty())
+        read.Report(why + drawn);
+    if (!table.opened)
         return 0;
-    const TableSourceScope source(
-        ScenarioFileLabel(loaddirectory, "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv"));
-    return LoadTable(content, leagueId);
+    table.source = ScenarioFileLabel(loaddirectory, name);
+    std::set<const TFixture *> before;
+    for (const TFixture *f : list)
+        before.insert(f);
+    LoadTable(table, leagueId);
+    std::vector<TFixture *> made;
+    bool homeAndAway = false;
+    for (TFixture *f : list)
+        if (!before.count(f)) {
+            made.push_back(f);
+            homeAndAway = homeAndAway || f->playoff == kHomeAndAwayGame;
+        }
+    if (homeAndAway)
+        return 1;
+    // Its preseason games alone would be played beside the drawn ones.
+    for (TFixture *f : made)
+        f->Destroy();
+    read.Report(table.source + " gives league " + leagueId + " no home-and-away game." + drawn);
+    return 0;
 }
 
 int TFixture::LoadTable(const std::string &content, const std::string &leagueId)
 {
+    return LoadTable(ParseTable(content, true), leagueId);
+}
+
+int TFixture::LoadTable(const Table &table, const std::string &leagueId)
+{
     if (leagueId.empty())
         return 0;
-    const Table table = ParseTable(content, true);
     const TableSourceScope source(table, "Fixtures_" + leagueId + ".csv");
     // A table read in a later season may have changed since the game began:
     // a game that names no club, or one given twice, would be in every save

@@ -167,6 +167,7 @@ void TLeague::StartSeason()
     ResetFixtures();
     ResetPlayoffs();
     CountTeams();
+    FitFinalsToClubs();
     SetSeason();
     ActivateTeams();
     TFixture::Purge(id);

@@ -1,6 +1,7 @@
 #include "world/newgame/data_folder.h"
 
 #include "common/frontend.h"
+#include "common/load_warnings.h"
 #include "common/paths.h"
 #include "common/table.h"
 
@@ -119,4 +120,29 @@ void CouldNotLoad(const std::string &what)
     FE().FatalMessage(text);
     // A frontend that came back must still not let the reader go on.
     throw FatalLoadError(text);
+}
+
+InPlayTableRead::InPlayTableRead() : warningsBefore_(LoadWarningCount()), keptBefore_(LoadWarnings().size()) {}
+
+void InPlayTableRead::Report(const std::string &text) { reports_.push_back(text); }
+
+InPlayTableRead::~InPlayTableRead()
+{
+    // One message for the read: the table's own problem, then its rows'.
+    constexpr size_t kShown = 5;
+    const size_t raised = LoadWarningCount() - warningsBefore_;
+    if (reports_.empty() && raised == 0)
+        return;
+    std::string text;
+    for (const std::string &r : reports_)
+        text += (text.empty() ? "" : "\n") + r;
+    const std::vector<std::string> &kept = LoadWarnings();
+    size_t shown = 0;
+    for (size_t i = keptBefore_; i < kept.size() && shown < kShown; ++i, ++shown)
+        text += (text.empty() ? "" : "\n") + kept[i];
+    if (raised > shown)
+        text += "\n(and " + std::to_string(raised - shown) + " more rows changed or left out)";
+    for (const std::string &r : reports_)
+        AddLoadWarning(r);
+    FE().Message(text);
 }

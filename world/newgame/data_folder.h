@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/table.h"
 
@@ -37,3 +38,22 @@ std::string ScenarioFileLabel(std::string_view folder, std::string_view table);
 Table ReadDataTable(std::string_view table, bool hasHeader = true, const std::string &missing = {});
 Table ReadScenarioTable(std::string_view folder, std::string_view table, bool hasHeader = true,
                         const std::string &missing = {});
+
+// A table read during play (a draft pool, a season's fixtures): what keeps
+// it from being read, and what its rows had changed or left out, is shown
+// to the player and kept with the readers' warnings, never ending the game.
+// `why` from ReadTableInPlay, "" for none.
+class InPlayTableRead {
+public:
+    InPlayTableRead();
+    ~InPlayTableRead();
+    InPlayTableRead(const InPlayTableRead &) = delete;
+    InPlayTableRead &operator=(const InPlayTableRead &) = delete;
+    // A problem of the whole table, with what the game does instead.
+    void Report(const std::string &text);
+
+private:
+    size_t warningsBefore_;
+    size_t keptBefore_;
+    std::vector<std::string> reports_;
+};

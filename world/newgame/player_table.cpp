@@ -118,7 +118,13 @@ void DurabilityFromProneness(TPlayer *p, int proneness)
 
 void ReadPlayerTable(const std::string &folder, int pool, int leagueid)
 {
-    Table table = ReadTable(ScenarioFilePath(folder, "DraftPicks.csv"), true);
+    // Read on the draft's day, long after the start: a table that cannot be
+    // read is said and the draft goes on with generated players only.
+    InPlayTableRead read;
+    std::string why;
+    Table table = ReadTableInPlay(ScenarioFilePath(folder, "DraftPicks.csv"), true, why);
+    if (!why.empty())
+        read.Report(why + " The draft's pool is made of generated players only.");
     table.source = ScenarioFileLabel(folder, "DraftPicks.csv");
     const TableSourceScope source(table, "DraftPicks.csv");
     for (const TableRow &row : table.rows) {

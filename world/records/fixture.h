@@ -10,6 +10,7 @@ class TStadium;
 class TCoach;
 class TLeague;
 class TableRow;
+struct Table;
 
 // FixtureKind: the value of `playoff`.
 constexpr int kPreseasonGame = -1;
@@ -64,6 +65,7 @@ public:
     // was read and leagueId is not empty. A missing table is normal (0).
     static int LoadData(const std::string &leagueId, int year);
     static int LoadTable(const std::string &content, const std::string &leagueId);
+    static int LoadTable(const Table &table, const std::string &leagueId);
     static TFixture *CreateLoadedFixture(const std::string &leagueId, const TableRow &row);
     // Links clubs and grounds of the live fixtures of a league (all when null).
     static void AssignTeams(const TLeague *league);

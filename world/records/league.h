@@ -111,6 +111,9 @@ public:
     void RankSalaries();
     // Finals games and ladder-rank rows from the templates (season/calendar/finals_tables.cpp)
     void UpdateFinalsType();
+    // At the season start: finals that take more clubs than the league has
+    // become the system with the most places it can fill, with a news item.
+    void FitFinalsToClubs();
     void ResetPlayoffs();
 
     // ---- Orderings, rankings, dates and skill: declarations added here ----

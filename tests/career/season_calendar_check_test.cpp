@@ -1,0 +1,165 @@
+// A scenario whose season starts so late that a day its windows give (a
+// draft, the opening or close of a period) falls past the end of the year
+// is refused at the league's line, saying which day and why: that day would
+// never come. Each kind of window day is a case; the scenarios the game
+// ships, and late starts whose days all fit, still start.
+#include "career/clear_all.h"
+#include "career/new_game.h"
+#include "common/builtin_files.h"
+#include "common/frontend.h"
+#include "common/random.h"
+#include "common/text.h"
+#include "tests/support/fixtures_folder.h"
+#include "tests/support/scratch_data_folder.h"
+#include "world/records/game_state.h"
+#include "world/records/league.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace season_calendar_check_test {
+std::string Read(const fs::path &path)
+{
+    std::string text;
+    ReadWholeFile(path.string(), text);
+    return text;
+}
+
+void Write(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
+
+// Field `column` of line `line` (1 the header) of a table set to `value`.
+void SetField(const fs::path &table, int line, int column, const std::string &value)
+{
+    std::vector<std::string> lines = SplitLines(Read(table));
+    std::vector<std::string> fields = SplitFields(lines.at(static_cast<size_t>(line - 1)));
+    fields.at(static_cast<size_t>(column)) = value;
+    std::string row;
+    for (size_t i = 0; i < fields.size(); ++i) row += (i ? "\t" : "") + fields[i];
+    lines[static_cast<size_t>(line - 1)] = row;
+    std::string text;
+    for (const std::string &l : lines) text += l + "\r\n";
+    Write(table, text);
+}
+
+void AddRow(const fs::path &table, const std::string &row) { Write(table, Read(table) + row + "\r\n"); }
+
+void DropLine(const fs::path &table, int line)
+{
+    std::vector<std::string> lines = SplitLines(Read(table));
+    lines.erase(lines.begin() + line - 1);
+    std::string text;
+    for (const std::string &l : lines) text += l + "\r\n";
+    Write(table, text);
+}
+
+struct Case {
+    const char *name;
+    const char *scenario;  // "tiny" (tests/fixtures) or "2020" (as shipped)
+    std::function<void(const fs::path &)> edit;  // on the scenario's folder
+    // What the refusal says, in order ("" the game starts).
+    std::vector<std::string> says;
+};
+
+const char *kLeague1 = "GameMedia/Data/{s}/Leagues.csv, line 2: league 1 (";
+const char *kLeague2 = "GameMedia/Data/{s}/Leagues.csv, line 3: league 2 (";
+const char *kPast = ", past the end of the year: that year it would never come";
+
+// tiny's league 1 starts on day 30 and its offseason on day 87; its windows
+// (Transactions.csv): trades 5 to 10, free agency 12 to 20, the national
+// draft 25, the rookie draft 27 and the midseason draft 20 days in; league
+// 2 zones from 3 to 10 and has free agency from 12 to 20.
+const Case kCases[] = {
+    {"tiny_as_it_is", "tiny", [](const fs::path &) {}, {}},
+    {"the_2020_scenario_as_shipped", "2020", [](const fs::path &) {}, {}},
+    {"kfl_starting_on_day_120", "2020", [](const fs::path &f) { SetField(f / "Leagues.csv", 2, 5, "120"); },
+     {kLeague1, "starts its season on day 120 and its offseason can start as late as day ",
+      "Transactions.csv, line 4: days 32 to 39", kPast}},
+    {"national_draft", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 4, 2, "300"); },
+     {kLeague1, "so the national draft (GameMedia/Data/{s}/Transactions.csv, line 4: day 300 of the offseason)",
+      kPast}},
+    {"rookie_draft", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 5, 2, "290"); },
+     {kLeague1, "so the rookie draft (GameMedia/Data/{s}/Transactions.csv, line 5: day 290 of", kPast}},
+    {"preseason_draft", "tiny", [](const fs::path &f) { AddRow(f / "Transactions.csv", "1\tpreseasondraft\t280\t0"); },
+     {kLeague1, "so the preseason draft (GameMedia/Data/{s}/Transactions.csv, line 9: day 280 of", kPast}},
+    {"midseason_draft", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 6, 2, "340"); },
+     {kLeague1, "so the midseason draft (GameMedia/Data/{s}/Transactions.csv, line 6: day 340 of the season) "
+                "can come as late as day 370", kPast}},
+    {"trade_period_opening", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 2, 2, "300"); },
+     {kLeague1, "so the opening of the trade period (GameMedia/Data/{s}/Transactions.csv, line 2", kPast}},
+    {"trade_period_close", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 2, 3, "300"); },
+     {kLeague1, "so the close of the trade period (GameMedia/Data/{s}/Transactions.csv, line 2: days 5 to 300",
+      kPast}},
+    {"free_agency_close", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 3, 3, "290"); },
+     {kLeague1, "so the close of free agency (", kPast}},
+    {"restricted_free_agency", "tiny",
+     [](const fs::path &f) { AddRow(f / "Transactions.csv", "1\trestrictedfreeagency\t280\t285"); },
+     {kLeague1, "so the opening of restricted free agency (GameMedia/Data/{s}/Transactions.csv, line 9", kPast}},
+    {"zoning_period", "tiny", [](const fs::path &f) { SetField(f / "Transactions.csv", 7, 3, "300"); },
+     {kLeague2, "so the close of the zoning period (GameMedia/Data/{s}/Transactions.csv, line 7", kPast}},
+    // Without a zoning window of its own the league zones in the game's:
+    // 14 to 70 days into the offseason.
+    {"the_games_own_zoning_period", "tiny",
+     [](const fs::path &f) {
+         DropLine(f / "Transactions.csv", 7);
+         SetField(f / "Leagues.csv", 3, 5, "250");
+     },
+     {kLeague2, "starts its season on day 250", "so the close of the zoning period (the game's own window: days 14 "
+                "to 70 of the offseason)", kPast}},
+    // A start late in the year whose every day still comes.
+    {"late_start_that_fits", "tiny", [](const fs::path &f) { SetField(f / "Leagues.csv", 2, 5, "200"); }, {}},
+    // Its season fits (the grand final by day 365) but not its offseason.
+    {"season_fits_its_offseason_does_not", "tiny",
+     [](const fs::path &f) { SetField(f / "Leagues.csv", 2, 5, "290"); },
+     {kLeague1, "starts its season on day 290 and its offseason can start as late as day ", kPast}},
+};
+
+void PrintTo(const Case &c, std::ostream *os) { *os << c.name; }
+
+class SeasonCalendarCheck : public ::testing::TestWithParam<Case> {};
+
+TEST_P(SeasonCalendarCheck, ADayPastTheYearIsRefusedAtTheLeaguesLine)
+{
+    const Case &c = GetParam();
+    const fs::path from = std::string(c.scenario) == "tiny" ? kFixtures / "tiny"
+                                                             : fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data/2020";
+    RegisterGameBuiltinFiles();
+    const fs::path root = MakeScratchDataFolder("calendar-check", c.name, c.scenario, from);
+    c.edit(root / c.scenario);
+    ResetToProgramStart();
+    SeedRand(2020);
+    SeedCRand(1);
+    NewGameOptions options;
+    options.scenario = c.scenario;
+    options.startUnemployed = true;
+    std::string refusal;
+    try {
+        BeginNewGame(options);
+    } catch (const FatalLoadError &e) {
+        refusal = e.what();
+    }
+    RemoveScratchDataFolder(root);
+    ResetToProgramStart();
+    if (c.says.empty()) {
+        EXPECT_EQ(refusal, "");
+        return;
+    }
+    ASSERT_EQ(refusal.rfind("Could not load ", 0), 0u) << refusal;
+    size_t at = 0;
+    for (std::string part : c.says) {
+        part = ReplaceAll(part, "{s}", c.scenario);
+        const size_t found = refusal.find(part, at);
+        ASSERT_NE(found, std::string::npos) << "\"" << part << "\" in: " << refusal;
+        at = found + part.size();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowDays, SeasonCalendarCheck, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+}  // namespace season_calendar_check_test
