@@ -4,7 +4,7 @@
 // next pick; a player dropped on the pick panel is drafted by the press the
 // room offers for the pick it names, or the room says which button goes on.
 // Once the draft is over, Team > Players and Coach > Selection list the
-// squad the draft gave.
+// squad the draft gave. The same in the default world's State League.
 #include "window_steps.h"
 
 #include "shell/gadgets/mltextbox.h"
@@ -157,6 +157,21 @@ TEST_F(DraftRoomWindowTest, TheFirstAndALaterDraftOfTheRunKeepTheirWordAndThePag
     if (HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(TheOpenedRoomKeepsItsWord("later_draft"));
     ASSERT_NO_FATAL_FAILURE(DraftThenLookAtTheSquad("later_draft"));
+}
+
+// The default world's State League, Horsham's coach, drafted anew: the same
+// room and pages in a league of real size.
+TEST_F(DraftRoomWindowTest, TheStateLeaguesFantasyDraftOfTheDefaultWorld)
+{
+    CareerChoice choice{"Kallendra State League", "Horsham Dingoes"};
+    choice.fantasyDraft = true;
+    StartDefaultCareer("Room State", choice);
+    if (HasFatalFailure()) return;
+    SimulateOwnMatches();
+    ContinueUntilReached([] { return Shown("pnlDraft"); }, "the fantasy draft", 10);
+    if (HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(TheOpenedRoomKeepsItsWord("state_league"));
+    ASSERT_NO_FATAL_FAILURE(DraftThenLookAtTheSquad("state_league"));
 }
 
 }  // namespace
