@@ -228,6 +228,10 @@ function(kallendra_ui_tests)
   # interface (the smallest scrolls some pages: other labels come into view).
   set(KALLENDRA_WINDOW_contrast_window_SHOTS contrast_shots)
   set(KALLENDRA_WINDOW_contrast_window_SCREENS 1280x960 1280x720)
+  # The draft room's first and later drafts on the default interface and on
+  # the smallest one.
+  set(KALLENDRA_WINDOW_draft_room_window_SHOTS draft_room_shots)
+  set(KALLENDRA_WINDOW_draft_room_window_SCREENS 1280x960 1280x720)
   # Every window test is found here: a test renamed or added runs without
   # a change to this file; any other source in the folder must be one of
   # those the tests share or the watched match below.

@@ -1,24 +1,149 @@
-// The draft room's actions and the league screen's draft history choices.
+// The draft room's actions and its pick panel, and the league screen's draft
+// history choices. A pick is made only when it is on the clock (the draft has
+// stopped on it), so before the first step and between picks the panel says
+// which button goes on instead of offering a drop that no press would use.
 #include "kit/kit.h"
 #include "screens/drag_and_drop.h"
+#include "screens/draft_pick_panel.h"
+#include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "screens/panels.h"
 #include "screens/player_drag.h"
 #include "screens/trade_draft_actions.h"
 #include "views/draft_views.h"
+#include "views/view_updaters.h"
 #include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
+#include "world/records/team.h"
 
 #include <string>
 
 namespace shell {
 
 namespace {
+constexpr const char *kDropHere = "Click-and-drag player here to draft them";
+constexpr int kNoDraft = 0, kNotStarted = 2;
+
+bool OfTheRunningDraft(const TDraftPick *p)
+{
+    const TLeague *league = TDraftPick::activedraftleague;
+    return p && league && TLeague::list.Contains(league) && p->league == league &&
+           p->draft == TDraftPick::activedrafttype && p->year == currentYear && p->isDeleted == 0;
+}
+
+// The pick the room's next-pick label names.
+const TDraftPick *NextOpenPick()
+{
+    for (const TDraftPick *p : TDraftPick::list)
+        if (OfTheRunningDraft(p) && p->drafted == 0)
+            return p;
+    return nullptr;
+}
+
+bool Started() { return TDraftPick::continuegame != kNoDraft && TDraftPick::continuegame != kNotStarted; }
+
+std::string ClubOf(const TDraftPick *p) { return p->team ? p->team->name : std::string("No club"); }
+
+std::string PickText(const TDraftPick *p) { return "pick " + std::to_string(p->pick); }
+
+bool InThePool(const TPlayer *p)
+{
+    return p && TPlayer::list.Contains(p) && p->draftstatus == TDraftPick::activedrafttype;
+}
+
+void SetHint(const std::string &text)
+{
+    if (auto *hint = GadgetAs<ifsoGUI_MLTextBox>("mltDraftHint"))
+        hint->SetValue(text);
+    SetShown("mltDraftHint", !text.empty());
+}
+
+// The panel's first line when the user has no pick to make.
+std::string StateLine()
+{
+    if (!Started())
+        return "The draft has not started";
+    if (const TDraftPick *pick = PickOnTheClock())
+        return "Pick " + std::to_string(pick->pick) + " is " + ClubOf(pick) + "'s";
+    return NextOpenPick() ? "No pick is on the clock" : "Every pick has been made";
+}
+}  // namespace
+
+TDraftPick *PickOnTheClock()
+{
+    TDraftPick *pick = TDraftPick::activedraftpick;
+    if (!Started() || !TDraftPick::list.Contains(pick) || !OfTheRunningDraft(pick) || pick->drafted != 0)
+        return nullptr;
+    return pick;
+}
+
+TDraftPick *UsersPickOnTheClock()
+{
+    TDraftPick *pick = PickOnTheClock();
+    if (!pick || !((pick->team && pick->team == activeUserTeam) || commissionerMode == 1))
+        return nullptr;
+    return pick;
+}
+
+std::string WhatToPress()
+{
+    const TDraftPick *next = NextOpenPick();
+    if (!next)
+        return "Every pick of this draft has been made: Draft Next Pick or Complete Draft ends the draft.";
+    std::string text = Started() ? "" : "The draft has not started. ";
+    const std::string club = ClubOf(next);
+    if (next->team && next->team->usercontrolled == 1) {
+        if (next == PickOnTheClock())  // another human coach's pick
+            return text + "Pick " + std::to_string(next->pick) + " is for " + club + "'s coach to make, with " + club +
+                   " chosen as the active club; Complete Draft lets the computer make it.";
+        const std::string whose = next->team == activeUserTeam ? "your " : club + "'s ";
+        return text + "Draft Next Pick or Draft Until Human Coach Pick puts " + whose + PickText(next) +
+               " on the clock.";
+    }
+    return text + "Draft Next Pick: " + club + " makes " + PickText(next) +
+           ". Draft Until Human Coach Pick goes on to the next human coach's pick, or to the end.";
+}
+
+void RefreshPickPanel()
+{
+    const bool ours = UsersPickOnTheClock() != nullptr;
+    if (!ours || !InThePool(TDraftPick::activePlayer))
+        TDraftPick::activePlayer = nullptr;
+    const TPlayer *put = TDraftPick::activePlayer;
+    Show("pnlPlayerToDraft");
+    SetShown("btnDraftPass", ours);
+    SetShown("btnDraftThisPlayer", put != nullptr);
+    SetDraftLabel("lblCurrentDraftee", !ours ? StateLine() : put ? put->firstname + " " + put->lastname : kDropHere);
+    SetHint(ours ? std::string() : WhatToPress());
+}
+
+void RefreshClubPlayerLists()
+{
+    // The draft's day is held while the room is open, so the day's refresh
+    // comes too late: every page listing a club's players shows the draft.
+    UpdatePlayerLists();
+    RefreshCoachPanels();
+}
+
+void PutUpForThePick(TPlayer *player)
+{
+    if (!InThePool(player))
+        return;
+    if (!UsersPickOnTheClock()) {
+        RefreshPickPanel();
+        SetHint(player->firstname + " " + player->lastname + " is not put up: no pick of yours is on the clock. " +
+                WhatToPress());
+        return;
+    }
+    TDraftPick::activePlayer = player;
+    RefreshPickPanel();
+}
+
+namespace {
 constexpr int kHeaderRow = -2;
 constexpr int kOnePick = 3, kToHumanPick = 4, kToTheEnd = 5;
-constexpr const char *kDropHere = "Click-and-drag player here to draft them";
 
 bool Clicked(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CLICK; }
 bool Changed(const ifsoGUI_Event &e) { return e.id == ifsoGUI_EVENT_CHANGE; }
@@ -63,6 +188,8 @@ void RefreshRoom()
     // The league's draft history shows the picks made, not only after the
     // day's refresh.
     UpdateDraftHistory();
+    RefreshPickPanel();
+    RefreshClubPlayerLists();
 }
 
 // Lets the running draft go on in one of its modes (3 a pick, 4 up to a
@@ -90,18 +217,16 @@ Action GoOnButton(int mode)
     };
 }
 
-void EmptyThePanel()
-{
-    TDraftPick::activePlayer = nullptr;
-    SetDraftLabel("lblCurrentDraftee", kDropHere);
-}
-
 Flow DraftThisPlayer(const ifsoGUI_Event &e)
 {
-    TDraftPick *pick = TDraftPick::activedraftpick;
+    if (!Pressed(e)) return Flow::Next;
+    TDraftPick *pick = UsersPickOnTheClock();
     TPlayer *player = TDraftPick::activePlayer;
-    if (!Pressed(e) || !pick || !player || pick->drafted != 0) return Flow::Next;
-    if (!((pick->team && pick->team == activeUserTeam) || commissionerMode == 1)) return Flow::Next;
+    // Nothing to draft for: the panel says what goes on instead.
+    if (!pick || !player) {
+        RefreshPickPanel();
+        return Flow::Next;
+    }
     // Another pick may have taken him since he was put up.
     if (!TPlayer::list.Contains(player) || player->draftstatus != TDraftPick::activedrafttype) {
         const std::string name = TPlayer::list.Contains(player) ? player->firstname + " " + player->lastname : "He";
@@ -112,22 +237,23 @@ Flow DraftThisPlayer(const ifsoGUI_Event &e)
     }
     player->DraftPlayer(pick->team, pick);
     pick->drafted = 1;
-    EmptyThePanel();
+    TDraftPick::activePlayer = nullptr;
     RefreshRoom();
-    Hide("btnDraftThisPlayer");
-    Hide("btnDraftPass");
-    Hide("pnlPlayerToDraft");
     return Flow::Next;
 }
 
+// Passes the pick on the clock, whoever holds it.
 Flow Pass(const ifsoGUI_Event &e)
 {
-    TDraftPick *pick = TDraftPick::activedraftpick;
-    if (!Pressed(e) || !pick) return Flow::Next;
+    if (!Pressed(e)) return Flow::Next;
+    TDraftPick *pick = PickOnTheClock();
+    if (!pick) {
+        RefreshPickPanel();
+        return Flow::Next;
+    }
     pick->drafted = 1;
-    EmptyThePanel();
-    UpdateDraftPickLabels(TDraftPick::activedrafttype, TDraftPick::activedraftleague);
-    Hide("btnDraftPass");
+    TDraftPick::activePlayer = nullptr;
+    RefreshRoom();
     return Flow::Next;
 }
 

@@ -44,6 +44,8 @@ const GadgetRow kRows[] = {
     {Kind::Label,       "lblCurrentDraftee",         "pnlPlayerToDraft", 100, 10,      0,       24,      kDropHere,                       kNoBackground},
     {Kind::Button,      "btnDraftThisPlayer",        "pnlPlayerToDraft", 10,  100,     0,       24,      "Draft This Player",             kHidden},
     {Kind::Button,      "btnDraftPass",              "pnlPlayerToDraft", 10,  130,     0,       24,      "Pass"},
+    // In the buttons' place when the user has no pick to make: what to press.
+    {Kind::MLText,      "mltDraftHint",              "pnlPlayerToDraft", 10,  100,     0,       110,     "",                              kReadOnly | kWordWrap | kDisabled | kNoBorder | kHidden},
 
     {Kind::Panel,       "pnlDraftedPlayer",          "pgDraftRoom",      0,   H(-498), 0,       220},
     {Kind::ImageButton, "btnDraftingTeam",           "pnlDraftedPlayer", 10,  10,      80,      80},
@@ -75,7 +77,7 @@ struct Third {
 };
 constexpr Third kThirds[] = {
     {"pnlPlayerToDraft", 0, 10},  {"lblCurrentDraftee", -1, 120}, {"btnDraftThisPlayer", -1, 30},
-    {"btnDraftPass", -1, 30},     {"pnlDraftedPlayer", 1, 10},    {"lblDraftedPlayer", -1, 120},
+    {"btnDraftPass", -1, 30},     {"mltDraftHint", -1, 30},     {"pnlDraftedPlayer", 1, 10},    {"lblDraftedPlayer", -1, 120},
     {"lblNextPick", -1, 120},     {"pnlDraftPlayer", 2, 10},      {"btnContinueDraft", -1, 30},
     {"btnContinueDraftNextHuman", -1, 30}, {"btnFinishDraft", -1, 30},
 };

@@ -7,6 +7,7 @@
 #include "platform/sdl/message_box.h"
 #include "shell/app.h"
 #include "shell/layout.h"
+#include "screens/draft_pick_panel.h"
 #include "screens/panels.h"
 #include "screens/shown_game.h"
 #include "shell/shell_state.h"
@@ -123,12 +124,20 @@ void ShellFrontend::ShowDraftPanel(bool show)
 {
     const bool wasShown = shell::IsShownNamed("pnlDraft");
     shell::SetShown("pnlDraft", show);
+    if (show) {
+        shell::RefreshPickPanel();
+        shell::RefreshClubPlayerLists();
+    }
     // The user's draft has ended: never an empty screen in its place.
     if (!show && wasShown && !shell::AnyMainPanelShown())
         shell::ShowHomeScreen();
 }
 void ShellFrontend::UpdateDraftList(int draftType, int leagueId) { ::UpdateDraftList(draftType, leagueId); }
-void ShellFrontend::UpdateDraftPickLabels(int draftType, TLeague *league) { ::UpdateDraftPickLabels(draftType, league); }
+void ShellFrontend::UpdateDraftPickLabels(int draftType, TLeague *league)
+{
+    ::UpdateDraftPickLabels(draftType, league);
+    shell::RefreshPickPanel();  // the panel follows the pick the labels name
+}
 void ShellFrontend::SetDraftLabel(const std::string &name, const std::string &text)
 {
     ::SetDraftLabel(name.c_str(), text);
@@ -138,11 +147,8 @@ void ShellFrontend::SetDraftLabel(const std::string &name, const std::string &te
 void ShellFrontend::ShowPlayerToDraft()
 {
     TDraftPick::activePlayer = nullptr;
-    ::SetDraftLabel("lblCurrentDraftee", "Click-and-drag player here to draft them");
-    shell::Show("pnlPlayerToDraft");
-    shell::Show("btnDraftPass");
-    shell::Hide("btnDraftThisPlayer");
     ::UpdateDraftPickLabels(TDraftPick::activedrafttype, TDraftPick::activedraftleague);
+    shell::RefreshPickPanel();
 }
 
 void ShellFrontend::RefreshAfterLoad()

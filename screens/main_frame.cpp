@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "shell/game_entry.h"
 #include "shell/gadgets/combobox.h"
+#include "screens/draft_pick_panel.h"
 #include "screens/panels.h"
 #include "screens/screen.h"
 #include "match/engine/engine.h"
@@ -165,6 +166,8 @@ const Handler kHandlers[] = {
          activeUserTeam = team;
          UpdateYourTeamLabel();
          RefreshCoachPanels();
+         // Whose pick the user may make follows the club.
+         if (IsShownNamed("pnlDraft")) RefreshPickPanel();
          return Flow::Next;
      }},
     // The screen history these would record is read by nothing.

@@ -6,6 +6,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
 #include "screens/drag_and_drop.h"
+#include "screens/draft_pick_panel.h"
 #include "shell/layout.h"
 #include "views/draft_views.h"
 #include "views/trade_views.h"
@@ -45,11 +46,8 @@ void DropOnTradeOrDraft(int mode, const ifsoGUI_Base *under, TPlayer *player)
 {
     // A player of the running draft's pool may be put up, whatever the drag.
     if (Over(under, "pnlPlayerToDraft") && player && TDraftPick::activedrafttype != 0 &&
-        player->draftstatus == TDraftPick::activedrafttype) {
-        TDraftPick::activePlayer = player;
-        SetDraftLabel("lblCurrentDraftee", player->firstname + " " + player->lastname);
-        Show("btnDraftThisPlayer");
-    }
+        player->draftstatus == TDraftPick::activedrafttype)
+        PutUpForThePick(player);
     auto &offer = TPlayer::activeTradePanel;
     if (mode == kDragTradeOffer && Over(under, "mclTradeYourTeamOffer")) {
         offer[0] = player;

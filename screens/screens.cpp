@@ -1,4 +1,5 @@
 #include "screens/screen.h"
+#include "screens/shown_game.h"
 
 namespace shell {
 
@@ -38,6 +39,7 @@ void BuildAllScreens()
         if (screen->afterBuild)
             screen->afterBuild();
     }
+    KeepThePlayerPageAsBuilt();
 }
 
 }  // namespace shell

@@ -9,5 +9,7 @@ namespace shell {
 // emptied (a new game, a custom game, a load); every page is then filled
 // again for the next world.
 void ForgetTheShownGame();
+// What the player screen reads once built, for ForgetTheShownGame to put back.
+void KeepThePlayerPageAsBuilt();
 
 }  // namespace shell

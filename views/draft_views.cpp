@@ -197,6 +197,7 @@ void ClearDraftRoom()
     views::EmptyListIn("mclDraftHistory", "pnlDraft");
     for (const char *name : {"lblDraftedPlayer", "lblNextPick"}) SetDraftLabel(name, "");
     SetDraftLabel("lblCurrentDraftee", "Click-and-drag player here to draft them");
+    shell::Hide("mltDraftHint");  // what to press in a draft of that world
     for (const char *name : {"btnDraftingTeam", "btnNextPick"})
         for (ifsoGUI_Base *g : shell::GadgetsNamed(name))
             if (auto *logo = dynamic_cast<ifsoGUI_ImageButton *>(g)) {

@@ -135,12 +135,17 @@ TEST_F(DraftFlowTest, APlayerNoLongerInThePoolIsNotDraftedAndTheUserIsTold)
 TEST_F(DraftFlowTest, AComputerClubsPickIsTheirsUnlessInCommissionerMode)
 {
     ASSERT_EQ(league->ConductDraft(1), 1);
-    TDraftPick::activedraftpick = PickOf(1);  // Apes on the clock
+    // Apes on the clock, the draft under way.
+    TDraftPick::activedraftpick = PickOf(1);
+    TDraftPick::continuegame = 3;
     PutUp("Sam PoolA");
+    EXPECT_FALSE(shell::Gadget("btnDraftThisPlayer")->Visible);
     QueueClick("btnDraftThisPlayer", ifsoGUI_EVENT_MOUSE_DOWN);
     shell.MainLoopFrame();
     EXPECT_EQ(Player("PoolA")->team, nullptr);
     commissionerMode = 1;
+    PutUp("Sam PoolA");
+    EXPECT_TRUE(shell::Gadget("btnDraftThisPlayer")->Visible);
     QueueClick("btnDraftThisPlayer", ifsoGUI_EVENT_MOUSE_DOWN);
     shell.MainLoopFrame();
     EXPECT_EQ(Player("PoolA")->team, Club(2));

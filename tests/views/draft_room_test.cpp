@@ -21,6 +21,9 @@ protected:
         Player("MulesE")->draftstatus = 1;  // a feeder club's player is in the pool too
         TDraftPick::activedrafttype = 1;
         TDraftPick::activedraftleague = league;
+        // The draft has stopped at the user's pick, the first.
+        TDraftPick::continuegame = 4;
+        TDraftPick::activedraftpick = Pick(1);
         shell::HideAllPanels();
         shell::Show("pnlMain");
         shell::Show("pnlDraft");

@@ -340,6 +340,19 @@ TEST_F(TradeDraftWindowTest, TheAdvanceStopsAtTheUsersDraftPickAndTheDraftGoesOn
             EXPECT_EQ(p->drafted, 1) << "pick " << p->pick;
         }
     EXPECT_LT(PoolSize(kind), poolAtPick - 1) << "the other clubs drafted after the user";
+    // Team > Players lists the club's draftees at once, without another club
+    // picked first.
+    Click("btnTeam");
+    SwitchTo("tabTeam", "Players");
+    ASSERT_EQ(displayedTeam, activeUserTeam);
+    std::vector<int> squad;
+    for (const TPlayer *p : TPlayer::list)
+        if (p->teamid == activeUserTeam->id) squad.push_back(p->id);
+    std::sort(squad.begin(), squad.end());
+    EXPECT_EQ(ListedIds("mclTeamPlayerListCurrent"), squad);
+    EXPECT_NE(RowOfId(shell::GadgetAs<ifsoGUI_MCListBox>("mclTeamPlayerListCurrent"), chosen->id), -1)
+        << "the user's draftee is not on Team > Players";
+    Shot("team_players_after_the_draft");
 
     // The league's draft history lists the draft at once, not from the next day.
     int made = 0;
