@@ -14,6 +14,7 @@
 #include "views/league_window_boxes.h"
 #include "world/records/draft_pick.h"
 #include "world/records/news.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <gtest/gtest.h>
@@ -269,9 +270,12 @@ TEST_P(LeagueBoxesWindowTest, TheYearsEventHappensAsTheBoxLastSaid)
     if (row.expect == Expect::kHeldOnce) {
         // The editor's window's day comes without a second room.
         const int editorDay = kOffseasonStart + (kind == 1 ? kEditorDraftOffset : kEditorRookieOffset);
+        const size_t players = TPlayer::list.Count();
         ASSERT_NO_FATAL_FAILURE(ContinueToDay(editorDay));
         EXPECT_FALSE(Shown("pnlDraft")) << "a second draft room on day " << editorDay;
         Shot("the_editors_day");
+        ASSERT_NO_FATAL_FAILURE(ContinueToDay(editorDay + 1));
+        EXPECT_EQ(TPlayer::list.Count(), players) << "draftees made for a second draft";
     }
     const bool held = row.expect != Expect::kNotHeld;
     if (kind != 0) {
