@@ -1,7 +1,7 @@
 // An expansion club the user adds to the displayed league: a generated
 // ground in its city, colours from the club palette, and a news item. In the
-// offseason before the draft it joins at once and the league's picks of the
-// year are made anew, so that it has its own.
+// offseason before the draft it joins at once, first in the draft order, and
+// the league's picks of the year are made anew, so that it has its own.
 #include <algorithm>
 #include <string>
 
@@ -42,8 +42,11 @@ TTeam *TTeam::CreateCustomExpansionTeam(const std::string &clubName, const std::
     if (!club)
         return nullptr;
     if (club->expansionStatus == 2) {
-        // It joined at once: the year's unused picks are withdrawn and every
-        // club's made anew, the new club's among them.
+        // It joined at once: counted and placed in the order, then the
+        // year's unused picks are withdrawn and every club's made anew, the
+        // new club's among them.
+        league->CountTeams();
+        league->RenumberDraftOrder();
         league->DestroyDraftPicks();
         league->CreateDraftPicks();
     }

@@ -21,6 +21,7 @@
 #include "common/text.h"
 #include "common/text_file.h"
 #include "season/calendar/finals_templates.h"
+#include "season/calendar/window_switch.h"
 #include "world/records/coach.h"
 #include "world/records/dates.h"
 #include "world/records/finals.h"
@@ -265,6 +266,10 @@ std::string ReadWorld(const save::SaveLines &lines, const std::string &fileName,
 // The load's last steps on a world that was read whole and can run.
 void ShowLoadedWorld()
 {
+    // A save of an earlier build may hold a draft switched on late without
+    // its picks, or switched on again after it was held.
+    for (TLeague *league : TLeague::list)
+        SettleDraftsOfTheYear(*league);
     FE().PumpLoadProgress(98, "Setting up screens");
     ChooseShownWorld();
     TNews::loadFlag = 0;

@@ -222,6 +222,7 @@ void TLeague::StartOffseason()
     UpdateTeamVariables();
     UpdateExpansionTeams();
     CountTeams();
+    RenumberDraftOrder();  // a club joined or left
     CreateDraftPicks();
     RankPlayers();
     AssignSkillRanks();

@@ -3,7 +3,8 @@
 // start and those of the midseason draft the day before it, each only while
 // the draft is on: a draft switched on after that day, its own day still to
 // come, gets its picks now by the same rule; picks already made (a draft
-// switched off and on) are kept, never made twice.
+// switched off and on) are kept, never made twice; a draft held this year
+// is not held again, whatever day its window now gives.
 #include "season/calendar/window_switch.h"
 
 #include "world/records/dates.h"
@@ -47,6 +48,16 @@ int PicksThisYear(const TLeague &league, int kind, bool unusedOnly)
     return n;
 }
 
+// Whether this year's draft of the kind was held: a pick of it was used.
+bool HeldThisYear(const TLeague &league, int kind)
+{
+    for (const TDraftPick *p : TDraftPick::list)
+        if (p->league == &league && p->draft == kind && p->year == currentYear && p->isDeleted == 0 &&
+            p->drafted != 0)
+            return true;
+    return false;
+}
+
 bool UnderWay(const TLeague &league, int kind)
 {
     return TDraftPick::continuegame != 0 && TDraftPick::activedraftleague == &league &&
@@ -70,26 +81,51 @@ int PicksDay(const TLeague &league, int kind)
     return kind == 4 ? league.midseasondraftday - 1 : league.offseasonstartdate;
 }
 
+// Whether that day has gone this year (a league yet to start its first
+// season has no offseason start).
+bool PicksDayGone(const TLeague &league, int kind)
+{
+    if (kind != 4 && league.offseasonstartdate == -1)
+        return false;
+    return PicksDay(league, kind) <= currentDay;
+}
+
+// The picks the calendar would have made by now for this year's draft of
+// the kind, made when it has none: its day is still ahead and the day that
+// makes its picks has gone. The number of picks made.
+int MakeMissedPicks(TLeague &league, int kind)
+{
+    if (!PicksDayGone(league, kind) || PicksThisYear(league, kind, false) > 0)
+        return 0;
+    if (kind == 4)
+        league.PrepareMidseasonDraft();
+    else
+        league.CreateDraftPicksOf(kind);
+    return PicksThisYear(league, kind, false);
+}
+
 std::string DraftOn(TLeague &league, const DraftKind &d)
 {
     const std::string name = The(d.name);
-    const int day = *league.DraftDayOf(d.type);
+    int &day = *league.DraftDayOf(d.type);
     if (day <= currentDay) {
         if (d.kind != 4 && league.offseasonstartdate == -1)
             return name + " is on: its day is set when the season starts.";
         return "This year's " + std::string(d.name) + " day has passed: the draft is held from next season.";
     }
+    // Held once a year: the window's day may come later than the day it was
+    // held on (the editor's window against the table's).
+    if (HeldThisYear(league, d.kind)) {
+        day = -1;
+        return "This year's " + std::string(d.name) + " has been held: the draft is held from next season.";
+    }
     const std::string held = name + " on " + GetDateString(currentYear, day);
-    if (PicksDay(league, d.kind) > currentDay)
+    if (!PicksDayGone(league, d.kind))
         return held + (d.kind == 4 ? ": its picks are made the day before, from the ladder."
                                    : ": its picks are made when the offseason starts.");
     if (const int kept = PicksThisYear(league, d.kind, false); kept > 0)
         return held + ", with the " + std::to_string(kept) + " picks already made this year.";
-    if (d.kind == 4)
-        league.PrepareMidseasonDraft();
-    else
-        league.CreateDraftPicksOf(d.kind);
-    const int made = PicksThisYear(league, d.kind, false);
+    const int made = MakeMissedPicks(league, d.kind);
     if (made == 0)
         return held + ": no club has a list place open, so it has no picks.";
     return held + ": its " + std::to_string(made) + " picks are made now, as the " +
@@ -114,6 +150,19 @@ std::string PeriodOn(TLeague &league, const std::string &type)
 }
 
 }  // namespace
+
+void SettleDraftsOfTheYear(TLeague &league)
+{
+    for (const DraftKind &d : kDrafts) {
+        int &day = *league.DraftDayOf(d.type);
+        if (day <= currentDay)
+            continue;
+        if (HeldThisYear(league, d.kind))
+            day = -1;
+        else if (d.kind != 4)  // the midseason's are made from the ladder of their day
+            MakeMissedPicks(league, d.kind);
+    }
+}
 
 WindowSwitch SwitchWindowType(TLeague &league, const std::string &type, bool on)
 {

@@ -14,3 +14,10 @@ struct WindowSwitch {
 };
 
 WindowSwitch SwitchWindowType(TLeague &league, const std::string &type, bool on);
+
+// This year's drafts of a league as the calendar holds them, for a world the
+// switches of an earlier build left otherwise (a saved game): a draft still
+// to come whose picks' day has gone gets its picks by the same rule when it
+// has none (the offseason's drafts), and a draft held this year whose day is
+// still ahead is held from next season.
+void SettleDraftsOfTheYear(TLeague &league);

@@ -10,6 +10,7 @@
 #include "world/records/news.h"
 #include "world/records/transaction_window.h"
 
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -148,5 +149,140 @@ TEST_F(WindowSwitchTest, ATradingPeriodSwitchedInsideItsDaysOpensAndClosesNow)
     EXPECT_EQ(News("Trading period ends"), 1);
     EXPECT_NE(off.line.find("closed now"), std::string::npos) << off.line;
 }
+
+// Each draft held this year on the day its table gives, then switched off
+// and on where the editor's window gives a later day: held from next season,
+// as when its day has passed; its used picks stay as they are.
+struct HeldDraft {
+    const char *name;
+    const char *type;
+    int kind;
+    int tableOffset;  // the held draft's window
+    int editorDay;    // the day the editor's window gives this year
+};
+
+void PrintTo(const HeldDraft &d, std::ostream *os) { *os << d.name; }
+
+const HeldDraft kHeldDrafts[] = {
+    {"National", "draft", 1, 25, 270 + 55},
+    {"Rookie", "rookiedraft", 2, 27, 270 + 58},
+    {"Midseason", "midseasondraft", 4, 20, 60 + 6 * 7 / 2 + 1},
+};
+
+class HeldDraftSwitchTest : public WindowSwitchTest, public ::testing::WithParamInterface<HeldDraft> {};
+
+TEST_P(HeldDraftSwitchTest, ADraftSwitchedOffAndOnAfterItWasHeldIsHeldFromNextSeason)
+{
+    const HeldDraft &d = GetParam();
+    Window(d.type, d.tableOffset);
+    int &day = *league->DraftDayOf(d.type);
+    if (d.kind == 4) {
+        league->seasonstatus = 2;
+        day = league->startweek + d.tableOffset;
+        currentDay = day - 1;
+        league->PrepareMidseasonDraft();
+    } else {
+        league->seasonstatus = 4;
+        day = league->offseasonstartdate + d.tableOffset;
+        currentDay = league->offseasonstartdate;
+        league->CreateDraftPicks();
+    }
+    const auto made = Picks(d.kind);
+    ASSERT_FALSE(made.empty());
+    // The draft is held on its day: every pick used.
+    currentDay = day + 1;
+    for (TDraftPick *p : TDraftPick::list) p->drafted = p->draft == d.kind ? 1 : p->drafted;
+    ASSERT_GT(d.editorDay, currentDay);
+
+    EXPECT_FALSE(SwitchWindowType(*league, d.type, false).refused);
+    const WindowSwitch on = SwitchWindowType(*league, d.type, true);
+    EXPECT_FALSE(on.refused);
+    EXPECT_TRUE(league->DraftDayOf(d.type) && *league->DraftDayOf(d.type) <= currentDay)
+        << "no second draft this year: " << on.line;
+    EXPECT_NE(on.line.find("has been held: the draft is held from next season"), std::string::npos) << on.line;
+    EXPECT_EQ(Picks(d.kind), made);
+
+    // The season start gives the day again from the window.
+    if (d.kind != 4) {
+        league->CalculateTransactions();
+        EXPECT_EQ(*league->DraftDayOf(d.type), d.editorDay);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, HeldDraftSwitchTest, ::testing::ValuesIn(kHeldDrafts),
+                         [](const ::testing::TestParamInfo<HeldDraft> &info) { return std::string(info.param.name); });
+
+// A world an earlier build left: the offseason's drafts switched on after
+// the offseason start had their days and windows but no picks. Each league's
+// year is settled by the calendar's rule: picks made once where the picks'
+// day has gone and the draft is still to come; nothing made before that day,
+// after the draft, or where picks are there; a draft held this year whose day
+// is still ahead is held from next season.
+struct SettleRow {
+    const char *name;
+    int status;         // the league's season status
+    int day;            // the current day (the offseason starts on 270)
+    bool picksThere;    // the national picks were made (unused)
+    bool held;          // ... and used
+    bool picksMade;     // the national and rookie picks are made by the settling
+    bool dayKept;       // the national draft's day stays
+    int offseasonStart = 270;  // -1: the league has yet to start its first season
+};
+
+void PrintTo(const SettleRow &r, std::ostream *os) { *os << r.name; }
+
+const SettleRow kSettleRows[] = {
+    {"OffseasonBeforeTheDraftWithoutPicks", 4, 280, false, false, true, true},
+    {"OffseasonBeforeTheDraftWithPicks", 4, 280, true, false, false, true},
+    {"OffseasonAfterTheDraftWasHeld", 4, 280, true, true, false, false},
+    {"OnTheOffseasonStartWithoutPicks", 4, 270, false, false, true, true},
+    {"InTheSeasonBeforeTheOffseason", 2, 200, false, false, false, true},
+    {"AfterTheDraftDays", 4, 330, false, false, false, true},
+    {"BeforeTheFirstSeasonWithTheTablesDays", 4, 100, false, false, false, true, -1},
+};
+
+class SettleDraftsTest : public WindowSwitchTest, public ::testing::WithParamInterface<SettleRow> {};
+
+TEST_P(SettleDraftsTest, PicksAreMadeOnceWhereTheCalendarWouldHaveMadeThem)
+{
+    const SettleRow &r = GetParam();
+    Window("draft", 25);
+    Window("rookiedraft", 27);
+    league->draftday = 295;
+    league->rookiedraftday = 297;
+    league->seasonstatus = 4;
+    league->CreateDraftPicks();
+    const auto national = Picks(1), rookie = Picks(2);
+    ASSERT_EQ(national.size(), 18u);
+    for (TDraftPick *p : TDraftPick::list.Snapshot())
+        if (!r.picksThere || p->draft == 2) p->Destroy();
+    if (r.held)
+        for (TDraftPick *p : TDraftPick::list) p->drafted = 1;
+    league->seasonstatus = r.status;
+    league->offseasonstartdate = r.offseasonStart;
+    currentDay = r.day;
+    const auto before = Picks(1);
+
+    SettleDraftsOfTheYear(*league);
+    if (r.picksMade) {
+        EXPECT_EQ(Picks(1), national);
+        EXPECT_EQ(Picks(2), rookie);
+        // Once: settled again, nothing more.
+        SettleDraftsOfTheYear(*league);
+        EXPECT_EQ(Picks(1), national);
+        EXPECT_EQ(Picks(2), rookie);
+    } else {
+        EXPECT_EQ(Picks(1), before);
+        if (r.picksThere && !r.held) {
+            EXPECT_EQ(Picks(2), rookie) << "the rookie draft still to come gets its picks";
+        } else if (!r.picksThere) {
+            EXPECT_TRUE(Picks(2).empty());
+        }
+    }
+    EXPECT_EQ(league->draftday, r.dayKept ? 295 : -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SettleDraftsTest, ::testing::ValuesIn(kSettleRows),
+                         [](const ::testing::TestParamInfo<SettleRow> &info) { return std::string(info.param.name); });
 
 }  // namespace

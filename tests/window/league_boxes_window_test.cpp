@@ -14,6 +14,7 @@
 #include "views/league_window_boxes.h"
 #include "world/records/draft_pick.h"
 #include "world/records/news.h"
+#include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <gtest/gtest.h>
@@ -33,11 +34,13 @@ enum class Moment {
     kOffseasonStart,  // the day after the offseason start made the picks and windows' days
     kInside,          // two days into the box's period; a draft's day, its room open
     kAfter,           // the day after the box's draft or period
+    kAfterTheTables,  // the day after the table's draft, before the editor's window's day
 };
 
 enum class Expect {
     kHeld,     // the event happens this year as made by the calendar
     kNotHeld,  // nothing happens this year
+    kHeldOnce, // held on the table's day, and no second room on the editor's day
 };
 
 struct BoxTick {
@@ -83,9 +86,11 @@ const BoxRow kRows[] = {
     {"DraftOffAfterItsPicks", kDraft, {Off(M::kOffseasonStart)}, E::kNotHeld, "stay with their clubs, unused"},
     {"DraftOnAfterItsDay", kDraft, {Off(M::kBeforeSeason), On(M::kAfter)}, E::kNotHeld, "has passed"},
     {"DraftOffInsideItsRoom", kDraft, {OffRefused(M::kInside)}, E::kHeld, "under way"},
+    {"DraftOffAndOnAfterItWasHeld", kDraft, {Off(M::kAfterTheTables), On(M::kAfterTheTables)}, E::kHeldOnce, "has been held"},
     {"RookiesOnAfterTheOffseasonStart", kRookies, {Off(M::kBeforeSeason), On(M::kOffseasonStart)}, E::kHeld, "picks are made now"},
     {"RookiesOffAndOnAfterTheirPicks", kRookies, {Off(M::kOffseasonStart), On(M::kOffseasonStart)}, E::kHeld, "already made"},
     {"RookiesOnAfterTheirDay", kRookies, {Off(M::kBeforeSeason), On(M::kAfter)}, E::kNotHeld, "has passed"},
+    {"RookiesOffAndOnAfterTheyWereHeld", kRookies, {Off(M::kAfterTheTables), On(M::kAfterTheTables)}, E::kHeldOnce, "has been held"},
     {"RookiesOffInsideTheirRoom", kRookies, {OffRefused(M::kInside)}, E::kHeld, "under way"},
     {"MidseasonOffAndOnBeforeTheSeason", kMidseason, {Off(M::kBeforeSeason), On(M::kBeforeSeason)}, E::kHeld, "the day before"},
     {"MidseasonOffBeforeTheSeason", kMidseason, {Off(M::kBeforeSeason)}, E::kNotHeld, "is off"},
@@ -183,6 +188,8 @@ protected:
             if (kind == 1) return kOffseasonStart + kEditorDraftOffset + 1;
             if (kind == 2) return kOffseasonStart + kEditorRookieOffset + 1;
             return Period(box).second + 1;
+        case Moment::kAfterTheTables:
+            return (kind == 1 ? kDraftDay : kRookieDay) + 1;
         }
         return -1;
     }
@@ -260,7 +267,17 @@ TEST_P(LeagueBoxesWindowTest, TheYearsEventHappensAsTheBoxLastSaid)
     }
     ASSERT_EQ(currentYear, year);
     Shot("after_the_event");
-    const bool held = row.expect == Expect::kHeld;
+    if (row.expect == Expect::kHeldOnce) {
+        // The editor's window's day comes without a second room.
+        const int editorDay = kOffseasonStart + (kind == 1 ? kEditorDraftOffset : kEditorRookieOffset);
+        const size_t players = TPlayer::list.Count();
+        ASSERT_NO_FATAL_FAILURE(ContinueToDay(editorDay));
+        EXPECT_FALSE(Shown("pnlDraft")) << "a second draft room on day " << editorDay;
+        Shot("the_editors_day");
+        ASSERT_NO_FATAL_FAILURE(ContinueToDay(editorDay + 1));
+        EXPECT_EQ(TPlayer::list.Count(), players) << "draftees made for a second draft";
+    }
+    const bool held = row.expect != Expect::kNotHeld;
     if (kind != 0) {
         const int teams = league->teams;
         if (held) {

@@ -213,6 +213,9 @@ public:
 
     // ---- Drafts (season/market/drafts/) ----
     void SetDraftPositions();  // the last club of the ladder picks first
+    // The order numbered 1 to `teams` again once clubs joined or left: a
+    // club new to the order picks first, the others keep theirs.
+    void RenumberDraftOrder();
     void CreateDraftPicks();   // national, rookie and preseason picks
     void CreateMidSeasonDraftPicks();
     // Every club's picks of one kind (1 national to 4 midseason) by the rule

@@ -1,6 +1,8 @@
 // The picks of a league's drafts: their value, the draft order, and the
 // national, rookie, preseason, midseason and fantasy picks.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "common/random.h"
 #include "world/records/draft_pick.h"
@@ -48,6 +50,23 @@ void TLeague::SetDraftPositions()
             t->draftrank = teams - t->rank + 1;
 }
 
+void TLeague::RenumberDraftOrder()
+{
+    std::vector<TTeam *> clubs;
+    for (TTeam *t : TTeam::list)
+        if (t->league == this)
+            clubs.push_back(t);
+    // A club without a place yet has just joined: it has played no game, so
+    // it stands below every club of the ladder, and the last club picks
+    // first. The others keep their order, closing any gap a club left.
+    const auto place = [](const TTeam *t) { return std::max(t->draftrank, 0); };
+    std::stable_sort(clubs.begin(), clubs.end(),
+                     [&](const TTeam *a, const TTeam *b) { return place(a) < place(b); });
+    int next = 0;
+    for (TTeam *t : clubs)
+        t->draftrank = ++next;
+}
+
 namespace {
 // Whether the league holds a draft of the kind this year (its day is set).
 bool KindHeld(const TLeague *l, int kind)
@@ -69,10 +88,19 @@ void ClubPicks(TLeague *l, TTeam *club, int kind)
     const int rounds = kind == 4 ? l->playersonteam + l->maxrookies - club->players : 6;
     for (int round = 1; round <= rounds; ++round)
         TDraftPick::CreatePick((round - 1) * l->teams + club->draftrank, round, club, l, kind);
-    // A club in its first season after joining gets a head start.
-    if (kind == 1 && club->expansionStatus == 2)
+    // A club in its first season after joining gets a head start. Clubs
+    // that joined together take turns in those rounds, in the draft order.
+    if (kind == 1 && club->expansionStatus == 2) {
+        int joined = 0, before = 0;
+        for (const TTeam *t : TTeam::list) {
+            if (t->league != l || t->expansionStatus != 2)
+                continue;
+            ++joined;
+            before += t->draftrank < club->draftrank;
+        }
         for (int k = 1; k <= 14; ++k)
-            TDraftPick::CreatePick(6 * l->teams + k, 6 + k, club, l, 1);
+            TDraftPick::CreatePick(6 * l->teams + (k - 1) * joined + before + 1, 6 + k, club, l, 1);
+    }
 }
 }  // namespace
 

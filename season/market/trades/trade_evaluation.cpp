@@ -93,7 +93,7 @@ int TTrade::EvaluateTrade(TTeam *t1, TTeam *t2, TPlayer *p1, TPlayer *p2, int k1
 
     int result = (w2 > v2 + 9) ? -6 : (v2 > v1 ? 2 : -6);
     result = CapsAndLists(result, t1, t2, p1, p2);
-    return PickRights(result, t1, t2, k1, k2, k3, k4, false);
+    return PickRights(result, t1, t2, k1, k2, k3, k4);
 }
 
 std::string TTrade::AnalysisText(int result)

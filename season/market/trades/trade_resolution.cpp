@@ -104,5 +104,5 @@ int TTrade::ResolveTrade()
     }
     int result = (d > c && b > a) ? 1 : -6;
     result = CapsAndLists(result, t1, t2, p1, p2);
-    return PickRights(result, t1, t2, pick1, pick2, pick3, pick4, true);
+    return PickRights(result, t1, t2, pick1, pick2, pick3, pick4);
 }

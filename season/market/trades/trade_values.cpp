@@ -43,7 +43,7 @@ int CapsAndLists(int result, const TTeam *t1, const TTeam *t2, const TPlayer *p1
     return result;
 }
 
-int PickRights(int result, const TTeam *t1, const TTeam *t2, int k1, int k2, int k3, int k4, bool skipDeleted)
+int PickRights(int result, const TTeam *t1, const TTeam *t2, int k1, int k2, int k3, int k4)
 {
     // A club holds a pick once: naming it twice would value it twice and
     // hand it over once.
@@ -52,9 +52,7 @@ int PickRights(int result, const TTeam *t1, const TTeam *t2, int k1, int k2, int
     if (!t1->league || t1->league != t2->league)
         return result;
     for (const TDraftPick *p : TDraftPick::list) {
-        if (p->draft != 1 || p->league != t1->league || p->year != currentYear)
-            continue;
-        if (skipDeleted && p->isDeleted)
+        if (p->draft != 1 || p->league != t1->league || p->year != currentYear || p->isDeleted)
             continue;
         if ((p->pick == k1 || p->pick == k3) && p->team != t1)
             result = -9;

@@ -14,9 +14,10 @@ int NeedsMaxAt(const TTeam *club, int position);
 // that order.
 int CapsAndLists(int result, const TTeam *t1, const TTeam *t2, const TPlayer *p1, const TPlayer *p2);
 // -9 or -10 when a pick is held by another club of the league; picks
-// withdrawn from the draft are passed over when `skipDeleted`. -12 when one
-// side names the same pick twice.
-int PickRights(int result, const TTeam *t1, const TTeam *t2, int k1, int k2, int k3, int k4, bool skipDeleted);
+// withdrawn from the draft are passed over (an expansion club's joining
+// leaves the old ones in the registry, under numbers now held by others).
+// -12 when one side names the same pick twice.
+int PickRights(int result, const TTeam *t1, const TTeam *t2, int k1, int k2, int k3, int k4);
 bool InPlace(const TPlayer *p, const TTeam *club);
 
 }  // namespace trades
