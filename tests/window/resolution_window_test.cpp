@@ -50,8 +50,9 @@ TEST_F(ResolutionWindowTest, EachSizeOfferedIsWrittenAndOpensAtTheNextStart)
     std::vector<std::string> offered;
     for (const auto &item : combo->Items) offered.push_back(item.Name);
     Shot("offered");
-    if (const auto known = kOffered.find({area.w, area.h}); known != kOffered.end())
+    if (const auto known = kOffered.find({area.w, area.h}); known != kOffered.end()) {
         EXPECT_EQ(offered, known->second);
+    }
     ASSERT_FALSE(offered.empty());
     for (const std::string &text : offered) {
         SCOPED_TRACE(text);
