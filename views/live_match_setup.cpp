@@ -9,12 +9,15 @@
 #include "match/engine/engine.h"
 #include "shell/gadgets/combobox.h"
 #include "views/club_images.h"
+#include "views/jumper_ink.h"
 #include "views/match_gadgets.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <map>
 
 using namespace matchview;
 
@@ -73,7 +76,53 @@ void ShowLogo(int side, const TTeam *club)
         button->SetImages(logo);
 }
 
+// The colour the pitch picture shows most: what a see-through marker is seen over.
+gfx::Color PitchGround()
+{
+    static gfx::ImagePtr seen;
+    static gfx::Color ground{40, 120, 40, 255};
+    if (!imgPitch || imgPitch == seen)
+        return ground;
+    seen = imgPitch;
+    const gfx::PixelBuffer &pixels = imgPitch->Pixels();
+    std::map<uint32_t, int> counts;
+    for (int y = 0; y < pixels.Height(); y += 4)
+        for (int x = 0; x < pixels.Width(); x += 4) {
+            const gfx::Color c = pixels.Get(x, y);
+            if (c.a == 255)
+                ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
+        }
+    int most = 0;
+    for (const auto &[colour, n] : counts)
+        if (n > most)
+            ground = gfx::Color{uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), 255}, most = n;
+    return ground;
+}
+
 }  // namespace
+
+gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
+{
+    if (!club)
+        return gfx::Color{0, 0, 0, 255};
+    const gfx::Color fill = ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255});
+    const gfx::Color pitch = PitchGround();
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    const auto mix = [a](uint8_t f, uint8_t p) { return static_cast<uint8_t>(a * f + (1.0f - a) * p + 0.5f); };
+    const gfx::Color shown{mix(fill.r, pitch.r), mix(fill.g, pitch.g), mix(fill.b, pitch.b), 255};
+    const gfx::Color wanted = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
+    return gfx::InkOn(wanted, shown);
+}
+
+void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha)
+{
+    if (!marker || !club)
+        return;
+    SetClubColours(marker, club, swapped);
+    marker->SetGadgetAlpha(alpha);
+    const gfx::Color ink = MarkerInk(club, swapped, alpha);
+    marker->SetTextColor(ink.r, ink.g, ink.b);
+}
 
 gfx::Color matchview::MatchSkillColour(int skill)
 {
@@ -111,15 +160,12 @@ void UpdateMatchTeamSheet(int side)
         name->SetCaption(p->lastname);
         number->SetCaption(std::to_string(p->jumpernumber));
         skill->SetCaption(std::to_string(p->skill));
-        const gfx::Color c = MatchSkillColour(p->skill);
-        skill->SetGadgetColor(c.r, c.g, c.b);
+        ColourBadge(skill, MatchSkillColour(p->skill));
         skill->SetVisible(1);
         picture->SetImages(jumper);
         picture->SetVisible(1);
-        if (club->jumpernumbercolour == "black")
-            number->SetTextColor(0, 0, 0);
-        else
-            number->SetTextColor(255, 255, 255);
+        const gfx::Color ink = JumperNumberInk(*club, jumper, *picture, *number);
+        number->SetTextColor(ink.r, ink.g, ink.b);
         if (p->injury > 0)
             name->SetGadgetColor(204, 0, 0);
         else if (s >= 18)
@@ -154,8 +200,7 @@ void SetupMatchScreen(TEngine *game)
             if (!m)
                 continue;
             m->SetVisible(1);
-            m->SetGadgetAlpha(alpha);
-            SetClubColours(m, side == 0 ? home : away, side == 1 && clash);
+            SetMarkerColours(m, side == 0 ? home : away, side == 1 && clash, alpha);
         }
     }
     ShowLogo(0, home);
