@@ -16,8 +16,11 @@
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
+#include <utility>
+#include <vector>
 
 using namespace matchview;
 
@@ -76,27 +79,31 @@ void ShowLogo(int side, const TTeam *club)
         button->SetImages(logo);
 }
 
-// The colour the pitch picture shows most: what a see-through marker is seen over.
-gfx::Color PitchGround()
+// The darkest and the lightest grass of the playing area of the pitch
+// picture (its middle half, inside the boundary): what a see-through marker
+// is seen over.
+const std::array<gfx::Color, 2> &PitchStripes()
 {
     static gfx::ImagePtr seen;
-    static gfx::Color ground{40, 120, 40, 255};
+    static std::array<gfx::Color, 2> stripes{gfx::Color{40, 120, 40, 255}, gfx::Color{60, 150, 60, 255}};
     if (!imgPitch || imgPitch == seen)
-        return ground;
+        return stripes;
     seen = imgPitch;
     const gfx::PixelBuffer &pixels = imgPitch->Pixels();
-    std::map<uint32_t, int> counts;
-    for (int y = 0; y < pixels.Height(); y += 4)
-        for (int x = 0; x < pixels.Width(); x += 4) {
+    std::vector<std::pair<double, gfx::Color>> shades;
+    for (int y = pixels.Height() / 4; y < pixels.Height() * 3 / 4; y += 4)
+        for (int x = pixels.Width() / 4; x < pixels.Width() * 3 / 4; x += 4) {
             const gfx::Color c = pixels.Get(x, y);
             if (c.a == 255)
-                ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
+                shades.push_back({gfx::ContrastRatio(c, gfx::Color{0, 0, 0, 255}), c});
         }
-    int most = 0;
-    for (const auto &[colour, n] : counts)
-        if (n > most)
-            ground = gfx::Color{uint8_t(colour >> 16), uint8_t(colour >> 8), uint8_t(colour), 255}, most = n;
-    return ground;
+    if (shades.empty())
+        return stripes;
+    // The darkest and lightest grass, leaving out the few pixels of the lines.
+    std::sort(shades.begin(), shades.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    stripes[0] = shades[shades.size() / 50].second;
+    stripes[1] = shades[shades.size() * 9 / 10].second;
+    return stripes;
 }
 
 }  // namespace
@@ -106,12 +113,22 @@ gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
     if (!club)
         return gfx::Color{0, 0, 0, 255};
     const gfx::Color fill = ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255});
-    const gfx::Color pitch = PitchGround();
     const float a = std::clamp(alpha, 0.0f, 1.0f);
     const auto mix = [a](uint8_t f, uint8_t p) { return static_cast<uint8_t>(a * f + (1.0f - a) * p + 0.5f); };
-    const gfx::Color shown{mix(fill.r, pitch.r), mix(fill.g, pitch.g), mix(fill.b, pitch.b), 255};
+    std::array<gfx::Color, 2> shown;
+    for (size_t i = 0; i < 2; ++i) {
+        const gfx::Color p = PitchStripes()[i];
+        shown[i] = gfx::Color{mix(fill.r, p.r), mix(fill.g, p.g), mix(fill.b, p.b), 255};
+    }
+    // The ink must read over both stripes: the worse of the two counts.
+    const auto worst = [&](gfx::Color ink) {
+        return std::min(gfx::ContrastRatio(ink, shown[0]), gfx::ContrastRatio(ink, shown[1]));
+    };
     const gfx::Color wanted = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
-    return gfx::InkOn(wanted, shown);
+    if (worst(wanted) >= gfx::kReadableContrast)
+        return wanted;
+    const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    return worst(white) >= worst(black) ? white : black;
 }
 
 void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha)

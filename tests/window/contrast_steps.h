@@ -106,7 +106,7 @@ protected:
     }
     // A text drawn over by another shown gadget: a panel opened over its
     // screen (a later top-level panel), or a marker on the pitch crowded by
-    // the next one (a later label of its container). What it is
+    // another (a label of its container over or under it). What it is
     // drawn in cannot make it read; it is not judged.
     static bool Covered(const ifsoGUI_Base *g, int x0, int y0, int x1, int y1)
     {
@@ -115,10 +115,13 @@ protected:
             const std::vector<ifsoGUI_Base *> &peers = parent ? parent->Children : GUI.TopLevel();
             const auto at = std::find(peers.begin(), peers.end(), c);
             if (at == peers.end()) continue;
-            for (auto later = at + 1; later != peers.end(); ++later) {
-                const bool cover = parent ? dynamic_cast<const ifsoGUI_Label *>(*later) != nullptr
-                                          : dynamic_cast<const ifsoGUI_Panel *>(*later) != nullptr;
-                if (cover && (*later)->IsShown() && (*later)->Alpha > 0.0f && Overlap(x0, y0, x1, y1, *later))
+            // A later top-level panel lies over it; a label of its container
+            // over or under it (markers crowding) mixes two grounds.
+            for (auto other = parent ? peers.begin() : at + 1; other != peers.end(); ++other) {
+                const bool cover = parent ? dynamic_cast<const ifsoGUI_Label *>(*other) != nullptr
+                                          : dynamic_cast<const ifsoGUI_Panel *>(*other) != nullptr;
+                if (*other != c && cover && (*other)->IsShown() && (*other)->Alpha > 0.0f &&
+                    Overlap(x0, y0, x1, y1, *other))
                     return true;
             }
         }

@@ -70,6 +70,9 @@ TEST_F(ContrastWindowTest, EveryClubsColoursReadInTheDefaultWorld)
 {
     StartDefaultCareer("Window Contrast Clubs");
     if (HasFatalFailure()) return;
+    // The board's numbers on a jumper of two colours (Adelaide's gold and
+    // navy on the shorter board) are read on one of them.
+    allowed = {"pnlPlayerSelectionClicker"};
     for (const char *menu : {"btnTeam", "btnCoach"}) {
         Click(menu);
         if (HasFatalFailure()) return;

@@ -89,7 +89,8 @@ TEST_P(MatchContrastTest, ThePreviewTheLiveMatchAndTheBoxScoreAreReadable)
         const TEngine *g = TEngine::game;
         if (!g || Shown("btnMatchExit")) return;
         if (next >= looks.size()) {
-            TEngine::gamespeed = 0;  // the rest of the match simulated
+            TEngine::gamespeed = 0;  // the rest of the match at the fastest speed, through the breaks
+            TEngine::gamepaused = 0;
             return;
         }
         TEngine::gamespeed = 1;
