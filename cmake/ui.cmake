@@ -159,12 +159,27 @@ function(kallendra_ui_tests)
     endif()
     if(DEFINED KALLENDRA_WINDOW_${name}_SHARDS)
       # Its cases split between that many entries (gtest's sharding), which
-      # ctest runs side by side.
+      # ctest runs side by side; with screen sizes, that many on each.
       math(EXPR last "${KALLENDRA_WINDOW_${name}_SHARDS} - 1")
-      foreach(shard RANGE ${last})
-        kallendra_window_run(${name}_${shard} test_${name} ${shots} ${timeout})
-        set_property(TEST ${name}_${shard} APPEND PROPERTY ENVIRONMENT
-          GTEST_TOTAL_SHARDS=${KALLENDRA_WINDOW_${name}_SHARDS} GTEST_SHARD_INDEX=${shard})
+      set(screens "")
+      if(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
+        set(screens ${KALLENDRA_WINDOW_${name}_SCREENS})
+      endif()
+      if(NOT screens)
+        set(screens default)
+      endif()
+      foreach(screen ${screens})
+        foreach(shard RANGE ${last})
+          if(screen STREQUAL "default")
+            set(run ${name}_${shard})
+            kallendra_window_run(${run} test_${name} ${shots} ${timeout})
+          else()
+            set(run ${name}_${screen}_${shard})
+            kallendra_window_run(${run} test_${name} ${shots} ${timeout} -DSCREEN=${screen}x24)
+          endif()
+          set_property(TEST ${run} APPEND PROPERTY ENVIRONMENT
+            GTEST_TOTAL_SHARDS=${KALLENDRA_WINDOW_${name}_SHARDS} GTEST_SHARD_INDEX=${shard})
+        endforeach()
       endforeach()
     elseif(DEFINED KALLENDRA_WINDOW_${name}_SCREENS)
       foreach(screen ${KALLENDRA_WINDOW_${name}_SCREENS})
@@ -228,6 +243,12 @@ function(kallendra_ui_tests)
   # interface (the smallest scrolls some pages: other labels come into view).
   set(KALLENDRA_WINDOW_contrast_window_SHOTS contrast_shots)
   set(KALLENDRA_WINDOW_contrast_window_SCREENS 1280x960 1280x720)
+  set(KALLENDRA_WINDOW_contrast_window_SHARDS 3)
+  # The same over a watched match: its preview, the live screen's pages and
+  # views paused and running, and its box score; a world a case.
+  set(KALLENDRA_WINDOW_match_contrast_window_SHOTS contrast_shots)
+  set(KALLENDRA_WINDOW_match_contrast_window_SCREENS 1280x960 1280x720)
+  set(KALLENDRA_WINDOW_match_contrast_window_SHARDS 2)
   # The draft room's first and later drafts on the default interface and on
   # the smallest one.
   set(KALLENDRA_WINDOW_draft_room_window_SHOTS draft_room_shots)

@@ -58,5 +58,5 @@ void ifsoGUI_Label::Draw(int parentX, int parentY, int parentW, int parentH)
         tx = ax + w - BorderRight - tw - 2;
     int ty = ay + BorderTop + (innerH - ifsoGUI_TextHeight(font)) / 2;
     ifsoGUI_Clip clip(*r, ax + BorderLeft, ay + BorderTop, innerW, innerH);
-    ifsoGUI_DrawText(*r, font, Caption, tx, ty, TextColor, Alpha);
+    ifsoGUI_DrawText(*r, font, Caption, tx, ty, TextColor, TextAlpha >= 0.0f ? TextAlpha : Alpha);
 }

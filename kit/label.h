@@ -25,6 +25,9 @@ public:
     int Alignment = Left;
     int DrawBackground = 1;
     int ShowBorder = 0;
+    // The alpha the caption is drawn with; below 0 the gadget's own. A
+    // see-through marker keeps its number solid.
+    float TextAlpha = -1.0f;
 
     static gfx::NineSlice gImage;
     static void LoadTheme();

@@ -60,7 +60,7 @@ void FillFixedChoices()
         gender->AddItem("Women", 1);
     }
     if (ifsoGUI_Base *label = Gadget("lblCustomGameProblem"))
-        label->SetTextColor(255, 140, 140);
+        label->SetTextColor(kProblemInk.r, kProblemInk.g, kProblemInk.b);
     if (auto *name = GadgetAs<ifsoGUI_TextBox>("txtEditorCustomGameName"))
         name->SetMaxLength(kMaxGameNameLength);
 }

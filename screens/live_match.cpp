@@ -124,6 +124,7 @@ void BuildMarkers(ifsoGUI_Base *right)
             else marker->SetGadgetColor(255, 128, 128);
             marker->SetAlignment(ifsoGUI_Label::Centre);
             marker->SetGadgetAlpha(0.4f);
+            marker->TextAlpha = 1.0f;
             marker->SetFont(fontNumbers14);
         }
     }
@@ -220,7 +221,8 @@ void AfterBuild()
     }
     const auto &commentary = GadgetsNamed("lblCommentaryBug");
     for (size_t k = 0; k < commentary.size(); ++k) {
-        const int grey = 30 * static_cast<int>(k);
+        // Older lines fade, the oldest still 3:1 on the box drawn at 0.8 over the panel.
+        const int grey = 20 * static_cast<int>(k);
         commentary[k]->SetTextColor(grey, grey, grey);
         commentary[k]->SetGadgetAlpha(0.8f);
     }

@@ -10,6 +10,7 @@
 #include "screens/panels.h"
 #include "views/club_images.h"
 #include "views/live_match.h"
+#include "views/match_gadgets.h"
 #include "views/score_map.h"
 #include "world/records/team.h"
 
@@ -102,9 +103,12 @@ void SetMarkerTextColours(bool white)
             continue;
         }
         const TTeam *club = g ? (k < 22 ? g->hometeam : g->awayteam) : nullptr;
-        gfx::Color c;
-        if (club && gfx::ParseHexColor(DrawnClubColour(club->fgcolor), c))
+        // The colours the match started with: an away side that clashes wears them swapped.
+        const bool swapped = k >= 22 && g && matchview::Clash(g->hometeam, g->awayteam);
+        if (club) {
+            const gfx::Color c = MarkerInk(club, swapped, markers[k]->Alpha);
             markers[k]->SetTextColor(c.r, c.g, c.b);
+        }
     }
 }
 
@@ -180,6 +184,9 @@ const Handler kHandlers[] = {
              for (size_t k : {static_cast<size_t>(p->id), static_cast<size_t>(p->id) + 22})
                  if (k < markers.size()) markers[k]->SetGadgetAlpha(alpha);
          }
+         // The numbers' ink follows what the fills now show.
+         const auto *white = GadgetAs<ifsoGUI_CheckBox>("chkForceWhite");
+         SetMarkerTextColours(white && white->GetChecked());
          return Flow::Next;
      }},
     {"chkForceWhite", ActionKind::MatchControl, [](const ifsoGUI_Event &e) {

@@ -83,7 +83,7 @@ void FillNewCoachChoices()
         name->SetMaxLength(kMaxGameNameLength);
     for (const char *problem : {"lblNewGameProblem", "lblNewCoachProblem"})
         if (ifsoGUI_Base *label = Gadget(problem))
-            label->SetTextColor(255, 140, 140);
+            label->SetTextColor(kProblemInk.r, kProblemInk.g, kProblemInk.b);
     if (auto *selector = GadgetAs<ifsoGUI_FileSelector>("fileLoadGame")) {
         selector->SetFilter(".sav");
         selector->SetTitle("Load Game");

@@ -1,4 +1,5 @@
 #pragma once
+#include "gfx/color.h"
 #include "world/newgame/new_game_options.h"
 
 #include <string>
@@ -38,5 +39,8 @@ void OpenNewCareer(const NewGameOptions &options);
 // Marks a text box as refused (pink) and writes the reason into a label; an
 // empty reason restores the box and clears the label.
 void ShowInputProblem(std::string_view box, std::string_view label, const std::string &reason);
+// The ink of the line that says why an input is refused: a dark red that
+// reads on the skin's light dialog panels (a pale red there is 1.3:1).
+inline constexpr gfx::Color kProblemInk{160, 0, 0, 255};
 
 }  // namespace shell

@@ -18,6 +18,7 @@
 #include "shell/list_rows.h"
 #include "views/club_images.h"
 #include "views/coach_views.h"
+#include "views/jumper_ink.h"
 #include "views/list_fill.h"
 #include "views/view_updaters.h"
 #include "world/records/coach.h"
@@ -33,31 +34,6 @@ constexpr int kFieldSlots = 18;
 constexpr int kStatsMode = 1;
 
 ifsoGUI_MCListBox *SelectionList() { return shell::GadgetAs<ifsoGUI_MCListBox>("mclPlayerSelection"); }
-
-// The colour the jumper shows most under its number (opaque pixels of the
-// picture, drawn scaled to its button): what the number is read on. White
-// for a club without a jumper picture.
-gfx::Color UnderNumber(const gfx::ImagePtr &jumper, const ifsoGUI_Base &button, const ifsoGUI_Base &number)
-{
-    if (!jumper || button.w <= 0 || button.h <= 0)
-        return {255, 255, 255, 255};
-    const gfx::PixelBuffer &pixels = jumper->Pixels();
-    const auto col = [&](int x) { return std::clamp((x - button.x) * pixels.Width() / button.w, 0, pixels.Width()); };
-    const auto row = [&](int y) { return std::clamp((y - button.y) * pixels.Height() / button.h, 0, pixels.Height()); };
-    std::map<uint32_t, int> counts;
-    for (int y = row(number.y); y < row(number.y + number.h); ++y)
-        for (int x = col(number.x); x < col(number.x + number.w); ++x) {
-            const gfx::Color c = pixels.Get(x, y);
-            if (c.a == 255)
-                ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
-        }
-    uint32_t best = 0xFFFFFF;
-    int most = 0;
-    for (const auto &[colour, n] : counts)
-        if (n > most)
-            best = colour, most = n;
-    return {uint8_t(best >> 16), uint8_t(best >> 8), uint8_t(best), 255};
-}
 
 void SetInk(ifsoGUI_Label *label, gfx::Color ink) { label->SetTextColor(ink.r, ink.g, ink.b); }
 
@@ -173,8 +149,6 @@ void UpdateSelectionSlots()
         return;
     const bool sixteen = club->league && club->league->playersonfield == 16;
     const gfx::ImagePtr jumper = ImageOf(club->imgJumper);
-    const gfx::Color clubInk = club->jumpernumbercolour == "black" ? gfx::Color{0, 0, 0, 255}
-                                                                    : gfx::Color{255, 255, 255, 255};
     for (int s = 0; s < TTeam::kSelectionSlots; ++s) {
         ifsoGUI_Base *panel = shell::Gadget("pnlPlayerSelection", s);
         if (!panel)
@@ -201,8 +175,7 @@ void UpdateSelectionSlots()
             SetInk(skill, gfx::InkOn({255, 255, 255, 255}, skill->Color));
             image->SetImages(jumper);
             image->SetVisible(1);
-            // The club's number colour, unless it cannot be read on its own jumper.
-            SetInk(number, gfx::InkOn(clubInk, UnderNumber(jumper, *image, *number)));
+            SetInk(number, JumperNumberInk(*club, jumper, *image, *number));
         }
         if (p && p->injury > 0)
             name->SetGadgetColor(204, 0, 0);
@@ -242,4 +215,5 @@ void UpdateSelectionPanel(const TPlayer *player)
     const TTeam *club = player->team ? player->team : activeUserTeam;
     if (number) number->SetCaption(player->team ? std::to_string(player->jumpernumber) : "");
     if (jumper && club) jumper->SetImages(ImageOf(club->imgJumper));
+    if (jumper && club && number) SetInk(number, JumperNumberInk(*club, ImageOf(club->imgJumper), *jumper, *number));
 }

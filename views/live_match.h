@@ -1,7 +1,11 @@
 #pragma once
+#include "gfx/color.h"
+
 #include <string>
 
 class TEngine;
+class TTeam;
+class ifsoGUI_Label;
 
 // The live match screen's views: they fill the score panel, the markers on
 // the pitch, the statistics lists and the interchange page from the running
@@ -10,6 +14,12 @@ class TEngine;
 // At the start of a watched match: colours, logos, weather, lists, the
 // interchange page and the pitch's pixel scale.
 void SetupMatchScreen(TEngine *game);
+// A player marker in the club's colours at that alpha: its fill see-through,
+// its number solid in the club's text colour while that reads on the fill as
+// it shows over the pitch, else black or white.
+void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha);
+// The number's colour SetMarkerColours gives.
+gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha);
 // The interchange page from side 0's or 1's selection; other sides nothing.
 void UpdateMatchTeamSheet(int side);
 // The clock, quarter, state and score labels (the engine's UpdateLabels).

@@ -9,12 +9,18 @@
 #include "match/engine/engine.h"
 #include "shell/gadgets/combobox.h"
 #include "views/club_images.h"
+#include "views/jumper_ink.h"
 #include "views/match_gadgets.h"
 #include "world/records/league.h"
 #include "world/records/player.h"
 #include "world/records/team.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
+#include <map>
+#include <utility>
+#include <vector>
 
 using namespace matchview;
 
@@ -73,7 +79,67 @@ void ShowLogo(int side, const TTeam *club)
         button->SetImages(logo);
 }
 
+// The darkest and the lightest grass of the playing area of the pitch
+// picture (its middle half, inside the boundary): what a see-through marker
+// is seen over.
+const std::array<gfx::Color, 2> &PitchStripes()
+{
+    static gfx::ImagePtr seen;
+    static std::array<gfx::Color, 2> stripes{gfx::Color{40, 120, 40, 255}, gfx::Color{60, 150, 60, 255}};
+    if (!imgPitch || imgPitch == seen)
+        return stripes;
+    seen = imgPitch;
+    const gfx::PixelBuffer &pixels = imgPitch->Pixels();
+    std::vector<std::pair<double, gfx::Color>> shades;
+    for (int y = pixels.Height() / 4; y < pixels.Height() * 3 / 4; y += 4)
+        for (int x = pixels.Width() / 4; x < pixels.Width() * 3 / 4; x += 4) {
+            const gfx::Color c = pixels.Get(x, y);
+            if (c.a == 255)
+                shades.push_back({gfx::ContrastRatio(c, gfx::Color{0, 0, 0, 255}), c});
+        }
+    if (shades.empty())
+        return stripes;
+    // The darkest and lightest grass, leaving out the few pixels of the lines.
+    std::sort(shades.begin(), shades.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    stripes[0] = shades[shades.size() / 50].second;
+    stripes[1] = shades[shades.size() * 9 / 10].second;
+    return stripes;
+}
+
 }  // namespace
+
+gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
+{
+    if (!club)
+        return gfx::Color{0, 0, 0, 255};
+    const gfx::Color fill = ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255});
+    const float a = std::clamp(alpha, 0.0f, 1.0f);
+    const auto mix = [a](uint8_t f, uint8_t p) { return static_cast<uint8_t>(a * f + (1.0f - a) * p + 0.5f); };
+    std::array<gfx::Color, 2> shown;
+    for (size_t i = 0; i < 2; ++i) {
+        const gfx::Color p = PitchStripes()[i];
+        shown[i] = gfx::Color{mix(fill.r, p.r), mix(fill.g, p.g), mix(fill.b, p.b), 255};
+    }
+    // The ink must read over both stripes: the worse of the two counts.
+    const auto worst = [&](gfx::Color ink) {
+        return std::min(gfx::ContrastRatio(ink, shown[0]), gfx::ContrastRatio(ink, shown[1]));
+    };
+    const gfx::Color wanted = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
+    if (worst(wanted) >= gfx::kReadableContrast)
+        return wanted;
+    const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    return worst(white) >= worst(black) ? white : black;
+}
+
+void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha)
+{
+    if (!marker || !club)
+        return;
+    SetClubColours(marker, club, swapped);
+    marker->SetGadgetAlpha(alpha);
+    const gfx::Color ink = MarkerInk(club, swapped, alpha);
+    marker->SetTextColor(ink.r, ink.g, ink.b);
+}
 
 gfx::Color matchview::MatchSkillColour(int skill)
 {
@@ -111,15 +177,12 @@ void UpdateMatchTeamSheet(int side)
         name->SetCaption(p->lastname);
         number->SetCaption(std::to_string(p->jumpernumber));
         skill->SetCaption(std::to_string(p->skill));
-        const gfx::Color c = MatchSkillColour(p->skill);
-        skill->SetGadgetColor(c.r, c.g, c.b);
+        ColourBadge(skill, MatchSkillColour(p->skill));
         skill->SetVisible(1);
         picture->SetImages(jumper);
         picture->SetVisible(1);
-        if (club->jumpernumbercolour == "black")
-            number->SetTextColor(0, 0, 0);
-        else
-            number->SetTextColor(255, 255, 255);
+        const gfx::Color ink = JumperNumberInk(*club, jumper, *picture, *number);
+        number->SetTextColor(ink.r, ink.g, ink.b);
         if (p->injury > 0)
             name->SetGadgetColor(204, 0, 0);
         else if (s >= 18)
@@ -154,8 +217,7 @@ void SetupMatchScreen(TEngine *game)
             if (!m)
                 continue;
             m->SetVisible(1);
-            m->SetGadgetAlpha(alpha);
-            SetClubColours(m, side == 0 ? home : away, side == 1 && clash);
+            SetMarkerColours(m, side == 0 ? home : away, side == 1 && clash, alpha);
         }
     }
     ShowLogo(0, home);

@@ -11,14 +11,38 @@ gfx::Color ClubColour(const std::string &hex, gfx::Color fallback)
     return gfx::ParseHexColor(DrawnClubColour(hex), c) ? c : fallback;
 }
 
+namespace {
+gfx::Color ClubFill(const TTeam &club, bool swapped)
+{
+    return ClubColour(swapped ? club.fgcolor : club.bgcolor, gfx::Color{255, 255, 255, 255});
+}
+}  // namespace
+
+gfx::Color ClubTextInk(const TTeam *club, bool swapped)
+{
+    if (!club)
+        return gfx::Color{0, 0, 0, 255};
+    const gfx::Color fg = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
+    return gfx::InkOn(fg, ClubFill(*club, swapped));
+}
+
 void SetClubColours(ifsoGUI_Base *gadget, const TTeam *club, bool swapped)
 {
     if (!gadget || !club)
         return;
-    const gfx::Color bg = ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255});
-    const gfx::Color fg = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
+    const gfx::Color bg = ClubFill(*club, swapped);
+    const gfx::Color fg = ClubTextInk(club, swapped);
     gadget->SetGadgetColor(bg.r, bg.g, bg.b);
     gadget->SetTextColor(fg.r, fg.g, fg.b);
+}
+
+void ColourBadge(ifsoGUI_Base *badge, gfx::Color fill)
+{
+    if (!badge)
+        return;
+    const gfx::Color ink = gfx::InkOn({255, 255, 255, 255}, fill);
+    badge->SetGadgetColor(fill.r, fill.g, fill.b);
+    badge->SetTextColor(ink.r, ink.g, ink.b);
 }
 
 bool Clash(const TTeam *home, const TTeam *away) { return home && away && home->clash == away->clash; }

@@ -56,12 +56,18 @@ inline const std::vector<ifsoGUI_Base *> &Balls() { return shell::GadgetsNamed("
 // reverse when swapped. A colour that is not six hexadecimal digits reads as
 // white (background) or black (text).
 void SetClubColours(ifsoGUI_Base *gadget, const TTeam *club, bool swapped);
+// The text colour SetClubColours gives: the club's, unless it cannot be read
+// on the club's other colour; then black or white, whichever reads.
+gfx::Color ClubTextInk(const TTeam *club, bool swapped);
 gfx::Color ClubColour(const std::string &hex, gfx::Color fallback);
 // Whether two clubs clash (equal clash texts): the away side swaps colours.
 bool Clash(const TTeam *home, const TTeam *away);
 
 // The skill label's colour: lighter for weaker players.
 gfx::Color MatchSkillColour(int skill);
+// A badge of that colour: white text where it reads (the darker badges of
+// the better players), else black.
+void ColourBadge(ifsoGUI_Base *badge, gfx::Color fill);
 
 // One list row of texts.
 void AddRow(ifsoGUI_MCListBox *list, const std::vector<std::string> &cells);

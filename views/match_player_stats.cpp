@@ -47,8 +47,7 @@ void ShowInSlotPanel(const TMatchPlayer &m)
     const int rating = m.player ? m.player->skill : 0;
     skill->SetCaption(std::to_string(rating));
     skill->SetVisible(1);
-    const gfx::Color c = m.fatigue < 50 ? gfx::Color{0, 0, 51, 255} : MatchSkillColour(rating);
-    skill->SetGadgetColor(c.r, c.g, c.b);
+    ColourBadge(skill, m.fatigue < 50 ? gfx::Color{0, 0, 51, 255} : MatchSkillColour(rating));
     fatigue->SetCaption(std::to_string(f) + "%");
     fatigue->SetVisible(1);
     fatigue->SetGadgetColor(255, Channel(8 * f - 545), Channel(8 * f - 545));

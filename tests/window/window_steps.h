@@ -336,7 +336,7 @@ protected:
                                             PlayShot("playing");
                                             watchShot_ = true;
                                         }
-                                        if (TEngine::gamespeed != 0 || TEngine::gamepaused == 1)
+                                        if (watchFastest_ && (TEngine::gamespeed != 0 || TEngine::gamepaused == 1))
                                             GUI.QueueEvent({shell::Gadget("btnMatch100x"), ifsoGUI_EVENT_MOUSE_DOWN, 0, 0, 1});
                                     }
                                     GUI.QueueEvent({probe, 0, 0, 0, 0});
@@ -350,6 +350,9 @@ protected:
         EXPECT_TRUE(left) << "the match was not left";
     }
     bool watchLeft_ = false, watchShot_ = false;
+    // PlayWatching presses the fastest speed once a quarter runs; a test that
+    // sets the pace itself (through `look`) turns it off.
+    bool watchFastest_ = true;
     // Every page under the panels of those names, shown or not; pictures by
     // whether one is shown and its size.
     static PageTexts PageTextsOf(std::initializer_list<std::string_view> panels)
