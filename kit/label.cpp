@@ -58,5 +58,12 @@ void ifsoGUI_Label::Draw(int parentX, int parentY, int parentW, int parentH)
         tx = ax + w - BorderRight - tw - 2;
     int ty = ay + BorderTop + (innerH - ifsoGUI_TextHeight(font)) / 2;
     ifsoGUI_Clip clip(*r, ax + BorderLeft, ay + BorderTop, innerW, innerH);
-    ifsoGUI_DrawText(*r, font, Caption, tx, ty, TextColor, TextAlpha >= 0.0f ? TextAlpha : Alpha);
+    const float textAlpha = TextAlpha >= 0.0f ? TextAlpha : Alpha;
+    if (TextHalo.a > 0) {
+        constexpr int kAround[8][2] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+        const gfx::Color halo{TextHalo.r, TextHalo.g, TextHalo.b, 255};
+        for (const auto &d : kAround)
+            ifsoGUI_DrawText(*r, font, Caption, tx + d[0], ty + d[1], halo, textAlpha * TextHalo.a / 255.0f);
+    }
+    ifsoGUI_DrawText(*r, font, Caption, tx, ty, TextColor, textAlpha);
 }

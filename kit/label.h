@@ -28,6 +28,10 @@ public:
     // The alpha the caption is drawn with; below 0 the gadget's own. A
     // see-through marker keeps its number solid.
     float TextAlpha = -1.0f;
+    // An outline of one pixel round the caption, drawn where its alpha is
+    // above 0: a caption moving over grounds of every shade (a marker
+    // crossing the pitch's lines) reads on its outline.
+    gfx::Color TextHalo{0, 0, 0, 0};
 
     static gfx::NineSlice gImage;
     static void LoadTheme();

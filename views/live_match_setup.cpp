@@ -139,6 +139,11 @@ void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, fl
     marker->SetGadgetAlpha(alpha);
     const gfx::Color ink = MarkerInk(club, swapped, alpha);
     marker->SetTextColor(ink.r, ink.g, ink.b);
+    // A see-through marker shows the pitch's white lines through its fill as
+    // it crosses them; its number keeps an outline of the other extreme.
+    const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    const gfx::Color halo = gfx::ContrastRatio(ink, black) >= gfx::ContrastRatio(ink, white) ? black : white;
+    marker->TextHalo = alpha < 1.0f ? halo : gfx::Color{0, 0, 0, 0};
 }
 
 gfx::Color matchview::MatchSkillColour(int skill)

@@ -257,8 +257,11 @@ protected:
         std::vector<std::string> low;
         for (const TextPlace &t : texts) {
             ++checked;
-            const gfx::Color ground =
+            gfx::Color ground =
                 Ground(with, without, t.x0, t.y0, t.x1, t.y1, t.gadget && onJumpers.count(t.gadget->Name) != 0);
+            // An outlined caption is read on its outline, whatever lies under it.
+            if (const auto *label = dynamic_cast<const ifsoGUI_Label *>(t.gadget); label && label->TextHalo.a > 0)
+                ground = Drawn(label->TextHalo, ground, t.alpha * label->TextHalo.a / 255.0f);
             const gfx::Color ink = Drawn(t.ink, ground, t.alpha);
             const double ratio = gfx::ContrastRatio(ink, ground);
             if (ratio < gfx::kReadableContrast) {
