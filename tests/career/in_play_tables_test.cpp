@@ -117,6 +117,23 @@ protected:
         ClearLoadWarnings();
     }
 
+    // Past the national draft of 2020 and into the season of 2021: the game
+    // goes on, whatever it read on the way.
+    static void PlayIntoTheNextSeason()
+    {
+        HeadlessRun run;
+        bool played = false;
+        std::string fatal;
+        try {
+            played = run.AdvanceDays(430);
+        } catch (const FatalLoadError &e) {
+            fatal = e.what();
+        }
+        EXPECT_EQ(fatal, "");
+        EXPECT_TRUE(played);
+        EXPECT_EQ(currentYear, 2021);
+    }
+
     fs::path PathOf(const Case &c) const { return c.dataFolder ? root_ / c.table : root_ / "tiny" / c.table; }
 
     static std::string Read(const fs::path &path)
@@ -196,17 +213,7 @@ TEST_P(InPlayTableBroken, IsRefusedAtTheStartOrReadInPlayWithAMessage)
         ASSERT_EQ(refusal, "");
         // Past the national draft of 2020 and into the season of 2021,
         // then saved: each table has been read in play by then.
-        HeadlessRun run;
-        bool played = false;
-        std::string fatal;
-        try {
-            played = run.AdvanceDays(430);
-        } catch (const FatalLoadError &e) {
-            fatal = e.what();
-        }
-        EXPECT_EQ(fatal, "");
-        EXPECT_TRUE(played);
-        EXPECT_EQ(currentYear, 2021);
+        PlayIntoTheNextSeason();
         const fs::path save = root_ / "in_play.sav";
         std::string problem;
         EXPECT_TRUE(SaveGameTo(save.string(), false, &problem)) << problem;
@@ -247,17 +254,7 @@ TEST_F(InPlayTables, EveryTableBrokenAfterTheStartIsSaidAndPlayGoesOn)
         fs::remove(t);
         fs::create_directories(t / "inside");  // a folder where the table was
     }
-    HeadlessRun run;
-    std::string fatal;
-    bool played = false;
-    try {
-        played = run.AdvanceDays(430);
-    } catch (const FatalLoadError &e) {
-        fatal = e.what();
-    }
-    EXPECT_EQ(fatal, "");
-    EXPECT_TRUE(played);
-    EXPECT_EQ(currentYear, 2021);
+    PlayIntoTheNextSeason();
     // The draft pool and next season's fixtures, each named once in a message.
     for (const char *name : {"tiny/DraftPicks.csv", "tiny/Fixtures_1_2021.csv"}) {
         int said = 0;

@@ -5,6 +5,7 @@
 // is not offered leaves a word on what to press, and after the press every
 // page that lists a club's players shows the draft as it stands.
 #include "trade_draft_world.h"
+#include "tests/support/listed_players.h"
 
 #include "screens/panels.h"
 #include "screens/simulate.h"
@@ -201,22 +202,11 @@ protected:
         return "Next Pick (Round " + std::to_string(p->Round) + ", Pick " + std::to_string(p->pick) + "): " +
                p->team->name;
     }
-    static std::vector<int> ListedIds(const char *name, int k = 0)
-    {
-        std::vector<int> ids;
-        const auto *list = List(name, k);
-        for (int r = 0; list && r < list->NumRows; ++r) ids.push_back(shell::RowId(list, r));
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    }
+    static std::vector<int> ListedIds(const char *name, int k = 0) { return SortedRowIds(List(name, k)); }
     template <class Of>
     static std::vector<int> IdsWhere(Of of)
     {
-        std::vector<int> ids;
-        for (const TPlayer *p : TPlayer::list)
-            if (of(*p)) ids.push_back(p->id);
-        std::sort(ids.begin(), ids.end());
-        return ids;
+        return PlayerIdsWhere(of);
     }
     std::string HintText() const
     {

@@ -6,6 +6,7 @@
 // Once the draft is over, Team > Players and Coach > Selection list the
 // squad the draft gave. The same in the default world's State League.
 #include "window_steps.h"
+#include "tests/support/listed_players.h"
 
 #include "shell/gadgets/mltextbox.h"
 #include "shell/shell_state.h"
@@ -48,20 +49,12 @@ protected:
     }
     static std::vector<int> ListedIds(const char *name)
     {
-        std::vector<int> ids;
-        const auto *list = shell::GadgetAs<ifsoGUI_MCListBox>(name);
-        for (int r = 0; list && r < list->NumRows; ++r) ids.push_back(shell::RowId(list, r));
-        std::sort(ids.begin(), ids.end());
-        return ids;
+        return SortedRowIds(shell::GadgetAs<ifsoGUI_MCListBox>(name));
     }
     template <class Of>
     static std::vector<int> IdsWhere(Of of)
     {
-        std::vector<int> ids;
-        for (const TPlayer *p : TPlayer::list)
-            if (of(*p)) ids.push_back(p->id);
-        std::sort(ids.begin(), ids.end());
-        return ids;
+        return PlayerIdsWhere(of);
     }
     // The pool's first row dragged onto the pick panel, when it is there.
     TPlayer *DropFirstOfThePool()

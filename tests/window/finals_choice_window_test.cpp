@@ -15,8 +15,9 @@ namespace {
 
 class FinalsChoiceWindowTest : public CareerWindowSteps {
 protected:
-    // Opens the list and clicks the item as the user does; the choice may be
-    // refused, so what the box then shows is left to the test.
+    using CareerWindowSteps::ClickItem;
+    // The item of that text, clicked; the choice may be refused, so what the
+    // box then shows is left to the test.
     void ClickItem(std::string_view comboName, std::string_view item)
     {
         auto *combo = shell::GadgetAs<ifsoGUI_Combobox>(comboName);
@@ -25,16 +26,7 @@ protected:
         for (size_t i = 0; i < combo->Items.size(); ++i)
             if (combo->Items[i].Name == item) index = static_cast<int>(i);
         ASSERT_GE(index, 0) << item << " is not among the items of " << comboName;
-        ASSERT_TRUE(driver->Click(combo)) << comboName;
-        app.MainLoopFrame();
-        ASSERT_TRUE(combo->Dropped) << comboName << " did not open";
-        ifsoGUI_ListBox *drop = combo->dropList;
-        for (int turn = 0; turn < 100 && index < drop->TopItem; ++turn) driver->Wheel(drop, 1);
-        for (int turn = 0; turn < 100 && index >= drop->TopItem + drop->VisibleRows; ++turn) driver->Wheel(drop, -1);
-        int ax, ay;
-        drop->AbsoluteRect(ax, ay);
-        ASSERT_TRUE(driver->ClickAt(ax + 10, ay + (index - drop->TopItem) * drop->ItemHeight + drop->ItemHeight / 2));
-        app.MainLoopFrame();
+        ClickItem(combo, index);
     }
     static std::string Shows(std::string_view comboName)
     {

@@ -256,6 +256,13 @@ protected:
     // The item by its place in the list (items of one text told apart).
     void PickItem(ifsoGUI_Combobox *combo, int index)
     {
+        ASSERT_NO_FATAL_FAILURE(ClickItem(combo, index));
+        ASSERT_EQ(combo->SelectedIndex, index) << combo->Items[static_cast<size_t>(index)].Name;
+    }
+    // Opens the list and clicks the item as the user does; whether the box
+    // takes it is left to the caller (a choice may be refused).
+    void ClickItem(ifsoGUI_Combobox *combo, int index)
+    {
         ASSERT_NE(combo, nullptr);
         const std::string &comboName = combo->Name;
         ASSERT_TRUE(index >= 0 && index < static_cast<int>(combo->Items.size())) << index << " of " << comboName;
@@ -269,7 +276,6 @@ protected:
         drop->AbsoluteRect(ax, ay);
         ASSERT_TRUE(driver->ClickAt(ax + 10, ay + (index - drop->TopItem) * drop->ItemHeight + drop->ItemHeight / 2));
         app.MainLoopFrame();
-        ASSERT_EQ(combo->SelectedIndex, index) << combo->Items[static_cast<size_t>(index)].Name;
     }
     void SwitchTo(std::string_view tabber, std::string_view page)
     {
