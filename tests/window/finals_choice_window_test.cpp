@@ -67,6 +67,20 @@ TEST_F(FinalsChoiceWindowTest, TheCustomGameRefusesFinalsForMoreClubsThanTheLeag
     EXPECT_EQ(Shows("cmbEditorCustomLeagueFinalsType"), "Grand Final Only");
     EXPECT_TRUE(Says("lblCustomGameProblem", "this league has 2")) << Text("lblCustomGameProblem");
     Shot("custom_game_final_eight_refused");
+
+    // The choices taken are the game's: a day on, saved, loaded, read back.
+    const int leagueId = league->id;
+    Type("txtEditorCustomGameName", "Window Finals Custom");
+    Click("btnCustomGameContinue");
+    ASSERT_TRUE(Shown("pnlNewGame"));
+    ASSERT_NO_FATAL_FAILURE(CoachTheNewCareer());
+    ASSERT_TRUE(Shown("pnlMain"));
+    ASSERT_NO_FATAL_FAILURE(ContinueUntil("Tomorrow"));
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    TLeague *loaded = TLeague::list.FindById(leagueId);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->teams, 2);
+    EXPECT_EQ(loaded->finalstype, 2);
 }
 
 TEST_F(FinalsChoiceWindowTest, TheLeagueEditorRefusesFinalsForMoreClubsThanTheLeagueHas)
@@ -92,6 +106,16 @@ TEST_F(FinalsChoiceWindowTest, TheLeagueEditorRefusesFinalsForMoreClubsThanTheLe
     // Finals of four for its four clubs are taken.
     ASSERT_NO_FATAL_FAILURE(ClickItem("cmbEditorFinalsType", "Final Four"));
     EXPECT_EQ(league->finalstype, 4);
+    EXPECT_EQ(Shows("cmbEditorFinalsType"), "Final Four");
+
+    // A day on, saved, loaded: the league and its editor still say Final Four.
+    const int leagueId = league->id;
+    ASSERT_NO_FATAL_FAILURE(ContinueUntil("Tomorrow"));
+    ASSERT_NO_FATAL_FAILURE(QuitAndLoad());
+    TLeague *loaded = TLeague::list.FindById(leagueId);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->finalstype, 4);
+    ASSERT_EQ(OpenLeagueEditor(), loaded);
     EXPECT_EQ(Shows("cmbEditorFinalsType"), "Final Four");
 }
 
