@@ -228,7 +228,7 @@ Flow DraftThisPlayer(const ifsoGUI_Event &e)
         return Flow::Next;
     }
     // Another pick may have taken him since he was put up.
-    if (!TPlayer::list.Contains(player) || player->draftstatus != TDraftPick::activedrafttype) {
+    if (!InThePool(player)) {
         const std::string name = TPlayer::list.Contains(player) ? player->firstname + " " + player->lastname : "He";
         TDraftPick::activePlayer = nullptr;
         SetDraftLabel("lblCurrentDraftee", name + " is no longer in the draft pool");

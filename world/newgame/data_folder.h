@@ -42,7 +42,6 @@ Table ReadScenarioTable(std::string_view folder, std::string_view table, bool ha
 // A table read during play (a draft pool, a season's fixtures): what keeps
 // it from being read, and what its rows had changed or left out, is shown
 // to the player and kept with the readers' warnings, never ending the game.
-// `why` from ReadTableInPlay, "" for none.
 class InPlayTableRead {
 public:
     InPlayTableRead();
