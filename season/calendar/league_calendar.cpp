@@ -4,10 +4,14 @@
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "season/calendar/season_calls.h"
+#include "season/calendar/window_days.h"
 #include "world/records/transaction_window.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
+
+#include <set>
+#include <string>
 
 void TLeague::SetSeason() { season = currentYear; }
 
@@ -58,7 +62,7 @@ void TLeague::CalculateGrandFinalDate()
     }
     if (!found)
         return;
-    offseasonstartdate = last + 2 > 365 ? last - 363 : last + 2;
+    offseasonstartdate = OffseasonStartAfter(last);
     contractresetdate = last + contractresetfixeddate;
     if (contractresetdate > 365)
         contractresetdate -= 365;
@@ -66,44 +70,26 @@ void TLeague::CalculateGrandFinalDate()
 
 int *TLeague::DraftDayOf(const std::string &type)
 {
-    if (type == "draft")
-        return &draftday;
-    if (type == "rookiedraft")
-        return &rookiedraftday;
-    if (type == "preseasondraft")
-        return &preseasondraftday;
-    if (type == "midseasondraft")
-        return &midseasondraftday;
-    return nullptr;
+    int TLeague::*day = DraftDayField(type);
+    return day ? &(this->*day) : nullptr;
 }
 
 int TLeague::DraftDayFrom(const TTransactionWindow &window) const
 {
-    // Not wrapped: a day past the year's end never comes, and neither does
-    // that year's draft.
-    return (window.transaction == "midseasondraft" ? startweek : offseasonstartdate) + window.startdate;
+    return DraftWindowDay(*this, window.transaction, window.startdate, offseasonstartdate);
 }
 
 void TLeague::CalculateTransactions()
 {
-    bool hasZoning = false, hasFreeAgency = false, hasTrades = false;
+    std::set<std::string> types;
     for (const TTransactionWindow *w : TTransactionWindow::list) {
         if (w->league != this)
             continue;
-        const std::string &type = w->transaction;
-        if (type == "zoning")
-            hasZoning = true;
-        else if (type == "freeagency")
-            hasFreeAgency = true;
-        else if (type == "tradeperiod")
-            hasTrades = true;
-        else if (int *day = DraftDayOf(type))
+        types.insert(w->transaction);
+        if (int *day = DraftDayOf(w->transaction))
             *day = DraftDayFrom(*w);
     }
-    if (zoning > 0 && !hasZoning)
-        AddTransactionWindow(this, "zoning", 14, 70);
-    if (freeagency > 0 && !hasFreeAgency)
-        AddTransactionWindow(this, "freeagency", 28, 56);
-    if (hastrades > 0 && !hasTrades)
-        AddTransactionWindow(this, "tradeperiod", kSeasonTradePeriod.first, kSeasonTradePeriod.second);
+    for (const SeasonStartWindow &added : SeasonStartWindows(*this))
+        if (!types.count(added.type))
+            AddTransactionWindow(this, added.type, added.start, added.end);
 }

@@ -12,12 +12,11 @@
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 #include "season/calendar/season_calls.h"
+#include "season/calendar/window_days.h"
 
 #include <vector>
 
 namespace {
-constexpr int kYearWrap = 365;
-
 // The calendar notices the windows send (see CreateNewsNotification).
 enum Notice {
     kZoningOpens = 3, kTradesOpen = 4, kFreeAgencyOpens = 5, kFreeAgencyCloses = 6, kTradesClose = 7,
@@ -188,13 +187,8 @@ TTransactionWindow *TTransactionWindow::CreateTransactionWindow(const std::strin
     w->league = league;
     w->leagueid = league->id;
     w->transaction = field(1);
-    w->startdate = StrToInt(field(2));
-    w->enddate = StrToInt(field(3));
-    // Offsets past a year come round again.
-    if (w->startdate > kYearWrap)
-        w->startdate %= kYearWrap;
-    if (w->enddate > kYearWrap)
-        w->enddate %= kYearWrap;
+    w->startdate = KeptWindowOffset(StrToInt(field(2)));
+    w->enddate = KeptWindowOffset(StrToInt(field(3)));
     return w;
 }
 
@@ -212,8 +206,9 @@ void TTransactionWindow::LoadText(const std::string &content)
             WarnRow(row, "no transaction is called \"" + row.Text(1).substr(0, 24) + "\"; the window has no effect");
         // Days after the offseason (or the season) starts; an offset past a
         // year comes round again when the window is made.
-        CreateTransactionWindow(Line(row.Int(0), row.Text(1), BoundedNumber(row, 2, 0, kTableNumberLimit, "start"),
-                                     BoundedNumber(row, 3, 0, kTableNumberLimit, "end")));
+        CreateTransactionWindow(Line(row.Int(0), row.Text(1),
+                                     BoundedNumber(row, 2, kWindowOffsetLow, kWindowOffsetHigh, "start"),
+                                     BoundedNumber(row, 3, kWindowOffsetLow, kWindowOffsetHigh, "end")));
     }
 }
 
@@ -291,12 +286,12 @@ void TTransactionWindow::ParseTransactionWindows()
 
 int TTransactionWindow::OpeningDay() const
 {
-    return league && league->offseasonstartdate != -1 ? league->offseasonstartdate + startdate - 1 : -1;
+    return league && league->offseasonstartdate != -1 ? PeriodOpeningDay(league->offseasonstartdate, startdate) : -1;
 }
 
 int TTransactionWindow::ClosingDay() const
 {
-    return league && league->offseasonstartdate != -1 ? league->offseasonstartdate % kYearWrap + enddate : -1;
+    return league && league->offseasonstartdate != -1 ? PeriodClosingDay(league->offseasonstartdate, enddate) : -1;
 }
 
 bool TTransactionWindow::IsOpen() const
