@@ -21,7 +21,7 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
-#include "season/calendar/season_calls.h"
+#include "season/calendar/window_days.h"
 
 namespace {
 
@@ -340,87 +340,66 @@ std::string FirstAtNoClub(const char *table, const char *what)
 }  // namespace
 
 namespace {
-// A day the league's calendar derives from its season and one of its
-// windows, as the season start works it out.
-struct CalendarDay {
-    std::string what;   // "the national draft"
-    std::string where;  // the window's line, or what the game adds
-    int day = 0;
-};
-
-struct WindowKind {
+// What the check calls each kind of window.
+struct WindowName {
     const char *type;
     const char *name;
-    bool fromSeasonStart;  // else from the offseason's
-    bool isDraft;          // a day, else a period that opens and closes
 };
-const WindowKind kWindowKinds[] = {
-    {"draft", "the national draft", false, true},
-    {"rookiedraft", "the rookie draft", false, true},
-    {"preseasondraft", "the preseason draft", false, true},
-    {"midseasondraft", "the midseason draft", true, true},
-    {"restrictedfreeagency", "restricted free agency", false, false},
-    {"freeagency", "free agency", false, false},
-    {"tradeperiod", "the trade period", false, false},
-    {"zoning", "the zoning period", false, false},
+const WindowName kWindowNames[] = {
+    {"draft", "the national draft"},
+    {"rookiedraft", "the rookie draft"},
+    {"preseasondraft", "the preseason draft"},
+    {"midseasondraft", "the midseason draft"},
+    {"restrictedfreeagency", "restricted free agency"},
+    {"freeagency", "free agency"},
+    {"tradeperiod", "the trade period"},
+    {"zoning", "the zoning period"},
 };
 
-const WindowKind *KindOf(const std::string &type)
+const char *NameOf(const std::string &type)
 {
-    for (const WindowKind &k : kWindowKinds)
+    for (const WindowName &k : kWindowNames)
         if (type == k.type)
-            return &k;
+            return k.name;
     return nullptr;
 }
 
-// As a window keeps its days: an offset past a year comes round again.
-int WindowOffset(const TableRow &row, size_t i)
+// The window's days by the calendar's own rules.
+void AddWindowDays(std::vector<ScenarioCalendarDay> &days, const std::string &type, const std::string &where,
+                   int start, int end, const TLeague &l, int offseason)
 {
-    const int v = std::clamp(TextNumber(row.Text(i)), 0, kTableNumberLimit);
-    return v > 365 ? v % 365 : v;
-}
-
-void AddWindowDays(std::vector<CalendarDay> &days, const WindowKind &k, const std::string &where, int start,
-                   int end, const TLeague *l, int offseason)
-{
-    const std::string span = k.isDraft ? " " + std::to_string(start) : "s " + std::to_string(start) + " to " +
-                                                                          std::to_string(end);
-    const std::string at = where + ": day" + span + " of the " + (k.fromSeasonStart ? "season" : "offseason");
-    if (k.isDraft) {
-        days.push_back({k.name, at, (k.fromSeasonStart ? l->startweek : offseason) + start});
+    const std::string name = NameOf(type);
+    const bool draft = IsDraftWindow(type);
+    const std::string span = draft ? " " + std::to_string(start) : "s " + std::to_string(start) + " to " +
+                                                                      std::to_string(end);
+    const std::string at = where + ": day" + span + " of the " + (DraftFromSeasonStart(type) ? "season" : "offseason");
+    if (draft) {
+        days.push_back({name, at, DraftWindowDay(l, type, start, offseason)});
         return;
     }
-    days.push_back({"the opening of " + std::string(k.name), at, offseason + start - 1});
-    days.push_back({"the close of " + std::string(k.name), at, offseason % 365 + end});
+    days.push_back({"the opening of " + name, at, PeriodOpeningDay(offseason, start)});
+    days.push_back({"the close of " + name, at, PeriodClosingDay(offseason, end)});
 }
+}  // namespace
 
-// Every day the league's windows give this season, in the table's order,
-// then those of the windows the season start adds.
-std::vector<CalendarDay> CalendarDays(const TLeague *l, int offseason)
+std::vector<ScenarioCalendarDay> ScenarioCalendarDays(const TLeague &l, int offseasonStart)
 {
-    std::vector<CalendarDay> days;
+    std::vector<ScenarioCalendarDay> days;
     const Table table = ReadTable(ScenarioFilePath(loaddirectory, "Transactions.csv"), true);
     std::set<std::string> types;
     for (const TableRow &row : table.rows) {
-        const WindowKind *k = KindOf(row.Text(1));
-        if (!k || TextNumber(row.Text(0)) != l->id)
+        const std::string &type = row.Text(1);
+        if (!NameOf(type) || TextNumber(row.Text(0)) != l.id)
             continue;
-        types.insert(k->type);
-        AddWindowDays(days, *k, Label("Transactions.csv") + ", line " + std::to_string(row.Line()),
-                      WindowOffset(row, 2), WindowOffset(row, 3), l, offseason);
+        types.insert(type);
+        AddWindowDays(days, type, Label("Transactions.csv") + ", line " + std::to_string(row.Line()),
+                      WindowOffsetOfField(row, 2), WindowOffsetOfField(row, 3), l, offseasonStart);
     }
-    struct Added {
-        bool on;
-        const char *type;
-        std::pair<int, int> days;
-    };
-    for (const Added &a : {Added{l->zoning > 0, "zoning", {14, 70}}, Added{l->freeagency > 0, "freeagency", {28, 56}},
-                           Added{l->hastrades > 0, "tradeperiod", kSeasonTradePeriod}})
-        if (a.on && !types.count(a.type))
-            AddWindowDays(days, *KindOf(a.type), "the game's own window", a.days.first, a.days.second, l, offseason);
+    for (const SeasonStartWindow &added : SeasonStartWindows(l))
+        if (!types.count(added.type))
+            AddWindowDays(days, added.type, "the game's own window", added.start, added.end, l, offseasonStart);
     return days;
 }
-}  // namespace
 
 std::string CheckScenarioCalendar()
 {
@@ -431,13 +410,11 @@ std::string CheckScenarioCalendar()
         int grandFinal = 0;
         if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
             return problem;
-        // As the season start works it out: two days after the grand final,
-        // in the next year when that is past this one. The grand final is
-        // the latest the game's calendar can put it (the weekdays of the
-        // year fall that way in some year), so a day refused here is past
-        // the end of the year in some year at least.
-        const int offseason = grandFinal + 2 > 365 ? grandFinal - 363 : grandFinal + 2;
-        for (const CalendarDay &d : CalendarDays(l, offseason))
+        // The grand final is the latest the game's calendar can put it (the
+        // weekdays of the year fall that way in some year), so a day refused
+        // here is past the end of the year in some year at least.
+        const int offseason = OffseasonStartAfter(grandFinal);
+        for (const ScenarioCalendarDay &d : ScenarioCalendarDays(*l, offseason))
             if (d.day > 365)
                 return Where("Leagues.csv", l->id) + ": " + Named(l) + " starts its season on day " +
                        std::to_string(l->startweek) + " and its offseason can start as late as day " +

@@ -1,5 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
+
+class TLeague;
 
 // The check of a scenario's world once its tables are read, before the game
 // starts: every league that plays has at least two clubs, a finals series it
@@ -15,5 +18,17 @@ std::string CheckScenarioPeople();
 // The days the leagues' windows give (drafts, periods), once the windows
 // are read: each comes within the year.
 std::string CheckScenarioCalendar();
+// A day the league's windows give in a season whose offseason starts on
+// `offseasonStart`, as the calendar works it out: what comes ("the close of
+// free agency"), the window that gives it ("file, line N: days 12 to 20 of
+// the offseason", or the game's own window) and the day. In the order of
+// Transactions.csv, then the windows the season start adds; the check
+// refuses a day past the year.
+struct ScenarioCalendarDay {
+    std::string what;
+    std::string where;
+    int day = 0;
+};
+std::vector<ScenarioCalendarDay> ScenarioCalendarDays(const TLeague &league, int offseasonStart);
 // The tables read during play (the draft pool): each can be read.
 std::string CheckScenarioInPlayTables();
