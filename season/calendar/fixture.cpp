@@ -61,13 +61,11 @@ TFixture *TFixture::CreateFixture(const std::string &line, int nextYear)
     return f;
 }
 
-int TFixture::LoadData(const std::string &leagueId, int year)
+namespace {
+// A season's fixture table read in play: 1 when it gives the league its
+// games, else 0, with what is wrong reported to `read`.
+int ReadSeasonTable(InPlayTableRead &read, const std::string &leagueId, const std::string &name)
 {
-    const std::string name = "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv";
-    // Read at a season's start, long after the game began: a table that
-    // cannot be read, or gives the league no game, is said and the season
-    // is drawn up as for a league without a table.
-    InPlayTableRead read;
     std::string why;
     Table table = ReadTableInPlay(ScenarioFilePath(loaddirectory, name), true, why);
     const std::string drawn = " The season's games are drawn up by the game.";
@@ -77,12 +75,12 @@ int TFixture::LoadData(const std::string &leagueId, int year)
         return 0;
     table.source = ScenarioFileLabel(loaddirectory, name);
     std::set<const TFixture *> before;
-    for (const TFixture *f : list)
+    for (const TFixture *f : TFixture::list)
         before.insert(f);
-    LoadTable(table, leagueId);
+    TFixture::LoadTable(table, leagueId);
     std::vector<TFixture *> made;
     bool homeAndAway = false;
-    for (TFixture *f : list)
+    for (TFixture *f : TFixture::list)
         if (!before.count(f)) {
             made.push_back(f);
             homeAndAway = homeAndAway || f->playoff == kHomeAndAwayGame;
@@ -94,6 +92,19 @@ int TFixture::LoadData(const std::string &leagueId, int year)
         f->Destroy();
     read.Report(table.source + " gives league " + leagueId + " no home-and-away game." + drawn);
     return 0;
+}
+}  // namespace
+
+int TFixture::LoadData(const std::string &leagueId, int year)
+{
+    const std::string name = "Fixtures_" + leagueId + "_" + std::to_string(year) + ".csv";
+    // Read at a season's start, long after the game began: a table that
+    // cannot be read, or gives the league no game, is said and the season
+    // is drawn up as for a league without a table.
+    InPlayTableRead read;
+    const int loaded = ReadSeasonTable(read, leagueId, name);
+    read.Finish();
+    return loaded;
 }
 
 int TFixture::LoadTable(const std::string &content, const std::string &leagueId)

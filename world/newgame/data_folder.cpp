@@ -126,8 +126,11 @@ InPlayTableRead::InPlayTableRead() : warningsBefore_(LoadWarningCount()), keptBe
 
 void InPlayTableRead::Report(const std::string &text) { reports_.push_back(text); }
 
-InPlayTableRead::~InPlayTableRead()
+void InPlayTableRead::Finish()
 {
+    if (finished_)
+        return;
+    finished_ = true;
     // One message for the read: the table's own problem, then its rows'.
     constexpr size_t kShown = 5;
     const size_t raised = LoadWarningCount() - warningsBefore_;

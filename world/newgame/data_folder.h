@@ -42,17 +42,22 @@ Table ReadScenarioTable(std::string_view folder, std::string_view table, bool ha
 // A table read during play (a draft pool, a season's fixtures): what keeps
 // it from being read, and what its rows had changed or left out, is shown
 // to the player and kept with the readers' warnings, never ending the game.
+// The reader calls Finish() once it is done; a read cut short by an
+// exception shows nothing (the exception says what went wrong).
 class InPlayTableRead {
 public:
     InPlayTableRead();
-    ~InPlayTableRead();
     InPlayTableRead(const InPlayTableRead &) = delete;
     InPlayTableRead &operator=(const InPlayTableRead &) = delete;
     // A problem of the whole table, with what the game does instead.
     void Report(const std::string &text);
+    // Shows the read's message, if it has one, and keeps its reports with
+    // the warnings; later calls do nothing.
+    void Finish();
 
 private:
     size_t warningsBefore_;
     size_t keptBefore_;
     std::vector<std::string> reports_;
+    bool finished_ = false;
 };

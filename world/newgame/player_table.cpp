@@ -132,6 +132,7 @@ void ReadPlayerTable(const std::string &folder, int pool, int leagueid)
             break;
         TPlayer::LoadPlayer(row, pool, leagueid);
     }
+    read.Finish();
 }
 }  // namespace
 
