@@ -44,8 +44,7 @@ private:
         out_.push_back(line_);
         line_.clear();
     }
-    // Puts a piece that is not to be broken after the gap before it, on
-    // this line when it fits there, else at the head of the next one.
+    // Adds a piece with the gap before it to this line when it fits there.
     bool Append(std::string_view gap, std::string_view piece)
     {
         std::string joined = line_;
@@ -56,6 +55,7 @@ private:
         line_ = std::move(joined);
         return true;
     }
+    // Puts a piece at the head of the next line (of this one while it is empty).
     void Start(std::string_view piece)
     {
         if (!line_.empty())
