@@ -1,6 +1,7 @@
 // kallendra: the game. It runs in the folder of its executable, where
 // "Settings/" and "GameMedia/" lie.
 #include "platform/core/folders.h"
+#include "platform/sdl/message_box.h"
 #include "screens/game_shell.h"
 
 #include <SDL.h>
@@ -50,7 +51,8 @@ int main(int argc, char **argv)
             std::fflush(stderr);
             // Shown too where a desktop can show it at all (it fails at once
             // where none can).
-            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kallendra 2020", error.c_str(), nullptr);
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Kallendra 2020", platform::MessageBoxText(error).c_str(),
+                                     nullptr);
             SDL_Quit();
             return 1;
         }

@@ -74,7 +74,7 @@ std::string SelectedCountry()
 void SetProblem(const std::string &text)
 {
     if (auto *box = GadgetAs<ifsoGUI_MLTextBox>("lblCustomGameProblem"))
-        box->SetValue(text);
+        box->SetWrappedValue(text);
 }
 
 // Selects the item numbered `data`; a number with no item leaves the choice.

@@ -54,9 +54,10 @@ bool ShowGameMessageBox(const std::string &title, const std::string &text, platf
     ifsoGUI_Base *panel = Gadget("pnlMessageBox");
     auto *body = GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText");
     if (!panel || !body) return false;
-    // Messages that come before the player closes the box are kept, newest last.
+    // Messages that come before the player closes the box are kept, newest
+    // last; past the box's height its bar scrolls to them.
     const std::string before = panel->IsShown() ? body->GetValue() : std::string();
-    body->SetValue(before.empty() ? text : before + "\n\n" + text);
+    body->SetWrappedValue(before.empty() ? text : before + "\n\n" + text);
     if (auto *caption = GadgetAs<ifsoGUI_Label>("lblMessageBoxTitle")) caption->SetCaption(title);
     Show("pnlMessageBox");
     panel->BringToFront();

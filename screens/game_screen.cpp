@@ -125,7 +125,7 @@ int Checked(const ifsoGUI_Event &e)
 void SetExportInfo(const std::string &text)
 {
     if (auto *box = GadgetAs<ifsoGUI_MLTextBox>("lblExportInfo"))
-        box->SetValue(text);
+        box->SetWrappedValue(text);
 }
 
 const Handler kHandlers[] = {

@@ -86,7 +86,7 @@ void ShowInputProblem(std::string_view box, std::string_view label, const std::s
     if (auto *l = GadgetAs<ifsoGUI_Label>(label))
         l->SetCaption(reason);
     else if (auto *m = GadgetAs<ifsoGUI_MLTextBox>(label))
-        m->SetValue(reason);
+        m->SetWrappedValue(reason);
 }
 
 void FillNewGameClubs()

@@ -2,6 +2,7 @@
 // pointer and the events around the text core's editing.
 #include "shell/gadgets/mltextbox.h"
 
+#include "common/text_wrap.h"
 #include "gfx/renderer.h"
 #include "kit/manager.h"
 #include "kit/paint.h"
@@ -79,6 +80,13 @@ void ifsoGUI_MLTextBox::SetValue(const std::string &text)
 {
     SetTextValue(text);
     SyncBars();
+}
+
+void ifsoGUI_MLTextBox::SetWrappedValue(const std::string &text)
+{
+    // The room the box's own wrap leaves a line once its bar shows.
+    const int room = InnerWidth - CursorWidth - 1 - ScrollBarWidth;
+    SetValue(WrapText(text, room, [this](std::string_view s) { return TextWidth(s); }));
 }
 
 void ifsoGUI_MLTextBox::SyncBars()

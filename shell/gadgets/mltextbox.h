@@ -17,6 +17,10 @@ public:
     void SetShowBorder(int flag);
     void SetWordWrap(int flag);
     void SetValue(const std::string &text);
+    // A message: broken between words (a long path after a "/") into lines
+    // that fit the box with its bar shown, so the box keeps them as they are
+    // and no word or character is cut where a line of its own would hold it.
+    void SetWrappedValue(const std::string &text);
     void SetReadOnly(int flag) { ReadOnly_ = flag; }
     std::string GetText() const override { return GetValue(); }
 

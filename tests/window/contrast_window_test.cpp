@@ -5,15 +5,17 @@
 // a club's player's page opened from their lists; in the default world the
 // user's club's pages and a player's page of every club, in its colours; and
 // every dialog and message box with each of its lines shown (an error, a
-// refusal, a question). Each text is held against its ground
+// refusal, a question), each line whole. Each text is held against its ground
 // (contrast_steps.h): the pages' own pairs (black on the skin's light panels,
 // a club's colours) clear 3:1; black on the navy of a banner (1.6:1) and a
 // pale red on the skin's lavender (1.3:1) do not. Each screen leaves a
 // screenshot named with the interface's height.
 #include "contrast_steps.h"
+#include "whole_text.h"
 
 #include "screens/panels.h"
 #include "screens/screen.h"
+#include "tests/support/caption_room.h"
 #include "views/staff_views.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -279,6 +281,16 @@ TEST_P(DialogContrastTest, EveryLineShownIsReadable)
         ASSERT_TRUE(Shown(c.line)) << c.line;
         ASSERT_FALSE(Blank(Text(c.line))) << c.line << " says nothing";
         std::printf("%s: %s\n", c.line, Text(c.line).c_str());
+        // And whole: a label's caption inside it, a text box's lines inside
+        // the box with its bar when they are more than it shows.
+        const ifsoGUI_Base *line = shell::Gadget(c.line);
+        if (const auto *box = dynamic_cast<const ifsoGUI_MLTextBox *>(line)) {
+            for (const std::string &fault : WholeTextFaults(box, box->GetValue())) ADD_FAILURE() << fault;
+        } else {
+            CaptionRoom room;
+            ASSERT_TRUE(RoomOfGadget(line, room)) << c.line;
+            EXPECT_EQ(room.Cut(), 0) << c.line << " \"" << room.text << "\" is cut";
+        }
     }
     CheckAndShoot(c.name);
     EXPECT_GT(checked, 0);

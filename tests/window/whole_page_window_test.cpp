@@ -12,8 +12,12 @@
 // room, a watched match's preview and the live match's pages and views. The
 // contract page's Offer Contract button, the offseason editor's last rows and
 // the trade board's buttons are also reached by the wheel and by Tab, and
-// pressed. At 960 lines no page scrolls. Each page leaves a screenshot.
+// pressed. The main menu's dialogs refuse a name of the longest length, and
+// the game's own message box holds the longest messages stacked: each text
+// laid out whole (whole_text.h), the last line reached by the wheel. At 960
+// lines no page scrolls. Each page leaves a screenshot.
 #include "window_steps.h"
+#include "whole_text.h"
 
 #include "kit/list_box.h"
 #include "match/engine/engine.h"
@@ -22,7 +26,10 @@
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
+#include "platform/sdl/message_box.h"
+#include "screens/screen.h"
 #include "shell/shell_state.h"
+#include "tests/support/long_messages.h"
 #include "world/records/career_stats.h"
 #include "world/records/contract.h"
 #include "world/records/league.h"
@@ -32,6 +39,8 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
+#include <fstream>
 #include <iterator>
 #include <set>
 #include <string>
@@ -267,14 +276,35 @@ protected:
         EXPECT_TRUE(WheeledTo(holder, to));
     }
 
+    // A refusal or message in a word-wrapped box, once the page is checked:
+    // whole (whole_text.h), the box's own text taken for it unless given.
+    void ExpectWholeText(const char *name, const std::string &page, const std::string &text = {})
+    {
+        auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>(name);
+        ASSERT_NE(box, nullptr) << name;
+        ASSERT_TRUE(box->IsShown()) << name;
+        CheckShown(page);
+        const std::string shown = text.empty() ? box->GetValue() : text;
+        ASSERT_FALSE(shown.empty()) << name << " says nothing";
+        for (const std::string &fault : WholeTextFaults(box, shown)) ADD_FAILURE() << page << ": " << fault;
+    }
+
     int pagesChecked = 0;
 };
 
 TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
 {
     CheckShown("main menu");
+    // A name of the longest length, of two-byte characters and no spaces,
+    // that a save already has: the question names it whole.
+    const std::string longName = "ÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖ";
+    std::filesystem::create_directories(SavePath(""));
+    std::ofstream(SavePath(longName + ".sav"), std::ios::binary) << "x";
     Click("btnNewGame");
     CheckShown("new career");
+    Type("txtNewGameName", longName);
+    Click("btnInitGameContinue");
+    ExpectWholeText("lblNewGameProblem", "new career over a save of a long name");
     Type("txtNewGameName", "Whole Dialogs");
     Click("btnInitGameContinue");
     CheckShown("new career coach");
@@ -286,11 +316,36 @@ TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
     Click("btnResolutionBack");
     Click("btnNewCustomGame");
     CheckShown("custom game");
+    Type("txtEditorCustomGameName", longName);
+    Click("btnCustomGameContinue");
+    ExpectWholeText("lblCustomGameProblem", "custom game over a save of a long name");
     Click("btnNewGameBack");
     ASSERT_TRUE(Shown("pnlMainMenu"));
     Click("btnLoadGame");
     CheckShown("load game");
-    EXPECT_GE(pagesChecked, 6);
+    EXPECT_GE(pagesChecked, 8);
+
+    // The game's own message box, when the system's cannot open, with the
+    // longest messages stacked up as they come before the player closes it:
+    // each laid out whole, the last reached by the wheel.
+    std::string all;
+    for (const LongMessage &m : LongMessages()) {
+        ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", m.text, platform::MessageKind::Error));
+        all += (all.empty() ? "" : "\n\n") + m.text;
+    }
+    auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText");
+    ASSERT_NE(box, nullptr);
+    ExpectWholeText("lblMessageBoxText", "message box, the longest messages", all);
+    const int last = static_cast<int>(box->Lines.size()) - 1;
+    for (int turn = 0; turn < 200 && box->TopLine + box->VisibleLines < last; ++turn) {
+        driver->Wheel(box, -1);
+        app.MainLoopFrame();
+    }
+    EXPECT_GE(box->TopLine + box->VisibleLines, last) << "the wheel does not reach the last line";
+    Shot(ShotName("message box, the last lines"));
+    Click("btnMessageBoxOK");
+    EXPECT_FALSE(Shown("pnlMessageBox"));
+    std::filesystem::remove(SavePath(longName + ".sav"));
 }
 
 // The contract page of a player of the club in the last year of his
