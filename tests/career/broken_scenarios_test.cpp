@@ -243,6 +243,8 @@ protected:
         options.startUnemployed = true;
         try {
             if (custom) {
+                // As the custom game's panel opens.
+                ReadCustomGameTables();
                 InitCustomGame("");
                 StartNewGame(1, options);
                 TCoach::CreateCoachNewGame(options);
