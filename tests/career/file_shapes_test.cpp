@@ -1,7 +1,7 @@
 // Files of every shape given to kallendra-sim, as a save to load and as a
 // scenario's clubs table: each is refused with a message naming the file and
 // what is wrong, code 1, in bounded time and memory; a UTF-8 byte-order mark
-// is read past. The program runs as a child process, so that a crash, a hang
+// is read past, and a table that holds nothing reads as a table of no rows. The program runs as a child process, so that a crash, a hang
 // or its peak memory shows (the memory where GNU time is installed).
 #include "common/text.h"
 #include "tests/support/fixtures_folder.h"
