@@ -113,7 +113,9 @@ std::string CheckFinals(const TLeague *l)
     for (const TPlayoff *g : games)
         byId.emplace(g->id, g);
     const int clubs = ClubsIn(l);
-    std::map<int, int> entrants;
+    // The clubs a game gets from the ladder ranks, apart: a game fed by
+    // ranks alone has Promotions.csv to mend when they are not two.
+    std::map<int, int> entrants, fromRanks;
     for (const TPromotion *r : TPromotion::list) {
         if (r->league != l->id)
             continue;
@@ -127,7 +129,11 @@ std::string CheckFinals(const TLeague *l)
             return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " does not exist (the league has " + std::to_string(clubs) + " clubs)";
         ++entrants[r->playoffid];
+        ++fromRanks[r->playoffid];
     }
+    if (fromRanks.empty())
+        return Label("Promotions.csv") + ": " + Named(l) +
+               " has no ladder rank that goes to a finals game, so no club would enter its finals";
     bool grandFinal = false;
     for (const TPlayoff *g : games) {
         const std::string at = Where("Playoffs.csv", g->id) + ": finals game " + std::to_string(g->id);
@@ -151,10 +157,18 @@ std::string CheckFinals(const TLeague *l)
     }
     if (!grandFinal)
         return Label("Playoffs.csv") + ": the finals of " + Named(l) + " have no grand final (winner -100)";
-    for (const TPlayoff *g : games)
-        if (entrants[g->id] != 2)
-            return Where("Playoffs.csv", g->id) + ": finals game " + std::to_string(g->id) + " gets " +
-                   std::to_string(entrants[g->id]) + " clubs, not 2";
+    for (const TPlayoff *g : games) {
+        if (entrants[g->id] == 2)
+            continue;
+        const int ranks = fromRanks[g->id];
+        if (ranks > 0 && entrants[g->id] == ranks)
+            return Label("Promotions.csv") + ": " + std::to_string(ranks) +
+                   (ranks == 1 ? " ladder rank of " : " ladder ranks of ") + Named(l) +
+                   (ranks == 1 ? " goes" : " go") + " to finals game " + std::to_string(g->id) +
+                   ", which no earlier game sends a club to: it needs 2";
+        return Where("Playoffs.csv", g->id) + ": finals game " + std::to_string(g->id) + " gets " +
+               std::to_string(entrants[g->id]) + " clubs, not 2";
+    }
     return {};
 }
 

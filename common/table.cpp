@@ -62,6 +62,15 @@ Table ParseTable(const std::string &content, bool hasHeader)
 namespace {
 std::string (*fileLabel)(const std::string &) = nullptr;
 
+// No bytes, a byte-order mark or blank lines alone: a table of no rows, as
+// one of its header alone, so every way of holding no rows reads alike.
+bool HoldsNothing(std::string_view content)
+{
+    const std::string_view text = StripBom(content);
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; });
+}
+
 std::string RefusalText(const std::string &path, const std::string &why)
 {
     return "Could not load " + (fileLabel ? fileLabel(path) : path) + ": " + why + ".";
@@ -84,6 +93,10 @@ bool ReadTableText(const std::string &path, std::string &content)
     const FileOpen outcome = ReadFileChecked(path, kMaxTableFileBytes, content, why);
     if (outcome == FileOpen::kMissing)
         return false;
+    if (outcome == FileOpen::kOpened && HoldsNothing(content)) {
+        content.clear();
+        return true;
+    }
     if (outcome == FileOpen::kOpened)
         why = TextShapeProblem(content);
     // Readers that split the text themselves get the same bounds as tables.
@@ -104,9 +117,7 @@ Table ReadTableInPlay(const std::string &path, bool hasHeader, std::string &why)
         return Table{};
     }
     if (outcome == FileOpen::kOpened) {
-        const std::string_view text = StripBom(content);
-        const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\0'; };
-        if (std::all_of(text.begin(), text.end(), blank)) {
+        if (HoldsNothing(content)) {
             Table none;
             none.opened = true;
             return none;

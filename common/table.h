@@ -38,8 +38,10 @@ inline constexpr size_t kMaxTableFields = 8000000;
 
 // Reads a table from disk or from a built-in file ("incbin::...").
 // A UTF-8 byte-order mark is skipped; empty lines are skipped. A missing file
-// gives a table not opened; a file that cannot be a table (a folder, a pipe,
-// too big, UTF-16, lines ended by CR alone, empty) ends the load with a
+// gives a table not opened; a file that holds nothing (no bytes, a
+// byte-order mark or blank lines alone) a table of no rows, as its header
+// alone would; a file that cannot be a table (a folder, a pipe, too big,
+// UTF-16, lines ended by CR alone) ends the load with a
 // "Could not load <path>: ..." fatal message.
 Table ReadTable(const std::string &path, bool hasHeader = true);
 // How messages name a table's file: the data folder sets the name the
@@ -47,8 +49,9 @@ Table ReadTable(const std::string &path, bool hasHeader = true);
 void SetTableFileLabel(std::string (*label)(const std::string &path));
 
 // The text of a table file on disk for a reader of its own: false when the
-// file is missing; a file that cannot be a table (as above, or of more lines
-// or fields than a table may have) ends the load as above.
+// file is missing; "" for a file that holds nothing; a file that cannot be a
+// table (as above, or of more lines or fields than a table may have) ends
+// the load as above.
 bool ReadTableText(const std::string &path, std::string &content);
 Table ParseTable(const std::string &content, bool hasHeader = true);
 

@@ -161,10 +161,13 @@ void HandleOffer(TContract *O, int v)
     // Only an offer taken back names him: not made for every offer every day.
     const auto name = [P] { return FullName(P); };
 
+    // The body says which is so: the payroll already past the cap, or this
+    // offer the one that would take it past.
     const auto rescindOverCap = [&] {
         Rescind(O, P->lastname + " cannot be signed due to salary cap limits",
-                "Your offer to sign " + name() +
-                    " has been rejected by the league office because you already breach the league's salary cap.");
+                "Your offer to sign " + name() + " has been rejected by the league office because " +
+                    (T->salary > L->salarycap ? "you already breach the league's salary cap."
+                                              : "it would take you over the league's salary cap."));
     };
     if (O->decision >= 1 && T->leagueid != v) {
         if (payroll > L->salarycap) {

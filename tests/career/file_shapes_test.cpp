@@ -1,7 +1,7 @@
 // Files of every shape given to kallendra-sim, as a save to load and as a
 // scenario's clubs table: each is refused with a message naming the file and
 // what is wrong, code 1, in bounded time and memory; a UTF-8 byte-order mark
-// is read past. The program runs as a child process, so that a crash, a hang
+// is read past, and a table that holds nothing reads as a table of no rows. The program runs as a child process, so that a crash, a hang
 // or its peak memory shows (the memory where GNU time is installed).
 #include "common/text.h"
 #include "tests/support/fixtures_folder.h"
@@ -51,14 +51,14 @@ struct Case {
     const char *name;
     Shape shape;
     const char *save;   // what the message says of a save ("" when it loads)
-    const char *table;  // and of a table
+    const char *table;  // and of a table (null: what the table of no rows gives)
 };
 
 const Case kCases[] = {
     {"folder", Shape::kFolder, "it is a folder, not a file", "it is a folder, not a file"},
     {"pipe", Shape::kPipe, "it is a pipe, not a file", "it is a pipe, not a file"},
-    {"empty", Shape::kEmpty, "the file is empty", "the file is empty"},
-    {"blank", Shape::kBlank, "the file is empty", "the file is empty"},
+    {"empty", Shape::kEmpty, "the file is empty", nullptr},
+    {"blank", Shape::kBlank, "the file is empty", nullptr},
     {"huge", Shape::kHuge, "larger than any the game can hold", "larger than any the game can hold"},
     {"newline_dense", Shape::kDense, "the file is not a saved game (", "more than any world the game can hold"},
     {"cr_only", Shape::kCrOnly, "its lines end in a CR alone", "its lines end in a CR alone"},
@@ -187,19 +187,23 @@ TEST_F(FileShapes, ClubTablesOfEveryShape)
     for (const Case &c : kCases) {
         const size_t bytes = Make(clubs, c.shape, goodText, goodText.substr(0, goodText.find('\n')));
         const SimRun run = RunSim(args, folder_ / "out.txt");
-        if (*c.table == '\0') {
+        // A file that holds nothing is a table of no rows: the world has no club.
+        const char *why = c.table ? c.table : "there is no club";
+        if (*why == '\0') {
             ASSERT_TRUE(run.finished) << c.name;
             EXPECT_EQ(run.code, 0) << c.name << ": " << run.output;
             EXPECT_EQ(run.output, good.output) << c.name;
         } else {
-            ExpectRefused(run, c, "tiny/Clubs.csv", c.table, good.peakMiB, bytes);
+            ExpectRefused(run, c, "tiny/Clubs.csv", why, good.peakMiB, bytes);
         }
     }
 }
 
 // Fixtures and the transaction windows are read by readers of their own, the
 // fixtures only when the league's season is drawn up: the same shapes get the
-// same refusal as any table.
+// same refusal as any table, and a file that holds nothing is a table of no
+// rows, as a table's header alone is (fixtures that give the clubs no game,
+// a scenario without transaction windows, which plays).
 TEST_F(FileShapes, TablesWithReadersOfTheirOwnOfEveryShape)
 {
     const fs::path scenario = folder_ / "tiny";
@@ -213,17 +217,30 @@ TEST_F(FileShapes, TablesWithReadersOfTheirOwnOfEveryShape)
     struct File {
         const char *name;
         std::string goodText;  // what the file holds before the shape replaces it ("" none)
+        const char *noRows;    // what the file of no rows gives ("" it plays)
     };
-    const File files[] = {{"Fixtures_1_2020.csv", ""}, {"Transactions.csv", transactions}};
+    const File files[] = {{"Fixtures_1_2020.csv", "", "club 1 (Alder Test Club) has no home-and-away game in it"},
+                          {"Transactions.csv", transactions, ""}};
     for (const File &f : files) {
         for (const Case &c : kCases) {
-            if (*c.table == '\0')
+            if (c.table && *c.table == '\0')
                 continue;
             const fs::path path = scenario / f.name;
             const std::string text = f.goodText.empty() ? "league\tround\n1\t1\n1\t2\n1\t3\n" : f.goodText;
             const size_t bytes = Make(path, c.shape, text, text.substr(0, text.find('\n')));
-            const SimRun run = RunSim(args, folder_ / "out.txt");
-            ExpectRefused(run, c, "tiny/" + std::string(f.name), c.table, good.peakMiB, bytes);
+            const char *why = c.table ? c.table : f.noRows;
+            // One that plays is looked at on its first day: the table of no
+            // rows is played on in broken_scenarios_test.
+            std::vector<std::string> runArgs = args;
+            if (*why == '\0')
+                runArgs.back() = "1";
+            const SimRun run = RunSim(runArgs, folder_ / "out.txt");
+            if (*why == '\0') {
+                ASSERT_TRUE(run.finished) << c.name;
+                EXPECT_EQ(run.code, 0) << f.name << ", " << c.name << ": " << run.output;
+            } else {
+                ExpectRefused(run, c, "tiny/" + std::string(f.name), why, good.peakMiB, bytes);
+            }
             fs::remove_all(path);
             if (!f.goodText.empty())
                 Write(path, f.goodText);

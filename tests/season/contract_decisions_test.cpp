@@ -260,17 +260,20 @@ TEST_F(ContractDecisionsTest, OutstandingOffersOfTheLeagueAreDecidedAtOnce)
 }
 
 // An offer over the cap when it is scored: a user's offer the cap alone would
-// keep waiting is taken back and the user told why; a computer club's waits,
+// keep waiting is taken back and the user told why (the payroll already past
+// the cap, or the offer the one taking it past); a computer club's waits,
 // and one beaten by another club's leading offer is dropped, as before.
 struct OverCapCase {
     int user;          // 1 the offer is the user's club's
     int leader;        // the club whose offer leads: -1 none, else its index
     bool kept;         // the offer still waits after the day
     int capItems;      // "cannot be signed due to salary cap limits" items
+    int payroll = 40;  // the club's payroll past the cap before the offer
 };
 void PrintTo(const OverCapCase &c, std::ostream *os)
 {
-    *os << (c.user ? "the user's offer" : "a computer club's offer") << ", leader " << c.leader;
+    *os << (c.user ? "the user's offer" : "a computer club's offer") << ", leader " << c.leader << ", payroll cap"
+        << (c.payroll < 0 ? "" : "+") << c.payroll;
 }
 
 class OverCapOfferTest : public ContractDecisionsTest, public ::testing::WithParamInterface<OverCapCase> {};
@@ -280,7 +283,8 @@ TEST_P(OverCapOfferTest, AnOfferOverTheCapIsAnsweredOrWaitsAsItsClubIs)
     const OverCapCase c = GetParam();
     Coach(clubs[0], 1);
     clubs[0]->usercontrolled = c.user;
-    clubs[0]->salary = league->salarycap + 40;  // already above the cap, as Horsham (454 of 450)
+    // Above the cap already, as Horsham (454 of 450), at it (450 of 450) or below.
+    clubs[0]->salary = league->salarycap + c.payroll;
     TPlayer *p = Market(nullptr, 60);
     if (c.leader >= 0) {
         p->contractoffer = Offer(p, clubs[c.leader], 10);
@@ -293,8 +297,9 @@ TEST_P(OverCapOfferTest, AnOfferOverTheCapIsAnsweredOrWaitsAsItsClubIs)
     if (c.capItems > 0) {
         const TNews *item = TNews::list.Front();
         EXPECT_EQ(item->body, "Your offer to sign " + p->firstname + " " + p->lastname +
-                                  " has been rejected by the league office because you already breach the league's "
-                                  "salary cap.");
+                                  " has been rejected by the league office because " +
+                                  (c.payroll > 0 ? "you already breach the league's salary cap."
+                                                 : "it would take you over the league's salary cap."));
         EXPECT_EQ(item->usermsg, clubs[0]->headcoach->id);
     }
     if (!c.kept) {
@@ -305,5 +310,6 @@ TEST_P(OverCapOfferTest, AnOfferOverTheCapIsAnsweredOrWaitsAsItsClubIs)
 INSTANTIATE_TEST_SUITE_P(Cases, OverCapOfferTest,
                          ::testing::Values(OverCapCase{1, -1, false, 1}, OverCapCase{1, 1, false, 0},
                                            OverCapCase{0, -1, true, 0},
-                                           OverCapCase{0, 1, false, 0}));
+                                           OverCapCase{0, 1, false, 0}, OverCapCase{1, -1, false, 1, 0},
+                                           OverCapCase{1, -1, false, 1, -10}));
 }  // namespace

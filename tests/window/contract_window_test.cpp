@@ -120,7 +120,9 @@ TEST_F(ContractWindowTest, AnOfferOverTheCapIsSentForTheDailyRoundAndASalaryBeyo
 
 // A club already over the cap offers a free agent what he asks: the league
 // office takes the offer back the next day and the coach's inbox says why;
-// no offer is left waiting for an answer that never comes.
+// no offer is left waiting for an answer that never comes. At the cap, the
+// offer taken back is the one that would take the club over, and the item
+// says so.
 TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWhy)
 {
     StartCareer("Window Contract Over The Cap");
@@ -133,6 +135,8 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
     SwitchTo("tabPlayer", "Offer Contract");
     Pick("cmbContractYears", "2 Years");
     for (int year = 1; year <= 2; ++year) TypeSalary(year, "$24,000");
+    // Below the rows on a short window's page.
+    Reach(shell::Gadget("btnOfferActualContract"));
     Click("btnOfferActualContract");
     ASSERT_EQ(Offers(p, user), 1) << Summary();
     Shot("free_agent_offer_made");
@@ -154,6 +158,43 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
                                            " has been rejected by the league office because you already breach the "
                                            "league's salary cap.");
     Shot("offer_taken_back_in_the_inbox");
+
+    // The payroll at the cap, as Horsham's 450 of 450: the same offer again.
+    user->league->salarycap = user->salary;
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Players");
+    Pick("cmbLeaguePlayerList", "Free Agents");
+    auto *agents = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
+    ASSERT_NE(agents, nullptr);
+    const int agentRow = RowOfId(agents, p->id);
+    ASSERT_GE(agentRow, 0) << "he is no longer a free agent";
+    ClickCell(agents, 1, agentRow);
+    ASSERT_EQ(activePlayer, p);
+    SwitchTo("tabPlayer", "Offer Contract");
+    Pick("cmbContractYears", "2 Years");
+    for (int year = 1; year <= 2; ++year) TypeSalary(year, "$24,000");
+    Reach(shell::Gadget("btnOfferActualContract"));
+    Click("btnOfferActualContract");
+    ASSERT_EQ(Offers(p, user), 1) << Summary();
+    ContinueUntil("Tomorrow");
+    EXPECT_EQ(Offers(p, user), 0);
+    ASSERT_LE(user->salary, user->league->salarycap) << "the payroll went past the cap on its own";
+    Click("btnCoach");
+    SwitchTo("tabCoach", "Messages");
+    inbox = shell::GadgetAs<ifsoGUI_MCListBox>("mclUserNews");
+    ASSERT_NE(inbox, nullptr);
+    const std::string atTheCap = "Your offer to sign " + p->firstname + " " + p->lastname +
+                                 " has been rejected by the league office because it would take you over the "
+                                 "league's salary cap.";
+    bool said = false;
+    for (int r = 0; r < inbox->NumRows && !said; ++r) {
+        if (inbox->GetCellValueString(1, r) != headline) continue;
+        ClickCell(inbox, 1, r);
+        said = Text("lblUserNewsBody") == atTheCap;
+    }
+    EXPECT_TRUE(said) << "no item says \"" << atTheCap << "\"";
+    EXPECT_EQ(Text("lblUserNewsHeadline"), headline);
+    Shot("offer_at_the_cap_taken_back_in_the_inbox");
 }
 
 }  // namespace

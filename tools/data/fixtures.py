@@ -209,6 +209,9 @@ EXPECTED = {
                                 "in league 7, which GameMedia/Data/{case}/Leagues.csv does not have"),
     "finals_header_only": ("fatal", "Could not load GameMedia/Data/{case}/Playoffs.csv: league 1 (Test Senior "
                                     "League) has no finals games"),
+    "promotions_one_rank": ("fatal", "Could not load GameMedia/Data/{case}/Promotions.csv: 1 ladder rank of league 1 "
+                                     "(Test Senior League) goes to finals game 1001, which no earlier game sends a club "
+                                     "to: it needs 2"),
     "finals_self": ("fatal", "Could not load GameMedia/Data/{case}/Playoffs.csv, line 2: finals game 1001 sends its "
                              "winner to game 1001, which is not played later"),
     "finals_week_400": ("fatal", "Could not load GameMedia/Data/{case}/" + _SEASON_PAST_YEAR % (30, 6, 445)),
@@ -261,6 +264,8 @@ def _hostile_cases(tiny, broken):
     write("unknown_league", "Clubs.csv", put(clubs, 3, 5, "7"))
     write("finals_header_only", "Playoffs.csv", finals[:1] + [""])
     write("finals_self", "Playoffs.csv", put(finals, 1, 5, "1001"))
+    ranks = read("Promotions.csv")
+    write("promotions_one_rank", "Promotions.csv", ranks[:2] + ranks[3:])
     write("finals_week_400", "Playoffs.csv", put(finals, 1, 2, "400"))
     header = "week\tday\thome\taway\tstadium\tplayoff\tround"
     write("fixtures_malformed", "Fixtures_1_2020.csv", [header, "x7\t\x01\t1\t2", "", ""])

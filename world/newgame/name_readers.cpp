@@ -13,6 +13,9 @@
 void TFirstName::LoadData()
 {
     const Table table = ReadDataTable("First.csv", false, "name data: " + DataFileLabel("First.csv"));
+    // Every generated player and coach draws a name from it.
+    if (table.rows.empty())
+        CouldNotLoad("name data: " + DataFileLabel("First.csv") + ": there is no first name");
     LoadTable(table);
 }
 
@@ -59,6 +62,8 @@ std::string TFirstName::GetName(int gender)
 void TLastName::LoadData()
 {
     const Table table = ReadDataTable("Last.csv", false);
+    if (table.rows.empty())
+        CouldNotLoad(DataFileLabel("Last.csv") + ": there is no last name");
     LoadTable(table);
 }
 
