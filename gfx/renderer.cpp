@@ -80,12 +80,23 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const WindowOptions &options, std
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return fail("no window: " + why);
     }
+    int windowHeight = options.windowHeight, guiHeight = options.guiHeight;
     if (options.area.Known()) {
+        // The window manager tells the frame's borders by an event of its
+        // own, which SDL reads only as it pumps its events.
+        SDL_PumpEvents();
         platform::WindowBorders b;
         if (SDL_GetWindowBordersSize(window, &b.top, &b.left, &b.bottom, &b.right) != 0)
             b = {};
+        if (options.leastHeight > 0) {
+            windowHeight = platform::HeightWithFrameInArea(options.area, windowHeight, b, options.leastHeight);
+            if (windowHeight != options.windowHeight) {
+                guiHeight -= options.windowHeight - windowHeight;
+                SDL_SetWindowSize(window, std::max(1, options.windowWidth), windowHeight);
+            }
+        }
         int x = 0, y = 0;
-        platform::PlaceWindowInArea(options.area, options.windowWidth, options.windowHeight, b, x, y);
+        platform::PlaceWindowInArea(options.area, options.windowWidth, windowHeight, b, x, y);
         SDL_SetWindowPosition(window, x, y);
     }
     SDL_Renderer *sdl = nullptr;
@@ -113,7 +124,7 @@ std::unique_ptr<Renderer> Renderer::OpenWindow(const WindowOptions &options, std
     SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info;
     r->software_ = SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    r->SetVirtualResolution(options.guiWidth, options.guiHeight);
+    r->SetVirtualResolution(options.guiWidth, guiHeight);
     g_current = r.get();
     return r;
 }

@@ -36,6 +36,10 @@ struct WindowOptions {
     // Where the window goes: centred in this part of the screen, frame and
     // all; unknown (0 x 0) leaves the place to the window manager.
     platform::DisplayArea area;
+    // A window as tall as the area: when its frame's borders leave it too
+    // tall for the area, the window and the interface both give up those
+    // lines, down to this height (0: the height stays as asked).
+    int leastHeight = 0;
 };
 
 // The window (or offscreen target) and everything drawn on it. All positions
@@ -49,7 +53,9 @@ public:
     Renderer &operator=(const Renderer &) = delete;
 
     // A real window. nullptr, with SDL's reason in *error, when no window
-    // can be made; OpenGL falls back to the other drivers SDL offers.
+    // can be made; OpenGL falls back to the other drivers SDL offers. A
+    // window that gave up lines to its frame (leastHeight) is that much
+    // shorter, and so is Height().
     static std::unique_ptr<Renderer> OpenWindow(const WindowOptions &options, std::string *error = nullptr);
     // An offscreen target of the interface size; needs no display.
     static std::unique_ptr<Renderer> CreateOffscreen(int width, int height);

@@ -115,7 +115,13 @@ bool Shell::StartUp(const ShellOptions &options, std::string *error)
         window.hidden = options.hiddenWindow;
         if (usable.Known())
             window.area = usable;
+        window.leastHeight = settings.leastHeightForFrame;
         renderer_ = gfx::Renderer::OpenWindow(window, error);
+        // The lines the window's frame took from a window as tall as the display.
+        if (renderer_ && renderer_->Height() != guiHeight) {
+            guiHeight = renderer_->Height();
+            SDL_GetWindowSize(renderer_->Window(), &windowWidth, &windowHeight);
+        }
     }
     if (displayHeld)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -193,6 +193,11 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
     // (or one that cannot be read) gives 1280 x 960.
     const NumberKey *sizes[] = {&kGuiWidth, &kGuiHeight, &kWindowWidth, &kWindowHeight};
     int *fields[] = {&s.guiWidth, &s.guiHeight, &s.windowWidth, &s.windowHeight};
+    for (int i = 0; i < 4; ++i) {
+        *fields[i] = ClampedNumber(reader, sizes[i]->key, sizes[i]->lo, sizes[i]->hi);
+        if (*fields[i] < 1)
+            *fields[i] = i % 2 == 0 ? 1280 : 960;
+    }
     // A display whose tallest mode is 601 to 959 lines sets the interface's
     // height, unless the file asks for a shorter one the range allows (the
     // resolution dialog's smaller sizes on such a display); the note names
@@ -202,16 +207,27 @@ StartupSettings ReadStartupSettings(const std::string &path, const std::vector<p
         reader.Loaded() ? NumberIn(reader.Value(kGuiHeight.key).value_or("")) : std::nullopt;
     const bool asksShorter = askedHeight && std::trunc(*askedHeight) >= kGuiHeight.lo && std::trunc(*askedHeight) < tallest;
     const bool displaySetsHeight = tallest >= 601 && tallest <= 959 && !asksShorter;
-    for (int i = 0; i < 4; ++i) {
-        *fields[i] = ClampedNumber(reader, sizes[i]->key, sizes[i]->lo, sizes[i]->hi);
-        if (*fields[i] < 1)
-            *fields[i] = i % 2 == 0 ? 1280 : 960;
-        std::string overruled;
-        if (fields[i] == &s.guiHeight && displaySetsHeight) {
-            s.guiHeight = tallest;
-            overruled = "the display's tallest mode is " + std::to_string(tallest) + " lines high";
-        }
-        NoteNumber(reader, path, *sizes[i], *fields[i], s.notTaken, overruled);
+    // When that display cannot hold the window asked for (the default 1280 x
+    // 960 among them), the window takes the height its usable area has room
+    // for and shows the interface at that height, unsqueezed; an area too
+    // small for 1280 x 720 leaves the window to FitWindowToDisplay.
+    const bool windowFits = s.windowWidth <= usable.w && s.windowHeight <= usable.h;
+    const int roomHeight = std::min(tallest, usable.h);
+    const bool heightFromArea =
+        displaySetsHeight && !windowFits && usable.w >= kWindowWidth.lo && roomHeight >= kWindowHeight.lo;
+    std::string overruled;
+    if (displaySetsHeight) {
+        s.guiHeight = heightFromArea ? roomHeight : tallest;
+        overruled = s.guiHeight == tallest
+                        ? "the display's tallest mode is " + std::to_string(tallest) + " lines high"
+                        : "the display has room for a window " + std::to_string(s.guiHeight) + " lines high";
+    }
+    for (int i = 0; i < 4; ++i)
+        NoteNumber(reader, path, *sizes[i], *fields[i], s.notTaken, fields[i] == &s.guiHeight ? overruled : "");
+    if (heightFromArea) {
+        s.windowWidth = s.guiWidth = kWindowWidth.lo;
+        s.windowHeight = s.guiHeight;
+        s.leastHeightForFrame = kWindowHeight.lo;
     }
     FitWindowToDisplay(s, usable);
     return s;

@@ -33,6 +33,11 @@ struct StartupSettings {
     bool opengl = true;  // else the alternative driver
     int guiWidth = 1280, guiHeight = 960;
     int windowWidth = 1280, windowHeight = 960;
+    // Set when the window and the interface took the height of the display's
+    // usable area: the least height they may give up lines down to when the
+    // window's frame, known only once it is open, needs room in that area
+    // too. 0: the height stays as read.
+    int leastHeightForFrame = 0;
     // A line for each setting the file gives that was not taken (junk, no
     // number, out of range, a save location that is no folder) and what is
     // used instead, and one for a file cut short at the size bound; start-up
@@ -47,8 +52,12 @@ struct StartupSettings {
 // range; without a file (or with one that cannot be read) 1280 x 960. The
 // display modes decide one override: a tallest mode between 601 and 959
 // pixels becomes the interface height, unless the file asks for a shorter
-// interface within the range (as the resolution dialog writes). The window then fits the display's
-// usable area (by default the widest by the tallest mode).
+// interface within the range (as the resolution dialog writes). Where the
+// display so sets the interface and cannot hold the window asked for, the
+// window and the interface are both 1280 wide and as tall as the usable area
+// (by default the widest by the tallest mode) has room for, at most the
+// tallest mode and at least 1280 x 720; else the window fits the usable area
+// as FitWindowToDisplay makes it.
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,
                                     const std::string &documentsFolder);
 StartupSettings ReadStartupSettings(const std::string &path, const std::vector<platform::DisplayMode> &modes,

@@ -96,6 +96,12 @@ void PlaceWindowInArea(const DisplayArea &area, int w, int h, const WindowBorder
     y = area.y + borders.top + std::max(0, (area.h - outerH) / 2);
 }
 
+int HeightWithFrameInArea(const DisplayArea &area, int h, const WindowBorders &borders, int least)
+{
+    const int room = area.h - borders.top - borders.bottom;
+    return std::max(std::min(h, room), std::min(h, least));
+}
+
 std::vector<DisplayMode> ListDisplayModes()
 {
     if (g_injected)

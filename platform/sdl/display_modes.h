@@ -52,5 +52,9 @@ struct WindowBorders {
     int top = 0, left = 0, bottom = 0, right = 0;
 };
 void PlaceWindowInArea(const DisplayArea &area, int w, int h, const WindowBorders &borders, int &x, int &y);
+// The height of a window asked to be h high once its frame's top and bottom
+// borders must lie in the area too: h when they do, else what the area leaves
+// between them, but never less than `least` (nor more than h).
+int HeightWithFrameInArea(const DisplayArea &area, int h, const WindowBorders &borders, int least);
 
 }  // namespace platform

@@ -275,6 +275,78 @@ TEST_F(SettingsFile, AWindowLargerThanTheDisplayBecomesTheLargestOfferedSizeThat
     EXPECT_EQ(s.windowHeight, 1440);
 }
 
+// On a display of 721 to 959 lines the display sets the interface's height
+// unless the file asks for a valid shorter one; where it sets it and cannot
+// hold the window the file asks for, window and interface take the height
+// the usable area has room for.
+TEST_F(SettingsFile, AFileOnADisplayOfFewerThan960LinesKeepsAShorterInterfaceElseTakesTheRoom)
+{
+    struct Case {
+        const char *text;
+        platform::DisplayArea usable;
+        int windowW, windowH, guiW, guiH;
+        int least;  // leastHeightForFrame
+    };
+    const std::vector<platform::DisplayMode> modes = {{1600, 900}, {1366, 768}, {1280, 720}};
+    const Case cases[] = {
+        // As the resolution dialog writes 1280x960, and the same file from a larger display.
+        {"GUIH=960\r\nGUIW=1280\r\nWINDOWH=960\r\nWINDOWW=1280\r\n", {0, 0, 1600, 900}, 1280, 900, 1280, 900, 720},
+        {"GUIH=960\r\nGUIW=1280\r\nWINDOWH=1440\r\nWINDOWW=1920\r\n", {0, 0, 1600, 900}, 1280, 900, 1280, 900, 720},
+        {"GUIH=960\r\nGUIW=1280\r\nWINDOWH=960\r\nWINDOWW=1280\r\n", {0, 0, 1600, 868}, 1280, 868, 1280, 868, 720},
+        // The interface key left out: the display sets it.
+        {"WINDOWH=960\r\nWINDOWW=1280\r\n", {0, 0, 1600, 900}, 1280, 900, 1280, 900, 720},
+        // The dialog's shorter sizes and a shorter interface written by hand are kept.
+        {"GUIH=768\r\nGUIW=1280\r\nWINDOWH=768\r\nWINDOWW=1280\r\n", {0, 0, 1600, 900}, 1280, 768, 1280, 768, 0},
+        {"GUIH=720\r\nGUIW=1280\r\nWINDOWH=720\r\nWINDOWW=1280\r\n", {0, 0, 1600, 900}, 1280, 720, 1280, 720, 0},
+        {"GUIH=850\r\nGUIW=1280\r\nWINDOWH=850\r\nWINDOWW=1280\r\n", {0, 0, 1600, 900}, 1280, 850, 1280, 850, 0},
+        // ... with a window too large for the display: the largest offered size that fits.
+        {"GUIH=850\r\nGUIW=1280\r\nWINDOWH=960\r\nWINDOWW=1280\r\n", {0, 0, 1600, 900}, 1280, 768, 1280, 768, 0},
+        // A window the display holds keeps its size; the display sets the interface.
+        {"GUIH=960\r\nGUIW=1280\r\n", {0, 0, 1600, 900}, 1280, 720, 1280, 900, 0},
+        // An area under 720 lines: the smallest interface scaled down into it.
+        {"GUIH=960\r\nGUIW=1280\r\nWINDOWH=960\r\nWINDOWW=1280\r\n", {0, 0, 1600, 700}, 1166, 700, 1280, 768, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.text) + " on " + std::to_string(c.usable.w) + "x" + std::to_string(c.usable.h));
+        Write(c.text);
+        const auto s = shell::ReadStartupSettings(path, modes, "/docs", c.usable);
+        EXPECT_EQ(s.windowWidth, c.windowW);
+        EXPECT_EQ(s.windowHeight, c.windowH);
+        EXPECT_EQ(s.guiWidth, c.guiW);
+        EXPECT_EQ(s.guiHeight, c.guiH);
+        EXPECT_EQ(s.leastHeightForFrame, c.least);
+    }
+    // The note names the height the room gives.
+    Write("GUIH=960\r\nWINDOWH=960\r\n");
+    const auto s = shell::ReadStartupSettings(path, modes, "/docs", {0, 0, 1600, 868});
+    ASSERT_EQ(s.notTaken.size(), 1u);
+    EXPECT_EQ(s.notTaken[0], path + ": the setting \"guih=960\" was not taken (the display has room for a window 868 "
+                                    "lines high); 868 is used instead.");
+}
+
+TEST(WindowPlace, AWindowAsTallAsTheAreaGivesItsFrameLinesDownToTheLeast)
+{
+    struct Case {
+        int areaH, h;
+        platform::WindowBorders borders;
+        int least, used;
+    };
+    const Case cases[] = {
+        {900, 900, {}, 720, 900},               // no frame
+        {900, 900, {30, 0, 0, 0}, 720, 870},    // a title bar
+        {868, 868, {28, 4, 4, 4}, 720, 836},    // a frame all round
+        {900, 768, {30, 0, 0, 0}, 720, 768},    // fits with its frame
+        {740, 740, {30, 0, 0, 0}, 720, 720},    // not below the least
+        {700, 700, {30, 0, 0, 0}, 720, 700},    // nor above the height asked
+        {900, 900, {30, 0, 0, 0}, 0, 870},
+    };
+    for (const Case &c : cases) {
+        const platform::DisplayArea area{0, 0, 1600, c.areaH};
+        EXPECT_EQ(platform::HeightWithFrameInArea(area, c.h, c.borders, c.least), c.used)
+            << c.h << " with a frame of " << c.borders.top << "+" << c.borders.bottom << " in " << c.areaH;
+    }
+}
+
 TEST(WindowPlace, CentredWithItsFrameAndNeverAboveTheArea)
 {
     struct Case {

@@ -81,13 +81,14 @@ TEST_F(ShellTest, ATallestModeBelow960SetsTheInterfaceHeight)
     shell.ShutDown();
 
     // The default window (no settings file) is taller than that display:
-    // the largest offered size that fits, with an interface of its height.
+    // window and interface as tall as the display, the menu at its foot.
     std::filesystem::remove(SettingsPath());
     Start();
     EXPECT_EQ(windowWidth, 1280);
-    EXPECT_EQ(windowHeight, 768);
-    EXPECT_EQ(guiHeight, 768);
-    EXPECT_EQ(shell.Renderer().Height(), 768);
+    EXPECT_EQ(windowHeight, 900);
+    EXPECT_EQ(guiHeight, 900);
+    EXPECT_EQ(shell.Renderer().Height(), 900);
+    EXPECT_EQ(shell::Gadget("pnlMainMenu")->y, 900 - 375);
 }
 
 TEST_F(ShellTest, ResolutionDialogRewritesTheSettingsAndEnds)

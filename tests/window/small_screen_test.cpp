@@ -1,6 +1,7 @@
 // The real program in a real window on whatever screen the test is given
 // (ctest runs it under Xvfb on small screens): the window takes the largest
-// offered size that fits the screen, lies wholly on it, shows every menu
+// offered size that fits the screen (on a screen of 721 to 959 lines, as
+// tall as the screen has room for), lies wholly on it, shows every menu
 // button where a click reaches it, and Escape typed on the keyboard leaves
 // the open dialog to its own buttons. Each case leaves a screenshot in the folder given as the
 // last argument.
@@ -8,6 +9,7 @@
 
 #include "kit/kit.h"
 #include "kit/testing/screen_driver.h"
+#include "platform/sdl/display_modes.h"
 #include "screens/game_shell.h"
 #include "shell/layout.h"
 #include "shell/shell_state.h"
@@ -156,14 +158,28 @@ TEST_F(SmallScreenTest, TheWindowIsTheLargestOfferedSizeOnTheScreenWithTheMenuWh
         EXPECT_GE(y, usable.y);
         EXPECT_LE(x + w, usable.x + usable.w);
         EXPECT_LE(y + h, usable.y + usable.h);
-        // The size asked for when it fits, else the largest offered size that
-        // fits; on a screen smaller than all of them, as large as it allows.
+        // The size asked for when it fits. Else, on a screen of 721 to 959
+        // lines (which sets the interface's height: no file here asks for a
+        // shorter one), 1280 wide and as tall as the screen has room for with
+        // the window's frame, the interface as tall; on other screens the
+        // largest offered size that fits, or on a screen smaller than all of
+        // them, as large as it allows.
         const size_t first = c.first;
         const Offered *fit = nullptr;
         for (size_t i = first; i < std::size(kOffered) && !fit; ++i)
             if (kOffered[i].w <= usable.w && kOffered[i].h <= usable.h)
                 fit = &kOffered[i];
-        if (fit) {
+        platform::WindowBorders frame;
+        if (SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) != 0)
+            frame = {};
+        const int tallest = platform::TallestDisplayModeHeight(platform::ListDisplayModes());
+        const bool asked = fit == &kOffered[first];
+        if (!asked && tallest > 720 && tallest < 960 && usable.w >= 1280 && std::min(tallest, usable.h) >= 720) {
+            EXPECT_EQ(w, 1280);
+            EXPECT_EQ(h, std::max(720, std::min(tallest, usable.h - frame.top - frame.bottom)));
+            EXPECT_EQ(guiWidth, 1280);
+            EXPECT_EQ(guiHeight, h);
+        } else if (fit) {
             EXPECT_EQ(w, fit->w);
             EXPECT_EQ(h, fit->h);
         } else {
