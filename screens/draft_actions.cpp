@@ -2,6 +2,8 @@
 // history choices. A pick is made only when it is on the clock (the draft has
 // stopped on it), so before the first step and between picks the panel says
 // which button goes on instead of offering a drop that no press would use.
+// Pass is offered from the start and whenever any club's pick is on the
+// clock; a press with nothing to pass says so.
 #include "kit/kit.h"
 #include "screens/drag_and_drop.h"
 #include "screens/draft_pick_panel.h"
@@ -60,6 +62,23 @@ void SetHint(const std::string &text)
     SetShown("mltDraftHint", !text.empty());
 }
 
+// The word on what to press lies in the buttons' place, or between the
+// panel's first line and Pass while Pass is offered with it.
+void PlaceHint(bool abovePass)
+{
+    constexpr int kGap = 4;
+    ifsoGUI_Base *hint = Gadget("mltDraftHint");
+    const ifsoGUI_Base *panel = Gadget("pnlPlayerToDraft"), *line = Gadget("lblCurrentDraftee"),
+                       *pass = Gadget("btnDraftPass"), *draft = Gadget("btnDraftThisPlayer");
+    if (!hint || !panel || !line || !pass || !draft) return;
+    const int top = abovePass ? line->y + line->h + kGap : draft->y;
+    const int bottom = abovePass ? pass->y - kGap : panel->h - 10;
+    if (hint->y != top || hint->h != bottom - top) {
+        hint->Move(hint->x, top);
+        hint->SetSize(hint->w, bottom - top);
+    }
+}
+
 // The panel's first line when the user has no pick to make.
 std::string StateLine()
 {
@@ -94,15 +113,16 @@ std::string WhatToPress()
         return "Every pick of this draft has been made: Draft Next Pick or Complete Draft ends the draft.";
     std::string text = Started() ? "" : "The draft has not started. ";
     const std::string club = ClubOf(next);
+    const bool onTheClock = next == PickOnTheClock();
     if (next->team && next->team->usercontrolled == 1) {
-        if (next == PickOnTheClock())  // another human coach's pick
+        if (onTheClock)  // another human coach's pick
             return text + "Pick " + std::to_string(next->pick) + " is for " + club + "'s coach to make, with " + club +
-                   " chosen as the active club; Complete Draft lets the computer make it.";
+                   " chosen as the active club; Pass passes it, and Complete Draft lets the computer make it.";
         const std::string whose = next->team == activeUserTeam ? "your " : club + "'s ";
         return text + "Draft Next Pick or Draft Until Human Coach Pick puts " + whose + PickText(next) +
                " on the clock.";
     }
-    return text + "Draft Next Pick: " + club + " makes " + PickText(next) +
+    return text + "Draft Next Pick: " + club + " makes " + PickText(next) + (onTheClock ? ", or Pass passes it" : "") +
            ". Draft Until Human Coach Pick goes on to the next human coach's pick, or to the end.";
 }
 
@@ -112,10 +132,14 @@ void RefreshPickPanel()
     if (!ours || !InThePool(TDraftPick::activePlayer))
         TDraftPick::activePlayer = nullptr;
     const TPlayer *put = TDraftPick::activePlayer;
+    // Before the first step Pass is there too: its press says why nothing
+    // was passed.
+    const bool pass = PickOnTheClock() != nullptr || !Started();
     Show("pnlPlayerToDraft");
-    SetShown("btnDraftPass", ours);
+    SetShown("btnDraftPass", pass);
     SetShown("btnDraftThisPlayer", put != nullptr);
     SetDraftLabel("lblCurrentDraftee", !ours ? StateLine() : put ? put->firstname + " " + put->lastname : kDropHere);
+    PlaceHint(pass);
     SetHint(ours ? std::string() : WhatToPress());
 }
 
@@ -242,18 +266,20 @@ Flow DraftThisPlayer(const ifsoGUI_Event &e)
     return Flow::Next;
 }
 
-// Passes the pick on the clock, whoever holds it.
+// Passes the pick on the clock, whoever holds it, and says whose it was.
 Flow Pass(const ifsoGUI_Event &e)
 {
     if (!Pressed(e)) return Flow::Next;
     TDraftPick *pick = PickOnTheClock();
     if (!pick) {
         RefreshPickPanel();
+        SetHint("No pick is passed: none is on the clock. " + WhatToPress());
         return Flow::Next;
     }
     pick->drafted = 1;
     TDraftPick::activePlayer = nullptr;
     RefreshRoom();
+    SetHint(ClubOf(pick) + "'s " + PickText(pick) + " is passed. " + WhatToPress());
     return Flow::Next;
 }
 

@@ -18,8 +18,9 @@ TDraftPick *UsersPickOnTheClock();
 // has no pick to make.
 std::string WhatToPress();
 // The panel as the moment has it: at the user's pick a place to drop a pool
-// player, with Pass and (once one is put up) Draft This Player; otherwise a
-// word on whose pick is next and what to press.
+// player and (once one is put up) Draft This Player; otherwise a word on whose
+// pick is next and what to press. Pass is there before the first step and
+// while any club's pick is on the clock.
 void RefreshPickPanel();
 // The club and league player lists and the coach screen, after a step of
 // the draft (its opening too: a fantasy draft empties every list).

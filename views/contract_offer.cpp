@@ -25,8 +25,13 @@ int SelectedContractYears()
 void StepSalaryRow(int row, int change)
 {
     ifsoGUI_TextBox *box = row >= 1 && row <= kSalaryRows ? SalaryBox(row) : nullptr;
-    // A row put away (not among the years, or its offer sent) is not an offer being made.
-    if (!box || !box->Visible) return;
+    if (!box) return;
+    // A row put away (not among the years, or its offer sent) is not an offer
+    // being made.
+    if (!box->Visible) {
+        SayTheOfferIsSent();
+        return;
+    }
     long long dollars = 0;
     const long long k = ExtractNumber(box->GetText(), dollars) ? dollars / 1000 : kMaxSalaryThousands;
     long long next = k + change;

@@ -211,21 +211,38 @@ void ShowSalaryRows(int years)
 void PutAwayOfferRows()
 {
     for (const char *name : {"cmbContractYears", "lblContractYears", "btnOfferActualContract"}) shell::Hide(name);
-    // The step buttons go with their rows: left on the page they would change
-    // a total the offer already sent no longer follows.
-    ShowSalaryRows(0);
+    // The rows' labels and boxes only: the step buttons stay as they were,
+    // and a press of one says the offer sent is not changed.
+    shell::Hide("lblContractYear");
+    shell::Hide("txtContractYear");
 }
 
-void ShowOfferMade()
+namespace {
+// The summary of the offer pending with the active player, as it was sent;
+// "" for none.
+std::string OfferMadeText()
 {
     const TContract *offer = PendingOffer(activePlayer, activeUserTeam);
-    if (!offer || offer->years < 1) return;
+    if (!offer || offer->years < 1) return "";
     long long total = 0;
     for (int i = 1; i <= offer->years && i < static_cast<int>(offer->salarystructure.size()); ++i)
         total += offer->salarystructure[static_cast<size_t>(i)];
-    SetCurrentOffer("You offered a total of " + FormatMoney(static_cast<int>(total)) + " over " +
-                    std::to_string(offer->years) + (offer->years == 1 ? " year" : " years") + ", for an average of " +
-                    FormatMoney(offer->salary) + " a year.");
+    return "You offered a total of " + FormatMoney(static_cast<int>(total)) + " over " + std::to_string(offer->years) +
+           (offer->years == 1 ? " year" : " years") + ", for an average of " + FormatMoney(offer->salary) + " a year.";
+}
+}  // namespace
+
+void ShowOfferMade()
+{
+    const std::string made = OfferMadeText();
+    if (!made.empty()) SetCurrentOffer(made);
+}
+
+void SayTheOfferIsSent()
+{
+    const std::string made = OfferMadeText();
+    if (made.empty() || !activePlayer) return;
+    SetCurrentOffer(made + " It is with " + activePlayer->lastname + " now, and an offer sent is not changed.");
 }
 
 void UpdatePlayerContractInfo()

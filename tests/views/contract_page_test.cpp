@@ -106,13 +106,15 @@ TEST_F(ContractPageTest, AFreeAgentsOfferIsMadeAndAppearsInTheWorld)
     EXPECT_EQ(offer->years, 3);
     EXPECT_EQ(offer->salary, 500);
     EXPECT_EQ(offer->userOffered, 1);
-    // The offer gadgets and every row (label, box, step buttons) are put away.
+    // The offer gadgets and the rows' labels and boxes are put away; the
+    // step buttons stay as they were (rows 1 to 3 shown, the rest hidden).
     for (const char *name : {"cmbContractYears", "lblContractYears", "btnOfferActualContract"})
         EXPECT_FALSE(shell::Gadget(name)->Visible) << name;
     for (int row = 1; row <= kSalaryRows; ++row) {
         EXPECT_FALSE(RowShown(row)) << row;
         EXPECT_FALSE(shell::Gadget("lblContractYear", row - 1)->Visible) << row;
-        for (const char *step : kStepButtons) EXPECT_FALSE(shell::Gadget(step, row - 1)->Visible) << step << " " << row;
+        for (const char *step : kStepButtons)
+            EXPECT_EQ(shell::Gadget(step, row - 1)->Visible == 1, row <= 3) << step << " " << row;
     }
     // The page, refreshed, tells of the offer he is considering.
     UpdatePlayerContractInfo();
@@ -153,7 +155,7 @@ TEST_F(ContractPageTest, AnOfferOverTheCapOrTheListOutsideTheWindowOrBelowTheMin
     EXPECT_TRUE(gfx::SavePng("screenshots/contract_page_sent.png", shell.Renderer().ReadPixels()));
 }
 
-TEST_F(ContractPageTest, AfterAnOfferThePageStatesOnlyTheOfferMade)
+TEST_F(ContractPageTest, AfterAnOfferThePageStatesTheOfferMadeAndAStepPressedSaysItIsNotChanged)
 {
     TPlayer *p = FreeAgent();
     OpenContractPage(p);
@@ -168,13 +170,14 @@ TEST_F(ContractPageTest, AfterAnOfferThePageStatesOnlyTheOfferMade)
     const auto structure = offer->salarystructure;
     const std::string made = "You offered a total of $3,629,000 over 3 years, for an average of $1,209,000 a year.";
     EXPECT_EQ(Summary(), made);
-    // No step button is left to press, and one pressed all the same (a click
-    // already queued) changes neither the offer nor what the page says of it.
+    // The step buttons of the offer's rows stay; each pressed changes neither
+    // the offer nor its rows, and the page says the offer sent is not changed.
+    const std::string said = made + " It is with " + p->lastname + " now, and an offer sent is not changed.";
     for (int row = 1; row <= 3; ++row)
         for (const char *step : kStepButtons) {
-            EXPECT_FALSE(shell::Gadget(step, row - 1)->Visible) << step << " " << row;
+            EXPECT_TRUE(shell::Gadget(step, row - 1)->Visible) << step << " " << row;
             Press(step, row - 1);
-            EXPECT_EQ(Summary(), made) << step << " " << row;
+            EXPECT_EQ(Summary(), said) << step << " " << row;
             EXPECT_EQ(Box(row)->GetText(), sent[row - 1]) << step << " " << row;
         }
     EXPECT_EQ(offer->salarystructure, structure);

@@ -1,9 +1,11 @@
 // Every kind of draft at each moment the room can show (the user's pick
 // next, a computer club's pick next, the draft under way or not yet started,
-// every pick made, a later draft of the same run), and each of the room's
-// presses there: what the room offers is what the press does, a button that
-// is not offered leaves a word on what to press, and after the press every
-// page that lists a club's players shows the draft as it stands.
+// another human coach's pick on the clock, every pick made, a later draft of
+// the same run), and each of the room's presses there: what the room offers
+// is what the press does, Pass is offered from the start and whenever any
+// club's pick is on the clock, a button that is not offered leaves a word on
+// what to press, and after the press every page that lists a club's players
+// shows the draft as it stands.
 #include "trade_draft_world.h"
 #include "tests/support/listed_players.h"
 
@@ -23,6 +25,7 @@ enum class Moment {
     ComputersPickFirst,  // opened, no pick made; a computer club picks first
     UsersPickOnClock,    // the draft stopped at the user's pick
     ComputersPickOnClock,// Draft Next Pick stopped at a computer club's pick
+    OtherHumansPickOnClock,// the draft stopped at another human coach's pick
     BetweenPicks,        // the user has just drafted; a computer club is next
     EveryPickMade,       // the user made the last pick; the room still open
     LaterDraft,          // a second draft of the run, the user's pick first
@@ -48,6 +51,7 @@ const char *MomentName(Moment m)
     case Moment::ComputersPickFirst: return "computers_pick_first";
     case Moment::UsersPickOnClock: return "users_pick_on_the_clock";
     case Moment::ComputersPickOnClock: return "computers_pick_on_the_clock";
+    case Moment::OtherHumansPickOnClock: return "other_humans_pick_on_the_clock";
     case Moment::BetweenPicks: return "between_picks";
     case Moment::EveryPickMade: return "every_pick_made";
     case Moment::LaterDraft: return "later_draft";
@@ -140,6 +144,13 @@ protected:
         case Moment::ComputersPickFirst:
         case Moment::LaterDraft: break;
         case Moment::UsersPickOnClock: ASSERT_TRUE(ClickAndRun("btnContinueDraftNextHuman")); break;
+        case Moment::OtherHumansPickOnClock:
+            // The Apes' coach is a human too: the draft stops at his first pick.
+            Club(2)->usercontrolled = 1;
+            ASSERT_TRUE(ClickAndRun("btnContinueDraftNextHuman"));
+            ASSERT_EQ(TDraftPick::activedraftpick, FirstOpen(kind));
+            ASSERT_EQ(TDraftPick::activedraftpick->team, Club(2));
+            break;
         case Moment::BetweenPicks:
         case Moment::ComputersPickOnClock:
             ASSERT_TRUE(ClickAndRun("btnContinueDraftNextHuman"));
@@ -228,21 +239,50 @@ protected:
                   IdsWhere([&](const TPlayer &p) { return p.team && p.team->league == league; }))
             << "League > Players " << when;
     }
-    // What the room shows: the pick it names is the next to be used, and a
-    // press the room does not offer is replaced by a word on what to press.
+    // The pick the draft has stopped on, when it is still to be made.
+    TDraftPick *PickOnTheClock(int kind) const
+    {
+        const int mode = TDraftPick::continuegame;
+        TDraftPick *pick = TDraftPick::activedraftpick;
+        return mode != 0 && mode != 2 && pick && pick == FirstOpen(kind) ? pick : nullptr;
+    }
+    static bool Overlap(const char *a, const char *b)
+    {
+        const ifsoGUI_Base *ga = shell::Gadget(a), *gb = shell::Gadget(b);
+        int ax, ay, bx, by;
+        ga->AbsoluteRect(ax, ay);
+        gb->AbsoluteRect(bx, by);
+        return ax < bx + gb->w && bx < ax + ga->w && ay < by + gb->h && by < ay + ga->h;
+    }
+    // What the room shows: the pick it names is the next to be used; Draft
+    // This Player only at the user's pick; Pass before the first step and at
+    // any club's pick on the clock, clear of the word on what to press, which
+    // is there whenever the user has no pick to make and names whose pick is
+    // on the clock.
     void RoomSaysWhatItDoes(int kind, const char *when)
     {
         if (!Shown("pnlDraft")) return;
         if (const TDraftPick *next = FirstOpen(kind)) {
             EXPECT_EQ(Caption("lblNextPick"), NextPickText(next)) << when;
         }
-        const bool offered = OnScreen("btnDraftPass") || OnScreen("btnDraftThisPlayer");
-        if (offered) {
-            ASSERT_NE(TDraftPick::activedraftpick, nullptr) << when;
-            EXPECT_EQ(TDraftPick::activedraftpick, FirstOpen(kind)) << when;
-            EXPECT_EQ(TDraftPick::activedraftpick->team, Club(1)) << "the user makes only his own picks " << when;
-        } else {
-            EXPECT_FALSE(HintText().empty()) << "the room offers no pick and says nothing " << when;
+        const TDraftPick *onClock = PickOnTheClock(kind);
+        const bool users = onClock && onClock->team == Club(1);
+        if (OnScreen("btnDraftThisPlayer")) {
+            EXPECT_TRUE(users) << "the user makes only his own picks " << when;
+        }
+        EXPECT_EQ(OnScreen("btnDraftPass"), onClock != nullptr || TDraftPick::continuegame == 2)
+            << "Pass is offered from the start and at any pick on the clock " << when;
+        if (users) {
+            EXPECT_TRUE(HintText().empty()) << when;
+            return;
+        }
+        EXPECT_FALSE(HintText().empty()) << "the room offers no pick and says nothing " << when;
+        if (onClock) {
+            EXPECT_NE(HintText().find(onClock->team->name), std::string::npos) << HintText() << " " << when;
+            EXPECT_NE(HintText().find("Pass passes it"), std::string::npos) << HintText() << " " << when;
+        }
+        if (OnScreen("btnDraftPass") && OnScreen("mltDraftHint")) {
+            EXPECT_FALSE(Overlap("btnDraftPass", "mltDraftHint")) << "the word lies over Pass " << when;
         }
     }
 
@@ -286,14 +326,25 @@ TEST_P(DraftMomentsTest, WhatTheRoomShowsIsWhatAPressDoesAndThePagesFollow)
         }
         break;
     }
-    case Press::Pass:
-        EXPECT_EQ(OnScreen("btnDraftPass"), usersPickOnClock);
-        if (OnScreen("btnDraftPass")) {
-            ASSERT_TRUE(PressDown("btnDraftPass"));
+    case Press::Pass: {
+        const bool onClock = c.moment == Moment::UsersPickOnClock || c.moment == Moment::ComputersPickOnClock ||
+                             c.moment == Moment::OtherHumansPickOnClock;
+        const bool notStarted = c.moment == Moment::UsersPickFirst || c.moment == Moment::ComputersPickFirst ||
+                                c.moment == Moment::LaterDraft;
+        EXPECT_EQ(OnScreen("btnDraftPass"), onClock || notStarted);
+        if (onClock) {
+            // Clicked where it shows, as the user would.
+            ASSERT_TRUE(ClickAndRun("btnDraftPass")) << "Pass is covered";
             ASSERT_NE(next, nullptr);
             EXPECT_EQ(next->drafted, 1);
             EXPECT_EQ(next->player, nullptr);
             EXPECT_EQ(madeSince(), 1);
+            EXPECT_FALSE(OnScreen("btnDraftPass")) << "nothing left on the clock to pass";
+            EXPECT_EQ(Caption("lblDraftedPlayer"),
+                      "(" + next->team->name + ") Pick " + std::to_string(next->pick) + ": pass");
+            EXPECT_EQ(HintText().rfind(next->team->name + "'s pick " + std::to_string(next->pick) + " is passed. ", 0),
+                      0u)
+                << HintText();
             // The room's list of picks shows the pass at once.
             const std::vector<std::string> numbers = Column("mclDraftHistory", 1, shell::IndexIn("mclDraftHistory", "pnlDraft"));
             const std::vector<std::string> names = Column("mclDraftHistory", 3, shell::IndexIn("mclDraftHistory", "pnlDraft"));
@@ -302,15 +353,25 @@ TEST_P(DraftMomentsTest, WhatTheRoomShowsIsWhatAPressDoesAndThePagesFollow)
                     EXPECT_EQ(names[r], "Passed");
                 }
         } else {
+            // Offered before the first step, or a click already queued: no
+            // pick is passed, and the room says why.
+            if (notStarted) {
+                ASSERT_TRUE(ClickAndRun("btnDraftPass")) << "Pass is covered";
+            } else {
+                QueueClick("btnDraftPass", ifsoGUI_EVENT_MOUSE_DOWN);
+                shell.MainLoopFrame();
+            }
             EXPECT_EQ(madeSince(), 0);
+            EXPECT_EQ(HintText().rfind("No pick is passed: none is on the clock. ", 0), 0u) << HintText();
         }
         break;
+    }
     case Press::DraftNextPick:
         ASSERT_TRUE(ClickAndRun("btnContinueDraft"));
         if (!next) {
             EXPECT_FALSE(Shown("pnlDraft")) << "a draft with every pick made ends";
-        } else if (next->team == Club(1)) {
-            EXPECT_EQ(madeSince(), 0) << "the user's pick is his to make";
+        } else if (next->team->usercontrolled == 1) {
+            EXPECT_EQ(madeSince(), 0) << "a human coach's pick is his to make";
             EXPECT_EQ(TDraftPick::activedraftpick, next);
             EXPECT_TRUE(OnScreen("btnDraftPass")) << "his pick is on the clock";
         } else {
@@ -322,14 +383,14 @@ TEST_P(DraftMomentsTest, WhatTheRoomShowsIsWhatAPressDoesAndThePagesFollow)
         ASSERT_TRUE(ClickAndRun("btnContinueDraftNextHuman"));
         const TDraftPick *users = nullptr;
         for (const TDraftPick *p : picks)
-            if (!users && openBefore.count(p) && p->team == Club(1)) users = p;
+            if (!users && openBefore.count(p) && p->team->usercontrolled == 1) users = p;
         for (const TDraftPick *p : picks)
             if (openBefore.count(p)) {
                 EXPECT_EQ(p->drafted, users && p->pick >= users->pick ? 0 : 1) << "pick " << p->pick;
             }
         if (users) {
             EXPECT_EQ(TDraftPick::activedraftpick, users);
-            EXPECT_TRUE(OnScreen("btnDraftPass")) << "the user's pick is on the clock";
+            EXPECT_TRUE(OnScreen("btnDraftPass")) << "a human coach's pick is on the clock";
         } else {
             EXPECT_FALSE(Shown("pnlDraft"));
         }
@@ -351,7 +412,8 @@ std::vector<Case> AllCases()
     std::vector<Case> cases;
     for (int kind = 1; kind <= 5; ++kind)
         for (Moment m : {Moment::UsersPickFirst, Moment::ComputersPickFirst, Moment::UsersPickOnClock,
-                         Moment::ComputersPickOnClock, Moment::BetweenPicks, Moment::EveryPickMade, Moment::LaterDraft})
+                         Moment::ComputersPickOnClock, Moment::OtherHumansPickOnClock, Moment::BetweenPicks,
+                         Moment::EveryPickMade, Moment::LaterDraft})
             for (Press p : {Press::DraftThisPlayer, Press::Pass, Press::DraftNextPick, Press::UntilHumanPick,
                             Press::CompleteDraft})
                 cases.push_back({kind, m, p});

@@ -64,11 +64,18 @@ TEST_F(ContractWindowTest, AnOfferTypedOnThePageReachesTheWorld)
     EXPECT_FALSE(Shown("txtContractYear")) << "the rows' boxes are put away once the offer is made";
     EXPECT_FALSE(Shown("lblContractYear"));
     EXPECT_FALSE(Shown("btnOfferActualContract"));
+    const std::string made = "You offered a total of $750,000 over 3 years, for an average of $250,000 a year.";
+    EXPECT_EQ(Summary(), made);
+    // The step buttons stay as they were; pressed now, they change nothing
+    // and the page says why.
     for (const char *step : {"btnContractYearSubtract10000", "btnContractYearSubtract1000", "btnContractYearAdd1000",
                              "btnContractYearAdd10000"})
-        EXPECT_FALSE(Shown(step)) << step << ": nothing is left to change a sent offer";
-    EXPECT_EQ(Summary(), "You offered a total of $750,000 over 3 years, for an average of $250,000 a year.");
+        EXPECT_TRUE(Shown(step)) << step << ": the step buttons stay as they were";
     Shot("offer_made");
+    Click("btnContractYearAdd10000");
+    EXPECT_EQ(Summary(), made + " It is with " + p->lastname + " now, and an offer sent is not changed.");
+    EXPECT_EQ(offer->salary, 250);
+    Shot("offer_made_step_pressed");
     // Opened again, the page tells of the offer he is considering.
     Click("btnPlayer");
     SwitchTo("tabPlayer", "Offer Contract");

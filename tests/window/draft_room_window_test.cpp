@@ -3,6 +3,8 @@
 // career started from the menu opens a later one. In each, the room names the
 // next pick; a player dropped on the pick panel is drafted by the press the
 // room offers for the pick it names, or the room says which button goes on.
+// Pass is there from the start (pressed then, it says why nothing was
+// passed) and at a computer club's pick on the clock, which it passes.
 // Once the draft is over, Team > Players and Coach > Selection list the
 // squad the draft gave. The same in the default world's State League.
 #include "window_steps.h"
@@ -79,6 +81,11 @@ protected:
         EXPECT_EQ(Text("lblNextPick"), label) << which;
         std::printf("%s: %s (the user's club %s)\n", which, label.c_str(), activeUserTeam->name.c_str());
         Step(which, "opened");
+        ASSERT_TRUE(OnScreen("btnDraftPass")) << which << ": Pass is there from the start";
+        Click("btnDraftPass");
+        EXPECT_EQ(named->drafted, 0) << which << ": Pass before the first step passed a pick";
+        EXPECT_EQ(Hint().rfind("No pick is passed: none is on the clock. ", 0), 0u) << which << ": " << Hint();
+        Step(which, "pass_before_the_start");
         TPlayer *dropped = DropFirstOfThePool();
         Step(which, "player_dropped");
         if (OnScreen("btnDraftThisPlayer")) {
@@ -91,6 +98,35 @@ protected:
             EXPECT_NE(Hint().find("Draft Next Pick"), std::string::npos) << Hint();
             EXPECT_EQ(named->drafted, 0) << which;
         }
+    }
+    // Draft Next Pick from the start: a computer club makes the first pick
+    // and the next is on the clock; when that is a computer club's too, Pass
+    // is offered for it, the word names the club, and Pass passes it.
+    void PassAComputerClubsPick(const char *which)
+    {
+        TDraftPick *first = FirstOpenPick();
+        ASSERT_NE(first, nullptr);
+        if (first->team == activeUserTeam) return;
+        Click("btnContinueDraft");
+        ASSERT_TRUE(Shown("pnlDraft"));
+        EXPECT_EQ(first->drafted, 1) << which;
+        TDraftPick *onClock = TDraftPick::activedraftpick;
+        ASSERT_NE(onClock, nullptr);
+        if (onClock->drafted != 0 || !onClock->team || onClock->team->usercontrolled == 1) return;
+        ASSERT_TRUE(OnScreen("btnDraftPass")) << which << ": " << onClock->team->name << "'s pick is on the clock";
+        EXPECT_FALSE(OnScreen("btnDraftThisPlayer")) << which;
+        EXPECT_NE(Hint().find(onClock->team->name), std::string::npos) << which << ": " << Hint();
+        std::printf("%s: on the clock, %s\n", which, Hint().c_str());
+        Step(which, "computers_pick_on_the_clock");
+        Click("btnDraftPass");
+        EXPECT_EQ(onClock->drafted, 1) << which;
+        EXPECT_EQ(onClock->player, nullptr) << which;
+        EXPECT_FALSE(OnScreen("btnDraftPass")) << which << ": nothing left on the clock to pass";
+        EXPECT_EQ(Text("lblDraftedPlayer"),
+                  "(" + onClock->team->name + ") Pick " + std::to_string(onClock->pick) + ": pass")
+            << which;
+        std::printf("%s: passed, %s\n", which, Hint().c_str());
+        Step(which, "computers_pick_passed");
     }
     // On to the user's pick, a player drafted there, the draft completed;
     // then the pages of the club list the squad.
@@ -138,6 +174,7 @@ TEST_F(DraftRoomWindowTest, TheFirstAndALaterDraftOfTheRunKeepTheirWordAndThePag
     ContinueUntilReached([] { return Shown("pnlDraft"); }, "the fantasy draft", 10);
     if (HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(TheOpenedRoomKeepsItsWord("first_draft"));
+    ASSERT_NO_FATAL_FAILURE(PassAComputerClubsPick("first_draft"));
     ASSERT_NO_FATAL_FAILURE(DraftThenLookAtTheSquad("first_draft"));
 
     // A second career from the menu: a later draft of the same run.
@@ -164,6 +201,7 @@ TEST_F(DraftRoomWindowTest, TheStateLeaguesFantasyDraftOfTheDefaultWorld)
     ContinueUntilReached([] { return Shown("pnlDraft"); }, "the fantasy draft", 10);
     if (HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(TheOpenedRoomKeepsItsWord("state_league"));
+    ASSERT_NO_FATAL_FAILURE(PassAComputerClubsPick("state_league"));
     ASSERT_NO_FATAL_FAILURE(DraftThenLookAtTheSquad("state_league"));
 }
 
