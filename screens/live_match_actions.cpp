@@ -98,17 +98,12 @@ void SetMarkerTextColours(bool white)
     const TEngine *g = TEngine::game;
     const auto &markers = GadgetsNamed("lblPlayerLabel");
     for (size_t k = 0; k < markers.size() && k < 44; ++k) {
-        if (white) {
-            markers[k]->SetTextColor(255, 255, 255);
-            continue;
-        }
+        auto *marker = dynamic_cast<ifsoGUI_Label *>(markers[k]);
         const TTeam *club = g ? (k < 22 ? g->hometeam : g->awayteam) : nullptr;
         // The colours the match started with: an away side that clashes wears them swapped.
         const bool swapped = k >= 22 && g && matchview::Clash(g->hometeam, g->awayteam);
-        if (club) {
-            const gfx::Color c = MarkerInk(club, swapped, markers[k]->Alpha);
-            markers[k]->SetTextColor(c.r, c.g, c.b);
-        }
+        if (marker && (club || white))
+            SetMarkerInk(marker, club, swapped, white);
     }
 }
 

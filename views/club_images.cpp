@@ -11,7 +11,10 @@
 #include "world/records/league.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
+#include <map>
 
 namespace {
 std::string &Folder()
@@ -164,7 +167,8 @@ std::string LogoStyleForJumper(std::string_view jumpertype)
     return "Plain";
 }
 
-gfx::PixelBuffer RenderLogoLabel(std::string_view text, std::string_view fill, std::string_view ink)
+namespace {
+gfx::PixelBuffer DrawLogoLabel(std::string_view text, gfx::Color fill, gfx::Color ink)
 {
     if (!fontMarvin12 || text.empty())
         return {};
@@ -172,10 +176,48 @@ gfx::PixelBuffer RenderLogoLabel(std::string_view text, std::string_view fill, s
     const int height = fontMarvin12->Height();
     if (width <= 0 || height <= 0)
         return {};
-    // A colour text that cannot be read counts as black, which the shield leaves out.
-    gfx::PixelBuffer label(width, height, ColourOr(fill, gfx::Color{0, 0, 0, 255}));
-    fontMarvin12->DrawToBuffer(label, text, 0, 0, ColourOr(ink, gfx::Color{0, 0, 0, 255}));
+    gfx::PixelBuffer label(width, height, fill);
+    fontMarvin12->DrawToBuffer(label, text, 0, 0, ink);
     return label;
+}
+
+// The colour the shield shows most where a label of that size is laid.
+gfx::Color ShieldUnderLabel(const gfx::PixelBuffer &shield, int width, int height)
+{
+    const int t = (80 - width) / 2;
+    std::map<uint32_t, int> counts;
+    for (int y = 10; y < 10 + std::min(height, 70) && y < shield.Height(); ++y)
+        for (int x = std::max(t + 1, 0); x < t + 1 + width && x <= 79 && x < shield.Width(); ++x) {
+            const gfx::Color c = shield.Get(x, y);
+            ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
+        }
+    uint32_t best = 0;
+    int most = 0;
+    for (const auto &[colour, n] : counts)
+        if (n > most)
+            best = colour, most = n;
+    return {uint8_t(best >> 16), uint8_t(best >> 8), uint8_t(best), 255};
+}
+
+// The logo text's colour: the one asked for while it reads on what the text
+// lies on, else black or white. A label's pure black is left out of the
+// shield: on a black fill the text lies on the shield itself, and black text
+// is drawn in the darkest colour the shield keeps.
+gfx::Color LogoTextInk(const gfx::PixelBuffer &shield, std::string_view text, gfx::Color fill, gfx::Color wanted)
+{
+    const gfx::Color black{0, 0, 0, 255};
+    const gfx::Color ground = fill == black && fontMarvin12
+                                  ? ShieldUnderLabel(shield, fontMarvin12->TextWidth(text), fontMarvin12->Height())
+                                  : fill;
+    const gfx::Color ink = gfx::InkOn(wanted, ground);
+    return ink == black ? gfx::Color{1, 1, 1, 255} : ink;
+}
+}  // namespace
+
+gfx::PixelBuffer RenderLogoLabel(std::string_view text, std::string_view fill, std::string_view ink)
+{
+    // A colour text that cannot be read counts as black, which the shield leaves out.
+    return DrawLogoLabel(text, ColourOr(fill, gfx::Color{0, 0, 0, 255}), ColourOr(ink, gfx::Color{0, 0, 0, 255}));
 }
 
 void CreateLogoImage(TTeam *team, const std::string &style)
@@ -187,11 +229,12 @@ void CreateLogoImage(TTeam *team, const std::string &style)
     if (!templ)
         return;
     const bool reversed = chosen == "Plain-Logo-Reversed";
-    const std::string &fill = reversed ? team->bgcolor : team->fgcolor;
-    const std::string &ink = reversed ? team->fgcolor : team->bgcolor;
+    const gfx::Color black{0, 0, 0, 255};
+    const gfx::Color fill = ColourOr(reversed ? team->bgcolor : team->fgcolor, black);
+    const gfx::Color ink = ColourOr(reversed ? team->fgcolor : team->bgcolor, black);
     gfx::PixelBuffer shield = templ->Pixels();
     gfx::RecolourShield(shield, DrawnClubColour(team->fgcolor), DrawnClubColour(team->bgcolor));
-    const gfx::PixelBuffer label = RenderLogoLabel(team->logoText, fill, ink);
+    const gfx::PixelBuffer label = DrawLogoLabel(team->logoText, fill, LogoTextInk(shield, team->logoText, fill, ink));
     if (!label.Empty())
         gfx::LayLogoLabel(shield, label);
     team->imgLogo = MakeGameImage(gfx::Image::FromPixels(std::move(shield)));

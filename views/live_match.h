@@ -20,6 +20,10 @@ void SetupMatchScreen(TEngine *game);
 void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha);
 // The number's colour SetMarkerColours gives.
 gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha);
+// The number's colour on a marker at its alpha (MarkerInk, or white when the
+// user forces white numbers) and its outline: the other extreme of that
+// colour, while the fill is see-through or the colour does not read on it.
+void SetMarkerInk(ifsoGUI_Label *marker, const TTeam *club, bool swapped, bool forceWhite);
 // The interchange page from side 0's or 1's selection; other sides nothing.
 void UpdateMatchTeamSheet(int side);
 // The clock, quarter, state and score labels (the engine's UpdateLabels).

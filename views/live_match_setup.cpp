@@ -106,13 +106,12 @@ const std::array<gfx::Color, 2> &PitchStripes()
     return stripes;
 }
 
-}  // namespace
-
-gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
+// What a marker's number is read on: its fill as it shows over the pitch's
+// darkest and lightest grass.
+std::array<gfx::Color, 2> MarkerGrounds(const TTeam *club, bool swapped, float alpha)
 {
-    if (!club)
-        return gfx::Color{0, 0, 0, 255};
-    const gfx::Color fill = ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255});
+    const gfx::Color fill = club ? ClubColour(swapped ? club->fgcolor : club->bgcolor, gfx::Color{255, 255, 255, 255})
+                                 : gfx::Color{255, 255, 255, 255};
     const float a = std::clamp(alpha, 0.0f, 1.0f);
     const auto mix = [a](uint8_t f, uint8_t p) { return static_cast<uint8_t>(a * f + (1.0f - a) * p + 0.5f); };
     std::array<gfx::Color, 2> shown;
@@ -120,15 +119,43 @@ gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
         const gfx::Color p = PitchStripes()[i];
         shown[i] = gfx::Color{mix(fill.r, p.r), mix(fill.g, p.g), mix(fill.b, p.b), 255};
     }
-    // The ink must read over both stripes: the worse of the two counts.
-    const auto worst = [&](gfx::Color ink) {
-        return std::min(gfx::ContrastRatio(ink, shown[0]), gfx::ContrastRatio(ink, shown[1]));
-    };
+    return shown;
+}
+
+// An ink must read over both grounds: the worse of the two counts.
+double WorstContrast(gfx::Color ink, const std::array<gfx::Color, 2> &grounds)
+{
+    return std::min(gfx::ContrastRatio(ink, grounds[0]), gfx::ContrastRatio(ink, grounds[1]));
+}
+}  // namespace
+
+gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
+{
+    if (!club)
+        return gfx::Color{0, 0, 0, 255};
+    const std::array<gfx::Color, 2> shown = MarkerGrounds(club, swapped, alpha);
     const gfx::Color wanted = ClubColour(swapped ? club->bgcolor : club->fgcolor, gfx::Color{0, 0, 0, 255});
-    if (worst(wanted) >= gfx::kReadableContrast)
+    if (WorstContrast(wanted, shown) >= gfx::kReadableContrast)
         return wanted;
     const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
-    return worst(white) >= worst(black) ? white : black;
+    return WorstContrast(white, shown) >= WorstContrast(black, shown) ? white : black;
+}
+
+void SetMarkerInk(ifsoGUI_Label *marker, const TTeam *club, bool swapped, bool forceWhite)
+{
+    if (!marker)
+        return;
+    const float alpha = marker->Alpha;
+    const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
+    const gfx::Color ink = forceWhite ? white : MarkerInk(club, swapped, alpha);
+    marker->SetTextColor(ink.r, ink.g, ink.b);
+    // A see-through marker shows the pitch's white lines through its fill as
+    // it crosses them, and forced white may not read on a light fill: the
+    // number then keeps an outline of the other extreme of its ink.
+    const gfx::Color halo = gfx::ContrastRatio(ink, black) >= gfx::ContrastRatio(ink, white) ? black : white;
+    const bool outlined =
+        alpha < 1.0f || WorstContrast(ink, MarkerGrounds(club, swapped, alpha)) < gfx::kReadableContrast;
+    marker->TextHalo = outlined ? halo : gfx::Color{0, 0, 0, 0};
 }
 
 void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha)
@@ -137,13 +164,7 @@ void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, fl
         return;
     SetClubColours(marker, club, swapped);
     marker->SetGadgetAlpha(alpha);
-    const gfx::Color ink = MarkerInk(club, swapped, alpha);
-    marker->SetTextColor(ink.r, ink.g, ink.b);
-    // A see-through marker shows the pitch's white lines through its fill as
-    // it crosses them; its number keeps an outline of the other extreme.
-    const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
-    const gfx::Color halo = gfx::ContrastRatio(ink, black) >= gfx::ContrastRatio(ink, white) ? black : white;
-    marker->TextHalo = alpha < 1.0f ? halo : gfx::Color{0, 0, 0, 0};
+    SetMarkerInk(marker, club, swapped, false);
 }
 
 gfx::Color matchview::MatchSkillColour(int skill)

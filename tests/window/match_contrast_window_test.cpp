@@ -1,11 +1,14 @@
 // Every text of a watched match is readable (contrast_steps.h), on a 1280 x
 // 960 and a 1280 x 720 interface: the match preview, the live match with each
 // page of its left panel and each view of its right one, paused and running,
-// and the box score after the siren. In the small scenario and in the default
-// world at Melbourne, whose white jumper takes white numbers: a number drawn
-// on a jumper or on a club's colours (the interchange cards, the markers on
-// the pitch, the score map) reads whatever the club's colours. Each screen
-// leaves a screenshot named with the interface's height.
+// and the box score after the siren. In the small scenario at Birch, whose
+// gold markers take dark numbers (outlined in white when see-through), and in
+// the default world at Melbourne, whose white jumper takes white numbers: a
+// number drawn on a jumper or on a club's colours (the interchange cards, the
+// markers on the pitch, the score map) reads whatever the club's colours, and
+// the markers' numbers whatever their switches (Force White Numbers,
+// Transparent Players) are set to, in whatever order they were set. Each
+// screen leaves a screenshot named with the interface's height.
 #include "contrast_steps.h"
 
 #include "match/engine/engine.h"
@@ -28,7 +31,7 @@ struct MatchWorld {
 };
 
 const MatchWorld kWorlds[] = {
-    {"SmallScenario", false, ""},
+    {"SmallScenario", false, "Birch Test Club Trials"},
     {"DefaultWorldAtMelbourne", true, "Melbourne Quolls"},
 };
 
@@ -40,6 +43,8 @@ protected:
         std::string page;    // "" none: a view
         const char *button;  // the view's button, or null
         bool paused;
+        const char *tick = nullptr;     // a check box of the page ticked (or unticked) first
+        const char *setting = nullptr;  // the markers' setting it leaves
     };
     static std::vector<Look> Looks()
     {
@@ -50,13 +55,22 @@ protected:
             for (const char *view :
                  {"btnMatchScoringChart", "btnMatchPlayerStats", "btnMatchTeamTactics", "btnMatchShowPitch"})
                 looks.push_back({"", view, paused});
+            if (!paused) continue;
+            // Over the pitch, the markers' switches each ticked and unticked:
+            // every setting of the two, the numbers read on their outlines.
+            const std::pair<const char *, const char *> switches[] = {{"chkForceWhite", "white see-through"},
+                                                                      {"chkOpacity", "white opaque"},
+                                                                      {"chkForceWhite", "club opaque"},
+                                                                      {"chkOpacity", "club see-through"}};
+            for (const auto &[box, setting] : switches)
+                looks.push_back({"Actions", nullptr, paused, box, setting});
         }
         return looks;
     }
     static std::string Named(const Look &look)
     {
         return std::string("live ") + (look.button ? look.button + 3 : look.page.c_str()) +
-               (look.paused ? " paused" : " running");
+               (look.paused ? " paused" : " running") + (look.setting ? std::string(" ") + look.setting : "");
     }
 };
 
@@ -102,6 +116,12 @@ TEST_P(MatchContrastTest, ThePreviewTheLiveMatchAndTheBoxScoreAreReadable)
                 GUI.QueueEvent(ifsoGUI_Event{shell::Gadget(look.button), ifsoGUI_EVENT_CLICK, 0, 0, 0});
             else
                 EXPECT_TRUE(driver->SwitchTab(tabs, look.page));
+            if (look.tick) {
+                auto *box = shell::GadgetAs<ifsoGUI_CheckBox>(look.tick);
+                const int was = box ? box->GetChecked() : -1;
+                EXPECT_TRUE(box && driver->Tick(box)) << look.tick;
+                EXPECT_TRUE(box && box->GetChecked() != was) << look.tick;
+            }
             settle = 3;
             return;
         }
