@@ -24,6 +24,7 @@
 #include "world/records/team.h"
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/scratch_data_folder.h"
+#include "tests/support/seeded_new_game.h"
 
 #include <gtest/gtest.h>
 
@@ -112,18 +113,7 @@ TEST_F(BrokenScenarios, EachGivesItsMessageThroughTheNewGameRoad)
         ASSERT_FALSE(expected.kind.empty()) << "no expected.txt";
         Compose(folder, root_);
 
-        ResetToProgramStart();
-        SeedRand(2020);
-        SeedCRand(1);
-        NewGameOptions options;
-        options.scenario = name;
-        options.startUnemployed = true;
-        std::string fatal;
-        try {
-            BeginNewGame(options);
-        } catch (const FatalLoadError &e) {
-            fatal = e.what();
-        }
+        const std::string fatal = StartSeededNewGame(name);
         if (expected.kind == "fatal") {
             EXPECT_EQ(fatal, expected.message) << "warnings:\n" << Joined(LoadWarnings());
             // Nothing of the half-read world stays.
@@ -235,25 +225,19 @@ protected:
     // refused; the world it starts saved to `save`.
     static std::string Start(bool custom, const fs::path &save)
     {
-        ResetToProgramStart();
-        SeedRand(2020);
-        SeedCRand(1);
-        NewGameOptions options;
-        options.scenario = "tiny";
-        options.startUnemployed = true;
-        try {
-            if (custom) {
-                // As the custom game's panel opens.
-                ReadCustomGameTables();
-                InitCustomGame("");
-                StartNewGame(1, options);
-                TCoach::CreateCoachNewGame(options);
-            } else {
+        const std::string refusal = StartSeededNewGame("tiny", [custom](const NewGameOptions &options) {
+            if (!custom) {
                 BeginNewGame(options);
+                return;
             }
-        } catch (const FatalLoadError &e) {
-            return e.what();
-        }
+            // As the custom game's panel opens.
+            ReadCustomGameTables();
+            InitCustomGame("");
+            StartNewGame(1, options);
+            TCoach::CreateCoachNewGame(options);
+        });
+        if (!refusal.empty())
+            return refusal;
         std::string problem;
         EXPECT_TRUE(SaveGameTo(save.string(), false, &problem)) << problem;
         return {};

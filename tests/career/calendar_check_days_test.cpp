@@ -13,6 +13,7 @@
 #include "season/calendar/headless_run.h"
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/scratch_data_folder.h"
+#include "tests/support/seeded_new_game.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 #include "world/records/transaction_window.h"
@@ -156,18 +157,7 @@ TEST_P(CalendarCheckDays, AreTheDaysTheCalendarGivesTheWindows)
     RegisterGameBuiltinFiles();
     const fs::path root = MakeScratchDataFolder("calendar-days", c.name, c.scenario, from);
     c.edit(root / c.scenario);
-    ResetToProgramStart();
-    SeedRand(2020);
-    SeedCRand(1);
-    NewGameOptions options;
-    options.scenario = c.scenario;
-    options.startUnemployed = true;
-    std::string refusal;
-    try {
-        BeginNewGame(options);
-    } catch (const FatalLoadError &e) {
-        refusal = e.what();
-    }
+    const std::string refusal = StartSeededNewGame(c.scenario);
     if (!refusal.empty()) {
         RemoveScratchDataFolder(root);
         ResetToProgramStart();

@@ -15,6 +15,7 @@
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/message_frontend.h"
 #include "tests/support/scratch_data_folder.h"
+#include "tests/support/seeded_new_game.h"
 #include "world/records/draft_pick.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
@@ -149,21 +150,7 @@ protected:
     }
 
     // A new game of the tiny world; "" or why it was refused.
-    static std::string Start()
-    {
-        ResetToProgramStart();
-        SeedRand(2020);
-        SeedCRand(1);
-        NewGameOptions options;
-        options.scenario = "tiny";
-        options.startUnemployed = true;
-        try {
-            BeginNewGame(options);
-        } catch (const FatalLoadError &e) {
-            return e.what();
-        }
-        return {};
-    }
+    static std::string Start() { return StartSeededNewGame("tiny"); }
 };
 
 // Each table read in play, broken each way.

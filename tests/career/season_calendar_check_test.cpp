@@ -11,6 +11,7 @@
 #include "common/text.h"
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/scratch_data_folder.h"
+#include "tests/support/seeded_new_game.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
@@ -132,18 +133,7 @@ TEST_P(SeasonCalendarCheck, ADayPastTheYearIsRefusedAtTheLeaguesLine)
     RegisterGameBuiltinFiles();
     const fs::path root = MakeScratchDataFolder("calendar-check", c.name, c.scenario, from);
     c.edit(root / c.scenario);
-    ResetToProgramStart();
-    SeedRand(2020);
-    SeedCRand(1);
-    NewGameOptions options;
-    options.scenario = c.scenario;
-    options.startUnemployed = true;
-    std::string refusal;
-    try {
-        BeginNewGame(options);
-    } catch (const FatalLoadError &e) {
-        refusal = e.what();
-    }
+    const std::string refusal = StartSeededNewGame(c.scenario);
     RemoveScratchDataFolder(root);
     ResetToProgramStart();
     if (c.says.empty()) {
