@@ -9,6 +9,7 @@
 #include "kit/kit.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
+#include "tests/window/whole_text.h"
 #include "screens/panels.h"
 #include "world/records/coach.h"
 #include "world/records/game_state.h"
@@ -338,10 +339,8 @@ TEST_F(GameScreenTest, ExportsReportWhereTheyWrote)
     // The whole path is shown, wrapped inside the box, the box inside its page.
     auto *info = shell::GadgetAs<ifsoGUI_MLTextBox>("lblExportInfo");
     ASSERT_NE(info, nullptr);
-    EXPECT_EQ(info->GetText(), "Players exported to " + PlayersExportPath());
+    EXPECT_EQ(WholeTextFaults(info, "Players exported to " + PlayersExportPath()), std::vector<std::string>{});
     EXPECT_GT(info->Lines.size(), 1u) << "a path this long takes more than one line";
-    for (const std::string &line : info->Lines)
-        EXPECT_LE(info->TextWidth(line), info->ClientWidth) << line;
     EXPECT_EQ(info->VBarOn, 0) << "every line is in view";
     EXPECT_EQ(info->HBarOn, 0);
     const ifsoGUI_Base *page = info->Parent;
@@ -350,7 +349,7 @@ TEST_F(GameScreenTest, ExportsReportWhereTheyWrote)
     EXPECT_LE(info->y + info->h, page->h);
     Screenshot("game_screen_players_export.png");
     ASSERT_TRUE(ClickAndRun("btnExportStats"));
-    EXPECT_EQ(info->GetText(), "Exported to " + savelocation + "Almanac/Game_Screen");
+    EXPECT_EQ(WholeTextFaults(info, "Exported to " + savelocation + "Almanac/Game_Screen"), std::vector<std::string>{});
     EXPECT_TRUE(std::filesystem::exists(savelocation + "Almanac/Game_Screen/index.html"));
     Screenshot("game_screen_options.png");
 }

@@ -7,12 +7,14 @@
 // its page. Each step leaves a screenshot.
 #include "window_steps.h"
 
+#include "career/export/players_export.h"
 #include "kit/tabber.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
 #include "tests/support/caption_room.h"
+#include "tests/window/whole_text.h"
 #include "world/records/awards.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -128,9 +130,7 @@ TEST_F(AwardsWindowTest, TwoStateLeaguesOfOneAbbreviationEachShowTheirOwnAwardsW
     auto *info = shell::GadgetAs<ifsoGUI_MLTextBox>("lblExportInfo");
     ASSERT_NE(info, nullptr);
     Shot("players_exported");
-    EXPECT_EQ(info->GetText().rfind("Players exported to " + savelocation, 0), 0u) << info->GetText();
-    for (const std::string &line : info->Lines)
-        EXPECT_LE(info->TextWidth(line), info->ClientWidth) << line;
+    EXPECT_EQ(WholeTextFaults(info, "Players exported to " + PlayersExportPath()), std::vector<std::string>{});
     EXPECT_EQ(info->VBarOn, 0);
     int ax, ay, px, py;
     info->AbsoluteRect(ax, ay);
