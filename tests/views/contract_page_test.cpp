@@ -3,7 +3,10 @@
 // be answered by the league office's daily round.
 #include "tests/shell/new_game_fixture.h"
 
+#include "career/save/load_game.h"
+#include "career/save/save_game.h"
 #include "gfx/image_io.h"
+#include "season/calendar/headless_run.h"
 #include "season/market/contract_rules.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/gadgets/mltextbox.h"
@@ -182,6 +185,28 @@ TEST_F(ContractPageTest, AfterAnOfferThePageStatesTheOfferMadeAndAStepPressedSay
         }
     EXPECT_EQ(offer->salarystructure, structure);
     EXPECT_EQ(offer->salarystructure[3], 1223);
+
+    // The offer typed in the rows is what a save and a load keep (this free
+    // agent answers on the next day), and the day after the load answers it.
+    const int playerId = p->id, clubId = user->id;
+    std::string message;
+    ASSERT_TRUE(SaveGameTo((dir / "offer.sav").string(), false, &message)) << message;
+    ASSERT_TRUE(LoadGame("offer.sav", dir.string() + "/", &message)) << message;
+    const TContract *kept = nullptr;
+    for (const TContract *c : TContract::list)
+        if (c->player && c->player->id == playerId && c->team && c->team->id == clubId) kept = c;
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->years, 3);
+    EXPECT_EQ(kept->salarystructure, structure);
+    OpenContractPage(kept->player);
+    EXPECT_NE(Info().find("is currently considering an offer from "), std::string::npos) << Info();
+    const TPlayer *agent = kept->player;
+    HeadlessRun run;
+    ASSERT_TRUE(run.AdvanceOneDay());
+    if (agent->team && agent->team->id == clubId) {
+        EXPECT_EQ(agent->contract, 3) << "signed on the offer typed";
+        EXPECT_EQ(agent->salary, 1209);
+    }
 }
 
 TEST_F(ContractPageTest, ASalaryBeyondMoneyIsNeverOffered)
