@@ -14,6 +14,7 @@
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/scratch_data_folder.h"
 #include "tests/support/seeded_new_game.h"
+#include "tests/support/table_edits.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 #include "world/records/transaction_window.h"
@@ -31,44 +32,7 @@
 namespace fs = std::filesystem;
 
 namespace calendar_check_days_test {
-std::string Read(const fs::path &path)
-{
-    std::string text;
-    ReadWholeFile(path.string(), text);
-    return text;
-}
-
-void Write(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
-
-std::string Joined(const std::vector<std::string> &lines)
-{
-    std::string text;
-    for (const std::string &l : lines) text += l + "\r\n";
-    return text;
-}
-
-// Field `column` of line `line` (1 the header) of a table set to `value`.
-void SetField(const fs::path &table, int line, int column, const std::string &value)
-{
-    std::vector<std::string> lines = SplitLines(Read(table));
-    std::vector<std::string> fields = SplitFields(lines.at(static_cast<size_t>(line - 1)));
-    fields.at(static_cast<size_t>(column)) = value;
-    std::string row;
-    for (size_t i = 0; i < fields.size(); ++i) row += (i ? "\t" : "") + fields[i];
-    lines[static_cast<size_t>(line - 1)] = row;
-    Write(table, Joined(lines));
-}
-
-void AddRow(const fs::path &table, const std::string &row) { Write(table, Read(table) + row + "\r\n"); }
-
-// Lines dropped, the last first so the others keep their numbers.
-void DropLines(const fs::path &table, std::vector<int> lines)
-{
-    std::vector<std::string> text = SplitLines(Read(table));
-    std::sort(lines.rbegin(), lines.rend());
-    for (const int line : lines) text.erase(text.begin() + line - 1);
-    Write(table, Joined(text));
-}
+using namespace table_edits;
 
 struct Case {
     const char *name;

@@ -12,6 +12,7 @@
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/scratch_data_folder.h"
 #include "tests/support/seeded_new_game.h"
+#include "tests/support/table_edits.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
@@ -26,39 +27,7 @@
 namespace fs = std::filesystem;
 
 namespace season_calendar_check_test {
-std::string Read(const fs::path &path)
-{
-    std::string text;
-    ReadWholeFile(path.string(), text);
-    return text;
-}
-
-void Write(const fs::path &path, const std::string &text) { std::ofstream(path, std::ios::binary) << text; }
-
-// Field `column` of line `line` (1 the header) of a table set to `value`.
-void SetField(const fs::path &table, int line, int column, const std::string &value)
-{
-    std::vector<std::string> lines = SplitLines(Read(table));
-    std::vector<std::string> fields = SplitFields(lines.at(static_cast<size_t>(line - 1)));
-    fields.at(static_cast<size_t>(column)) = value;
-    std::string row;
-    for (size_t i = 0; i < fields.size(); ++i) row += (i ? "\t" : "") + fields[i];
-    lines[static_cast<size_t>(line - 1)] = row;
-    std::string text;
-    for (const std::string &l : lines) text += l + "\r\n";
-    Write(table, text);
-}
-
-void AddRow(const fs::path &table, const std::string &row) { Write(table, Read(table) + row + "\r\n"); }
-
-void DropLine(const fs::path &table, int line)
-{
-    std::vector<std::string> lines = SplitLines(Read(table));
-    lines.erase(lines.begin() + line - 1);
-    std::string text;
-    for (const std::string &l : lines) text += l + "\r\n";
-    Write(table, text);
-}
+using namespace table_edits;
 
 struct Case {
     const char *name;
@@ -108,7 +77,7 @@ const Case kCases[] = {
     // 14 to 70 days into the offseason.
     {"the_games_own_zoning_period", "tiny",
      [](const fs::path &f) {
-         DropLine(f / "Transactions.csv", 7);
+         DropLines(f / "Transactions.csv", {7});
          SetField(f / "Leagues.csv", 3, 5, "250");
      },
      {kLeague2, "starts its season on day 250", "so the close of the zoning period (the game's own window: days 14 "
