@@ -8,13 +8,13 @@
 #include "gfx/recolour.h"
 #include "kit/image_button.h"
 #include "shell/layout.h"
+#include "views/jumper_ink.h"
 #include "world/records/league.h"
 #include "world/records/team.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <map>
 
 namespace {
 std::string &Folder()
@@ -185,18 +185,8 @@ gfx::PixelBuffer DrawLogoLabel(std::string_view text, gfx::Color fill, gfx::Colo
 gfx::Color ShieldUnderLabel(const gfx::PixelBuffer &shield, int width, int height)
 {
     const int t = (80 - width) / 2;
-    std::map<uint32_t, int> counts;
-    for (int y = 10; y < 10 + std::min(height, 70) && y < shield.Height(); ++y)
-        for (int x = std::max(t + 1, 0); x < t + 1 + width && x <= 79 && x < shield.Width(); ++x) {
-            const gfx::Color c = shield.Get(x, y);
-            ++counts[(uint32_t(c.r) << 16) | (uint32_t(c.g) << 8) | c.b];
-        }
-    uint32_t best = 0;
-    int most = 0;
-    for (const auto &[colour, n] : counts)
-        if (n > most)
-            best = colour, most = n;
-    return {uint8_t(best >> 16), uint8_t(best >> 8), uint8_t(best), 255};
+    return CommonestColour(shield, std::max(t + 1, 0), 10, std::min({t + 1 + width, 80, shield.Width()}),
+                           std::min(10 + std::min(height, 70), shield.Height()), false, {0, 0, 0, 255});
 }
 
 // The logo text's colour: the one asked for while it reads on what the text

@@ -9,6 +9,15 @@
 class TTeam;
 class ifsoGUI_Base;
 
+namespace gfx {
+class PixelBuffer;
+}
+
+// The colour a rectangle of the pixels (x0..x1, y0..y1, ends excluded) shows
+// most, of its opaque pixels only when `opaqueOnly`; `none` where it counts
+// none. Of colours shown equally often the lowest RGB value.
+gfx::Color CommonestColour(const gfx::PixelBuffer &pixels, int x0, int y0, int x1, int y1, bool opaqueOnly,
+                           gfx::Color none);
 // White, or black when the club's number colour is "black".
 gfx::Color ClubNumberColour(const TTeam &club);
 // The colour the jumper shows most under the number (opaque pixels of the
