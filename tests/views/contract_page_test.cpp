@@ -200,6 +200,7 @@ TEST_F(ContractPageTest, AfterAnOfferThePageStatesTheOfferMadeAndAStepPressedSay
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->years, 3);
     EXPECT_EQ(kept->salarystructure, structure);
+    EXPECT_EQ(kept->userOffered, 1) << "the load keeps who made it: the user hears its answer";
     OpenContractPage(kept->player);
     EXPECT_NE(Info().find("is currently considering an offer from "), std::string::npos) << Info();
     const TPlayer *agent = kept->player;
