@@ -182,6 +182,12 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
     ASSERT_EQ(activePlayer, p);
     SwitchTo("tabPlayer", "Offer Contract");
     EXPECT_NE(Info().find(" You currently have $0 available for contracts."), std::string::npos) << Info();
+    // A short window's page stays where the first offer scrolled it: back up
+    // to read the sentence.
+    for (int turn = 0; turn < 20; ++turn) {
+        driver->Wheel(shell::Gadget("lblContractOfferInfo")->Parent, 1);
+        app.MainLoopFrame();
+    }
     Shot("free_agent_room_at_the_cap");
     Pick("cmbContractYears", "2 Years");
     for (int year = 1; year <= 2; ++year) TypeSalary(year, "$24,000");
