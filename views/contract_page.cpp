@@ -2,10 +2,12 @@
 // contract, what he asks of the user's club and what its list manager thinks
 // of it, and the offer rows (one salary a year) with their running total.
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "common/money.h"
 #include "kit/kit.h"
+#include "season/market/contract_rules.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/gadgets/mltextbox.h"
 #include "shell/layout.h"
@@ -58,10 +60,11 @@ bool RecentlyInAGrandFinal(const TTeam &club)
     return false;
 }
 
-std::string CapRoomText(const TTeam &user)
+// The room the league office will check an offer to him against.
+std::string CapRoomText(const TPlayer &p, const TTeam &user)
 {
-    const int cap = user.league ? user.league->salarycap : 0;
-    return " You currently have " + FormatMoney(cap - user.salarynextyear) + " available for contracts.";
+    const long long room = std::clamp<long long>(OfferCapRoom(p, user), INT_MIN, INT_MAX);
+    return " You currently have " + FormatMoney(static_cast<int>(room)) + " available for contracts.";
 }
 
 std::string WantsText(const TPlayer &p, int demand)
@@ -149,7 +152,7 @@ void ResigningCase(const TPlayer &p, const TTeam &user, int demand)
 {
     const std::string &L = p.lastname;
     if (demand >= 0 && p.morale >= 0) {
-        std::string text = WantsText(p, demand) + CapRoomText(user);
+        std::string text = WantsText(p, demand) + CapRoomText(p, user);
         if (user.listmanager) text += "\r\r" + Advice(p, *user.listmanager, demand);
         SetOfferInfo(text);
         PrepareSalaryRows(demand);
@@ -187,7 +190,7 @@ void FreeAgentCase(const TPlayer &p, const TTeam &user, int demand)
         SetOfferInfo(L + " is not willing to sign a contract right now. " + refusal);
         return;
     }
-    std::string text = WantsText(p, demand) + CapRoomText(user);
+    std::string text = WantsText(p, demand) + CapRoomText(p, user);
     if (user.listmanager)
         text += "\r\rYour list manager notes because this is an open market, negotiating down may cause us to lose out "
                 "on " + L + "'s services.";

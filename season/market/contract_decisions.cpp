@@ -21,8 +21,6 @@ int At(const std::array<int, TTeam::kPositions> &a, int position)
     return position >= 0 && position < TTeam::kPositions ? a[position] : 0;
 }
 
-bool UserControlled(const TTeam *club) { return club->usercontrolled != 0; }
-
 // The player no longer leads with this offer.
 void ForgetLeading(TPlayer *P, const TContract *O)
 {
@@ -40,12 +38,11 @@ void Drop(TContract *O)
     O->Destroy();
 }
 
-// Taken back by the league office; a human club's coach hears why.
+// Taken back by the league office; the user hears why of an offer he made.
 void Rescind(TContract *O, const std::string &headline, const std::string &body)
 {
-    const TTeam *T = O->team;
-    if (UserControlled(T))
-        PopUpToSeniorCoach(T, headline, body);
+    if (IsUsersOwnOffer(O))
+        PopUpToSeniorCoach(O->team, headline, body);
     Drop(O);
 }
 
@@ -96,11 +93,11 @@ void Lead(TContract *O, TPlayer *P, int w, bool ownLastYear)
     P->contractweight = w;
     const std::string name = FullName(P);
     // An offer that already led is not news again.
-    if (!ownLastYear && previous != O && UserControlled(T))
+    if (!ownLastYear && previous != O && IsUsersOwnOffer(O))
         PopUpToSeniorCoach(T, P->lastname + " likes your offer",
                            name + " has informed you that " + P->GetPronoun() +
                                " preference is to sign with your team following your offer of a contract.");
-    if (previous && previous != O && previous->team && UserControlled(previous->team))
+    if (previous && previous != O && IsUsersOwnOffer(previous))
         PopUpToSeniorCoach(previous->team, P->lastname + " declines your free agency offer",
                            "Your offer to sign " + name + " was declined today. " + P->lastname +
                                " says they prefer the offer from " + T->shortname + ".");
@@ -156,8 +153,11 @@ void HandleOffer(TContract *O, int v)
 
     const int pot = L->playersonteam;
     const int d = SeniorListSize(T);
-    const long long payroll = static_cast<long long>(T->salary) + O->salary;
-    const bool ownLastYear = T == P->team && P->contract == 1;
+    const bool overCap = O->salary > CapRoomThisYear(*T);
+    const bool ownLastYear = InLastYearAt(*P, *T);
+    // The user's own offers are judged as a human club's; every other offer,
+    // his list manager's among them, as a computer club's.
+    const bool human = IsUsersOwnOffer(O);
     // Only an offer taken back names him: not made for every offer every day.
     const auto name = [P] { return FullName(P); };
 
@@ -170,12 +170,12 @@ void HandleOffer(TContract *O, int v)
                                               : "it would take you over the league's salary cap."));
     };
     if (O->decision >= 1 && T->leagueid != v) {
-        if (payroll > L->salarycap) {
+        if (overCap) {
             if (!ownLastYear)
                 rescindOverCap();
             return;
         }
-        const bool overList = (L->freeagencyperiod == 3 && (UserControlled(T) ? d > pot : d >= pot - 5)) ||
+        const bool overList = (L->freeagencyperiod == 3 && (human ? d > pot : d >= pot - 5)) ||
                               (L->freeagencyperiod == 1 && d > pot);
         if (overList)
             Rescind(O, P->lastname + " cannot be signed due to player limits",
@@ -196,13 +196,13 @@ void HandleOffer(TContract *O, int v)
         Lead(O, P, w, true);
         return;
     }
-    if (payroll > L->salarycap) {
+    if (overCap) {
         // An offer the user made himself that the cap alone would keep waiting
         // behind nothing, or behind his own club's leading offer, is never
         // answered: the league office takes it back and says why. The one he
         // leads with is answered when his countdown ends; the list manager's
         // offers are its own business, made again while it wants the player.
-        if (UserControlled(T) && O->userOffered == 1 && P->contractoffer != O && KeptByLose(O, P))
+        if (human && P->contractoffer != O && KeptByLose(O, P))
             rescindOverCap();
         else
             Lose(O, P);
@@ -210,7 +210,7 @@ void HandleOffer(TContract *O, int v)
     }
     const int period = L->freeagencyperiod;
     const bool room = period == 3 ? d < pot - 6 : d < pot;
-    if (UserControlled(T)) {
+    if (human) {
         if (d >= pot)
             Rescind(O, P->lastname + " offer rescinded",
                     "The contract offer you made to " + name() +

@@ -21,6 +21,28 @@ bool IsFreeAgentOffer(const TContract *offer)
     return offer->userOffered == 0 && !(offer->player && offer->player->team && offer->player->team == offer->team);
 }
 
+bool IsUsersOwnOffer(const TContract *offer)
+{
+    return offer->userOffered == 1 && offer->team && offer->team->usercontrolled != 0;
+}
+
+bool InLastYearAt(const TPlayer &player, const TTeam &club) { return player.team == &club && player.contract == 1; }
+
+namespace {
+long long Cap(const TTeam &club) { return club.league ? club.league->salarycap : 0; }
+}  // namespace
+
+long long CapRoomThisYear(const TTeam &club) { return Cap(club) - club.salary; }
+
+long long CapRoomNextYear(const TTeam &club) { return Cap(club) - club.salarynextyear; }
+
+long long OfferCapRoom(const TPlayer &player, const TTeam &club)
+{
+    if (InLastYearAt(player, club))
+        return CapRoomNextYear(club);
+    return std::min(CapRoomThisYear(club), CapRoomNextYear(club));
+}
+
 int SeniorListSize(const TTeam *club) { return club->players - club->rookies; }
 
 int FreeAgencyOpeningState(const TLeague *league, int day)

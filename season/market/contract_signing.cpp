@@ -68,11 +68,13 @@ bool ClubDeclines(const TPlayer *P, const TContract *O)
     const TLeague *L = T->league;
     const int pot = L->playersonteam;
     const int d = SeniorListSize(T);
-    const bool computer = T->usercontrolled == 0;
+    // Judged as a computer club's unless the user made the offer himself.
+    const bool computer = !IsUsersOwnOffer(O);
+    const bool overCap = O->salary > CapRoomThisYear(*T);
     const long long payroll = static_cast<long long>(T->salary) + O->salary;
     if (computer && L->level > 1 && L->freeagencyperiod > 0 && T->players >= (T->parentclub != 0 ? pot - 20 : pot))
         return true;
-    if (payroll > L->salarycap) {
+    if (overCap) {
         if (!computer)
             TellCapStopsSigning(P, T);
         return true;
@@ -187,7 +189,7 @@ void TPlayer::ContractDecisionStep()
         AcceptContractOffer();  // drops an offer whose club cannot sign
         return;
     }
-    if (static_cast<long long>(T->salarynextyear) + O->salary > L->salarycap) {
+    if (O->salary > CapRoomNextYear(*T)) {
         // The refusal goes to the player's own club, which a free agent has
         // not: the club that offered hears it as a signing the cap stops.
         if (!team && T->usercontrolled != 0)

@@ -56,13 +56,13 @@ OfferAnswer CheckContractOffer(const TPlayer *player, const TTeam *club, const s
             return Refuse(OfferRefusal::WindowClosed,
                           name + " can only be offered an extension in the last year of " + player->GetPronoun() +
                               " contract.");
-        if (static_cast<long long>(club->salarynextyear) + Average(yearly) > L->salarycap)
+        if (Average(yearly) > CapRoomNextYear(*club))
             return Refuse(OfferRefusal::CapRoom, "The offer would take next season's payroll over the salary cap.");
         return {};
     }
     if (!FreeAgencyOpen(L))
         return Refuse(OfferRefusal::WindowClosed, "Free agency is closed in the " + L->name + " league.");
-    if (static_cast<long long>(club->salary) + Average(yearly) > L->salarycap)
+    if (Average(yearly) > CapRoomThisYear(*club))
         return Refuse(OfferRefusal::CapRoom, "The offer would take the club over the salary cap.");
     if (SeniorListSize(club) >= L->playersonteam)
         return Refuse(OfferRefusal::ListFull, "The club's list is full.");

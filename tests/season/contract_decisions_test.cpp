@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <ostream>
 #include <utility>
+#include <vector>
 
 namespace {
 class ContractDecisionsTest : public MarketWorld {
@@ -312,4 +313,175 @@ INSTANTIATE_TEST_SUITE_P(Cases, OverCapOfferTest,
                                            OverCapCase{0, -1, true, 0},
                                            OverCapCase{0, 1, false, 0}, OverCapCase{1, -1, false, 1, 0},
                                            OverCapCase{1, -1, false, 1, -10}));
+// Who made an offer decides how the league office judges it and who hears of
+// it: the user's own offers are a human club's, told to him; his list
+// manager's are a computer club's (made as one, judged as one, told to
+// nobody); another club's are its own. The one item that is not about the
+// offer, a player signing with his club, reaches him whoever made it.
+enum class Maker { User, ListManager, Computer };
+
+enum class Scene {
+    WaitingOverCap,       // a waiting offer, the payroll past the cap
+    WaitingListFull,      // a waiting offer before the draft, the list over full
+    WaitingListNearFull,  // a waiting offer before the draft, four places left
+    ScoredOverCap,        // a scored offer, nothing leading, the payroll past the cap
+    ScoredListFull,       // a scored offer after the draft, the list full
+    ScoredWithRoom,       // a scored offer after the draft, room on the list
+    Displaced,            // the club's leading offer beaten by another club's
+    SigningOverCap,       // the signing, the payroll past the cap
+    SigningFullLowerLeague,  // the signing in a lower league, every place taken
+    Signing,              // the signing, room everywhere
+};
+
+struct MakerCase {
+    Scene scene;
+    Maker maker;
+    bool kept;    // the offer is still in the registry after the day
+    bool leads;   // the player leads with it
+    bool signs;   // the player joins the club
+    int items;    // pop-up items to the club's senior coach
+    const char *headline = "";  // what the one item says, when there is one
+};
+void PrintTo(const MakerCase &c, std::ostream *os)
+{
+    static const char *const scenes[] = {"waiting over the cap", "waiting, list over full", "waiting, list near full",
+                                         "scored over the cap",  "scored, list full",       "scored with room",
+                                         "displaced",            "signing over the cap",    "signing, lower league full",
+                                         "signing"};
+    static const char *const makers[] = {"the user", "his list manager", "a computer club"};
+    *os << scenes[static_cast<int>(c.scene)] << ", made by " << makers[static_cast<int>(c.maker)];
+}
+
+class OfferMakerTest : public ContractDecisionsTest, public ::testing::WithParamInterface<MakerCase> {};
+
+TEST_P(OfferMakerTest, TheUserHearsOfHisOwnOffersAndHisListManagersAreAComputerClubs)
+{
+    const MakerCase c = GetParam();
+    TTeam *club = clubs[0];
+    TCoach *coach = Coach(club, 1);
+    ASSERT_EQ(club->headcoach, coach);
+    club->usercontrolled = c.maker == Maker::Computer ? 0 : 1;
+    coach->aiListManager = c.maker == Maker::ListManager ? 1 : 0;
+    const int user = c.maker == Maker::User ? 1 : 0;
+    league->freeagencyperiod = 1;
+    club->players = 20;
+    club->rookies = 0;
+    club->salary = 5000;
+    club->salarynextyear = 5000;
+    TPlayer *p = Market(nullptr, 60);
+    // Weight 9 keeps an offer waiting three days or more; weight 1 has it
+    // scored on the first.
+    const auto offer = [&](TTeam *by, int salary, int weight, int userOffered) {
+        return TContract::CreateContract(p, by, std::to_string(salary) + "\t3\t" + std::to_string(weight), userOffered);
+    };
+    TContract *o = nullptr;
+    switch (c.scene) {
+    case Scene::WaitingOverCap:
+        club->salary = league->salarycap + 40;
+        o = offer(club, 500, 9, user);
+        break;
+    case Scene::WaitingListFull:
+    case Scene::WaitingListNearFull:
+        league->freeagencyperiod = 3;
+        club->players = c.scene == Scene::WaitingListFull ? league->playersonteam + 1 : league->playersonteam - 4;
+        o = offer(club, 500, 9, user);
+        break;
+    case Scene::ScoredOverCap:
+        club->salary = league->salarycap + 40;
+        o = offer(club, 500, 1, user);
+        break;
+    case Scene::ScoredListFull:
+        club->players = league->playersonteam;
+        o = offer(club, 500, 1, user);
+        break;
+    case Scene::ScoredWithRoom:
+        o = offer(club, 500, 1, user);
+        break;
+    case Scene::Displaced:
+        o = offer(club, 100, 1, user);
+        p->contractoffer = o;
+        p->contractweight = 1;
+        offer(clubs[1], 900, 1, 0);
+        break;
+    case Scene::SigningOverCap:
+        club->salary = league->salarycap + 40;
+        o = offer(club, 500, 1, user);
+        break;
+    case Scene::SigningFullLowerLeague:
+        league->level = 2;
+        club->players = league->playersonteam;
+        club->rookies = 1;  // one senior place left
+        o = offer(club, 500, 1, user);
+        break;
+    case Scene::Signing:
+        o = offer(club, 500, 1, user);
+        break;
+    }
+    ASSERT_NE(o, nullptr);
+    const bool signing =
+        c.scene == Scene::SigningOverCap || c.scene == Scene::SigningFullLowerLeague || c.scene == Scene::Signing;
+    const bool waiting = c.scene == Scene::WaitingOverCap || c.scene == Scene::WaitingListFull ||
+                         c.scene == Scene::WaitingListNearFull;
+    if (signing) {
+        p->contractoffer = o;
+        p->contractweight = 900;
+        p->AcceptContractOffer();
+    } else if (waiting) {
+        // The daily round scores every offer it meets: an offer is checked
+        // while it waits on another league's contract day.
+        TContract::UpdateContracts(league->id + 1);
+    } else {
+        TContract::UpdateContracts(-1);
+    }
+    EXPECT_EQ(TContract::list.Contains(o), c.kept);
+    EXPECT_EQ(p->contractoffer == o, c.leads);
+    EXPECT_EQ(p->team == club, c.signs);
+    std::vector<const TNews *> items;
+    for (const TNews *item : TNews::list)
+        if (item->usermsg == coach->id) items.push_back(item);
+    ASSERT_EQ(static_cast<int>(items.size()), c.items);
+    if (c.items == 1) {
+        EXPECT_EQ(items[0]->news, p->lastname + c.headline);
+    }
+}
+
+constexpr int kNoItem = 0;
+INSTANTIATE_TEST_SUITE_P(
+    Makers, OfferMakerTest,
+    ::testing::Values(
+        // scene, maker, kept, leads, signs, items, headline
+        MakerCase{Scene::WaitingOverCap, Maker::User, false, false, false, 1, " cannot be signed due to salary cap limits"},
+        MakerCase{Scene::WaitingOverCap, Maker::ListManager, false, false, false, kNoItem},
+        MakerCase{Scene::WaitingOverCap, Maker::Computer, false, false, false, kNoItem},
+        MakerCase{Scene::WaitingListFull, Maker::User, false, false, false, 1, " cannot be signed due to player limits"},
+        MakerCase{Scene::WaitingListFull, Maker::ListManager, false, false, false, kNoItem},
+        MakerCase{Scene::WaitingListFull, Maker::Computer, false, false, false, kNoItem},
+        // A human club may fill its list; a computer club keeps five places.
+        MakerCase{Scene::WaitingListNearFull, Maker::User, true, false, false, kNoItem},
+        MakerCase{Scene::WaitingListNearFull, Maker::ListManager, false, false, false, kNoItem},
+        MakerCase{Scene::WaitingListNearFull, Maker::Computer, false, false, false, kNoItem},
+        MakerCase{Scene::ScoredOverCap, Maker::User, false, false, false, 1, " cannot be signed due to salary cap limits"},
+        MakerCase{Scene::ScoredOverCap, Maker::ListManager, true, false, false, kNoItem},
+        MakerCase{Scene::ScoredOverCap, Maker::Computer, true, false, false, kNoItem},
+        MakerCase{Scene::ScoredListFull, Maker::User, false, false, false, 1, " offer rescinded"},
+        MakerCase{Scene::ScoredListFull, Maker::ListManager, false, false, false, kNoItem},
+        MakerCase{Scene::ScoredListFull, Maker::Computer, false, false, false, kNoItem},
+        MakerCase{Scene::ScoredWithRoom, Maker::User, true, true, false, 1, " likes your offer"},
+        MakerCase{Scene::ScoredWithRoom, Maker::ListManager, true, true, false, kNoItem},
+        MakerCase{Scene::ScoredWithRoom, Maker::Computer, true, true, false, kNoItem},
+        MakerCase{Scene::Displaced, Maker::User, true, false, false, 1, " declines your free agency offer"},
+        MakerCase{Scene::Displaced, Maker::ListManager, true, false, false, kNoItem},
+        MakerCase{Scene::Displaced, Maker::Computer, true, false, false, kNoItem},
+        MakerCase{Scene::SigningOverCap, Maker::User, false, false, false, 1, "'s contract too much for the salary cap"},
+        MakerCase{Scene::SigningOverCap, Maker::ListManager, false, false, false, kNoItem},
+        MakerCase{Scene::SigningOverCap, Maker::Computer, false, false, false, kNoItem},
+        // A computer club of a lower league signs nobody once its list holds
+        // the league's number, rookies and all.
+        MakerCase{Scene::SigningFullLowerLeague, Maker::User, false, false, true, 1, " signs contract with Club 1 for 3 years"},
+        MakerCase{Scene::SigningFullLowerLeague, Maker::ListManager, false, false, false, kNoItem},
+        MakerCase{Scene::SigningFullLowerLeague, Maker::Computer, false, false, false, kNoItem},
+        // A player joining his club is news to the user whoever signed him.
+        MakerCase{Scene::Signing, Maker::User, false, false, true, 1, " signs contract with Club 1 for 3 years"},
+        MakerCase{Scene::Signing, Maker::ListManager, false, false, true, 1, " signs contract with Club 1 for 3 years"},
+        MakerCase{Scene::Signing, Maker::Computer, false, false, true, kNoItem}));
 }  // namespace

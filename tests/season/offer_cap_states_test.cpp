@@ -1,6 +1,7 @@
 // Who made a free-agent offer, where it leaves the club against the salary
-// cap, and whether it leads: every combination is answered in the end, and a
-// human club hears of a refusal once, in the words its case calls for.
+// cap, and whether it leads: every combination is answered in the end, and the
+// user hears of a refusal of his own offer once, in the words its case calls
+// for.
 #include "market_world.h"
 
 #include <ostream>
@@ -128,17 +129,17 @@ INSTANTIATE_TEST_SUITE_P(
         CapCase{M::kUser, C::kAlreadyOver, L::kOther, false, false, false, 0, 0},
         CapCase{M::kUser, C::kAlreadyOver, L::kItself, false, false, false, 0, 1},
         CapCase{M::kUser, C::kAlreadyOver, L::kItself, true, false, false, 0, 1},
-        // The list manager of a human club: its offers wait or lead as a
-        // computer club's do; the club hears of a signing the cap stops.
+        // The list manager of a human club: its offers wait, lead and are
+        // stopped as a computer club's are, and nobody is told.
         CapCase{M::kListManager, C::kUnder, L::kNone, false, true, false, 0, 0},
         CapCase{M::kListManager, C::kUnder, L::kOther, false, false, false, 0, 0},
         CapCase{M::kListManager, C::kUnder, L::kItself, false, true, false, 0, 0},
         CapCase{M::kListManager, C::kTakenOver, L::kNone, false, false, true, 0, 0},
         CapCase{M::kListManager, C::kTakenOver, L::kOther, false, false, false, 0, 0},
-        CapCase{M::kListManager, C::kTakenOver, L::kItself, false, false, false, 0, 1},
+        CapCase{M::kListManager, C::kTakenOver, L::kItself, false, false, false, 0, 0},
         CapCase{M::kListManager, C::kAlreadyOver, L::kNone, false, false, true, 0, 0},
         CapCase{M::kListManager, C::kAlreadyOver, L::kOther, false, false, false, 0, 0},
-        CapCase{M::kListManager, C::kAlreadyOver, L::kItself, false, false, false, 0, 1},
+        CapCase{M::kListManager, C::kAlreadyOver, L::kItself, false, false, false, 0, 0},
         // A computer club: the same, and nobody to tell.
         CapCase{M::kComputer, C::kUnder, L::kNone, false, true, false, 0, 0},
         CapCase{M::kComputer, C::kUnder, L::kOther, false, false, false, 0, 0},

@@ -19,7 +19,9 @@
 #include "world/records/player.h"
 #include "world/records/team.h"
 
+#include <algorithm>
 #include <memory>
+#include <regex>
 
 namespace {
 
@@ -198,14 +200,93 @@ TEST_F(ContractPageTest, AfterAnOfferThePageStatesTheOfferMadeAndAStepPressedSay
     ASSERT_NE(kept, nullptr);
     EXPECT_EQ(kept->years, 3);
     EXPECT_EQ(kept->salarystructure, structure);
+    EXPECT_EQ(kept->userOffered, 1) << "the load keeps who made it: the user hears its answer";
     OpenContractPage(kept->player);
     EXPECT_NE(Info().find("is currently considering an offer from "), std::string::npos) << Info();
     const TPlayer *agent = kept->player;
     HeadlessRun run;
     ASSERT_TRUE(run.AdvanceOneDay());
-    if (agent->team && agent->team->id == clubId) {
-        EXPECT_EQ(agent->contract, 3) << "signed on the offer typed";
-        EXPECT_EQ(agent->salary, 1209);
+    ASSERT_NE(agent->team, nullptr) << "not answered the day after the load";
+    ASSERT_EQ(agent->team->id, clubId) << "signed elsewhere";
+    EXPECT_EQ(agent->contract, 3) << "signed on the offer typed";
+    EXPECT_EQ(agent->salary, 1209);
+}
+
+// The room the page states is the room the league office checks the offer
+// against: an offer of that much a year signs, a thousand more does not. A
+// free agent's offer is checked against this year's payroll while it waits
+// and at the signing, and against next year's when he decides; an extension
+// only against next year's.
+TEST_F(ContractPageTest, TheRoomThePageStatesIsTheRoomTheLeagueOfficeChecks)
+{
+    enum class Whom { FreeAgent, LastYearHere, OutOfContractHere };
+    struct Case {
+        const char *what;
+        Whom whom;
+        int thisYear, nextYear;  // the room each payroll leaves under the cap
+    };
+    const Case cases[] = {
+        {"a free agent, this year's payroll the fuller", Whom::FreeAgent, 2300, 18600},
+        {"a free agent, next year's payroll the fuller", Whom::FreeAgent, 18600, 2300},
+        {"an extension, this year's payroll the fuller", Whom::LastYearHere, 400, 2300},
+        {"an extension, next year's payroll the fuller", Whom::LastYearHere, 18600, 2300},
+        {"out of contract at the club, this year's payroll the fuller", Whom::OutOfContractHere, 2300, 18600},
+        {"out of contract at the club, next year's payroll the fuller", Whom::OutOfContractHere, 18600, 2300},
+    };
+    const std::regex stated(" You currently have \\$([0-9,]+) available for contracts\\.");
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TContract::ClearItems();
+        TPlayer *p = FreeAgent();
+        league->freeagencyperiod = 1;
+        if (c.whom != Whom::FreeAgent) {
+            p->SetTeam(user);
+            p->contract = c.whom == Whom::LastYearHere ? 1 : 0;
+        }
+        p->morale = 10;
+        const int morale = p->morale;
+        const int cap = league->salarycap;
+        const auto setPayroll = [&] {
+            user->salary = cap - c.thisYear;
+            user->salarynextyear = cap - c.nextYear;
+        };
+        setPayroll();
+        ASSERT_LT(SeniorListSize(user), league->playersonteam) << "no room on the list";
+        OpenContractPage(p);
+        std::smatch m;
+        const std::string info = Info();
+        ASSERT_TRUE(std::regex_search(info, m, stated)) << info;
+        std::string digits = m[1];
+        digits.erase(std::remove(digits.begin(), digits.end(), ','), digits.end());
+        const int room = std::stoi(digits) / 1000;
+        ASSERT_GT(room, 0);
+        // What he asks is below the room: his answer turns on the cap alone.
+        ASSERT_LT(p->EstimateSalary(0), room);
+        ASSERT_LT(p->EstimateResignSalary(), room);
+        // Offered for one year, decided the day it is scored.
+        const auto signs = [&](int salary) {
+            TContract::ClearItems();
+            setPayroll();
+            p->morale = morale;
+            p->contractoffer = nullptr;
+            p->contractweight = 0;
+            p->contractextension = 0;
+            const int contract = p->contract;
+            TContract::CreateContract(p, user, std::to_string(salary) + "\t1\t0", 1);
+            TContract::UpdateContracts(-1);
+            if (p->contractoffer) {
+                p->contractdecision = 1;
+                p->ContractDecisionStep();
+            }
+            const bool signed_ = c.whom == Whom::LastYearHere ? p->contractextension == 1 && p->salaryextension == salary
+                                                              : p->team == user && p->salary == salary && p->contract == 1;
+            // A refusal leaves him as he was, to be offered again.
+            if (c.whom == Whom::FreeAgent && p->team) p->SetTeam(nullptr);
+            p->contract = contract;
+            return signed_;
+        };
+        EXPECT_FALSE(signs(room + 1)) << "the page said " << m[1];
+        EXPECT_TRUE(signs(room)) << "the page said " << m[1];
     }
 }
 

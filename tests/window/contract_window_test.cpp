@@ -167,7 +167,10 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
     Shot("offer_taken_back_in_the_inbox");
 
     // The payroll at the cap, as Horsham's 450 of 450: the same offer again.
+    // Next year's payroll is lighter, as Colac's (the cap less it $186,000):
+    // the page states the room the league office checks, this year's.
     user->league->salarycap = user->salary;
+    user->salarynextyear = user->salary - 186;
     Click("btnLeague");
     SwitchTo("tabLeague", "Players");
     Pick("cmbLeaguePlayerList", "Free Agents");
@@ -178,6 +181,14 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
     ClickCell(agents, 1, agentRow);
     ASSERT_EQ(activePlayer, p);
     SwitchTo("tabPlayer", "Offer Contract");
+    EXPECT_NE(Info().find(" You currently have $0 available for contracts."), std::string::npos) << Info();
+    // A short window's page stays where the first offer scrolled it: back up
+    // to read the sentence.
+    for (int turn = 0; turn < 20; ++turn) {
+        driver->Wheel(shell::Gadget("lblContractOfferInfo")->Parent, 1);
+        app.MainLoopFrame();
+    }
+    Shot("free_agent_room_at_the_cap");
     Pick("cmbContractYears", "2 Years");
     for (int year = 1; year <= 2; ++year) TypeSalary(year, "$24,000");
     Reach(shell::Gadget("btnOfferActualContract"));
