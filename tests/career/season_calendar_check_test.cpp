@@ -13,6 +13,8 @@
 #include "tests/support/scratch_data_folder.h"
 #include "tests/support/seeded_new_game.h"
 #include "tests/support/table_edits.h"
+#include "season/calendar/headless_run.h"
+#include "world/records/draft_pick.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
 
@@ -202,4 +204,64 @@ INSTANTIATE_TEST_SUITE_P(WindowDays, SeasonCalendarCheck, ::testing::ValuesIn(kC
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 INSTANTIATE_TEST_SUITE_P(EveryOffseasonStart, SeasonCalendarCheck, ::testing::ValuesIn(kEveryStartCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
+// The latest start the check lets through is a world the game plays: tiny's
+// league 1 from day 281 has its offseason start as late as day 338, its
+// rookie draft 27 days on, on day 365 at the latest. A day later is refused.
+// Played three years, each year its drafts are held and its windows open
+// and close.
+TEST(SeasonCalendarEdge, TheLatestStartAcceptedHoldsItsDraftsAndClosesItsWindows)
+{
+    RegisterGameBuiltinFiles();
+    {
+        const fs::path root = MakeScratchDataFolder("calendar-edge", "refused", "tiny", kFixtures / "tiny");
+        SetField(root / "tiny" / "Leagues.csv", 2, 5, "282");
+        const std::string refusal = StartSeededNewGame("tiny");
+        RemoveScratchDataFolder(root);
+        ResetToProgramStart();
+        EXPECT_NE(refusal.find("the rookie draft"), std::string::npos) << refusal;
+    }
+    const fs::path root = MakeScratchDataFolder("calendar-edge", "accepted", "tiny", kFixtures / "tiny");
+    SetField(root / "tiny" / "Leagues.csv", 2, 5, "281");
+    ASSERT_EQ(StartSeededNewGame("tiny"), "");
+    TLeague *league = TLeague::FindById(1);
+    ASSERT_NE(league, nullptr);
+    HeadlessRun run;
+    const int firstYear = currentYear;
+    // The year's days on which each period was open.
+    struct Seen {
+        int trades = 0, freeAgency = 0;
+        bool openAtYearEnd = false;  // as the year's last day ends
+    };
+    std::vector<Seen> seen(3);
+    while (currentYear < firstYear + 3) {
+        ASSERT_TRUE(run.AdvanceOneDay());
+        if (currentYear >= firstYear + 3)
+            break;
+        Seen &year = seen[static_cast<size_t>(currentYear - firstYear)];
+        year.trades += league->tradeperiod == 1;
+        year.freeAgency += league->freeagencyperiod != 0;
+        year.openAtYearEnd = league->tradeperiod != 0 || league->freeagencyperiod != 0;
+    }
+    for (int y = 0; y < 3; ++y) {
+        SCOPED_TRACE(firstYear + y);
+        int national = 0, rookie = 0;
+        for (const TDraftPick *p : TDraftPick::list)
+            if (p->league == league && p->year == firstYear + y && p->drafted != 0) {
+                national += p->draft == 1;
+                rookie += p->draft == 2;
+            }
+        EXPECT_GT(national, 0);
+        EXPECT_GT(rookie, 0);
+        // Open for their days (trades 5 to 10 days in, free agency 12 to
+        // 20), and closed before the year is out.
+        const Seen &year = seen[static_cast<size_t>(y)];
+        EXPECT_GT(year.trades, 0);
+        EXPECT_LE(year.trades, 6);
+        EXPECT_GT(year.freeAgency, 0);
+        EXPECT_LE(year.freeAgency, 9);
+        EXPECT_FALSE(year.openAtYearEnd);
+    }
+    RemoveScratchDataFolder(root);
+    ResetToProgramStart();
+}
 }  // namespace season_calendar_check_test
