@@ -7,6 +7,7 @@
 #include "common/paths.h"
 #include "common/settings_reader.h"
 #include "common/text.h"
+#include "common/quoted_text.h"
 #include "season/calendar/finals_templates.h"
 #include "world/records/career_stats.h"
 #include "world/records/season_stats.h"
@@ -106,7 +107,7 @@ int ReadScenarioYear(const std::string &folder, int fallback)
         return fallback;
     const int year = settings.Number("year", 1, 9999);
     if (std::to_string(year) != Trim(*settings.Value("year")))
-        AddLoadWarning(ScenarioFileLabel(folder, "Settings.csv") + ": year " + Trim(*settings.Value("year")).substr(0, 24) +
+        AddLoadWarning(ScenarioFileLabel(folder, "Settings.csv") + ": year " + QuotedText(*settings.Value("year")) +
                        " is no year from 1 to 9999; " + std::to_string(year) + " is used");
     return year;
 }

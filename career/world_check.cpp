@@ -11,6 +11,7 @@
 #include "common/load_warnings.h"
 #include "common/table.h"
 #include "common/text.h"
+#include "common/quoted_text.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"
@@ -116,6 +117,10 @@ std::string CheckFinals(const TLeague *l)
     // The clubs a game gets from the ladder ranks, apart: a game fed by
     // ranks alone has Promotions.csv to mend when they are not two.
     std::map<int, int> entrants, fromRanks;
+    // A rank names one club, which the seeding places once: a rank's second
+    // row would leave its game a club short.
+    std::map<int, const TPromotion *> rankRows;
+    std::map<int, int> firstRankRow;  // a game's first rank row, by id
     for (const TPromotion *r : TPromotion::list) {
         if (r->league != l->id)
             continue;
@@ -128,8 +133,14 @@ std::string CheckFinals(const TLeague *l)
         if (r->rank < 1 || r->rank > clubs)
             return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " does not exist (the league has " + std::to_string(clubs) + " clubs)";
+        if (const auto [first, fresh] = rankRows.emplace(r->rank, r); !fresh)
+            return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
+                   " goes to finals game " + std::to_string(r->playoffid) + ", but " +
+                   Where("Promotions.csv", first->second->id) + " already sends that rank to finals game " +
+                   std::to_string(first->second->playoffid) + "; a club enters the finals once";
         ++entrants[r->playoffid];
-        ++fromRanks[r->playoffid];
+        if (fromRanks[r->playoffid]++ == 0)
+            firstRankRow[r->playoffid] = r->id;
     }
     if (fromRanks.empty())
         return Label("Promotions.csv") + ": " + Named(l) +
@@ -162,7 +173,7 @@ std::string CheckFinals(const TLeague *l)
             continue;
         const int ranks = fromRanks[g->id];
         if (ranks > 0 && entrants[g->id] == ranks)
-            return Label("Promotions.csv") + ": " + std::to_string(ranks) +
+            return Where("Promotions.csv", firstRankRow[g->id]) + ": " + std::to_string(ranks) +
                    (ranks == 1 ? " ladder rank of " : " ladder ranks of ") + Named(l) +
                    (ranks == 1 ? " goes" : " go") + " to finals game " + std::to_string(g->id) +
                    ", which no earlier game sends a club to: it needs 2";
@@ -172,12 +183,32 @@ std::string CheckFinals(const TLeague *l)
     return {};
 }
 
+// The league's last finals game (the first of the latest week), as the
+// calendar dates the offseason from it; null without finals.
+const TPlayoff *LastFinalsGame(const TLeague *l)
+{
+    const TPlayoff *last = nullptr;
+    for (const TPlayoff *g : GamesOf(l))
+        if (!last || g->week > last->week)
+            last = g;
+    return last;
+}
+
 int LastFinalsWeek(const TLeague *l)
 {
-    int last = 0;
-    for (const TPlayoff *g : GamesOf(l))
-        last = std::max(last, g->week);
-    return last;
+    const TPlayoff *last = LastFinalsGame(l);
+    return last ? last->week : 0;
+}
+
+// The finals as a refusal names them: where the last game's week is, so
+// that a late final is mended in its own table.
+std::string FinalsClause(const TLeague *l)
+{
+    const TPlayoff *last = LastFinalsGame(l);
+    if (!last)
+        return "the finals";
+    return "the finals to game " + std::to_string(last->id) + " (" + Where("Playoffs.csv", last->id) + ", week " +
+           std::to_string(last->week) + ")";
 }
 
 struct FixtureFile {
@@ -224,7 +255,7 @@ std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &las
         const int home = TextNumber(row.Text(2)), away = TextNumber(row.Text(3));
         const std::string at = label + ", line " + std::to_string(row.Line());
         if (day < 1 || day > 365)
-            return at + ": day " + row.Text(0).substr(0, 24) + " is not a day of the year";
+            return at + ": day " + QuotedText(row.Text(0)) + " is not a day of the year";
         for (const int id : {home, away}) {
             const TTeam *t = TTeam::FindById(id);
             if (!t || t->league != l)
@@ -315,9 +346,8 @@ std::string CheckLeagues()
             return problem;
         if (grandFinal > 365)
             return Where("Leagues.csv", l->id) + ": the season of " + Named(l) + " (from day " +
-                   std::to_string(l->startweek) + ", " + std::to_string(l->games) +
-                   " rounds, then the finals) would end on day " + std::to_string(grandFinal) +
-                   ", past the end of the year";
+                   std::to_string(l->startweek) + ", " + std::to_string(l->games) + " rounds, then " +
+                   FinalsClause(l) + ") would end on day " + std::to_string(grandFinal) + ", past the end of the year";
     }
     for (const FixtureFile &file : files)
         if (!TLeague::FindById(file.league))
@@ -415,6 +445,52 @@ std::vector<ScenarioCalendarDay> ScenarioCalendarDays(const TLeague &l, int offs
     return days;
 }
 
+namespace {
+// The weekdays fall differently each year, so a drawn-up round moves by up
+// to six days from the latest its week allows.
+constexpr int kWeekdaySpread = 6;
+
+// Every day the league's grand final can fall on: a season the game draws
+// up ends on one of the seven days up to the latest, one of a fixture file
+// on the day the file gives.
+std::vector<int> GrandFinalDays(const TLeague *l, const std::vector<FixtureFile> &files)
+{
+    std::vector<int> days;
+    const int generated = GeneratedSeasonEnd(l) + 1 + LastFinalsWeek(l);
+    for (int d = generated - kWeekdaySpread; d <= generated; ++d)
+        days.push_back(d);
+    for (const FixtureFile &file : files) {
+        int lastDay = 0;
+        if (file.league == l->id && CheckFixtureFile(file, l, lastDay).empty())
+            days.push_back(lastDay + 1 + LastFinalsWeek(l));
+    }
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return days;
+}
+
+// What keeps a window's day from coming as the table means it, with the
+// offseason starting on `offseason`; "" when it comes. A day past 365 comes
+// only in a leap year, and a period closing before it opens stays open a
+// year (or, closing on day 0, for good).
+std::string WhyNotComing(const ScenarioCalendarDay &d, const ScenarioCalendarDay *opening, int offseason,
+                         bool latest)
+{
+    const std::string from = latest ? "can start as late as day " : "can start on day ";
+    const std::string start = " and its offseason " + from + std::to_string(offseason) + ", so " + d.what + " (" +
+                              d.where + ")";
+    if (d.day > 365)
+        return start + " can come as late as day " + std::to_string(d.day) +
+               ", past the end of the year: that year it would never come";
+    if (d.day < 1)
+        return start + " would come on day " + std::to_string(d.day) + ", a day no year has: it would never come";
+    if (opening && d.day < opening->day)
+        return start + " would come on day " + std::to_string(d.day) + ", before the opening on day " +
+               std::to_string(opening->day) + ": the period would not close that offseason";
+    return {};
+}
+}  // namespace
+
 std::string CheckScenarioCalendar()
 {
     const std::vector<FixtureFile> files = FixtureFiles();
@@ -424,16 +500,33 @@ std::string CheckScenarioCalendar()
         int grandFinal = 0;
         if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
             return problem;
-        // The grand final is the latest the game's calendar can put it (the
-        // weekdays of the year fall that way in some year), so a day refused
-        // here is past the end of the year in some year at least.
-        const int offseason = OffseasonStartAfter(grandFinal);
-        for (const ScenarioCalendarDay &d : ScenarioCalendarDays(*l, offseason))
-            if (d.day > 365)
+        // Each offseason start the league can have: the latest that stays in
+        // the year gives the latest days, one that comes round to day 1
+        // early days of the next.
+        std::vector<int> starts;
+        for (const int day : GrandFinalDays(l, files))
+            starts.push_back(OffseasonStartAfter(day));
+        std::sort(starts.begin(), starts.end(), [](int a, int b) { return a > b; });
+        starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+        const TPlayoff *lastGame = LastFinalsGame(l);
+        const std::string finals =
+            lastGame ? " (two days after its last finals game, " + Where("Playoffs.csv", lastGame->id) + ", week " +
+                           std::to_string(lastGame->week) + " of its finals)"
+                     : std::string();
+        for (const int offseason : starts) {
+            const std::vector<ScenarioCalendarDay> days = ScenarioCalendarDays(*l, offseason);
+            for (size_t i = 0; i < days.size(); ++i) {
+                // A period's close follows its opening.
+                const bool close = days[i].what.rfind("the close of ", 0) == 0;
+                const ScenarioCalendarDay *opening = close && i > 0 ? &days[i - 1] : nullptr;
+                std::string why = WhyNotComing(days[i], opening, offseason, offseason == starts.front());
+                if (why.empty())
+                    continue;
+                why.insert(why.find(", so "), finals);
                 return Where("Leagues.csv", l->id) + ": " + Named(l) + " starts its season on day " +
-                       std::to_string(l->startweek) + " and its offseason can start as late as day " +
-                       std::to_string(offseason) + ", so " + d.what + " (" + d.where + ") can come as late as day " +
-                       std::to_string(d.day) + ", past the end of the year: that year it would never come";
+                       std::to_string(l->startweek) + why;
+            }
+        }
     }
     return {};
 }

@@ -16,14 +16,17 @@ std::string CheckScenarioStructure();
 // Players and coaches, once read.
 std::string CheckScenarioPeople();
 // The days the leagues' windows give (drafts, periods), once the windows
-// are read: each comes within the year.
+// are read, with the offseason starting on any day it can (the weekdays
+// move the grand final by up to six days, and one past the year's end
+// comes round to the next): each comes within the year, and a period
+// closes after it opens.
 std::string CheckScenarioCalendar();
 // A day the league's windows give in a season whose offseason starts on
 // `offseasonStart`, as the calendar works it out: what comes ("the close of
 // free agency"), the window that gives it ("file, line N: days 12 to 20 of
 // the offseason", or the game's own window) and the day. In the order of
-// Transactions.csv, then the windows the season start adds; the check
-// refuses a day past the year.
+// Transactions.csv, then the windows the season start adds (a period's
+// opening, then its close); the check refuses a day outside the year.
 struct ScenarioCalendarDay {
     std::string what;
     std::string where;

@@ -2,6 +2,7 @@
 
 #include "career/save/check_save.h"
 #include "career/save/load_faults.h"
+#include "common/quoted_text.h"
 
 #include <algorithm>
 #include <string_view>
@@ -24,18 +25,9 @@ struct Block {
 
 std::string Shown(std::string_view text)
 {
-    static const char kHex[] = "0123456789abcdef";
-    std::string shown;
-    for (const char ch : text.substr(0, 40)) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x20 && c < 0x7f && c != '"') {
-            shown += ch;
-        } else {
-            shown += "\\x";
-            shown += kHex[c >> 4];
-            shown += kHex[c & 15];
-        }
-    }
+    // Its quotes stay the message's own.
+    std::string shown = QuotedText(text, 40);
+    std::replace(shown.begin(), shown.end(), '"', '?');
     return shown;
 }
 

@@ -152,7 +152,7 @@ TFixture *TFixture::CreateLoadedFixture(const std::string &leagueId, const Table
         !NumberInRange(row, 3, 1, kMaxId, "away"))
         return nullptr;
     if (TableNumber(row, 2) == TableNumber(row, 3)) {
-        RefuseRow(row, "club " + row.Text(2) + " would play itself");
+        RefuseRow(row, "club " + std::to_string(TableNumber(row, 2)) + " would play itself");
         return nullptr;
     }
     TFixture *f = New();

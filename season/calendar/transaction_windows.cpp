@@ -4,6 +4,7 @@
 
 #include "common/table.h"
 #include "common/text.h"
+#include "common/quoted_text.h"
 #include "world/records/dates.h"
 #include "world/records/contract.h"
 #include "world/records/news.h"
@@ -203,7 +204,7 @@ void TTransactionWindow::LoadText(const std::string &content)
         // A window of a type the game does not know stays in the table (a
         // save keeps it) but never opens or closes.
         if (!IsWindowType(row.Text(1)))
-            WarnRow(row, "no transaction is called \"" + row.Text(1).substr(0, 24) + "\"; the window has no effect");
+            WarnRow(row, "no transaction is called \"" + QuotedText(row.Text(1)) + "\"; the window has no effect");
         // Days after the offseason (or the season) starts; an offset past a
         // year comes round again when the window is made.
         CreateTransactionWindow(Line(row.Int(0), row.Text(1),

@@ -1,6 +1,6 @@
 // The scenario check reckons each window's days as the calendar keeps them:
 // for every league and window of a started world, with the offseason
-// starting on any day, the day the check works out is the day the season
+// starting on every day of the year, the day the check works out is the day the season
 // start gives the draft, or the day the daily step opens or closes the
 // period. A change to either side alone fails here.
 #include "career/clear_all.h"
@@ -147,7 +147,10 @@ TEST_P(CalendarCheckDays, AreTheDaysTheCalendarGivesTheWindows)
     EXPECT_TRUE(started());
     int compared = 0;
     for (TLeague *league : playing) {
-        for (const int offseasonStart : {league->offseasonstartdate, 1, 150, 300, 364, 365}) {
+        std::vector<int> starts{league->offseasonstartdate};
+        for (int day = 1; day <= 365; ++day)
+            starts.push_back(day);
+        for (const int offseasonStart : starts) {
             const std::vector<Day> check = CheckDays(*league, offseasonStart);
             EXPECT_EQ(check, CalendarDays(*league, offseasonStart))
                 << league->name << ", the offseason from day " << offseasonStart;

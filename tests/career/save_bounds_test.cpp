@@ -393,7 +393,7 @@ TEST_F(SaveBounds, AHandEditedFileIsRefusedAtTheLineItBroke)
         {"player without id", [&](std::string t) { return replaced(t, id, "NewPlayer\r\n"); },
          "the Player block opened here has no \"id\" line"},
         {"damaged key", [&](std::string t) { return replaced(t, "\nskill\t", "\nsk\xffill\t"); },
-         "a line of the Player block is damaged (its key \"sk\\xffill\""},
+         "a line of the Player block is damaged (its key \"sk?ill\""},
         {"nul in the day", [&](std::string t) {
              const size_t at = t.find("\nday\t") + 5;
              t.insert(at + 1, std::string(1, '\0'));

@@ -19,14 +19,30 @@ inline const std::vector<LongMessage> &LongMessages()
         {"late calendar",
          "Could not load " + kDeepData +
              "Leagues.csv, line 2: league 1 (Kallendra Football League) starts its season on day 120 and its "
-             "offseason can start as late as day 331, so the close of free agency (" +
+             "offseason can start as late as day 331 (two days after its last finals game, " +
+             kDeepData + "Playoffs.csv, line 10, week 26 of its finals), so the close of free agency (" +
              kDeepData +
              "Transactions.csv, line 4: days 32 to 39 of the offseason) can come as late as day 370, past the end "
              "of the year: that year it would never come"},
+        {"period closing before it opens",
+         "Could not load " + kDeepData +
+             "Leagues.csv, line 2: league 1 (Kallendra Football League) starts its season on day 156 and its "
+             "offseason can start as late as day 365 (two days after its last finals game, " +
+             kDeepData + "Playoffs.csv, line 10, week 26 of its finals), so the close of restricted free agency (" +
+             kDeepData +
+             "Transactions.csv, line 2: days 1 to 2 of the offseason) would come on day 2, before the opening on "
+             "day 365: the period would not close that offseason"},
         {"season length",
          "Could not load " + kDeepData +
              "Leagues.csv, line 2: the season of league 1 (Kallendra Football League) (from day 59, 40 rounds, then "
-             "the finals) would end on day 394, past the end of the year"},
+             "the finals to game 1009 (" +
+             kDeepData + "Playoffs.csv, line 10, week 26)) would end on day 394, past the end of the year"},
+        {"a rank twice",
+         "Could not load " + kDeepData +
+             "Promotions.csv, line 3: ladder rank 1 of league 1 (Kallendra Football League) goes to finals game "
+             "1001, but " +
+             kDeepData + "Promotions.csv, line 2 already sends that rank to finals game 1001; a club enters the "
+             "finals once"},
         {"two files",
          "Could not load " + kDeepData + "Players.csv, line 2: the player 1 (Peter Carrwick) is at club 999, which " +
              kDeepData + "Clubs.csv does not have"},

@@ -1,6 +1,8 @@
+#include <functional>
 #include <map>
 #include <set>
 
+#include "common/load_warnings.h"
 #include "tables_test_support.h"
 #include "world/records/name_tables.h"
 
@@ -128,4 +130,60 @@ TEST_F(NameTablesTest, AByteOrderMarkDoesNotBecomePartOfTheFirstName)
     TLastName::LoadData();
     ASSERT_EQ(TLastName::list.Count(), 2u);
     EXPECT_EQ(TLastName::list.Front()->lastname, "Smith");
+}
+
+// A row whose name is blank names nobody, in every name, city and state
+// table alike: it is left out at its line, and a table the generated people
+// must draw from that is left with no name is refused, naming the line.
+TEST_F(NameTablesTest, ARowWithoutANameIsLeftOutAndATableOfNoneIsRefused)
+{
+    struct Case {
+        const char *file;
+        const char *rows;  // the blank row is the second line of the table
+        std::function<void()> load;
+        std::function<size_t()> count;
+        size_t kept;
+    };
+    const Case cases[] = {
+        {"First.csv", "0\tAlan\r\n0\t \r\n1\tBeth\r\n", [] { TFirstName::LoadData(); },
+         [] { return TFirstName::list.Count(); }, 2},
+        {"Last.csv", "Smith\r\n\tJones\r\n", [] { TLastName::LoadData(); }, [] { return TLastName::list.Count(); }, 1},
+        {"Nicknames.csv", "nickname\r\n \r\nHawks\r\n", [] { TNickname::LoadData(); },
+         [] { return TNickname::list.Count(); }, 1},
+        {"Cities.csv", "city\tcountry\r\n\tAustralia\r\nGeelong\tAustralia\r\n", [] { TCities::LoadData(); },
+         [] { return TCities::list.Count(); }, 1},
+        {"States.csv", "name\tabbr\tweight\tdomestic\r\nVictoria\t\t3\t1\r\nQueensland\tQLD\t2\t1\r\n",
+         [] { TState::LoadData(""); }, [] { return TState::list.Count(); }, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.file);
+        ResetToProgramStart();
+        Write(c.file, c.rows);
+        c.load();
+        EXPECT_EQ(c.count(), c.kept);
+        const std::vector<std::string> &w = LoadWarnings();
+        ASSERT_EQ(w.size(), 1u);
+        EXPECT_EQ(w[0].rfind("GameMedia/Data/" + std::string(c.file) + ", line 2: the ", 0), 0u) << w[0];
+        EXPECT_NE(w[0].find(" is empty; the row is left out"), std::string::npos) << w[0];
+    }
+    EXPECT_EQ(TState::domesticweight, 2);
+    EXPECT_EQ(TState::GetRandomState(1), "QLD");
+
+    // A first name of a CR LF table: "0", a TAB and nothing.
+    Write("First.csv", "0\t\r\n");
+    EXPECT_EQ(FatalText([] { TFirstName::LoadData(); }),
+              "Could not load name data: GameMedia/Data/First.csv, line 1: the first name is empty, and there is no "
+              "other first name");
+    Write("Last.csv", "\tJones\r\n \r\n");
+    EXPECT_EQ(FatalText([] { TLastName::LoadData(); }),
+              "Could not load GameMedia/Data/Last.csv, line 1: the last name is empty, and there is no other last "
+              "name");
+    // Every generated man, and every woman of a women's league, draws a name.
+    Write("First.csv", "1\tBeth\r\n0\t \r\n");
+    EXPECT_EQ(FatalText([] { TFirstName::LoadData(); }),
+              "Could not load name data: GameMedia/Data/First.csv: there is no first name of gender 0 (men); people "
+              "of that gender would have no first name");
+    Write("First.csv", "0\tAlan\r\n");
+    EXPECT_NE(FatalText([] { TFirstName::LoadData(); }).find("there is no first name of gender 1 (women)"),
+              std::string::npos);
 }

@@ -1,6 +1,7 @@
 // "Leagues.csv": one league per row, also built from composed lines.
 #include "common/table.h"
 #include "common/text.h"
+#include "common/quoted_text.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/newgame/value_bounds.h"
@@ -33,7 +34,7 @@ TLeague *TLeague::CreateLeague(const TableRow &row, int /*flag*/, int select)
     if (!NumberInRange(row, 0, 1, kMaxLeagueId, "id"))
         return nullptr;
     if (StrToInt64(row.Text(4)) < 1) {
-        RefuseRow(row, "games " + row.Text(4).substr(0, 24) + " is no number of rounds (1 to " +
+        RefuseRow(row, "games " + QuotedText(row.Text(4)) + " is no number of rounds (1 to " +
                            std::to_string(kLeagueRounds.hi) + ")");
         return nullptr;
     }

@@ -4,18 +4,53 @@
 
 #include "common/random.h"
 #include "common/table.h"
+#include "common/text.h"
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/name_tables.h"
+
+namespace {
+// A row whose name field is blank names nobody: it is left out, as a
+// person given it would have no name.
+bool HasName(const TableRow &row, size_t i, const char *what)
+{
+    if (!Trim(row.Text(i)).empty())
+        return true;
+    RefuseRow(row, std::string("the ") + what + " is empty");
+    return false;
+}
+
+// Why a table the generated people draw from names nobody: it holds no row,
+// or only rows without a name (the first of them is named).
+std::string NoNameIn(const Table &table, size_t i, const std::string &label, const std::string &what)
+{
+    for (const TableRow &row : table.rows)
+        if (Trim(row.Text(i)).empty())
+            return label + ", line " + std::to_string(row.Line()) + ": the " + what +
+                   " is empty, and there is no other " + what;
+    return label + ": there is no " + what;
+}
+}  // namespace
 
 // ---- first names -------------------------------------------------------
 
 void TFirstName::LoadData()
 {
-    const Table table = ReadDataTable("First.csv", false, "name data: " + DataFileLabel("First.csv"));
-    // Every generated player and coach draws a name from it.
-    if (table.rows.empty())
-        CouldNotLoad("name data: " + DataFileLabel("First.csv") + ": there is no first name");
+    const std::string label = DataFileLabel("First.csv");
+    const Table table = ReadDataTable("First.csv", false, "name data: " + label);
+    // Every generated player and coach draws a name from it: a man's, or in
+    // a women's league a woman's, and a child either. Checked before the
+    // table is taken, so a refused one leaves the names as they were.
+    int named[2] = {0, 0};
+    for (const TableRow &row : table.rows)
+        if (!Trim(row.Text(1)).empty() && (row.Int(0) == 0 || row.Int(0) == 1))
+            ++named[row.Int(0)];
+    if (named[0] + named[1] == 0)
+        CouldNotLoad("name data: " + NoNameIn(table, 1, label, "first name"));
+    for (const int gender : {0, 1})
+        if (named[gender] == 0)
+            CouldNotLoad("name data: " + label + ": there is no first name of gender " + std::to_string(gender) +
+                         (gender == 0 ? " (men)" : " (women)") + "; people of that gender would have no first name");
     LoadTable(table);
 }
 
@@ -25,6 +60,8 @@ void TFirstName::LoadTable(const Table &table)
     const TableSourceScope source(table, "First.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
+        if (!HasName(row, 1, "first name"))
+            continue;
         TFirstName *name = New();
         name->gender = row.Int(0);  // any other gender is kept and never drawn
         name->firstname = row.Text(1);
@@ -62,16 +99,19 @@ std::string TFirstName::GetName(int gender)
 void TLastName::LoadData()
 {
     const Table table = ReadDataTable("Last.csv", false);
-    if (table.rows.empty())
-        CouldNotLoad(DataFileLabel("Last.csv") + ": there is no last name");
+    if (std::none_of(table.rows.begin(), table.rows.end(),
+                     [](const TableRow &row) { return !Trim(row.Text(0)).empty(); }))
+        CouldNotLoad(NoNameIn(table, 0, DataFileLabel("Last.csv"), "last name"));
     LoadTable(table);
 }
 
 void TLastName::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Last.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows)
-        New()->lastname = row.Text(0);
+        if (HasName(row, 0, "last name"))
+            New()->lastname = row.Text(0);
 }
 
 std::string TLastName::GetName()
@@ -93,8 +133,11 @@ void TNickname::LoadData()
 
 void TNickname::LoadTable(const Table &table)
 {
+    const TableSourceScope source(table, "Nicknames.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
+        if (!HasName(row, 0, "nickname"))
+            continue;
         TNickname *nick = New();
         nick->nickname = row.Text(0);
         nick->randint = Rand(0, 1000);
@@ -146,6 +189,8 @@ void TCities::LoadTable(const Table &table)
     const TableSourceScope source(table, "Cities.csv");
     list.ClearItems();
     for (const TableRow &row : table.rows) {
+        if (!HasName(row, 0, "city"))
+            continue;
         TCities *c = New();
         c->city = row.Text(0);
         c->country = row.Text(1);
@@ -209,6 +254,9 @@ void TState::LoadTable(const Table &table)
 
 TState *TState::CreateState(const TableRow &row)
 {
+    // The abbreviation is what a player's home state becomes.
+    if (!HasName(row, 1, "abbreviation"))
+        return nullptr;
     TState *s = New();
     s->name = row.Text(0);
     s->abbr = row.Text(1);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/load_warnings.h"
+#include "common/quoted_text.h"
 #include "common/random.h"
 #include "common/text.h"
 #include "world/records/team.h"
@@ -14,19 +15,6 @@ std::string &CurrentSource()
     static std::string source;
     return source;
 }
-
-// The field as written, cut short: a table may hold anything.
-std::string Shown(std::string_view text)
-{
-    std::string shown = Trim(text);
-    if (shown.size() > 24)
-        shown = shown.substr(0, 24) + "...";
-    for (char &c : shown)
-        if (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x7F)
-            c = '?';
-    return shown.empty() ? "(empty)" : shown;
-}
-
 }  // namespace
 
 void WarnRow(const TableRow &row, const std::string &what)
@@ -74,7 +62,7 @@ int BoundedNumber(const TableRow &row, size_t i, int lo, int hi, std::string_vie
     if (value >= lo && value <= hi)
         return static_cast<int>(value);
     const int used = value < lo ? lo : hi;
-    WarnRow(row, std::string(field) + " " + Shown(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
+    WarnRow(row, std::string(field) + " " + QuotedText(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
                      std::to_string(hi) + "; " + std::to_string(used) + " is used");
     return used;
 }
@@ -84,7 +72,7 @@ bool NumberInRange(const TableRow &row, size_t i, int lo, int hi, std::string_vi
     const long long value = StrToInt64(row.Text(i));
     if (value >= lo && value <= hi)
         return true;
-    RefuseRow(row, std::string(field) + " " + Shown(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
+    RefuseRow(row, std::string(field) + " " + QuotedText(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
                        std::to_string(hi));
     return false;
 }
