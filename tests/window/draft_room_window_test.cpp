@@ -106,13 +106,17 @@ protected:
     {
         TDraftPick *first = FirstOpenPick();
         ASSERT_NE(first, nullptr);
-        if (first->team == activeUserTeam) return;
+        ASSERT_NE(first->team, nullptr);
+        ASSERT_NE(first->team->usercontrolled, 1) << which << ": the first pick is " << first->team->name << "'s";
         Click("btnContinueDraft");
         ASSERT_TRUE(Shown("pnlDraft"));
         EXPECT_EQ(first->drafted, 1) << which;
         TDraftPick *onClock = TDraftPick::activedraftpick;
         ASSERT_NE(onClock, nullptr);
-        if (onClock->drafted != 0 || !onClock->team || onClock->team->usercontrolled == 1) return;
+        ASSERT_EQ(onClock->drafted, 0) << which;
+        ASSERT_NE(onClock->team, nullptr) << which;
+        ASSERT_NE(onClock->team->usercontrolled, 1) << which << ": the pick on the clock is " << onClock->team->name
+                                                    << "'s";
         ASSERT_TRUE(OnScreen("btnDraftPass")) << which << ": " << onClock->team->name << "'s pick is on the clock";
         EXPECT_FALSE(OnScreen("btnDraftThisPlayer")) << which;
         EXPECT_NE(Hint().find(onClock->team->name), std::string::npos) << which << ": " << Hint();
