@@ -88,9 +88,8 @@ void PlaceHint(bool abovePass)
     }
 }
 
-// The panel's first line when the user has no pick to make.
-// A draft without a pick to make says that before whether it has started:
-// any button ends it.
+// The panel's first line when the user has no pick to make. A draft with no
+// pick left says so before whether it has started: any button ends it.
 std::string StateLine()
 {
     if (!AnyPick())
