@@ -44,6 +44,15 @@ const TDraftPick *NextOpenPick()
     return nullptr;
 }
 
+// Whether any club holds a pick of the running draft, used or not.
+bool AnyPick()
+{
+    for (const TDraftPick *p : TDraftPick::list)
+        if (OfTheRunningDraft(p))
+            return true;
+    return false;
+}
+
 bool Started() { return TDraftPick::continuegame != kNoDraft && TDraftPick::continuegame != kNotStarted; }
 
 std::string ClubOf(const TDraftPick *p) { return p->team ? p->team->name : std::string("No club"); }
@@ -79,14 +88,19 @@ void PlaceHint(bool abovePass)
     }
 }
 
-// The panel's first line when the user has no pick to make.
+// The panel's first line when the user has no pick to make. A draft with no
+// pick left says so before whether it has started: any button ends it.
 std::string StateLine()
 {
+    if (!AnyPick())
+        return "No club holds a pick";
+    if (!NextOpenPick())
+        return "Every pick has been made";
     if (!Started())
         return "The draft has not started";
     if (const TDraftPick *pick = PickOnTheClock())
         return "Pick " + std::to_string(pick->pick) + " is " + ClubOf(pick) + "'s";
-    return NextOpenPick() ? "No pick is on the clock" : "Every pick has been made";
+    return "No pick is on the clock";
 }
 }  // namespace
 
@@ -109,6 +123,8 @@ TDraftPick *UsersPickOnTheClock()
 std::string WhatToPress()
 {
     const TDraftPick *next = NextOpenPick();
+    if (!AnyPick())
+        return "No club holds a pick in this draft: Draft Next Pick or Complete Draft ends it.";
     if (!next)
         return "Every pick of this draft has been made: Draft Next Pick or Complete Draft ends the draft.";
     std::string text = Started() ? "" : "The draft has not started. ";
@@ -132,9 +148,9 @@ void RefreshPickPanel()
     if (!ours || !InThePool(TDraftPick::activePlayer))
         TDraftPick::activePlayer = nullptr;
     const TPlayer *put = TDraftPick::activePlayer;
-    // Before the first step Pass is there too: its press says why nothing
-    // was passed.
-    const bool pass = PickOnTheClock() != nullptr || !Started();
+    // Before the first step Pass is there too, while a pick is left to
+    // pass: its press says why nothing was passed.
+    const bool pass = PickOnTheClock() != nullptr || (!Started() && NextOpenPick());
     Show("pnlPlayerToDraft");
     SetShown("btnDraftPass", pass);
     SetShown("btnDraftThisPlayer", put != nullptr);

@@ -93,15 +93,22 @@ int SlotOf(const ifsoGUI_Base *g)
     return slot >= 0 && slot <= 21 ? slot : -1;
 }
 
-void SetMarkerTextColours(bool white)
+// The club marker k wears and whether it wears its colours swapped, as the
+// match started: an away side that clashes wears them swapped.
+const TTeam *MarkerClub(size_t k, bool &swapped)
 {
     const TEngine *g = TEngine::game;
+    swapped = k >= 22 && g && matchview::Clash(g->hometeam, g->awayteam);
+    return g ? (k < 22 ? g->hometeam : g->awayteam) : nullptr;
+}
+
+void SetMarkerTextColours(bool white)
+{
     const auto &markers = GadgetsNamed("lblPlayerLabel");
     for (size_t k = 0; k < markers.size() && k < 44; ++k) {
         auto *marker = dynamic_cast<ifsoGUI_Label *>(markers[k]);
-        const TTeam *club = g ? (k < 22 ? g->hometeam : g->awayteam) : nullptr;
-        // The colours the match started with: an away side that clashes wears them swapped.
-        const bool swapped = k >= 22 && g && matchview::Clash(g->hometeam, g->awayteam);
+        bool swapped = false;
+        const TTeam *club = MarkerClub(k, swapped);
         if (marker && (club || white))
             SetMarkerInk(marker, club, swapped, white);
     }
@@ -173,15 +180,18 @@ const Handler kHandlers[] = {
          const auto *box = GadgetAs<ifsoGUI_CheckBox>("chkOpacity");
          if (!Changed(e) || !box) return Flow::Next;
          const float alpha = box->GetChecked() ? 0.4f : 1.0f;
+         // Only the alpha and the outline it needs: the numbers keep their
+         // ink, which Force White Numbers alone changes (a box left ticked
+         // from an earlier match has not acted in this one).
          const auto &markers = GadgetsNamed("lblPlayerLabel");
          for (const TMatchPlayer *p : TMatchPlayer::list) {
              if (p->id < 0 || p->id > 21) continue;
-             for (size_t k : {static_cast<size_t>(p->id), static_cast<size_t>(p->id) + 22})
-                 if (k < markers.size()) markers[k]->SetGadgetAlpha(alpha);
+             for (size_t k : {static_cast<size_t>(p->id), static_cast<size_t>(p->id) + 22}) {
+                 bool swapped = false;
+                 const TTeam *club = MarkerClub(k, swapped);
+                 if (k < markers.size()) SetMarkerAlpha(dynamic_cast<ifsoGUI_Label *>(markers[k]), club, swapped, alpha);
+             }
          }
-         // The numbers' ink follows what the fills now show.
-         const auto *white = GadgetAs<ifsoGUI_CheckBox>("chkForceWhite");
-         SetMarkerTextColours(white && white->GetChecked());
          return Flow::Next;
      }},
     {"chkForceWhite", ActionKind::MatchControl, [](const ifsoGUI_Event &e) {

@@ -147,15 +147,23 @@ void UpdateDraftPickLabels(int draftType, const TLeague *league)
         SetDraftLabel("lblNextPick", "Draft Next Pick ends it.");
         return;
     }
-    // Once every pick is used the labels keep what they said.
-    if (!next)
-        return;
-    SetDraftLabel("lblNextPick", "Next Pick (Round " + std::to_string(next->Round) + ", Pick " +
-                                     std::to_string(next->pick) + "): " + (next->team ? next->team->name : ""));
-    ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), next->team);
+    // Once every pick is used no pick is next, and the last one made is the
+    // one the draft ended on (a pass included).
+    if (!next) {
+        ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), nullptr);
+        SetDraftLabel("lblNextPick", "Every pick has been made.");
+    } else {
+        SetDraftLabel("lblNextPick", "Next Pick (Round " + std::to_string(next->Round) + ", Pick " +
+                                         std::to_string(next->pick) + "): " + (next->team ? next->team->name : ""));
+        ShowLogo(shell::GadgetAs<ifsoGUI_ImageButton>("btnNextPick"), next->team);
+    }
     if (!last) {
         if (lastLogo) lastLogo->SetVisible(0);
-        SetDraftLabel("lblDraftedPlayer", PoolIsEmpty(draftType) ? "No player is in this draft's pool." : "Draft yet to start");
+        // Once the draft has stopped on a human coach's first pick it is under way.
+        const bool underWay = TDraftPick::continuegame != 0 && TDraftPick::continuegame != 2;
+        SetDraftLabel("lblDraftedPlayer", PoolIsEmpty(draftType) ? "No player is in this draft's pool."
+                                          : underWay            ? "No pick has been made yet"
+                                                                : "Draft yet to start");
         return;
     }
     ShowLogo(lastLogo, last->team);

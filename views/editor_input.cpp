@@ -13,9 +13,9 @@ namespace {
 constexpr size_t kMostDigits = 15;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+}  // namespace
 
-// Typed text quoted in a message: long text is cut, so a page keeps room.
-std::string Quoted(std::string_view text)
+std::string QuotedTyped(std::string_view text)
 {
     constexpr size_t kLongest = 24;
     if (text.size() <= kLongest) return "\"" + std::string(text) + "\"";
@@ -23,7 +23,6 @@ std::string Quoted(std::string_view text)
     while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;  // whole UTF-8 characters
     return "\"" + std::string(text.substr(0, cut)) + "...\"";
 }
-}  // namespace
 
 bool ParseWholeNumber(std::string_view text, long long &value)
 {
@@ -52,7 +51,7 @@ std::string GroupedNumber(long long n)
 
 std::string RefusalMessage(std::string_view field, std::string_view text, std::string_view rule)
 {
-    const std::string typed = text.find_first_not_of(" \t") == std::string_view::npos ? "An empty box" : Quoted(text);
+    const std::string typed = text.find_first_not_of(" \t") == std::string_view::npos ? "An empty box" : QuotedTyped(text);
     return std::string(field) + ": " + typed + " was not taken; " + std::string(rule) + ". The old value was kept.";
 }
 

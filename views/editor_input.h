@@ -31,6 +31,9 @@ std::string RangeMessage(std::string_view text, const FieldRange &range);
 // The message for any other refusal: the field, the typed text and why.
 std::string RefusalMessage(std::string_view field, std::string_view text, std::string_view rule);
 
+// Typed text quoted in a message: long text is cut, so a page keeps room.
+std::string QuotedTyped(std::string_view text);
+
 // 1000000 -> "1,000,000"; negatives keep their sign.
 std::string GroupedNumber(long long n);
 

@@ -24,6 +24,10 @@ gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha);
 // user forces white numbers) and its outline: the other extreme of that
 // colour, while the fill is see-through or the colour does not read on it.
 void SetMarkerInk(ifsoGUI_Label *marker, const TTeam *club, bool swapped, bool forceWhite);
+// The marker at that alpha, its number in the ink it has (the clubs' or
+// forced white, whatever the check box now shows) with the outline that ink
+// needs at the new alpha.
+void SetMarkerAlpha(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha);
 // The interchange page from side 0's or 1's selection; other sides nothing.
 void UpdateMatchTeamSheet(int side);
 // The clock, quarter, state and score labels (the engine's UpdateLabels).

@@ -141,21 +141,37 @@ gfx::Color MarkerInk(const TTeam *club, bool swapped, float alpha)
     return WorstContrast(white, shown) >= WorstContrast(black, shown) ? white : black;
 }
 
-void SetMarkerInk(ifsoGUI_Label *marker, const TTeam *club, bool swapped, bool forceWhite)
+namespace {
+// The number in that ink, and the outline it needs on the marker at its
+// alpha: a see-through marker shows the pitch's white lines through its fill
+// as it crosses them, and forced white may not read on a light fill; the
+// number then keeps an outline of the other extreme of its ink.
+void InkMarker(ifsoGUI_Label *marker, const TTeam *club, bool swapped, gfx::Color ink)
 {
-    if (!marker)
-        return;
     const float alpha = marker->Alpha;
     const gfx::Color black{0, 0, 0, 255}, white{255, 255, 255, 255};
-    const gfx::Color ink = forceWhite ? white : MarkerInk(club, swapped, alpha);
+    ink.a = 255;
     marker->SetTextColor(ink.r, ink.g, ink.b);
-    // A see-through marker shows the pitch's white lines through its fill as
-    // it crosses them, and forced white may not read on a light fill: the
-    // number then keeps an outline of the other extreme of its ink.
     const gfx::Color halo = gfx::ContrastRatio(ink, black) >= gfx::ContrastRatio(ink, white) ? black : white;
     const bool outlined =
         alpha < 1.0f || WorstContrast(ink, MarkerGrounds(club, swapped, alpha)) < gfx::kReadableContrast;
     marker->TextHalo = outlined ? halo : gfx::Color{0, 0, 0, 0};
+}
+}  // namespace
+
+void SetMarkerInk(ifsoGUI_Label *marker, const TTeam *club, bool swapped, bool forceWhite)
+{
+    if (!marker)
+        return;
+    InkMarker(marker, club, swapped, forceWhite ? gfx::Color{255, 255, 255, 255} : MarkerInk(club, swapped, marker->Alpha));
+}
+
+void SetMarkerAlpha(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha)
+{
+    if (!marker)
+        return;
+    marker->SetGadgetAlpha(alpha);
+    InkMarker(marker, club, swapped, marker->TextColor);
 }
 
 void SetMarkerColours(ifsoGUI_Label *marker, const TTeam *club, bool swapped, float alpha)

@@ -5,6 +5,7 @@
 // are refused: the club keeps its value, shown again in its box, and the
 // page says why. The club's pictures are redrawn only by their own buttons.
 #include <string>
+#include <vector>
 
 #include "common/text.h"
 #include "kit/kit.h"
@@ -103,12 +104,9 @@ std::string Write(TTeam &t, const Field &f, const std::string &text, bool &refus
     case Rule::Text: t.*f.text = text; return {};
     case Rule::Colour:
         // Pure black is the shading of the jumper templates: kept just off it.
+        // Whether it can be drawn is said with the other colour boxes.
         t.*f.text = text == "000000" ? "010101" : text;
-        if (IsClubColourText(text)) return {};
-        return std::string(f.caption) + ": \"" + text +
-               "\" was kept as typed, but it is no colour of six hexadecimal digits (RRGGBB, such as 1E90FF): "
-               "until then it is left out: its swatch stays empty, and a jumper or logo drawn from it keeps the "
-               "template's own colour there (logo letters in it stay hollow).";
+        return {};
     case Rule::Number: break;
     }
     long long n = 0;
@@ -116,6 +114,25 @@ std::string Write(TTeam &t, const Field &f, const std::string &text, bool &refus
     if (why.empty()) t.*f.number = static_cast<int>(n);
     refused = !why.empty();
     return why;
+}
+
+// One note naming every colour box whose colour cannot be drawn, typed now
+// or before: "" when each can.
+std::string ColourNote(const TTeam &t)
+{
+    std::vector<std::string> named;
+    for (const Field &f : kFields)
+        if (f.rule == Rule::Colour && !IsClubColourText(t.*f.text))
+            named.push_back(std::string(f.caption) + ": " + QuotedTyped(t.*f.text));
+    if (named.empty()) return {};
+    const bool one = named.size() == 1;
+    std::string note;
+    for (size_t i = 0; i < named.size(); ++i)
+        note += (i == 0 ? "" : i + 1 == named.size() ? " and " : ", ") + named[i];
+    return note + (one ? " was kept as typed, but it is no colour" : " were kept as typed, but neither is a colour") +
+           " of six hexadecimal digits (RRGGBB, such as 1E90FF): until then " + (one ? "it is" : "each is") +
+           " left out: its swatch stays empty, and a jumper or logo drawn from it keeps the template's own colour "
+           "there (logo letters in it stay hollow).";
 }
 
 void FillButton(const TTeam &t)
@@ -222,8 +239,16 @@ void ApplyTeamEditor()
         box->SetProperty(kShown, kept);
     }
     // An apply with nothing typed (a position chosen, a second event of the
-    // same change) leaves what the page says.
+    // same change) leaves what the page says. Otherwise the page names every
+    // box the club now holds what cannot be drawn in, not only the one just
+    // typed into.
     if (typed) {
+        if (const std::string colours = ColourNote(*t); !colours.empty()) {
+            notes += (notes.empty() ? "" : "\n") + colours;
+            for (const Field &f : kFields)
+                if (!notedAt && f.rule == Rule::Colour && !IsClubColourText(t->*f.text))
+                    notedAt = shell::Gadget(f.name, f.k);
+        }
         ShowEditorMessage(kMessageBox, notes, notedAt);
         MessageDay() = Today();
     }

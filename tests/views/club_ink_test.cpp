@@ -205,6 +205,81 @@ TEST_F(ClubInkTest, MarkersReadUnderEverySettingOfTheSwitchesInEitherOrder)
     }
 }
 
+// The boxes keep their ticks from one match to the next, and the next match
+// starts in the clubs' ink whatever Force White Numbers shows. From each
+// setting the last match left, every switch pressed changes only what it
+// names: Transparent Players the markers' alpha (and their outlines), never
+// the numbers' ink; Force White Numbers the ink, white or the clubs', never
+// the alpha; Manual Interchanges neither.
+TEST_F(ClubInkTest, ASwitchChangesOnlyWhatItNamesWhateverTheLastMatchLeft)
+{
+    struct Look {
+        std::vector<gfx::Color> ink;
+        std::vector<float> alpha;
+    };
+    const auto look = [] {
+        Look l;
+        for (const ifsoGUI_Base *m : shell::GadgetsNamed("lblPlayerLabel")) {
+            l.ink.push_back(Opaque(m->TextColor));
+            l.alpha.push_back(m->Alpha);
+        }
+        return l;
+    };
+    const auto checked = [](const char *box) { return shell::GadgetAs<ifsoGUI_CheckBox>(box)->GetChecked() == 1; };
+    const char *const switches[] = {"chkOpacity", "chkForceWhite", "chkManualInterchanges"};
+    // The boxes the last match left changed from how the program starts, one
+    // setting a bit of `left`.
+    for (const ClubColours &c : {kUserColours[0], kUserColours[3], kUserColours[4], kUserColours[7]}) {
+        Dress(c);
+        for (int left = 0; left < 8; ++left) {
+            for (const char *pressed : switches) {
+                std::string setting = c.name + ", left changed:";
+                SetupMatchScreen(game);  // the last match
+                for (int b = 0; b < 3; ++b) {
+                    if (left & (1 << b)) {
+                        ASSERT_NO_FATAL_FAILURE(Tick(switches[b]));
+                        setting += std::string(" ") + switches[b];
+                    }
+                }
+                SCOPED_TRACE(setting + "; pressed " + pressed);
+                SetupMatchScreen(game);  // the next one
+                shell.MainLoopFrame();
+                const Look before = look();
+                ASSERT_EQ(before.ink.size(), 44u);
+                for (size_t k = 0; k < 44; ++k) {
+                    bool swapped = k >= 22;
+                    EXPECT_EQ(before.ink[k], MarkerInk(k < 22 ? home : away, swapped, before.alpha[k]))
+                        << "marker " << k << ": the match starts in the clubs' ink";
+                }
+                const int manual = manualInterchanges;
+                ASSERT_NO_FATAL_FAILURE(Tick(pressed));
+                const Look after = look();
+                const std::string name = pressed;
+                for (size_t k = 0; k < 44; ++k) {
+                    const bool onGround = k % 22 < 4;  // the fixture's players stand in slots 0 to 3
+                    if (name == "chkOpacity") {
+                        EXPECT_EQ(after.ink[k], before.ink[k]) << "marker " << k << ": the ink changed";
+                        const float alpha = checked("chkOpacity") ? 0.4f : 1.0f;
+                        EXPECT_EQ(after.alpha[k], onGround ? alpha : before.alpha[k]) << "marker " << k;
+                    } else {
+                        EXPECT_EQ(after.alpha[k], before.alpha[k]) << "marker " << k << ": the alpha changed";
+                        const bool white = name == "chkForceWhite" && checked("chkForceWhite");
+                        const gfx::Color ink = white ? gfx::Color{255, 255, 255, 255} : before.ink[k];
+                        EXPECT_EQ(after.ink[k], ink) << "marker " << k;
+                    }
+                }
+                EXPECT_EQ(manualInterchanges, name == "chkManualInterchanges" ? 1 - manual : manual);
+                EXPECT_EQ(MarkersNotReading(name == "chkForceWhite" && checked("chkForceWhite")), "");
+                for (int b = 0; b < 3; ++b) {  // back as the program starts
+                    if (checked(switches[b]) != (b == 0)) {
+                        ASSERT_NO_FATAL_FAILURE(Tick(switches[b]));
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(ClubInkTest, ScorePanelAndInterchangeNumbersRead)
 {
     for (const ClubColours &c : ShippedAndUserColours()) {

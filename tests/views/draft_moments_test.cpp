@@ -16,7 +16,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -81,7 +84,7 @@ std::vector<int> OrderAt(Moment m)
     }
 }
 
-class DraftMomentsTest : public TradeDraftTest, public ::testing::WithParamInterface<Case> {
+class DraftRoomSteps : public TradeDraftTest {
 protected:
     void SetUp() override
     {
@@ -289,6 +292,8 @@ protected:
     int pooled = 0;
 };
 
+class DraftMomentsTest : public DraftRoomSteps, public ::testing::WithParamInterface<Case> {};
+
 TEST_P(DraftMomentsTest, WhatTheRoomShowsIsWhatAPressDoesAndThePagesFollow)
 {
     const Case c = GetParam();
@@ -424,6 +429,108 @@ INSTANTIATE_TEST_SUITE_P(Drafts, DraftMomentsTest, ::testing::ValuesIn(AllCases(
                          [](const ::testing::TestParamInfo<Case> &info) {
                              return std::string(KindName(info.param.kind)) + "_" + MomentName(info.param.moment) +
                                     "_" + PressName(info.param.press);
+                         });
+
+
+// Each state the room can be in, reached by its presses, against what each
+// of its lines says: the pick panel's first line, the word on what to press,
+// the last pick, the next pick, and whether Pass is offered. No line says
+// what another contradicts. In the texts "{n}" stands for what pick n took:
+// the player's name, or "pass".
+struct RoomLines {
+    const char *name;
+    std::vector<int> order;             // the clubs of picks 1, 2 ... (none: no club holds a pick)
+    std::vector<const char *> presses;  // "next", "human", "draft" (the pool's first put up and drafted), "pass"
+    const char *first, *hint, *last, *next;
+    bool pass;
+};
+
+const char kGoesOn[] = " Draft Until Human Coach Pick goes on to the next human coach's pick, or to the end.";
+const char kAllMade[] = "Every pick of this draft has been made: Draft Next Pick or Complete Draft ends the draft.";
+
+const RoomLines kRoomLines[] = {
+    {"not_started_with_picks", {2, 1, 3, 3, 1, 2}, {}, "The draft has not started",
+     "The draft has not started. Draft Next Pick: Apes makes pick 1.", "Draft yet to start",
+     "Next Pick (Round 1, Pick 1): Apes", true},
+    {"not_started_with_none", {}, {}, "No club holds a pick",
+     "No club holds a pick in this draft: Draft Next Pick or Complete Draft ends it.",
+     "No club holds a pick in this draft.", "Draft Next Pick ends it.", false},
+    {"users_first_pick_on_the_clock", {1, 2, 3, 3, 2, 1}, {"human"}, "Click-and-drag player here to draft them", "",
+     "No pick has been made yet", "Next Pick (Round 1, Pick 1): Zebras", true},
+    {"computers_pick_on_the_clock", {2, 3, 3, 2, 3, 1}, {"next"}, "Pick 2 is Mules's",
+     "Draft Next Pick: Mules makes pick 2, or Pass passes it.", "(Apes) Pick 1: {1}",
+     "Next Pick (Round 1, Pick 2): Mules", true},
+    {"computers_pick_passed", {2, 3, 3, 2, 3, 1}, {"next", "pass"}, "No pick is on the clock",
+     "Mules's pick 2 is passed. Draft Next Pick: Mules makes pick 3.", "(Mules) Pick 2: pass",
+     "Next Pick (Round 1, Pick 3): Mules", false},
+    {"between_picks", {2, 1, 3, 3, 1, 2}, {"human", "draft"}, "No pick is on the clock",
+     "Draft Next Pick: Mules makes pick 3.", "(Zebras) Pick 2: {2}", "Next Pick (Round 1, Pick 3): Mules", false},
+    {"every_pick_made", {2, 3, 3, 2, 3, 1}, {"human", "draft"}, "Every pick has been made", kAllMade,
+     "(Zebras) Pick 6: {6}", "Every pick has been made.", false},
+    {"last_pick_passed", {2, 3, 3, 2, 3, 1}, {"human", "pass"}, "Every pick has been made",
+     "Zebras's pick 6 is passed. Every pick of this draft has been made: Draft Next Pick or Complete Draft ends the "
+     "draft.",
+     "(Zebras) Pick 6: pass", "Every pick has been made.", false},
+};
+
+struct LinesCase {
+    int kind;
+    size_t row;
+};
+
+class DraftRoomLinesTest : public DraftRoomSteps, public ::testing::WithParamInterface<LinesCase> {
+protected:
+    // "{n}" replaced by what pick n of the draft took.
+    std::string Filled(std::string text, int kind) const
+    {
+        const std::vector<TDraftPick *> picks = PicksOfTheDraft(kind);
+        for (size_t at = text.find('{'); at != std::string::npos; at = text.find('{')) {
+            const size_t n = static_cast<size_t>(std::stoi(text.substr(at + 1)));
+            const TPlayer *p = n >= 1 && n <= picks.size() ? picks[n - 1]->player : nullptr;
+            text.replace(at, text.find('}', at) - at + 1, p ? p->firstname + " " + p->lastname : "pass");
+        }
+        return text;
+    }
+};
+
+TEST_P(DraftRoomLinesTest, EachLineOfTheRoomSaysWhatIsSoInEveryState)
+{
+    const int kind = GetParam().kind;
+    const RoomLines &row = kRoomLines[GetParam().row];
+    ASSERT_NO_FATAL_FAILURE(Prepare(kind, row.order));
+    for (const std::string press : row.presses) {
+        if (press == "next") {
+            ASSERT_TRUE(ClickAndRun("btnContinueDraft"));
+        } else if (press == "human") {
+            ASSERT_TRUE(ClickAndRun("btnContinueDraftNextHuman"));
+        } else if (press == "draft") {
+            ASSERT_TRUE(PutUpFirst());
+            ASSERT_TRUE(PressDown("btnDraftThisPlayer"));
+        } else {
+            ASSERT_TRUE(ClickAndRun("btnDraftPass")) << "Pass is not offered";
+        }
+        ASSERT_TRUE(Shown("pnlDraft")) << press;
+    }
+    EXPECT_EQ(Caption("lblCurrentDraftee"), row.first);
+    // The word names the pick a press makes, then how the draft goes on.
+    const bool goesOn = std::string(row.hint).find("Draft Next Pick:") != std::string::npos;
+    EXPECT_EQ(HintText(), std::string(row.hint) + (goesOn ? kGoesOn : ""));
+    EXPECT_EQ(Caption("lblDraftedPlayer"), Filled(row.last, kind));
+    EXPECT_EQ(Caption("lblNextPick"), row.next);
+    EXPECT_EQ(OnScreen("btnDraftPass"), row.pass);
+}
+
+std::vector<LinesCase> AllLinesCases()
+{
+    std::vector<LinesCase> cases;
+    for (int kind = 1; kind <= 5; ++kind)
+        for (size_t row = 0; row < std::size(kRoomLines); ++row) cases.push_back({kind, row});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(States, DraftRoomLinesTest, ::testing::ValuesIn(AllLinesCases()),
+                         [](const ::testing::TestParamInfo<LinesCase> &info) {
+                             return std::string(KindName(info.param.kind)) + "_" + kRoomLines[info.param.row].name;
                          });
 
 }  // namespace

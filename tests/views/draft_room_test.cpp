@@ -91,9 +91,14 @@ TEST_F(DraftRoomTest, ThePoolShowsRecordsShortlistAndTheClubsPlayerFrom)
 
 TEST_F(DraftRoomTest, LabelsFollowTheLastAndNextPicksAndAPassReadsAsOne)
 {
+    // Stopped at the user's first pick, the draft is under way.
     Refresh();
-    EXPECT_EQ(Caption("lblDraftedPlayer"), "Draft yet to start");
+    EXPECT_EQ(Caption("lblDraftedPlayer"), "No pick has been made yet");
     EXPECT_EQ(Caption("lblNextPick"), "Next Pick (Round 1, Pick 1): Zebras");
+    TDraftPick::continuegame = 2;
+    Refresh();
+    EXPECT_EQ(Caption("lblDraftedPlayer"), "Draft yet to start") << "the room opened, nothing pressed";
+    TDraftPick::continuegame = 4;
     EXPECT_FALSE(shell::IsShownNamed("btnDraftingTeam", shell::IndexIn("btnDraftingTeam", "pnlDraftedPlayer")));
 
     TDraftPick::activedraftpick = Pick(1);
@@ -113,11 +118,21 @@ TEST_F(DraftRoomTest, LabelsFollowTheLastAndNextPicksAndAPassReadsAsOne)
     EXPECT_EQ(Column("mclDraftHistory", 3, RoomHistory()),
               (std::vector<std::string>{"Passed", "Sam PoolB", "", "", "", ""}));
 
-    // The last pick used: the next-pick label keeps what it said.
+    // The last pick used: no pick is next, and the last label names the
+    // pick the draft ended on.
     EXPECT_EQ(Caption("lblNextPick"), "Next Pick (Round 1, Pick 3): Mules");
-    for (TDraftPick *p : TDraftPick::list) p->drafted = 1;
+    const TDraftPick *final = nullptr;
+    for (TDraftPick *p : TDraftPick::list)
+        if (p->league == league && p->draft == 1 && p->year == currentYear) {
+            p->drafted = 1;
+            final = p;
+        }
+    ASSERT_NE(final, nullptr);
+    ASSERT_EQ(final->player, nullptr);
     Refresh();
-    EXPECT_EQ(Caption("lblNextPick"), "Next Pick (Round 1, Pick 3): Mules");
+    EXPECT_EQ(Caption("lblNextPick"), "Every pick has been made.");
+    EXPECT_EQ(Caption("lblDraftedPlayer"),
+              "(" + final->team->name + ") Pick " + std::to_string(final->pick) + ": pass");
     Screenshot("draft_room_labels.png");
 }
 

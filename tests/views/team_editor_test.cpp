@@ -174,7 +174,7 @@ TEST_F(TeamEditorTest, AColourThatCannotBeDrawnIsLeftOutOfTheSwatchAndThePicture
             ASSERT_TRUE(swatch(c.k)->DrawBackground);
             EXPECT_EQ(swatch(c.k)->Color.r, 0x1E);
             Edit(c.box, odd);
-            EXPECT_NE(Text("lblEditorTeamMessage").find("it is left out: its swatch stays empty"), std::string::npos)
+            EXPECT_NE(Text("lblEditorTeamMessage").find("left out: its swatch stays empty"), std::string::npos)
                 << Text("lblEditorTeamMessage");
             EXPECT_FALSE(swatch(c.k)->DrawBackground) << "the old colour is no longer shown";
             redraw();

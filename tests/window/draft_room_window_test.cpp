@@ -100,19 +100,36 @@ protected:
         }
     }
     // Draft Next Pick from the start: a computer club makes the first pick
-    // and the next is on the clock; when that is a computer club's too, Pass
-    // is offered for it, the word names the club, and Pass passes it.
+    // and the next is on the clock. While that is the user's, he drafts
+    // there and Draft Next Pick goes on, until a computer club's pick is on
+    // the clock: Pass is offered for it, the word names the club, and Pass
+    // passes it.
     void PassAComputerClubsPick(const char *which)
     {
         TDraftPick *first = FirstOpenPick();
         ASSERT_NE(first, nullptr);
-        if (first->team == activeUserTeam) return;
+        ASSERT_NE(first->team, nullptr);
+        ASSERT_NE(first->team->usercontrolled, 1) << which << ": the first pick is " << first->team->name << "'s";
         Click("btnContinueDraft");
         ASSERT_TRUE(Shown("pnlDraft"));
         EXPECT_EQ(first->drafted, 1) << which;
         TDraftPick *onClock = TDraftPick::activedraftpick;
         ASSERT_NE(onClock, nullptr);
-        if (onClock->drafted != 0 || !onClock->team || onClock->team->usercontrolled == 1) return;
+        for (int made = 0; onClock->team == activeUserTeam && onClock->drafted == 0; ++made) {
+            ASSERT_LT(made, 4) << which << ": the draft keeps stopping at the user's picks";
+            ASSERT_NE(DropFirstOfThePool(), nullptr) << which;
+            ASSERT_TRUE(OnScreen("btnDraftThisPlayer")) << which;
+            Click("btnDraftThisPlayer");
+            ASSERT_EQ(onClock->drafted, 1) << which;
+            Click("btnContinueDraft");
+            ASSERT_TRUE(Shown("pnlDraft")) << which;
+            onClock = TDraftPick::activedraftpick;
+            ASSERT_NE(onClock, nullptr);
+        }
+        ASSERT_EQ(onClock->drafted, 0) << which;
+        ASSERT_NE(onClock->team, nullptr) << which;
+        ASSERT_NE(onClock->team->usercontrolled, 1) << which << ": the pick on the clock is " << onClock->team->name
+                                                    << "'s";
         ASSERT_TRUE(OnScreen("btnDraftPass")) << which << ": " << onClock->team->name << "'s pick is on the clock";
         EXPECT_FALSE(OnScreen("btnDraftThisPlayer")) << which;
         EXPECT_NE(Hint().find(onClock->team->name), std::string::npos) << which << ": " << Hint();

@@ -126,9 +126,19 @@ TEST_F(EditorWindowTest, TheTeamEditorRefusesWhatAClubCannotHold)
     EXPECT_TRUE(Says("lblEditorTeamMessage", "Colour 1 (RGB): \"zzz\" was kept as typed")) << Text("lblEditorTeamMessage");
     EXPECT_EQ(club->imgJumper, jumper);
     Shot("team_colour_kept_as_typed");
+    // Both colour boxes left holding what cannot be drawn: the note names
+    // each, whole on the page.
+    TypeInto("txtEditorTeamColor1", 0, "12345");
+    TypeInto("txtEditorTeamColor2", 0, "XYZXYZ");
+    EXPECT_TRUE(Says("lblEditorTeamMessage", "Colour 1 (RGB): \"12345\" and Colour 2 (RGB): \"XYZXYZ\" were kept"))
+        << Text("lblEditorTeamMessage");
+    Shot("team_both_colours_kept_as_typed");
     TypeInto("txtEditorTeamName", 0, "");
     EXPECT_EQ(club->name, "");
+    EXPECT_TRUE(Says("lblEditorTeamMessage", "Colour 2 (RGB)")) << "a box still holding no colour is still named";
     Shot("team_refused");
+    TypeInto("txtEditorTeamColor1", 0, "1E90FF");
+    TypeInto("txtEditorTeamColor2", 0, "FFFFFF");
     TypeInto("txtEditorTeamPrestige", 0, "0");
     EXPECT_EQ(club->prestige, 0);
     EXPECT_EQ(Text("lblEditorTeamMessage"), "");

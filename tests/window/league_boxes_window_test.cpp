@@ -335,6 +335,11 @@ TEST_F(CareerWindowSteps, AMidseasonDraftWithoutPicksSaysSoInItsRoom)
     Shot("midseason_room_without_picks");
     EXPECT_EQ(Text("lblDraftedPlayer"), "No club holds a pick in this draft.");
     EXPECT_EQ(Text("lblNextPick"), "Draft Next Pick ends it.");
+    // The pick panel agrees: nothing to pass, and no word of picks made.
+    EXPECT_EQ(Text("lblCurrentDraftee"), "No club holds a pick");
+    EXPECT_EQ(Text("mltDraftHint"), "No club holds a pick in this draft: Draft Next Pick or Complete Draft ends it.");
+    EXPECT_TRUE(Shown("mltDraftHint"));
+    EXPECT_FALSE(Shown("btnDraftPass"));
     Click("btnContinueDraft");
     EXPECT_FALSE(Shown("pnlDraft"));
 }
