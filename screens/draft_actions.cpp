@@ -148,9 +148,9 @@ void RefreshPickPanel()
     if (!ours || !InThePool(TDraftPick::activePlayer))
         TDraftPick::activePlayer = nullptr;
     const TPlayer *put = TDraftPick::activePlayer;
-    // Before the first step Pass is there too, while a pick is left to
-    // pass: its press says why nothing was passed.
-    const bool pass = PickOnTheClock() != nullptr || (!Started() && NextOpenPick());
+    // Before the first step Pass is there too: its press says why nothing
+    // was passed.
+    const bool pass = PickOnTheClock() != nullptr || !Started();
     Show("pnlPlayerToDraft");
     SetShown("btnDraftPass", pass);
     SetShown("btnDraftThisPlayer", put != nullptr);

@@ -454,7 +454,7 @@ const RoomLines kRoomLines[] = {
      "Next Pick (Round 1, Pick 1): Apes", true},
     {"not_started_with_none", {}, {}, "No club holds a pick",
      "No club holds a pick in this draft: Draft Next Pick or Complete Draft ends it.",
-     "No club holds a pick in this draft.", "Draft Next Pick ends it.", false},
+     "No club holds a pick in this draft.", "Draft Next Pick ends it.", true},
     {"users_first_pick_on_the_clock", {1, 2, 3, 3, 2, 1}, {"human"}, "Click-and-drag player here to draft them", "",
      "No pick has been made yet", "Next Pick (Round 1, Pick 1): Zebras", true},
     {"computers_pick_on_the_clock", {2, 3, 3, 2, 3, 1}, {"next"}, "Pick 2 is Mules's",

@@ -335,11 +335,16 @@ TEST_F(CareerWindowSteps, AMidseasonDraftWithoutPicksSaysSoInItsRoom)
     Shot("midseason_room_without_picks");
     EXPECT_EQ(Text("lblDraftedPlayer"), "No club holds a pick in this draft.");
     EXPECT_EQ(Text("lblNextPick"), "Draft Next Pick ends it.");
-    // The pick panel agrees: nothing to pass, and no word of picks made.
+    // The pick panel agrees: no word of picks made. Pass stays offered, and
+    // its press says why nothing was passed.
     EXPECT_EQ(Text("lblCurrentDraftee"), "No club holds a pick");
     EXPECT_EQ(Text("mltDraftHint"), "No club holds a pick in this draft: Draft Next Pick or Complete Draft ends it.");
     EXPECT_TRUE(Shown("mltDraftHint"));
-    EXPECT_FALSE(Shown("btnDraftPass"));
+    ASSERT_TRUE(Shown("btnDraftPass"));
+    Click("btnDraftPass");
+    EXPECT_EQ(Text("mltDraftHint").rfind("No pick is passed: none is on the clock. No club holds a pick", 0), 0u)
+        << Text("mltDraftHint");
+    Shot("midseason_room_without_picks_pass");
     Click("btnContinueDraft");
     EXPECT_FALSE(Shown("pnlDraft"));
 }
