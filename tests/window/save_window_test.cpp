@@ -77,9 +77,12 @@ TEST_F(SaveWindowTest, ANewCareerUnderTheNameOfASaveAsksBeforeReplacingIt)
         NameTheGame("notasave");
         EXPECT_TRUE(Shown("pnlInitGame"));
         EXPECT_FALSE(Shown("pnlNewGame"));
-        EXPECT_TRUE(Says("lblNewGameProblem", "\"notasave\" could not be saved: Save/notasave.sav: it is not a save of "
-                                              "this game, so it is not replaced. Choose another name."))
-            << Text("lblNewGameProblem");
+        // Wrapped to the box: the words, not the spaces, are compared.
+        std::string shown = Text("lblNewGameProblem"),
+                    meant = "\"notasave\" could not be saved: Save/notasave.sav: it is not a save of this game, so it "
+                            "is not replaced. Choose another name.";
+        for (std::string *t : {&shown, &meant}) std::erase_if(*t, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+        EXPECT_NE(shown.find(meant), std::string::npos) << Text("lblNewGameProblem");
     }
     ExpectWhole("lblNewGameProblem", Text("lblNewGameProblem"));
     Shot("not_a_save_refused");
