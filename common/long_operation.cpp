@@ -24,5 +24,5 @@ bool MayActNow(UserAction action)
 {
     if (depth == 0)
         return true;
-    return action == UserAction::Pause || action == UserAction::MatchControl;
+    return action == UserAction::Pause || action == UserAction::MatchControl || action == UserAction::Dismiss;
 }

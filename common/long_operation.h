@@ -2,7 +2,8 @@
 // Whether a long operation (the advance loop, a match) is running. Frames run
 // inside one dispatch events, so the shell asks MayActNow before it runs an
 // action: only Pause and the live match controls act in the middle of a long
-// operation; the others wait until it has ended.
+// operation (and the OK of the game's own message box); the others wait until
+// it has ended.
 
 enum class UserAction {
     Pause,          // the advance's Pause button
@@ -13,6 +14,7 @@ enum class UserAction {
     Load,
     NewGame,
     Other,          // views, lists, editors: read-only while busy
+    Dismiss,        // closes a message, as the system's box is closed at any time
 };
 
 // Marks a long operation for its lifetime; nested ones count as one.

@@ -191,10 +191,9 @@ const Handler kHandlers[] = {
          if (!Clicked(e)) return Flow::Next;
          const ifsoGUI_Base *box = Gadget("txtEditorCustomGameName");
          const std::string typed = box ? box->GetText() : std::string();
-         const std::string problem = GameNameProblem(typed);
-         const std::string question = problem.empty() ? ReplaceSaveQuestion(CleanGameName(typed)) : std::string();
-         ShowInputProblem("txtEditorCustomGameName", "lblCustomGameProblem", problem.empty() ? question : problem);
-         if (!problem.empty() || !question.empty()) return Flow::Next;
+         const std::string answer = GameNameAnswer(typed);
+         ShowInputProblem("txtEditorCustomGameName", "lblCustomGameProblem", answer);
+         if (!answer.empty()) return Flow::Next;
          NewGameOptions options;
          options.scenario.clear();
          options.gameName = CleanGameName(typed);

@@ -5,8 +5,10 @@
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
 #include "platform/sdl/message_box.h"
+#include "shell/app.h"
 #include "shell/gadgets/mltextbox.h"
 #include "screens/screen.h"
+#include "screens/simulate.h"
 
 namespace shell {
 
@@ -35,7 +37,7 @@ const GadgetRow kRows[] = {
 };
 
 const Handler kHandlers[] = {
-    {"btnMessageBoxOK", ActionKind::Other, [](const ifsoGUI_Event &e) {
+    {"btnMessageBoxOK", ActionKind::Dismiss, [](const ifsoGUI_Event &e) {
          if (e.id == ifsoGUI_EVENT_CLICK) {
              Hide("pnlMessageBox");
              if (auto *text = GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText")) text->SetValue("");
@@ -54,6 +56,7 @@ bool ShowGameMessageBox(const std::string &title, const std::string &text, platf
     ifsoGUI_Base *panel = Gadget("pnlMessageBox");
     auto *body = GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText");
     if (!panel || !body) return false;
+    body->BarEndsLine_ = 0;  // a message quotes names and files as they are
     // Messages that come before the player closes the box are kept, newest
     // last; past the box's height its bar scrolls to them.
     const std::string before = panel->IsShown() ? body->GetValue() : std::string();
@@ -62,6 +65,16 @@ bool ShowGameMessageBox(const std::string &title, const std::string &text, platf
     Show("pnlMessageBox");
     panel->BringToFront();
     return true;
+}
+
+void WaitForGameMessageBoxOK()
+{
+    Shell *shell = Shell::Current();
+    while (shell && IsShownNamed("pnlMessageBox") && !shell->CloseRequested()) {
+        if (!RunOperationFrame())
+            return;  // nothing draws a frame: nobody could press OK
+        shell->WaitWhileIdle();
+    }
 }
 
 const ScreenDef &DialogsScreen()

@@ -9,6 +9,7 @@
 #include "shell/layout.h"
 #include "screens/draft_pick_panel.h"
 #include "screens/panels.h"
+#include "screens/screen.h"
 #include "screens/shown_game.h"
 #include "shell/shell_state.h"
 #include "screens/simulate.h"
@@ -35,6 +36,9 @@ void ShellFrontend::FatalMessage(const std::string &text)
     if (!shell_.Options().fatalEndsProgram)
         throw FatalLoadError(text);
     platform::ShowMessageBox("Kallendra 2020", text, platform::MessageKind::Error);
+    // Where the game's own box stood in for the system's, it is read before
+    // the program ends.
+    shell::WaitForGameMessageBoxOK();
     // The program ends on a failure: its code says so.
     std::exit(1);
 }

@@ -132,8 +132,9 @@ const Handler kHandlers[] = {
      }},
     {"btnMainExit", ActionKind::Exit, [](const ifsoGUI_Event &e) {
          if (!Clicked(e)) return Flow::Next;
+         // A game whose save failed is not left: the player stays where he was.
+         if (!SaveRunningGameToLeave()) return Flow::Next;
          HideAllPanels();
-         SaveRunningGame();
          displayedTeam = nullptr;
          activeUserTeam = nullptr;
          gamename.clear();

@@ -46,12 +46,8 @@ Flow InitGameNext(const ifsoGUI_Event &e)
         return Flow::Next;
     const ifsoGUI_Base *box = Gadget("txtNewGameName");
     const std::string typed = box ? box->GetText() : std::string();
-    if (const std::string problem = GameNameProblem(typed); !problem.empty()) {
-        ShowInputProblem("txtNewGameName", "lblNewGameProblem", problem);
-        return Flow::Next;
-    }
-    if (const std::string question = ReplaceSaveQuestion(CleanGameName(typed)); !question.empty()) {
-        ShowInputProblem("txtNewGameName", "lblNewGameProblem", question);
+    if (const std::string answer = GameNameAnswer(typed); !answer.empty()) {
+        ShowInputProblem("txtNewGameName", "lblNewGameProblem", answer);
         return Flow::Next;
     }
     ShowInputProblem("txtNewGameName", "lblNewGameProblem", {});

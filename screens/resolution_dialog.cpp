@@ -1,5 +1,6 @@
 // The resolution dialog: choose a window size, rewrite the settings file
 // and end, so the new size applies at the next start.
+#include "common/frontend.h"
 #include "kit/kit.h"
 #include "shell/gadgets/combobox.h"
 #include "screens/panels.h"
@@ -70,7 +71,13 @@ void ApplyResolution()
     s.windowWidth = windowWidth;
     s.windowHeight = windowHeight;
     ApplyResolutionChoice(item, s);
-    WriteNewSettingsTxt(SettingsFilePath(), s);  // a file that cannot be written keeps the old one
+    // A file that cannot be written keeps the old one; the game then stays
+    // open, so the player is not left to find the old size at the next start.
+    if (!WriteNewSettingsTxt(SettingsFilePath(), s)) {
+        FE().Message("The game could not write its settings file " + SettingsFilePath() +
+                     ", so the new resolution was not saved and the game was not closed.");
+        return;
+    }
     EndProgram(0);
 }
 

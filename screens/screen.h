@@ -43,6 +43,10 @@ const ScreenDef &DialogsScreen();
 // The game's own message box (a panel over every screen, closed with "OK"):
 // where messages go when the system's box cannot open.
 bool ShowGameMessageBox(const std::string &title, const std::string &text, platform::MessageKind kind);
+// Runs frames while the game's own message box is open, until the player
+// presses its OK or closes the window: a message after which the program
+// ends is read first, as the system's box makes the player read it.
+void WaitForGameMessageBoxOK();
 
 // Builds every screen once and registers its handlers.
 void BuildAllScreens();

@@ -18,10 +18,12 @@ void (*frameRunner)() = nullptr;
 }
 
 void SetFrameRunner(void (*frame)()) { frameRunner = frame; }
-void RunOperationFrame()
+bool RunOperationFrame()
 {
-    if (frameRunner)
-        frameRunner();
+    if (!frameRunner)
+        return false;
+    frameRunner();
+    return true;
 }
 
 int Tomorrow(int day, int year) { return day >= DaysInYear(year) ? 1 : day + 1; }

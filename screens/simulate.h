@@ -26,8 +26,8 @@ void RefreshAllPanels();
 void UpdateGamePanels();
 
 // The frame a long operation runs between its steps (PumpGUI); the shell
-// installs it, tests may run without one.
+// installs it, tests may run without one. False when none is installed.
 void SetFrameRunner(void (*frame)());
-void RunOperationFrame();
+bool RunOperationFrame();
 
 }  // namespace shell

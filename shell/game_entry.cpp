@@ -25,17 +25,31 @@ void AdvanceOneDay()
         AdvanceDay();
 }
 
-void SaveRunningGame()
+namespace {
+bool SaveUnderItsName(SaveFailureShown shown, std::string *failure)
 {
     BusyScope busy;  // the save runs progress frames
-    if (Entries().saveGame) {
-        if (!gamename.empty())
-            Entries().saveGame(gamename);
-        return;
+    if (Entries().saveGame && !gamename.empty()) {
+        Entries().saveGame(gamename);
+        return true;
     }
     Show("prgSkill");
-    ::SaveGame(gamename);
+    const bool saved = ::SaveGame(gamename, failure, shown);
     Hide("prgSkill");
+    return saved;
+}
+}  // namespace
+
+bool SaveRunningGame() { return SaveUnderItsName(SaveFailureShown::kInABox, nullptr); }
+
+bool SaveRunningGameToLeave()
+{
+    std::string failure;
+    if (SaveUnderItsName(SaveFailureShown::kToTheCaller, &failure))
+        return true;
+    FE().Message("Your game was not saved, so it was not left. " + failure +
+                 " To leave without saving, close the window.");
+    return false;
 }
 
 bool LoadSavedGame(const std::string &path)

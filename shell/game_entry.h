@@ -18,8 +18,12 @@ GameEntries &Entries();
 void AdvanceOneDay();
 // Saves the running game under its name (the save file's own SaveGame unless
 // a test installed a stand-in), with the save bar shown while it runs. A game
-// without a name is refused with a message.
-void SaveRunningGame();
+// without a name is refused with a message. True when the save was made.
+bool SaveRunningGame();
+// The save made on leaving the game: true when it was made; else the player
+// is told in one message that the game was not saved and was not left, and
+// why, and the caller keeps him where he was.
+bool SaveRunningGameToLeave();
 // Loads a save file (the save file's LoadGame unless a test installed a
 // stand-in); false when the file was refused and the world is as it was.
 bool LoadSavedGame(const std::string &path);

@@ -15,6 +15,18 @@ std::string CleanGameName(const std::string &typed);
 // "" when the name can be used, else the reason to show beside the box.
 std::string GameNameProblem(const std::string &typed);
 
+// "" when no save of this name could be stopped by what stands where it
+// goes (a file that is not a save of this game, a folder, what holds the
+// backup's name), else the refusal, asking for another name: the save's own
+// test, so the page and the save never disagree.
+std::string SaveInTheWayRefusal(const std::string &name);
+
+// What a dialog that takes a new game's name says to the name typed: a
+// refusal (GameNameProblem, then SaveInTheWayRefusal), the question before a
+// save is replaced (ReplaceSaveQuestion), or "" to go on. Every dialog asks
+// this one, so each says the same words.
+std::string GameNameAnswer(const std::string &typed);
+
 // Starting a new game under the name of an existing save would replace that
 // career at the first save, so the player is asked first: the question when
 // such a save exists and this name was not yet put to the player, else ""

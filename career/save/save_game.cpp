@@ -40,9 +40,17 @@ LoadedFile &Loaded()
     return loaded;
 }
 
+// Off while a caller that says a failure itself saves.
+bool &FailuresShown()
+{
+    static bool shown = true;
+    return shown;
+}
+
 bool Fail(const std::string &text, std::string *message)
 {
-    FE().Message(text);
+    if (FailuresShown())
+        FE().Message(text);
     if (message)
         *message = text;
     return false;
@@ -355,21 +363,30 @@ bool WriteSave(const std::string &given, int version, bool keepBackup, std::stri
 }
 }  // namespace
 
-std::string SaveTargetProblem(const std::string &path)
+SaveTargetInTheWay SaveTargetBlocked(const std::string &path)
 {
-    if (const std::string why = NotAFileToWrite(path); !why.empty())
-        return SaveTargetRefused(path, why);
+    if (std::string why = NotAFileToWrite(path); !why.empty())
+        return {path, std::move(why)};
     const std::string followed = FollowedPath(path);
-    if (const std::string why = save::NotASaveToReplace(followed); !why.empty())
-        return SaveTargetRefused(path, why);
-    const bool hadSave = FileExists(followed);
+    if (std::string why = save::NotASaveToReplace(followed); !why.empty())
+        return {path, std::move(why)};
     const std::string backup = save::BackupPath(followed);
     std::string why = NotAFileToWrite(backup);
     if (why.empty())
         why = save::NotASaveToReplace(backup);
     if (!why.empty())
-        return "The game could not keep a copy of the last save as " + backup + " (" + why +
-               "), so nothing would be saved.";
+        return {backup, std::move(why), true};
+    return {};
+}
+
+std::string SaveTargetProblem(const std::string &path)
+{
+    if (const SaveTargetInTheWay blocked = SaveTargetBlocked(path); !blocked.file.empty())
+        return blocked.backup ? "The game could not keep a copy of the last save as " + blocked.file + " (" +
+                                    blocked.why + "), so nothing would be saved."
+                              : SaveTargetRefused(path, blocked.why);
+    const std::string followed = FollowedPath(path);
+    const bool hadSave = FileExists(followed);
     // The folder is asked for a piece under the name the save would use.
     std::string piece;
     errno = 0;
@@ -414,8 +431,13 @@ std::string SavedValuesFault(save::CheckRoom *room)
     return fault;
 }
 
-bool SaveGame(const std::string &name, std::string *message)
+bool SaveGame(const std::string &name, std::string *message, SaveFailureShown shown)
 {
+    struct ShownWhileSaving {
+        bool before = FailuresShown();
+        ~ShownWhileSaving() { FailuresShown() = before; }
+    } restore;
+    FailuresShown() = shown == SaveFailureShown::kInABox;
     std::string path = SaveFilePath(name);
     if (path.empty())
         return Fail("The game has no name, so it cannot be saved.", message);

@@ -26,7 +26,13 @@
 // shown and returned in *message; the old save and the world stay as they
 // were. A save made over a file that would not load (kept as no backup) is
 // shown and returned in *message as well, with true.
-bool SaveGame(const std::string &name, std::string *message = nullptr);
+//
+// `shown`: a failure is shown in a box (the Save icon, the autosave), or only
+// returned in *message to a caller that says it in words of its own (leaving
+// the game says the game was not left).
+enum class SaveFailureShown { kInABox, kToTheCaller };
+bool SaveGame(const std::string &name, std::string *message = nullptr,
+              SaveFailureShown shown = SaveFailureShown::kInABox);
 
 namespace save {
 // What a save runs besides its writing: every check, but in a benchmark
@@ -45,6 +51,17 @@ struct ValueRefused : std::logic_error {
 // The same to a path of the caller's choosing (kallendra-sim, tests); the
 // replaced file is kept beside it as ".bak". Its messages name the path.
 bool SaveGameTo(const std::string &path, bool keepBackup, std::string *message = nullptr);
+
+// What stands in the way of a save to `path` (SaveGameTo with a backup),
+// whatever the game: the file there when a save may not replace it, or what
+// holds the name of its backup; `file` is "" when nothing does. The save's
+// own checks: a page that takes a game's name asks them, so a name no save
+// could use is refused there.
+struct SaveTargetInTheWay {
+    std::string file, why;  // `why` completes "<file>: ..."
+    bool backup = false;    // `file` is the backup's name
+};
+SaveTargetInTheWay SaveTargetBlocked(const std::string &path);
 
 // "" when a save to `path` (SaveGameTo with a backup) could be made as far
 // as can be told before the game is written: the target may be replaced, its

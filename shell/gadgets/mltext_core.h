@@ -38,6 +38,10 @@ public:
     int WordWrap = 1;
     int LongestLine = 0, LongestValue = 0;
     int ReadOnly_ = 0;
+    // A read-only box ends a line at "|"; one that shows the system's
+    // messages keeps it as a character, since they quote names that hold it.
+    int BarEndsLine_ = 1;
+    bool BarIsEnd() const { return ReadOnly_ && BarEndsLine_; }
     int OriginX = 0;
     int SelectBegin = 0, SelectLine = 0;
     // Inner size (inside the borders); set by the gadget's layout.
@@ -90,7 +94,7 @@ protected:
 private:
     Measure measure_;
 
-    bool IsEnd(char c) const { return c == '\r' || (ReadOnly_ && c == '|'); }
+    bool IsEnd(char c) const { return c == '\r' || (BarIsEnd() && c == '|'); }
     bool EndsHard(int i) const;
     int LastIndex() const { return static_cast<int>(Lines.size()) - 1; }
     int LineWidth(int i) const { return TextWidth(Lines[i]); }

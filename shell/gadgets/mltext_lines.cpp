@@ -208,7 +208,7 @@ void MLTextCore::PassWrapped(int e, int budget)
     while (e <= LastIndex() && --steps > 0) {
         if (CheckEmptyLine(e))
             continue;
-        const bool changed = CheckEnding(e, '\r') || (ReadOnly_ && CheckEnding(e, '|')) ||
+        const bool changed = CheckEnding(e, '\r') || (BarIsEnd() && CheckEnding(e, '|')) ||
                              CheckLong(e) || CheckShortSpace(e) || CheckShortChar(e);
         if (changed) {
             ++budget;
@@ -225,7 +225,7 @@ void MLTextCore::PassUnwrapped(int e, int budget)
 {
     long long steps = StepCap(Lines);
     while (e <= LastIndex() && --steps > 0) {
-        if (CheckEnding(e, '\r') || (ReadOnly_ && CheckEnding(e, '|'))) {
+        if (CheckEnding(e, '\r') || (BarIsEnd() && CheckEnding(e, '|'))) {
             ++budget;
             continue;
         }

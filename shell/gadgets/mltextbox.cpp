@@ -307,7 +307,7 @@ void ifsoGUI_MLTextBox::Draw(int parentX, int parentY, int parentW, int parentH)
             // A line's hard end (CR, or "|" in a read-only box) breaks the
             // line; it is not a character to show.
             std::string_view line = Lines[static_cast<size_t>(k)];
-            if (!line.empty() && (line.back() == '\r' || (ReadOnly_ && line.back() == '|')))
+            if (!line.empty() && (line.back() == '\r' || (BarIsEnd() && line.back() == '|')))
                 line.remove_suffix(1);
             r->DrawText(*font, line, TX, top(k));
         }

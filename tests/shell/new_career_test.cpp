@@ -13,6 +13,7 @@
 #include "world/records/team.h"
 
 #include <filesystem>
+#include <fstream>
 
 namespace {
 namespace fs = std::filesystem;
@@ -80,7 +81,7 @@ TEST(GameName, OnlyASafeFileNameAsTypedIsTaken)
     const Case cases[] = {
         {"My Career", true}, {"  Spaced  ", true}, {"Ünïcode Säve", true}, {"", false},   {"   ", false},
         {"..", false},       {".", false},         {"a/b", false},          {"..\\x", false}, {"c:d", false},
-        {"tab\there", false}, {"../../etc/x", false},
+        {"tab\there", false}, {"../../etc/x", false}, {"zz a|broken", false}, {"|", false},
     };
     for (const Case &c : cases) {
         const std::string problem = shell::GameNameProblem(c.typed);
@@ -106,7 +107,7 @@ TEST_F(NewCareerTest, ANewCareerUnderTheNameOfASaveAsksFirst)
     fs::create_directories(savelocation + "Save");
     {
         TextWriter w(savelocation + "Save/Old Career.sav");
-        w.Write("the first career");
+        w.Write("GeneralInfo\r\nthe first career");
     }
     ASSERT_TRUE(ClickAndRun("btnNewGame"));
     TypeInto("txtNewGameName", "Old Career");
@@ -120,7 +121,7 @@ TEST_F(NewCareerTest, ANewCareerUnderTheNameOfASaveAsksFirst)
     EXPECT_TRUE(Shown("pnlNewGame"));
     std::string kept;
     ASSERT_TRUE(ReadWholeFile(savelocation + "Save/Old Career.sav", kept));
-    EXPECT_EQ(kept, "the first career");
+    EXPECT_EQ(kept, "GeneralInfo\r\nthe first career");
     // Back to the menu, New Career again, the old name pressed twice: the
     // player chose to replace it.
     ASSERT_TRUE(ClickShown("btnNewGameBack"));
@@ -311,6 +312,72 @@ protected:
     }
 };
 
+// Every name the game could not save under, in every dialog that takes a
+// game's name: refused where it is typed, in the same words in each, again
+// when pressed again, and whatever stands where the save would go is left
+// as it was.
+TEST_F(CustomGameTest, ANameNoSaveCouldUseIsRefusedAlikeInEveryDialog)
+{
+    const fs::path save = fs::path(savelocation) / "Save";
+    fs::create_directories(save / "folder.sav");
+    std::ofstream(save / "notasave.sav", std::ios::binary) << "my notes\n";
+    std::ofstream(save / "kept.sav", std::ios::binary) << "GeneralInfo\r\n";
+    std::ofstream(save / "kept.bak", std::ios::binary) << "my notes\n";
+    // A text without its spaces and line ends: the box wraps it to its width.
+    const auto Words = [](std::string text) {
+        std::erase_if(text, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+        return text;
+    };
+    struct Name {
+        const char *typed, *says;
+    };
+    const Name names[] = {
+        {"notasave", "\"notasave\" could not be saved: Save/notasave.sav: it is not a save of this game"},
+        {"folder", "\"folder\" could not be saved: Save/folder.sav: "},
+        {"kept", "\"kept\" could not be saved: Save/kept.bak: it is not a save of this game"},
+        {"zz a|broken", "A game name cannot hold / \\ : a vertical bar or control characters."},
+        {"a:b", "A game name cannot hold / \\ : a vertical bar or control characters."},
+    };
+    struct Dialog {
+        const char *open, *page, *box, *next, *problem, *back;
+    };
+    const Dialog dialogs[] = {
+        {"btnNewGame", "pnlInitGame", "txtNewGameName", "btnInitGameContinue", "lblNewGameProblem", "btnInitGameBack"},
+        {"btnNewCustomGame", "pnlCustomGame", "txtEditorCustomGameName", "btnCustomGameContinue",
+         "lblCustomGameProblem", "btnNewGameBack"},
+    };
+    for (const Name &name : names) {
+        std::string said;
+        for (const Dialog &dialog : dialogs) {
+            SCOPED_TRACE(std::string(name.typed) + " in " + dialog.page);
+            ASSERT_TRUE(ClickAndRun(dialog.open));
+            ASSERT_TRUE(Shown(dialog.page));
+            TypeInto(dialog.box, name.typed);
+            for (int press = 0; press < 2; ++press) {
+                ASSERT_TRUE(ClickAndRun(dialog.next));
+                EXPECT_TRUE(Shown(dialog.page));
+                EXPECT_FALSE(Shown("pnlNewGame"));
+                EXPECT_NE(Words(Text(dialog.problem)).find(Words(name.says)), std::string::npos)
+                    << Text(dialog.problem);
+            }
+            // The words are the same in every dialog, wrapped to its width.
+            const std::string words = Words(Text(dialog.problem));
+            if (said.empty()) said = words;
+            EXPECT_EQ(words, said);
+            EXPECT_TRUE(gamename.empty());
+            ASSERT_TRUE(ClickShown(dialog.back));
+            ASSERT_TRUE(Shown("pnlMainMenu"));
+        }
+    }
+    std::string kept;
+    ASSERT_TRUE(ReadWholeFile((save / "notasave.sav").string(), kept));
+    EXPECT_EQ(kept, "my notes\n");
+    ASSERT_TRUE(ReadWholeFile((save / "kept.bak").string(), kept));
+    EXPECT_EQ(kept, "my notes\n");
+    EXPECT_TRUE(fs::is_directory(save / "folder.sav"));
+}
+
+
 TEST_F(CustomGameTest, LeaguesAreAddedEditedAndDeletedAndTheListFollows)
 {
     ASSERT_TRUE(ClickAndRun("btnNewCustomGame"));
@@ -368,7 +435,7 @@ TEST_F(CustomGameTest, TwoLeaguesContinueToTheCoachPanelAndAnUnsafeNameIsRefused
     fs::create_directories(savelocation + "Save");
     {
         TextWriter w(savelocation + "Save/My World.sav");
-        w.Write("the first world");
+        w.Write("GeneralInfo\r\nthe first world");
     }
     TypeInto("txtEditorCustomGameName", "My World");
     ASSERT_TRUE(ClickAndRun("btnCustomGameContinue"));

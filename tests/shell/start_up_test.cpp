@@ -4,6 +4,7 @@
 #include "common/text.h"
 #include "gfx/image_io.h"
 #include "shell/gadgets/mclistbox.h"
+#include "shell/gadgets/mltextbox.h"
 #include "shell/list_columns.h"
 #include "shell/scenarios.h"
 #include "screens/screen.h"
@@ -356,4 +357,23 @@ TEST_F(ShellTest, TheGamesOwnMessageBoxShowsWhatTheSystemsCannot)
     EXPECT_FALSE(Shown("pnlMessageBox"));
     ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", "A new message.", platform::MessageKind::Information));
     EXPECT_EQ(shell::Gadget("lblMessageBoxText")->GetText(), "A new message.");
+}
+
+// A message quoting a name the game takes, an old save's with a "|" in it,
+// shows the name whole in the game's own box: the bar is no line's end there.
+TEST_F(ShellTest, TheGamesOwnMessageBoxShowsANameWithABarWhole)
+{
+    Start();
+    const std::string text = "The game could not save to Save/zz a|broken.sav: it is not a save of this game, so it "
+                             "is not replaced. Nothing was written.";
+    ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", text, platform::MessageKind::Error));
+    auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText");
+    ASSERT_NE(box, nullptr);
+    std::string shown;
+    for (const std::string &line : box->Lines) {
+        EXPECT_FALSE(!line.empty() && line.back() == '|') << "a line ends at the bar: " << line;
+        shown += line;
+    }
+    EXPECT_NE(shown.find("a|broken.sav"), std::string::npos) << shown;
+    ASSERT_TRUE(ClickAndRun("btnMessageBoxOK"));
 }

@@ -12,6 +12,8 @@
 #include "kit/panel.h"
 #include "shell/busy.h"
 #include "shell/gadgets/mclistbox.h"
+#include "platform/sdl/message_box.h"
+#include "shell/settings.h"
 #include "screens/panels.h"
 #include "screens/simulate.h"
 #include "views/header_label.h"
@@ -24,8 +26,15 @@
 #include "world/records/team.h"
 #include "tests/support/scratch_path.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 
 namespace {
 class MainFrameTest : public ShellTest {
@@ -346,6 +355,62 @@ TEST_F(MainFrameTest, ExitFromTheFrameSavesAndReturnsToTheMenu)
     EXPECT_FALSE(shell::ProgramEnding());
 }
 
+// Every press that saves and then moves on, with a save that fails: the
+// player stays where he was, told that nothing was saved and he was not
+// taken on; once the save can be made, the same press goes on.
+TEST_F(MainFrameTest, AWayOutWhoseSaveFailsKeepsThePlayerWhereHeWas)
+{
+    namespace fs = std::filesystem;
+    const fs::path blocked = dir / "Blocked";  // a plain file where a folder must be
+    std::ofstream(blocked) << "not a folder";
+    const std::string keptSettings = shell::SettingsFilePath(), keptLocation = savelocation;
+    struct WayOut {
+        const char *press;
+        const char *opens;  // the press that reaches it, "" for the main frame
+        const char *shown;  // the panel the player is on
+        std::function<void()> breakSave, mendSave;
+        bool (*wentOn)();
+        const char *says;
+    };
+    const WayOut ways[] = {
+        {"btnMainExit", "", "pnlMain",
+         [&] { savelocation = blocked.string() + "/"; },
+         [&] { shell::Entries().saveGame = [](const std::string &) {}; },
+         [] { return Shown("pnlMainMenu") && !Shown("pnlMain"); },
+         "Your game was not saved, so it was not left. The game could not write a save file to the "},
+        {"btnResolutionContinue", "btnResolution", "pnlNewScenario",
+         [&] { shell::SettingsFilePath() = (blocked / "Settings.txt").string(); },
+         [&] { shell::SettingsFilePath() = keptSettings; },
+         [] { return shell::ProgramEnding(); },
+         ", so the new resolution was not saved and the game was not closed."},
+    };
+    for (const WayOut &way : ways) {
+        SCOPED_TRACE(way.press);
+        shell::Entries().saveGame = {};
+        gamename = "Test Game";
+        activeUserTeam = home;
+        if (*way.opens) {
+            ASSERT_TRUE(ClickAndRun(way.opens));
+        }
+        ASSERT_TRUE(Shown(way.shown));
+        way.breakSave();
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(ClickAndRun(way.press));
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_NE(said.find(way.says), std::string::npos) << said;
+        EXPECT_TRUE(Shown(way.shown));
+        EXPECT_FALSE(way.wentOn());
+        EXPECT_EQ(gamename, "Test Game");
+        EXPECT_EQ(activeUserTeam, home);
+        EXPECT_FALSE(Shown("pnlMainMenu"));
+
+        way.mendSave();
+        ASSERT_TRUE(ClickAndRun(way.press));
+        EXPECT_TRUE(way.wentOn());
+        savelocation = keptLocation;
+    }
+}
+
 TEST_F(MainFrameTest, ProgressRunnersSetTheirBarsAndDrawAFrame)
 {
     shell.PumpLoadProgress(40, "Reading players");
@@ -357,6 +422,51 @@ TEST_F(MainFrameTest, ProgressRunnersSetTheirBarsAndDrawAFrame)
     FE().PumpLoadProgress(55, "Linking");
     EXPECT_EQ(shell::GadgetAs<ifsoGUI_ProgressBar>("prgLoadGame")->GetValue(), 55);
     EXPECT_THROW(FE().FatalMessage("Could not load Players.csv"), FatalLoadError);
+}
+
+namespace {
+// The frames the game runs while a message that ends the program is open in
+// its own box: the player presses OK on the fifth.
+int framesBeforeTheEnd = 0;
+void PressOKOnTheFifthFrame()
+{
+    if (++framesBeforeTheEnd == 5)
+        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnMessageBoxOK"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+    shell::Shell::Current()->PumpGUI();
+}
+void SayHowTheProgramEnded()
+{
+    std::fprintf(stderr, "ended after %d frames, the box %s\n", framesBeforeTheEnd,
+                 shell::IsShownNamed("pnlMessageBox") ? "open" : "closed");
+}
+}  // namespace
+
+// Where the system's message box cannot open, a message after which the
+// program ends stays in the game's own box until the player presses OK, as
+// the system's would; a new game's refusal comes during a long operation.
+TEST_F(MainFrameTest, AMessageThatEndsTheProgramWaitsForOKInTheGamesOwnBox)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            shell.ShutDown();
+            shell::ShellOptions options;
+            options.offscreen = true;
+            options.settingsPath = SettingsPath();
+            options.documentsFolder = (dir / "Documents").string();
+            options.fatalEndsProgram = true;
+            if (!shell.StartUp(options)) std::exit(2);
+            // A video system with no display for the system's box to open on.
+            ::unsetenv("DISPLAY");
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) std::exit(3);
+            platform::SetMessageBoxHeadless(false);
+            shell::SetFrameRunner(&PressOKOnTheFifthFrame);
+            std::atexit(&SayHowTheProgramEnded);
+            shell::BusyScope busy;
+            FE().FatalMessage("Could not load Players.csv");
+        },
+        testing::ExitedWithCode(1), "ended after 5 frames, the box closed");
 }
 
 TEST_F(MainFrameTest, EventsOfUnknownGadgetsAreConsumed)

@@ -4,8 +4,10 @@
 // while the menu stays. Each step leaves a screenshot in the folder given as
 // the last argument.
 #include "window_steps.h"
+#include "whole_text.h"
 
 #include "platform/sdl/message_box.h"
+#include "screens/screen.h"
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "world/records/game_state.h"
@@ -24,6 +26,27 @@ namespace fs = std::filesystem;
 class SaveWindowTest : public CareerWindowSteps {
 protected:
     static bool Says(std::string_view box, std::string_view piece) { return Text(box).find(piece) != std::string::npos; }
+    // A text box's text laid out whole: every line inside it, nothing lost.
+    static void ExpectWhole(const char *name, const std::string &text)
+    {
+        auto *box = shell::GadgetAs<ifsoGUI_MLTextBox>(name);
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->IsShown()) << name;
+        for (const std::string &fault : WholeTextFaults(box, text)) ADD_FAILURE() << fault;
+    }
+    // A message the system's box showed (here on the error stream), as the
+    // game's own box shows it where that cannot open; the picture taken.
+    void ShowInTheGamesBox(const std::string &said, const std::string &step)
+    {
+        const std::string title = "Kallendra 2020: ";
+        std::string text = said.substr(said.rfind(title) == std::string::npos ? 0 : said.rfind(title) + title.size());
+        while (!text.empty() && text.back() == '\n') text.pop_back();
+        ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", text, platform::MessageKind::Information));
+        ExpectWhole("lblMessageBoxText", text);
+        Shot(step);
+        Click("btnMessageBoxOK");
+        EXPECT_FALSE(Shown("pnlMessageBox"));
+    }
     // The game's name typed and the small scenario chosen, then Next.
     void NameTheGame(const std::string &name)
     {
@@ -45,6 +68,27 @@ TEST_F(SaveWindowTest, ANewCareerUnderTheNameOfASaveAsksBeforeReplacingIt)
     const fs::path save = SavePath("Window Save.sav");
     const std::string saved = Bytes(save);
     ASSERT_FALSE(saved.empty()) << save;
+
+    // A file of the player's where a save of that name would go: the name
+    // is refused where it is typed, and pressing again does not take it.
+    std::ofstream(SavePath("notasave.sav"), std::ios::binary) << "my notes\n";
+    Click("btnNewGame");
+    for (int press = 0; press < 2; ++press) {
+        NameTheGame("notasave");
+        EXPECT_TRUE(Shown("pnlInitGame"));
+        EXPECT_FALSE(Shown("pnlNewGame"));
+        // Wrapped to the box: the words, not the spaces, are compared.
+        std::string shown = Text("lblNewGameProblem"),
+                    meant = "\"notasave\" could not be saved: Save/notasave.sav: it is not a save of this game, so it "
+                            "is not replaced. Choose another name.";
+        for (std::string *t : {&shown, &meant}) std::erase_if(*t, [](char c) { return c == ' ' || c == '\n' || c == '\r'; });
+        EXPECT_NE(shown.find(meant), std::string::npos) << Text("lblNewGameProblem");
+    }
+    ExpectWhole("lblNewGameProblem", Text("lblNewGameProblem"));
+    Shot("not_a_save_refused");
+    EXPECT_EQ(Bytes(SavePath("notasave.sav")), "my notes\n");
+    Click("btnInitGameBack");
+    ASSERT_TRUE(Shown("pnlMainMenu"));
 
     Click("btnNewGame");
     NameTheGame("Window Save");
@@ -138,6 +182,18 @@ TEST_F(SaveWindowTest, ASaveTheFolderWillNotTakeIsSaidAndTheCareerGoesOn)
     EXPECT_TRUE(Shown("pnlMain"));
     EXPECT_FALSE(fs::exists(folder));
     Shot("save_folder_gone");
+    // Leaving saves first: with the save failing, the career stays open.
+    testing::internal::CaptureStderr();
+    Click("btnMainExit");
+    said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("Your game was not saved, so it was not left. The game could not write a save file to the "),
+              std::string::npos)
+        << said;
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_FALSE(Shown("pnlMainMenu"));
+    EXPECT_EQ(gamename, "Window Folder");
+    EXPECT_NE(activeUserTeam, nullptr);
+    ShowInTheGamesBox(said, "exit_not_left");
     fs::rename(aside, folder);
 
     {

@@ -296,15 +296,21 @@ TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
 {
     CheckShown("main menu");
     // A name of the longest length, of two-byte characters and no spaces,
-    // that a save already has: the question names it whole.
+    // that a save already has: the question names it whole; and one whose
+    // file is not a save: the refusal names it whole.
     const std::string longName = "ÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖ";
+    const std::string notASave = "ÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜßÄÖÜ";
     std::filesystem::create_directories(SavePath(""));
-    std::ofstream(SavePath(longName + ".sav"), std::ios::binary) << "x";
+    std::ofstream(SavePath(longName + ".sav"), std::ios::binary) << "GeneralInfo\r\n";
+    std::ofstream(SavePath(notASave + ".sav"), std::ios::binary) << "x";
     Click("btnNewGame");
     CheckShown("new career");
     Type("txtNewGameName", longName);
     Click("btnInitGameContinue");
     ExpectWholeText("lblNewGameProblem", "new career over a save of a long name");
+    Type("txtNewGameName", notASave);
+    Click("btnInitGameContinue");
+    ExpectWholeText("lblNewGameProblem", "new career over a file of a long name that is not a save");
     Type("txtNewGameName", "Whole Dialogs");
     Click("btnInitGameContinue");
     CheckShown("new career coach");
@@ -319,6 +325,9 @@ TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
     Type("txtEditorCustomGameName", longName);
     Click("btnCustomGameContinue");
     ExpectWholeText("lblCustomGameProblem", "custom game over a save of a long name");
+    Type("txtEditorCustomGameName", notASave);
+    Click("btnCustomGameContinue");
+    ExpectWholeText("lblCustomGameProblem", "custom game over a file of a long name that is not a save");
     Click("btnNewGameBack");
     ASSERT_TRUE(Shown("pnlMainMenu"));
     Click("btnLoadGame");
@@ -346,6 +355,7 @@ TEST_F(WholePageWindowTest, TheMainMenusDialogsAreWhole)
     Click("btnMessageBoxOK");
     EXPECT_FALSE(Shown("pnlMessageBox"));
     std::filesystem::remove(SavePath(longName + ".sav"));
+    std::filesystem::remove(SavePath(notASave + ".sav"));
 }
 
 // The contract page of a player of the club in the last year of his

@@ -14,7 +14,7 @@ inline std::vector<std::string> ShownLines(const ifsoGUI_MLTextBox *box)
 {
     std::vector<std::string> lines;
     for (std::string line : box->Lines) {
-        if (!line.empty() && (line.back() == '\r' || (box->ReadOnly_ && line.back() == '|')))
+        if (!line.empty() && (line.back() == '\r' || (box->BarIsEnd() && line.back() == '|')))
             line.pop_back();
         lines.push_back(line);
     }
