@@ -59,6 +59,14 @@ inline const std::vector<LongMessage> &LongMessages()
          "The game could not write a save file to the /home/someone/.local/share/Kallendra 2020/Saved Games/"
          "Save folder. Check to make sure it exists and that you have permissions to write to this folder. You "
          "should still be able to continue your game, but you will not be able to save."},
+        {"not left",
+         "Your game was not saved, so it was not left. The game could not write a save file to the "
+         "/home/someone/.local/share/Kallendra 2020/Saved Games/Save folder. Check to make sure it exists and that "
+         "you have permissions to write to this folder. You should still be able to continue your game, but you "
+         "will not be able to save. To leave without saving, close the window."},
+        {"settings not written",
+         "The game could not write its settings file /home/someone/games/kallendra-2020/build/bin/Settings/"
+         "Settings.txt, so the new resolution was not saved and the game was not closed."},
         {"path longer than a line",
          "Could not load /home/someone/games/kallendra-2020/build/bin/GameMedia/Data/"
          "Kallendra-Football-League-2020/Kallendra-State-League-2020/Leagues.csv: the file is empty."},
