@@ -107,7 +107,7 @@ int ReadScenarioYear(const std::string &folder, int fallback)
         return fallback;
     const int year = settings.Number("year", 1, 9999);
     if (std::to_string(year) != Trim(*settings.Value("year")))
-        AddLoadWarning(ScenarioFileLabel(folder, "Settings.csv") + ": year " + QuotedText(*settings.Value("year")) +
+        AddLoadWarning(ScenarioFileLabel(folder, "Settings.csv") + ": year " + BareValueText(*settings.Value("year")) +
                        " is no year from 1 to 9999; " + std::to_string(year) + " is used");
     return year;
 }

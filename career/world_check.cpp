@@ -255,7 +255,7 @@ std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &las
         const int home = TextNumber(row.Text(2)), away = TextNumber(row.Text(3));
         const std::string at = label + ", line " + std::to_string(row.Line());
         if (day < 1 || day > 365)
-            return at + ": day " + QuotedText(row.Text(0)) + " is not a day of the year";
+            return at + ": day " + BareValueText(row.Text(0)) + " is not a day of the year";
         for (const int id : {home, away}) {
             const TTeam *t = TTeam::FindById(id);
             if (!t || t->league != l)

@@ -1,7 +1,5 @@
 #include "common/quoted_text.h"
 
-#include "common/text.h"
-
 namespace {
 // The length of the well-formed UTF-8 letter at the start of `text`, or 0.
 size_t LetterLength(std::string_view text)
@@ -38,8 +36,8 @@ size_t LetterLength(std::string_view text)
 
 std::string QuotedText(std::string_view text, size_t letters)
 {
-    const std::string trimmed = Trim(text);
-    text = trimmed;
+    // Blanks are kept: a value that differs from a valid one only by a
+    // trailing blank must read differently in the message.
     if (text.empty())
         return "(empty)";
     std::string shown;
@@ -67,5 +65,14 @@ std::string QuotedText(std::string_view text, size_t letters)
             shown.append(text.substr(i, n));
         i += n;
     }
+    return shown;
+}
+
+std::string BareValueText(std::string_view text, size_t letters)
+{
+    const std::string shown = QuotedText(text, letters);
+    const auto blank = [](char c) { return c == ' '; };
+    if (!text.empty() && (blank(shown.front()) || blank(shown.back())))
+        return "\"" + shown + "\"";
     return shown;
 }

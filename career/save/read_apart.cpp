@@ -23,13 +23,7 @@ struct Block {
 };
 }  // namespace
 
-std::string Shown(std::string_view text)
-{
-    // Its quotes stay the message's own.
-    std::string shown = QuotedText(text, 40);
-    std::replace(shown.begin(), shown.end(), '"', '?');
-    return shown;
-}
+std::string Shown(std::string_view text) { return QuotedText(text, 40); }
 
 std::string DamagedKeyText(std::string_view block, std::string_view key)
 {

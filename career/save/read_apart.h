@@ -25,8 +25,8 @@ ValueFault ReadValues(const Section &section, void *record, std::string_view key
 std::string ValueFaultText(std::string_view block, std::string_view key, const ValueFault &fault);
 // What a load says of a line whose key is no word a key can be; "" for a key.
 std::string DamagedKeyText(std::string_view block, std::string_view key);
-// A text as a message may show it: at most 40 bytes, those outside
-// printable ASCII (and the quote) as \xNN.
+// A value of the file as a message quotes it: at most 40 letters, as the
+// file holds it but for what cannot be drawn.
 std::string Shown(std::string_view text);
 // Notes lines[index] as damaged when its key is no word a key can be; true then.
 bool NoteDamagedKey(std::string_view block, std::string_view key, size_t index);

@@ -394,6 +394,13 @@ TEST_F(SaveBounds, AHandEditedFileIsRefusedAtTheLineItBroke)
          "the Player block opened here has no \"id\" line"},
         {"damaged key", [&](std::string t) { return replaced(t, "\nskill\t", "\nsk\xffill\t"); },
          "a line of the Player block is damaged (its key \"sk?ill\""},
+        // A key is quoted as the file holds it, blanks and quotes included.
+        {"key with a blank", [&](std::string t) { return replaced(t, "\nskill\t", "\nskill \t"); },
+         "a line of the Player block is damaged (its key \"skill \" is no key of the game's)."},
+        {"key of blanks", [&](std::string t) { return replaced(t, "\nskill\t", "\n   \t"); },
+         "a line of the Player block is damaged (its key \"   \" is no key of the game's)."},
+        {"key with a quote", [&](std::string t) { return replaced(t, "\nskill\t", "\nsk\"ill\t"); },
+         "a line of the Player block is damaged (its key \"sk\"ill\" is no key of the game's)."},
         {"nul in the day", [&](std::string t) {
              const size_t at = t.find("\nday\t") + 5;
              t.insert(at + 1, std::string(1, '\0'));

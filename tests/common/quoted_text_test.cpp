@@ -16,9 +16,12 @@ TEST(QuotedText, KeepsEveryLetterAndMarksOnlyWhatCannotBeShown)
         {"Zo\xC3\xAB", 24, "Zo\xC3\xAB"},                                // two bytes, one letter
         {"\xE2\x82\xAC" "5", 24, "\xE2\x82\xAC" "5"},                    // three
         {"\xF0\x9F\x8F\x89", 24, "\xF0\x9F\x8F\x89"},                    // four
-        {"  12\t", 24, "12"},                                          // blanks at the ends go
+        {"tradeperiod ", 24, "tradeperiod "},                          // blanks are what the file holds
+        {"  12", 24, "  12"},
+        {"   ", 24, "   "},
+        {"say \"hi\"", 24, "say \"hi\""},                               // quotes too
         {"", 24, "(empty)"},
-        {" \t ", 24, "(empty)"},
+        {" \t ", 24, " ? "},                                            // a TAB is a control character
         {"a\x01" "b\x7F" "c", 24, "a?b?c"},                            // control characters
         {"a\xC2\x85" "b", 24, "a?b"},                                  // a C1 control is one letter, shown "?"
         {"Zo\xC3", 24, "Zo?"},                                         // cut short
@@ -33,4 +36,17 @@ TEST(QuotedText, KeepsEveryLetterAndMarksOnlyWhatCannotBeShown)
     };
     for (const auto &c : cases)
         EXPECT_EQ(QuotedText(c.text, c.letters), c.shown) << c.text;
+}
+
+// Given without quotes of its own, a value whose blanks would not be seen
+// is quoted; any other reads bare.
+TEST(QuotedText, ABareValueIsQuotedOnlyWhereABlankWouldVanish)
+{
+    const struct {
+        std::string text, shown;
+    } cases[] = {
+        {"12x", "12x"}, {"// ", "\"// \""}, {" 5", "\" 5\""}, {"   ", "\"   \""}, {"", "(empty)"}, {"a b", "a b"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(BareValueText(c.text), c.shown) << c.text;
 }

@@ -102,6 +102,15 @@ TEST_F(WindowsTest, TableOffsetsPastAYearWrapAndUnknownTypesStayIdle)
     EXPECT_EQ(league->freeagencyperiod, 0);
     EXPECT_EQ(league->restrictedfreeagency, 0);
     EXPECT_TRUE(Headlines(coach->id).empty());
+
+    // The name is quoted as the table holds it: a trailing blank is why it
+    // names no transaction.
+    ClearLoadWarnings();
+    TTransactionWindow::LoadText("league\ttransaction\tstart\tend\n3\ttradeperiod \t1\t3\n");
+    ASSERT_EQ(LoadWarnings().size(), 1u);
+    EXPECT_NE(LoadWarnings()[0].find("no transaction is called \"tradeperiod \"; the window has no effect"),
+              std::string::npos)
+        << LoadWarnings()[0];
 }
 
 TEST_F(WindowsTest, ZoningWindowOpensWarnsAndCloses)

@@ -4,6 +4,7 @@
 
 #include "common/load_warnings.h"
 #include "tables_test_support.h"
+#include "tests/support/message_frontend.h"
 #include "world/records/name_tables.h"
 
 using NameTablesTest = TablesTest;
@@ -178,12 +179,30 @@ TEST_F(NameTablesTest, ARowWithoutANameIsLeftOutAndATableOfNoneIsRefused)
     EXPECT_EQ(FatalText([] { TLastName::LoadData(); }),
               "Could not load GameMedia/Data/Last.csv, line 1: the last name is empty, and there is no other last "
               "name");
-    // Every generated man, and every woman of a women's league, draws a name.
-    Write("First.csv", "1\tBeth\r\n0\t \r\n");
-    EXPECT_EQ(FatalText([] { TFirstName::LoadData(); }),
-              "Could not load name data: GameMedia/Data/First.csv: there is no first name of gender 0 (men); people "
-              "of that gender would have no first name");
-    Write("First.csv", "0\tAlan\r\n");
-    EXPECT_NE(FatalText([] { TFirstName::LoadData(); }).find("there is no first name of gender 1 (women)"),
-              std::string::npos);
+    // A table with names of one gender only is taken (worlds of one gender's
+    // leagues ship such tables, and careers were saved with them): the
+    // player is told, at its file, who will go without a first name.
+    const struct {
+        const char *rows;
+        int missing;
+        const char *who;
+    } oneGender[] = {
+        {"1\tBeth\r\n0\t \r\n", 0, " (men); the men of a men's league and the players' sons"},
+        {"0\tAlan\r\n", 1, " (women); the women of a women's league and the players' daughters"},
+    };
+    for (const auto &c : oneGender) {
+        SCOPED_TRACE(c.rows);
+        ResetToProgramStart();
+        MessageFrontend shown;
+        SetFrontend(&shown);
+        Write("First.csv", c.rows);
+        EXPECT_EQ(FatalText([] { TFirstName::LoadData(); }), "(no message)");
+        SetFrontend(nullptr);
+        const std::string warning = "GameMedia/Data/First.csv: there is no first name of gender " +
+                                    std::to_string(c.missing) + c.who + " will have no first name";
+        EXPECT_EQ(LoadWarnings().back(), warning);
+        EXPECT_EQ(shown.messages, std::vector<std::string>{warning});
+        EXPECT_EQ(TFirstName::GetName(c.missing), "");
+        EXPECT_NE(TFirstName::GetName(1 - c.missing), "");
+    }
 }

@@ -179,7 +179,7 @@ TEST_F(StructureTablesTest, ClubTableEndsOnlyAtAnExactEndMarker)
     ASSERT_EQ(TTeam::list.Count(), 2u);
     EXPECT_EQ(TTeam::list.At(1)->id, 2);
     ASSERT_EQ(LoadWarnings().size(), 1u);
-    EXPECT_EQ(LoadWarnings()[0], "GameMedia/Data/scen/Clubs.csv, line 3: id // is outside 1 to 9999999; the row is left out");
+    EXPECT_EQ(LoadWarnings()[0], "GameMedia/Data/scen/Clubs.csv, line 3: id \"// \" is outside 1 to 9999999; the row is left out");
     ClearLoadWarnings();
     EXPECT_EQ(FatalText([] { TTeam::LoadData("other"); }), "Could not load GameMedia/Data/other/Clubs.csv");
 }

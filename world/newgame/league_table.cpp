@@ -34,7 +34,7 @@ TLeague *TLeague::CreateLeague(const TableRow &row, int /*flag*/, int select)
     if (!NumberInRange(row, 0, 1, kMaxLeagueId, "id"))
         return nullptr;
     if (StrToInt64(row.Text(4)) < 1) {
-        RefuseRow(row, "games " + QuotedText(row.Text(4)) + " is no number of rounds (1 to " +
+        RefuseRow(row, "games " + BareValueText(row.Text(4)) + " is no number of rounds (1 to " +
                            std::to_string(kLeagueRounds.hi) + ")");
         return nullptr;
     }

@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "common/frontend.h"
+#include "common/load_warnings.h"
 #include "common/random.h"
 #include "common/table.h"
 #include "common/text.h"
@@ -47,11 +49,20 @@ void TFirstName::LoadData()
             ++named[row.Int(0)];
     if (named[0] + named[1] == 0)
         CouldNotLoad("name data: " + NoNameIn(table, 1, label, "first name"));
-    for (const int gender : {0, 1})
-        if (named[gender] == 0)
-            CouldNotLoad("name data: " + label + ": there is no first name of gender " + std::to_string(gender) +
-                         (gender == 0 ? " (men)" : " (women)") + "; people of that gender would have no first name");
     LoadTable(table);
+    // A world of one gender's leagues plays with one gender's names, and
+    // careers were saved with such tables: taken, and the player is told who
+    // will go without a first name.
+    for (const int gender : {0, 1})
+        if (named[gender] == 0) {
+            const std::string warning = label + ": there is no first name of gender " + std::to_string(gender) +
+                                        (gender == 0 ? " (men); the men of a men's league and the players' sons"
+                                                     : " (women); the women of a women's league and the players' "
+                                                       "daughters") +
+                                        " will have no first name";
+            AddLoadWarning(warning);
+            FE().Message(warning);
+        }
 }
 
 void TFirstName::LoadTable(const Table &table)

@@ -62,7 +62,7 @@ int BoundedNumber(const TableRow &row, size_t i, int lo, int hi, std::string_vie
     if (value >= lo && value <= hi)
         return static_cast<int>(value);
     const int used = value < lo ? lo : hi;
-    WarnRow(row, std::string(field) + " " + QuotedText(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
+    WarnRow(row, std::string(field) + " " + BareValueText(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
                      std::to_string(hi) + "; " + std::to_string(used) + " is used");
     return used;
 }
@@ -72,7 +72,7 @@ bool NumberInRange(const TableRow &row, size_t i, int lo, int hi, std::string_vi
     const long long value = StrToInt64(row.Text(i));
     if (value >= lo && value <= hi)
         return true;
-    RefuseRow(row, std::string(field) + " " + QuotedText(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
+    RefuseRow(row, std::string(field) + " " + BareValueText(row.Text(i)) + " is outside " + std::to_string(lo) + " to " +
                        std::to_string(hi));
     return false;
 }
