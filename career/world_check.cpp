@@ -15,6 +15,7 @@
 #include "world/newgame/data_folder.h"
 #include "world/newgame/table_fields.h"
 #include "world/records/coach.h"
+#include "world/records/dates.h"
 #include "world/records/finals.h"
 #include "world/records/fixture.h"
 #include "world/records/game_state.h"
@@ -22,6 +23,7 @@
 #include "world/records/player.h"
 #include "world/records/stadium.h"
 #include "world/records/team.h"
+#include "world/records/transaction_window.h"
 #include "season/calendar/window_days.h"
 
 namespace {
@@ -57,6 +59,26 @@ std::string Where(const char *table, int id, int nth = 1)
     return Label(table);
 }
 
+// Where a ladder-rank row stands in Promotions.csv. Its ids may be 0 or
+// repeat, so the row is found by its place: the reader takes every row of
+// the table, in order, and the check runs before any other is added.
+std::string RankRowWhere(const TPromotion *rank)
+{
+    size_t index = 0;
+    for (const TPromotion *r : TPromotion::list) {
+        if (r == rank)
+            break;
+        ++index;
+    }
+    const Table t = ReadTable(ScenarioFilePath(loaddirectory, "Promotions.csv"), true);
+    if (index < t.rows.size())
+        return Label("Promotions.csv") + ", line " + std::to_string(t.rows[index].Line());
+    return Label("Promotions.csv");
+}
+
+std::string RowWhere(const char *table, const TPlayoff *game) { return Where(table, game->id); }
+std::string RowWhere(const char *, const TPromotion *rank) { return RankRowWhere(rank); }
+
 // `fromOne`: ids of 0 and below mark records without one (the ladder-rank
 // rows made from a finals system's templates) and may repeat.
 template <class T>
@@ -76,7 +98,7 @@ std::string FirstOfNoLeague(const char *table, const char *what)
 {
     for (const T *row : T::list)
         if (!TLeague::FindById(row->league))
-            return Where(table, row->id) + ": the " + std::string(what) + " " + std::to_string(row->id) +
+            return RowWhere(table, row) + ": the " + std::string(what) + " " + std::to_string(row->id) +
                    " is of league " + std::to_string(row->league) + ", which " + Label("Leagues.csv") +
                    " does not have";
     return {};
@@ -120,7 +142,7 @@ std::string CheckFinals(const TLeague *l)
     // A rank names one club, which the seeding places once: a rank's second
     // row would leave its game a club short.
     std::map<int, const TPromotion *> rankRows;
-    std::map<int, int> firstRankRow;  // a game's first rank row, by id
+    std::map<int, const TPromotion *> firstRankRow;  // a game's first rank row
     for (const TPromotion *r : TPromotion::list) {
         if (r->league != l->id)
             continue;
@@ -128,19 +150,19 @@ std::string CheckFinals(const TLeague *l)
         if (r->playoffid < 1)
             continue;
         if (!byId.count(r->playoffid))
-            return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
+            return RankRowWhere(r) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " goes to finals game " + std::to_string(r->playoffid) + ", which is no finals game of the league";
         if (r->rank < 1 || r->rank > clubs)
-            return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
+            return RankRowWhere(r) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " does not exist (the league has " + std::to_string(clubs) + " clubs)";
         if (const auto [first, fresh] = rankRows.emplace(r->rank, r); !fresh)
-            return Where("Promotions.csv", r->id) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
+            return RankRowWhere(r) + ": ladder rank " + std::to_string(r->rank) + " of " + Named(l) +
                    " goes to finals game " + std::to_string(r->playoffid) + ", but " +
-                   Where("Promotions.csv", first->second->id) + " already sends that rank to finals game " +
+                   RankRowWhere(first->second) + " already sends that rank to finals game " +
                    std::to_string(first->second->playoffid) + "; a club enters the finals once";
         ++entrants[r->playoffid];
         if (fromRanks[r->playoffid]++ == 0)
-            firstRankRow[r->playoffid] = r->id;
+            firstRankRow[r->playoffid] = r;
     }
     if (fromRanks.empty())
         return Label("Promotions.csv") + ": " + Named(l) +
@@ -173,7 +195,7 @@ std::string CheckFinals(const TLeague *l)
             continue;
         const int ranks = fromRanks[g->id];
         if (ranks > 0 && entrants[g->id] == ranks)
-            return Where("Promotions.csv", firstRankRow[g->id]) + ": " + std::to_string(ranks) +
+            return RankRowWhere(firstRankRow[g->id]) + ": " + std::to_string(ranks) +
                    (ranks == 1 ? " ladder rank of " : " ladder ranks of ") + Named(l) +
                    (ranks == 1 ? " goes" : " go") + " to finals game " + std::to_string(g->id) +
                    ", which no earlier game sends a club to: it needs 2";
@@ -241,8 +263,9 @@ std::vector<FixtureFile> FixtureFiles()
 
 // A fixture file gives every club of its league home-and-away games, names
 // only the league's clubs, and its days lie in the year. Returns the problem
-// or "", and the last day of the season in `lastDay`.
-std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &lastDay)
+// or "", and the last day of the season in `lastDay` (from the line
+// `lastLine`, the first that gives it).
+std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &lastDay, size_t *lastLine = nullptr)
 {
     const std::string label = Label(file.name.c_str());
     const Table table = ReadTable(ScenarioFilePath(loaddirectory, file.name), true);
@@ -268,6 +291,8 @@ std::string CheckFixtureFile(const FixtureFile &file, const TLeague *l, int &las
         if (const auto [first, fresh] = games.emplace(game, row.Line()); !fresh)
             return at + ": the game of line " + std::to_string(first->second) +
                    " again (the same day, clubs, kind and round); a game is played once";
+        if (day > lastDay && lastLine)
+            *lastLine = row.Line();
         lastDay = std::max(lastDay, static_cast<int>(day));
         if (TextNumber(row.Text(5)) == kHomeAndAwayGame) {
             clubsWithGames.insert(home);
@@ -291,21 +316,24 @@ int GeneratedSeasonEnd(const TLeague *l)
     return l->startweek - 1 + 7 * weeks + kRoundSpread;
 }
 
-// The day of the league's grand final this season (at the latest, when the
-// game draws up the season), or the problem of its fixture files.
-std::string GrandFinalDay(const TLeague *l, const std::vector<FixtureFile> &files, int &day)
+// Each year's fixture file gives that year's season: its finals follow the
+// file's last day, and a grand final past the year's end would never come.
+std::string CheckFixtureYears(const TLeague *l, const std::vector<FixtureFile> &files)
 {
-    int seasonEnd = GeneratedSeasonEnd(l);
     for (const FixtureFile &file : files) {
         if (file.league != l->id)
             continue;
         int lastDay = 0;
-        if (std::string problem = CheckFixtureFile(file, l, lastDay); !problem.empty())
+        size_t lastLine = 0;
+        if (std::string problem = CheckFixtureFile(file, l, lastDay, &lastLine); !problem.empty())
             return problem;
-        if (file.year == currentYear)
-            seasonEnd = lastDay;
+        const int grandFinal = lastDay + 1 + LastFinalsWeek(l);
+        if (grandFinal > 365)
+            return Label(file.name.c_str()) + ", line " + std::to_string(lastLine) + ": the season of " + Named(l) +
+                   " in " + std::to_string(file.year) + " (its last round on day " + std::to_string(lastDay) +
+                   ", then " + FinalsClause(l) + ") would end on day " + std::to_string(grandFinal) +
+                   ", past the end of the year";
     }
-    day = seasonEnd + 1 + LastFinalsWeek(l);
     return {};
 }
 
@@ -341,9 +369,10 @@ std::string CheckLeagues()
             return Where("Leagues.csv", l->id) + ": " + Named(l) + " has only one club; a league plays with two or more";
         if (std::string problem = CheckFinals(l); !problem.empty())
             return problem;
-        int grandFinal = 0;
-        if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
+        if (std::string problem = CheckFixtureYears(l, files); !problem.empty())
             return problem;
+        // The years without a fixture file draw up their season.
+        const int grandFinal = GeneratedSeasonEnd(l) + 1 + LastFinalsWeek(l);
         if (grandFinal > 365)
             return Where("Leagues.csv", l->id) + ": the season of " + Named(l) + " (from day " +
                    std::to_string(l->startweek) + ", " + std::to_string(l->games) + " rounds, then " +
@@ -489,6 +518,45 @@ std::string WhyNotComing(const ScenarioCalendarDay &d, const ScenarioCalendarDay
                std::to_string(opening->day) + ": the period would not close that offseason";
     return {};
 }
+// A draft that has no window of its type in Transactions.csv is held on
+// the day its column of Leagues.csv gives, that same day every year.
+struct DraftDayColumn {
+    const char *type;
+    int TLeague::*day;
+    const char *field;
+    int column;  // counted from 1, as a spreadsheet shows it
+};
+const DraftDayColumn kDraftDayColumns[] = {
+    {"draft", &TLeague::draftday, "draftday", 15},
+    {"rookiedraft", &TLeague::rookiedraftday, "rookiedraftday", 16},
+};
+
+bool HasWindowOfType(const TLeague *l, const std::string &type)
+{
+    for (const TTransactionWindow *w : TTransactionWindow::list)
+        if (w->league == l && w->transaction == type)
+            return true;
+    return false;
+}
+
+// The calendar steps to day 366 in a leap year only: a draft on that day
+// would come in the first leap year and never in the years between.
+std::string CheckDraftDayColumns(const TLeague *l)
+{
+    for (const DraftDayColumn &c : kDraftDayColumns) {
+        const int day = l->*c.day;
+        if (day <= 365 || HasWindowOfType(l, c.type))
+            continue;
+        int shortYear = currentYear;
+        while (IsLeapYear(shortYear))
+            ++shortYear;
+        return Where("Leagues.csv", l->id) + ": " + Named(l) + " has no " + c.type + " window in " +
+               Label("Transactions.csv") + ", so it holds " + NameOf(c.type) + " on day " + std::to_string(day) +
+               " of each year (" + c.field + ", column " + std::to_string(c.column) +
+               "), past the end of a year of 365 days: in " + std::to_string(shortYear) + " it would never come";
+    }
+    return {};
+}
 }  // namespace
 
 std::string CheckScenarioCalendar()
@@ -497,8 +565,9 @@ std::string CheckScenarioCalendar()
     for (const TLeague *l : TLeague::list) {
         if (ClubsIn(l) < 2)
             continue;
-        int grandFinal = 0;
-        if (std::string problem = GrandFinalDay(l, files, grandFinal); !problem.empty())
+        if (std::string problem = CheckFixtureYears(l, files); !problem.empty())
+            return problem;
+        if (std::string problem = CheckDraftDayColumns(l); !problem.empty())
             return problem;
         // Each offseason start the league can have: the latest that stays in
         // the year gives the latest days, one that comes round to day 1

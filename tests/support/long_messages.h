@@ -37,6 +37,16 @@ inline const std::vector<LongMessage> &LongMessages()
              "Leagues.csv, line 2: the season of league 1 (Kallendra Football League) (from day 59, 40 rounds, then "
              "the finals to game 1009 (" +
              kDeepData + "Playoffs.csv, line 10, week 26)) would end on day 394, past the end of the year"},
+        {"a later year's season",
+         "Could not load " + kDeepData +
+             "Fixtures_1_2021.csv, line 173: the season of league 1 (Kallendra Football League) in 2021 (its last "
+             "round on day 346, then the finals to game 1009 (" +
+             kDeepData + "Playoffs.csv, line 10, week 26)) would end on day 373, past the end of the year"},
+        {"a draft day past a year",
+         "Could not load " + kDeepData +
+             "Leagues.csv, line 2: league 1 (Kallendra Football League) has no rookiedraft window in " + kDeepData +
+             "Transactions.csv, so it holds the rookie draft on day 366 of each year (rookiedraftday, column 16), "
+             "past the end of a year of 365 days: in 2021 it would never come"},
         {"a rank twice",
          "Could not load " + kDeepData +
              "Promotions.csv, line 3: ladder rank 1 of league 1 (Kallendra Football League) goes to finals game "

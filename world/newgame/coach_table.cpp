@@ -55,6 +55,7 @@ TCoach *TCoach::CreateLoadedCoach(const TableRow &row)
     NoteIdRead(c->id);
     c->firstname = row.Text(1);
     c->lastname = row.Text(2);
+    WarnNamesMissing(row, "the coach " + std::to_string(c->id), c->firstname, c->lastname);
     c->age = num(4, -1, 99, "age");
     c->teamid = num(5, -1, kMaxId, "teamid");
     c->employedas = num(6, kCoachPost.lo, kCoachPost.hi, "employedas");

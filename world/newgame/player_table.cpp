@@ -187,6 +187,8 @@ TPlayer *TPlayer::LoadPlayer(const TableRow &row, int pool, int leagueid)
     p->gender = bound(3, 0, 1, "gender");
     p->firstname = text(4);
     p->lastname = text(5);
+    WarnNamesMissing(row, pool == 1 ? "the draftee" : "the player " + std::to_string(p->id), p->firstname,
+                     p->lastname);
     p->teamid = bound(6, 0, kMaxId, "teamid");
     p->team = FirstClubWithId(p->teamid);
     // A draftee of a club the game does not have would keep its id through

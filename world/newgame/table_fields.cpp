@@ -25,6 +25,15 @@ void WarnRow(const TableRow &row, const std::string &what)
     AddLoadWarning(RowPlace(row) + ": " + what);
 }
 
+void WarnNamesMissing(const TableRow &row, const std::string &who, const std::string &first, const std::string &last)
+{
+    // Lists, news and saves would show him nameless.
+    if (Trim(first).empty())
+        WarnRow(row, who + " has no first name");
+    if (Trim(last).empty())
+        WarnRow(row, who + " has no last name");
+}
+
 TableSourceScope::TableSourceScope(const Table &table, std::string_view tableName) : previous_(CurrentSource())
 {
     if (!table.source.empty())

@@ -58,6 +58,11 @@ void RefuseRow(const TableRow &row, const std::string &why);
 // A warning about the row, naming its file and line; the row is still read.
 void WarnRow(const TableRow &row, const std::string &what);
 
+// A warning for each of a person's names (as read from the row) that is
+// empty or blank: "the player 12 has no first name". The row is still read.
+void WarnNamesMissing(const TableRow &row, const std::string &who, const std::string &first,
+                      const std::string &last);
+
 // A definition line composed by the program, cut like a table row.
 TableRow RowFromLine(std::string_view line);
 
