@@ -25,7 +25,8 @@ void ifsoGUI_EndModal()
     modal = nullptr;
     focusBefore = nullptr;
     const ifsoGUI_Base *active = GUI.GetActiveGadget();
-    if (was && active && active->IsPartOf(was))
+    // Hiding the gadget took the focus away from it; elsewhere it stays.
+    if (was && (!active || active->IsPartOf(was)))
         GUI.SetActiveGadget(back && back->IsShown() && back->Enabled ? back : nullptr);
 }
 
