@@ -2,6 +2,7 @@
 
 #include "common/builtin_files.h"
 #include "kit/base.h"
+#include "kit/modal.h"
 #include "kit/paint.h"
 
 #include <algorithm>
@@ -65,6 +66,7 @@ void ifsoGUI_Manager::Reset()
     mods_ = wheel_ = pointer_ = 0;
     std::fill(std::begin(buttons_), std::end(buttons_), false);
     clock_ = nullptr;
+    ifsoGUI_ForgetModal();
 }
 
 bool ifsoGUI_Manager::GetEvent(ifsoGUI_Event &out)
@@ -100,6 +102,9 @@ ifsoGUI_Base *ifsoGUI_Manager::FindGadgetAt(int px, int py)
         if (g->Visible && g->IsMouseOver(px, py))
             break;
     }
+    // Under a modal gadget a press anywhere else reaches nothing.
+    if (!ifsoGUI_TakesInput(hit_))
+        hit_ = nullptr;
     return hit_;
 }
 
@@ -108,6 +113,7 @@ void ifsoGUI_Manager::FocusNext(bool backwards)
     std::vector<ifsoGUI_Base *> order;
     for (ifsoGUI_Base *g : top_)
         g->NextGadget(order);
+    std::erase_if(order, [](const ifsoGUI_Base *g) { return !ifsoGUI_TakesInput(g); });
     if (order.empty())
         return;
     auto it = std::find(order.begin(), order.end(), active_);
@@ -158,6 +164,10 @@ void ifsoGUI_Manager::Deliver(int key, int wheel)
     wheel_ = wheel;
     // Typing goes where the player can see it, even after the wheel
     // scrolled the box away.
+    if (!ifsoGUI_TakesInput(active_)) {
+        wheel_ = 0;
+        return;
+    }
     if (active_ && wheel == 0)
         active_->BringIntoView();
     if (active_)
@@ -173,7 +183,7 @@ void ifsoGUI_Manager::Input(const ifsoGUI_Input &in)
         mouseX_ = in.x;
         mouseY_ = in.y;
         UpdateOver(in.x, in.y);
-        if (ifsoGUI_Base *g = pressed_ ? pressed_ : over_)
+        if (ifsoGUI_Base *g = pressed_ ? pressed_ : over_; g && ifsoGUI_TakesInput(g))
             g->SendEvent(ifsoGUI_EVENT_MOUSE_MOVE, 0, in.x, in.y);
         UpdatePointer();
         break;
@@ -187,7 +197,7 @@ void ifsoGUI_Manager::Input(const ifsoGUI_Input &in)
         pressed_ = over_;
         if (over_)
             over_->gMouseDown(in.button, in.x, in.y);
-        else
+        else if (!ifsoGUI_ModalShown())
             SetActiveGadget(nullptr);  // a press on nothing takes the focus away
         UpdatePointer();
         break;
@@ -201,7 +211,8 @@ void ifsoGUI_Manager::Input(const ifsoGUI_Input &in)
         ifsoGUI_Base *pressed = pressed_;
         if (!buttons_[1] && !buttons_[2] && !buttons_[3])
             pressed_ = nullptr;
-        if (pressed)
+        // A press begun before a modal gadget came up ends on nothing.
+        if (pressed && ifsoGUI_TakesInput(pressed))
             pressed->gMouseUp(in.button, in.x, in.y);
         // A release over another gadget (a drop) is reported there too.
         if (over_ && over_ != pressed)
@@ -214,7 +225,7 @@ void ifsoGUI_Manager::Input(const ifsoGUI_Input &in)
             break;
         int key = in.wheel > 0 ? ifsoGUI_Key::WheelUp : ifsoGUI_Key::WheelDown;
         wheel_ = in.wheel;
-        if (ifsoGUI_Base *g = over_ ? over_ : active_)
+        if (ifsoGUI_Base *g = over_ ? over_ : active_; g && ifsoGUI_TakesInput(g))
             g->KeyPress(key);
         wheel_ = 0;
         break;

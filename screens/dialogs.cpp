@@ -4,6 +4,7 @@
 #include "gfx/interface_fonts.h"
 #include "gfx/interface_images.h"
 #include "kit/kit.h"
+#include "kit/modal.h"
 #include "platform/sdl/message_box.h"
 #include "shell/app.h"
 #include "shell/gadgets/mltextbox.h"
@@ -40,6 +41,7 @@ const Handler kHandlers[] = {
     {"btnMessageBoxOK", ActionKind::Dismiss, [](const ifsoGUI_Event &e) {
          if (e.id == ifsoGUI_EVENT_CLICK) {
              Hide("pnlMessageBox");
+             ifsoGUI_EndModal();
              if (auto *text = GadgetAs<ifsoGUI_MLTextBox>("lblMessageBoxText")) text->SetValue("");
          }
          return Flow::Next;
@@ -64,6 +66,9 @@ bool ShowGameMessageBox(const std::string &title, const std::string &text, platf
     if (auto *caption = GadgetAs<ifsoGUI_Label>("lblMessageBoxTitle")) caption->SetCaption(title);
     Show("pnlMessageBox");
     panel->BringToFront();
+    // It holds the window as the system's box would: nothing under it acts
+    // until OK (or Enter, its focus) answers it.
+    ifsoGUI_BeginModal(panel, Gadget("btnMessageBoxOK"));
     return true;
 }
 

@@ -40,8 +40,10 @@ const ScreenDef &CoachScreen();
 const ScreenDef &CoachPagesScreen();  // scouting, list management, personnel, options
 const ScreenDef &UnemployedCoachScreen();
 const ScreenDef &DialogsScreen();
-// The game's own message box (a panel over every screen, closed with "OK"):
-// where messages go when the system's box cannot open.
+// The game's own message box (a panel over every screen, closed with "OK"
+// or Enter): where messages go when the system's box cannot open. Until it
+// is answered it holds the window: input reaches nothing under it, and an
+// advance waits.
 bool ShowGameMessageBox(const std::string &title, const std::string &text, platform::MessageKind kind);
 // Runs frames while the game's own message box is open, until the player
 // presses its OK or closes the window: a message after which the program

@@ -7,6 +7,7 @@
 #include "shell/gadgets/combobox.h"
 #include "shell/layout.h"
 #include "screens/panels.h"
+#include "screens/screen.h"
 #include "views/view_updaters.h"
 #include "world/records/game_state.h"
 #include "world/records/league.h"
@@ -97,6 +98,9 @@ void SimulateUntilTarget()
         // Handlers run here: Pause (or anything that sets simtodate to
         // today) ends the advance after the day being played.
         RunOperationFrame();
+        // A message over the window holds the advance until it is answered,
+        // as the system's box holds its caller.
+        WaitForGameMessageBoxOK();
         AdvanceOneDay();
         RefreshAllPanels();
         if (premiershipTeamId != 0)

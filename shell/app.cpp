@@ -7,6 +7,7 @@
 #include "gfx/interface_images.h"
 #include "gfx/ui_files.h"
 #include "kit/kit.h"
+#include "kit/modal.h"
 #include "kit/sdl_input.h"
 #include "platform/core/clock.h"
 #include "platform/core/folders.h"
@@ -196,9 +197,12 @@ void Shell::PollInput()
 
 void Shell::HandleSdlEvent(const SDL_Event &event)
 {
-    if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE))
-        RequestClose();
-    else
+    if (event.type == SDL_QUIT || (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE)) {
+        // A message over the window is answered first, as the system's box
+        // is: until then the close button does nothing.
+        if (!ifsoGUI_ModalShown())
+            RequestClose();
+    } else
         ifsoGUI_FeedSDLEvent(event);
 }
 

@@ -2,6 +2,7 @@
 
 #include "kit/base.h"
 #include "kit/manager.h"
+#include "kit/modal.h"
 
 #include <deque>
 #include <unordered_map>
@@ -51,6 +52,10 @@ bool Dispatch(const ifsoGUI_Event &event)
     const auto it = Table().find(event.gadget->Name);
     if (it == Table().end() || !it->second.action)
         return false;
+    // A message over the window holds it: what came for a gadget under it
+    // is dropped, as a press there would reach nothing.
+    if (!ifsoGUI_TakesInput(event.gadget))
+        return false;
     const Entry entry = it->second;  // the action may register handlers itself
     if (!MayActNow(entry.kind)) {
         if (entry.kind != ActionKind::Continue && WorthKeeping(event.id))
@@ -79,7 +84,7 @@ void ClearHandlers()
 void ProcessGUIEvents()
 {
     // What waited for a long operation runs first, in the order it came.
-    while (!Busy() && !Deferred().empty()) {
+    while (!Busy() && !ifsoGUI_ModalShown() && !Deferred().empty()) {
         const ifsoGUI_Event event = Deferred().front();
         Deferred().pop_front();
         if (Dispatch(event))

@@ -22,8 +22,9 @@ inline constexpr int kMessageBoxLineChars = 100;
 std::string MessageBoxText(const std::string &text);
 
 // Where a message goes when the system box cannot open (no dialog helper on
-// the display): the game's own dialog, which must not wait for the player.
-// True when it was shown.
+// the display): the game's own dialog. It returns at once, but holds the
+// window as the system's box does: nothing under it acts until the player
+// answers it. True when it was shown.
 using MessageBoxFallback = bool (*)(const std::string &title, const std::string &text, MessageKind kind);
 void SetMessageBoxFallback(MessageBoxFallback fallback);
 

@@ -15,6 +15,7 @@
 #include "platform/sdl/message_box.h"
 #include "shell/settings.h"
 #include "screens/panels.h"
+#include "screens/screen.h"
 #include "screens/simulate.h"
 #include "views/header_label.h"
 #include "views/league_updaters.h"
@@ -467,6 +468,110 @@ TEST_F(MainFrameTest, AMessageThatEndsTheProgramWaitsForOKInTheGamesOwnBox)
             FE().FatalMessage("Could not load Players.csv");
         },
         testing::ExitedWithCode(1), "ended after 5 frames, the box closed");
+}
+
+namespace {
+// A press where a gadget lies, whatever covers it (the driver's own click
+// looks for a point that reaches the gadget).
+void PressOn(ScreenDriver &driver, std::string_view name)
+{
+    int ax, ay;
+    ifsoGUI_Base *g = shell::Gadget(name);
+    g->AbsoluteRect(ax, ay);
+    driver.ClickAt(ax + g->w / 2, ay + g->h / 2);
+}
+}  // namespace
+
+// The game's own box, where the system's cannot open, holds the window as the
+// system's does: nothing under it acts, by pointer, key or a gadget's event,
+// until OK or Enter answers it; then the window is as it was.
+TEST_F(MainFrameTest, TheGamesOwnMessageBoxHoldsTheWindowUntilItIsAnswered)
+{
+    int saves = 0;
+    shell::Entries().saveGame = [&](const std::string &) { ++saves; };
+    shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil")->AddItem("Ten days", 110, {}, 1);
+    ifsoGUI_Base *focus = shell::Gadget("btnMainSave");
+    GUI.SetActiveGadget(focus);
+    ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", "Your game was not saved, so it was not left.",
+                                          platform::MessageKind::Error));
+    const struct {
+        const char *input;
+        std::function<void()> send;
+    } inputs[] = {
+        {"a press on the exit icon", [&] { PressOn(*driver, "btnMainExit"); }},
+        {"a press on the save icon", [&] { PressOn(*driver, "btnMainSave"); }},
+        {"a press on Continue", [&] { PressOn(*driver, "btnContinue"); }},
+        {"a press on a screen's button", [&] { PressOn(*driver, "btnLeague"); }},
+        {"the exit icon's click queued", [] { QueueClick("btnMainExit"); }},
+        {"Continue's click queued", [] { QueueClick("btnContinue"); }},
+        {"Escape", [&] { driver->Press(ifsoGUI_Key::Escape); }},
+        {"Tab, Tab and Space", [&] {
+             driver->Press(ifsoGUI_Key::Tab);
+             driver->Press(ifsoGUI_Key::Tab, ifsoGUI_MOD_SHIFT);
+             ASSERT_NE(GUI.GetActiveGadget(), nullptr);
+             EXPECT_TRUE(GUI.GetActiveGadget()->IsPartOf(shell::Gadget("pnlMessageBox")));
+             if (GUI.GetActiveGadget() != shell::Gadget("btnMessageBoxOK")) driver->Press(ifsoGUI_Key::Space);
+         }},
+        {"a press on nothing, then Escape", [&] {
+             driver->ClickAt(2, GUI.Height() - 2);
+             driver->Press(ifsoGUI_Key::Escape);
+         }},
+    };
+    for (const auto &in : inputs) {
+        SCOPED_TRACE(in.input);
+        in.send();
+        shell.MainLoopFrame();
+        EXPECT_TRUE(Shown("pnlMessageBox"));
+        EXPECT_EQ(shell::Gadget("lblMessageBoxText")->GetText(), "Your game was not saved, so it was not left.");
+        EXPECT_EQ(saves, 0);
+        EXPECT_EQ(daysPlayed, 0);
+        EXPECT_TRUE(Shown("pnlMain"));
+        EXPECT_FALSE(Shown("pnlMainMenu"));
+        EXPECT_FALSE(Shown("pnlLeague"));
+        EXPECT_EQ(gamename, "Test Game");
+        EXPECT_EQ(shell::DeferredEvents(), 0u);
+    }
+    // Enter answers it (OK has the keys), and the keys go back where they were.
+    driver->Press(ifsoGUI_Key::Enter);
+    shell.MainLoopFrame();
+    EXPECT_FALSE(Shown("pnlMessageBox"));
+    EXPECT_EQ(GUI.GetActiveGadget(), focus);
+    EXPECT_EQ(saves, 0);
+    ASSERT_TRUE(ClickAndRun("btnMainExit"));
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(Shown("pnlMainMenu"));
+}
+
+namespace {
+// The frames an advance runs: the player answers the box on the fifth after
+// it came up.
+int framesWithTheBox = 0;
+void AnswerOnTheFifthFrame()
+{
+    if (shell::IsShownNamed("pnlMessageBox") && ++framesWithTheBox == 5)
+        GUI.QueueEvent(ifsoGUI_Event{shell::Gadget("btnMessageBoxOK"), ifsoGUI_EVENT_CLICK, 0, 0, 0});
+    shell::Shell::Current()->PumpGUI();
+}
+}  // namespace
+
+// A message in the game's own box during an advance holds the advance until
+// it is answered, as the system's box holds the day that showed it.
+TEST_F(MainFrameTest, TheGamesOwnMessageBoxHoldsAnAdvanceUntilItIsAnswered)
+{
+    shell::GadgetAs<ifsoGUI_Combobox>("cmbSimulateUntil")->AddItem("Ten days", 110, {}, 1);
+    int dayOfTheAnswer = -1;
+    onDay = [&](int day) {
+        if (day == 3)
+            shell::ShowGameMessageBox("Kallendra 2020", "A message on the third day.", platform::MessageKind::Information);
+        if (day == 4) dayOfTheAnswer = framesWithTheBox;
+    };
+    framesWithTheBox = 0;
+    shell::SetFrameRunner(&AnswerOnTheFifthFrame);
+    QueueClick("btnContinue");
+    shell.MainLoopFrame();
+    EXPECT_EQ(dayOfTheAnswer, 5) << "the fourth day began only once the box was answered";
+    EXPECT_EQ(currentDay, 110);
+    EXPECT_FALSE(Shown("pnlMessageBox"));
 }
 
 TEST_F(MainFrameTest, EventsOfUnknownGadgetsAreConsumed)

@@ -12,6 +12,7 @@
 #include "shell/layout.h"
 #include "world/records/game_state.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -46,6 +47,16 @@ protected:
         Shot(step);
         Click("btnMessageBoxOK");
         EXPECT_FALSE(Shown("pnlMessageBox"));
+    }
+    // A press where a gadget lies under the game's own box.
+    void PressUnder(const char *name)
+    {
+        int ax, ay;
+        ifsoGUI_Base *g = shell::Gadget(name);
+        ASSERT_NE(g, nullptr) << name;
+        g->AbsoluteRect(ax, ay);
+        driver->ClickAt(ax + g->w / 2, ay + g->h / 2);
+        app.MainLoopFrame();
     }
     // The game's name typed and the small scenario chosen, then Next.
     void NameTheGame(const std::string &name)
@@ -195,6 +206,23 @@ TEST_F(SaveWindowTest, ASaveTheFolderWillNotTakeIsSaidAndTheCareerGoesOn)
     EXPECT_NE(activeUserTeam, nullptr);
     ShowInTheGamesBox(said, "exit_not_left");
     fs::rename(aside, folder);
+    // The box holds the window until it is answered: with the folder mended,
+    // the icons and the close button under it do nothing.
+    ASSERT_TRUE(shell::ShowGameMessageBox("Kallendra 2020", "Your game was not saved, so it was not left.",
+                                          platform::MessageKind::Information));
+    const std::string before = Bytes(SavePath("Window Folder.sav"));
+    for (const char *icon : {"btnMainExit", "btnMainSave", "btnContinue"}) PressUnder(icon);
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    app.MainLoopFrame();
+    EXPECT_FALSE(app.CloseRequested());
+    EXPECT_TRUE(Shown("pnlMessageBox"));
+    EXPECT_TRUE(Shown("pnlMain"));
+    EXPECT_EQ(Bytes(SavePath("Window Folder.sav")), before);
+    EXPECT_EQ(gamename, "Window Folder");
+    Click("btnMessageBoxOK");
+    EXPECT_FALSE(Shown("pnlMessageBox"));
 
     {
         std::ofstream out(SavePath("Window Folder.sav"), std::ios::binary);
