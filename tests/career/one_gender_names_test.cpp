@@ -4,6 +4,7 @@
 // with no name at all is still refused.
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
+#include "common/builtin_files.h"
 #include "common/load_warnings.h"
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/message_frontend.h"
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 
 TEST(OneGenderNames, AMensNamesTableStartsAGameWhoseSaveLoads)
 {
+    RegisterGameBuiltinFiles();
     const fs::path root = MakeScratchDataFolder("kallendra-one-gender", "men", "tiny", kFixtures / "tiny");
     fs::remove(root / "First.csv");
     std::ofstream(root / "First.csv", std::ios::binary) << "0\tAlan\r\n0\tCarl\r\n";
@@ -33,8 +35,10 @@ TEST(OneGenderNames, AMensNamesTableStartsAGameWhoseSaveLoads)
     ASSERT_EQ(StartSeededNewGame("tiny"), "");
     EXPECT_EQ(std::count(shown.messages.begin(), shown.messages.end(), warning), 1);
     ASSERT_FALSE(TPlayer::list.Empty());
-    for (const TPlayer *p : TPlayer::list)
-        if (p->gender == 0) EXPECT_FALSE(p->firstname.empty()) << p->id;
+    for (const TPlayer *p : TPlayer::list) {
+        if (p->gender == 0)
+            EXPECT_FALSE(p->firstname.empty()) << p->id;
+    }
 
     const std::string save = (root / "men.sav").string();
     std::string message;
