@@ -2,12 +2,15 @@
 // salary cap room, expiring contracts and salaries by year, rookies, the two
 // injury lists, zoned players, the leadership group and captains, and the
 // individual tactics targets. Each list keeps its rows' player ids.
+#include <algorithm>
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "common/lookup_tables.h"
 #include "common/money.h"
 #include "kit/kit.h"
+#include "season/market/cap_room.h"
 #include "shell/gadgets/mclistbox.h"
 #include "shell/layout.h"
 #include "shell/list_rows.h"
@@ -59,6 +62,14 @@ void SetBar(const char *name, int value)
     if (auto *bar = shell::GadgetAs<ifsoGUI_ProgressBar>(name))
         bar->SetValue(value);
 }
+
+std::string Money(long long thousands)
+{
+    return FormatMoney(static_cast<int>(std::clamp<long long>(thousands, -INT_MAX, INT_MAX)));
+}
+
+// Room under the cap; a payroll past it reads as how far over it is.
+std::string Room(long long thousands) { return thousands >= 0 ? Money(thousands) : Money(-thousands) + " over"; }
 
 std::string Days(int n, const char *unit) { return std::to_string(n) + unit; }
 
@@ -169,7 +180,7 @@ void UpdateListOverview()
     const TTeam *club = activeUserTeam;
     if (!list || !club)
         return;
-    int players[2] = {0, 0}, rookies[2] = {0, 0}, salary[2] = {0, 0};
+    int players[2] = {0, 0}, rookies[2] = {0, 0};
     int byPosition[kGroupPositions + 1][2] = {};
     for (const TPlayer *p : TPlayer::list) {
         if (p->team != club)
@@ -179,8 +190,6 @@ void UpdateListOverview()
         players[1] += stays ? 1 : 0;
         rookies[0] += p->status == kRookie ? 1 : 0;
         rookies[1] += p->status == kRookie && p->contract >= 2 ? 1 : 0;
-        salary[0] += p->salary;
-        salary[1] += p->contract >= 2 ? p->GetNextYearSalary() : 0;
         if (p->position >= 1 && p->position <= kGroupPositions) {
             ++byPosition[p->position][0];
             byPosition[p->position][1] += stays ? 1 : 0;
@@ -188,9 +197,13 @@ void UpdateListOverview()
     }
     views::AddRow(list, {"Players", std::to_string(players[0]), std::to_string(players[1])});
     views::AddRow(list, {"Rookies", std::to_string(rookies[0]), std::to_string(rookies[1])});
-    views::AddRow(list, {"Allocated Salary", FormatMoney(salary[0]), FormatMoney(salary[1])});
-    const int cap = club->league ? club->league->salarycap : 0;
-    views::AddRow(list, {"Salary Cap Room", FormatMoney(cap - salary[0]), FormatMoney(cap - salary[1])});
+    // The payroll as the league office counts it (a rookie at half pay, an
+    // extension on next year's), so the room here is the room it checks.
+    const PayrollNow payroll = CountPayrollNow(*club);
+    const long long salary[2] = {payroll.thisYear, payroll.nextYear};
+    const long long cap = club->league ? club->league->salarycap : 0;
+    views::AddRow(list, {"Allocated Salary", Money(salary[0]), Money(salary[1])});
+    views::AddRow(list, {"Salary Cap Room", Room(cap - salary[0]), Room(cap - salary[1])});
     for (int pos = 1; pos <= kGroupPositions; ++pos)
         views::AddRow(list, {NameIn(positionGroupNames, pos), std::to_string(byPosition[pos][0]),
                              std::to_string(byPosition[pos][1])});

@@ -60,11 +60,17 @@ bool RecentlyInAGrandFinal(const TTeam &club)
     return false;
 }
 
-// The room the league office will check an offer to him against.
+// The room the league office will check an offer to him against. A club
+// already over the cap is told so, and by how much, rather than shown a
+// negative sum.
 std::string CapRoomText(const TPlayer &p, const TTeam &user)
 {
-    const long long room = std::clamp<long long>(OfferCapRoom(p, user), INT_MIN, INT_MAX);
-    return " You currently have " + FormatMoney(static_cast<int>(room)) + " available for contracts.";
+    const OfferRoom offer = OfferCapRoom(p, user);
+    const int room = static_cast<int>(std::clamp<long long>(offer.room, -INT_MAX, INT_MAX));
+    if (room >= 0)
+        return " You currently have " + FormatMoney(room) + " available for contracts.";
+    return std::string(" You have no room under the salary cap: ") +
+           (offer.nextYear ? "next season's payroll" : "your payroll") + " is " + FormatMoney(-room) + " over it.";
 }
 
 std::string WantsText(const TPlayer &p, int demand)

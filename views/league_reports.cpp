@@ -4,6 +4,7 @@
 #include "common/lookup_tables.h"
 #include "common/money.h"
 #include "common/ordinal.h"
+#include "season/market/cap_room.h"
 #include "season/market/transaction_log_index.h"
 #include "shell/gadgets/mcl_appender.h"
 #include "shell/list_rows.h"
@@ -53,7 +54,11 @@ void UpdateLeagueFinances()
     std::stable_sort(clubs.begin(), clubs.end(), [](const TTeam *a, const TTeam *b) { return a->name < b->name; });
     std::vector<int> ids{-1};
     for (const TTeam *t : clubs) {
-        list->AddRowWithData({t->name, FormatMoney(t->salary), FormatMoney(t->salarynextyear), std::to_string(t->players),
+        // Counted as the league office's next round counts it, so a change to
+        // a list since the morning shows at once, as on the club's own pages.
+        const PayrollNow payroll = CountPayrollNow(*t);
+        list->AddRowWithData({t->name, FormatMoney(static_cast<int>(payroll.thisYear)),
+                              FormatMoney(static_cast<int>(payroll.nextYear)), std::to_string(t->players),
                               t->members == 0 ? "0" : std::to_string(t->members) + ",000"},
                              -1);
         ids.push_back(t->id);

@@ -15,13 +15,30 @@ int ClampedPayroll(long long v) { return static_cast<int>(std::clamp<long long>(
 
 // What a player counts on his club's payroll: a rookie half his salary.
 int PayrollShare(const TPlayer &p) { return p.status == PlayerStatus::kRookie ? p.salary / 2 : p.salary; }
+
+// Next year's payroll counts a player whose contract runs on or who has
+// signed an extension, in full.
+bool CountsNextYear(const TPlayer &p) { return p.contract > 1 || p.contractextension >= 1; }
 }  // namespace
 
 void AddToPayroll(TTeam &club, const TPlayer &p)
 {
     club.salary = ClampedPayroll(static_cast<long long>(club.salary) + PayrollShare(p));
-    if (p.contract > 1 || p.contractextension >= 1)
+    if (CountsNextYear(p))
         club.salarynextyear = ClampedPayroll(static_cast<long long>(club.salarynextyear) + p.GetNextYearSalary());
+}
+
+PayrollNow CountPayrollNow(const TTeam &club)
+{
+    PayrollNow now;
+    for (const TPlayer *p : TPlayer::list) {
+        if (p->team != &club)
+            continue;
+        now.thisYear = ClampedPayroll(now.thisYear + PayrollShare(*p));
+        if (CountsNextYear(*p))
+            now.nextYear = ClampedPayroll(now.nextYear + p->GetNextYearSalary());
+    }
+    return now;
 }
 
 int PayWithinCapRoom(const TTeam &club, int wanted)

@@ -16,3 +16,14 @@ void AddToPayroll(TTeam &club, const TPlayer &p);
 // cap. A rookie is held to the same room though he counts half: his club
 // keeps room for the day's later signings.
 int PayWithinCapRoom(const TTeam &club, int wanted);
+
+// A club's payroll as the daily count would find it now: this year's and
+// next year's, each player counted as AddToPayroll counts him. The stored
+// totals are that count as of the morning; a delisting, a signing, a trade or
+// a pick since then shows here at once, as the league office will see it on
+// its next round.
+struct PayrollNow {
+    long long thisYear = 0;
+    long long nextYear = 0;
+};
+PayrollNow CountPayrollNow(const TTeam &club);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "season/market/cap_room.h"
 #include "world/records/contract.h"
 #include "world/records/dates.h"
 #include "world/records/game_state.h"
@@ -36,11 +37,14 @@ long long CapRoomThisYear(const TTeam &club) { return Cap(club) - club.salary; }
 
 long long CapRoomNextYear(const TTeam &club) { return Cap(club) - club.salarynextyear; }
 
-long long OfferCapRoom(const TPlayer &player, const TTeam &club)
+OfferRoom OfferCapRoom(const TPlayer &player, const TTeam &club)
 {
-    if (InLastYearAt(player, club))
-        return CapRoomNextYear(club);
-    return std::min(CapRoomThisYear(club), CapRoomNextYear(club));
+    const PayrollNow payroll = CountPayrollNow(club);
+    const long long thisYear = Cap(club) - payroll.thisYear;
+    const long long nextYear = Cap(club) - payroll.nextYear;
+    if (InLastYearAt(player, club) || nextYear < thisYear)
+        return {nextYear, true};
+    return {thisYear, false};
 }
 
 int SeniorListSize(const TTeam *club) { return club->players - club->rookies; }

@@ -25,8 +25,14 @@ long long CapRoomNextYear(const TTeam &club);
 // The most a year the club's own offer to the player may pay and pass every
 // cap check made of it: next year's room for an extension, else the lesser
 // of this year's (checked while the offer waits and at the signing) and
-// next year's (checked when he decides).
-long long OfferCapRoom(const TPlayer &player, const TTeam &club);
+// next year's (checked when he decides). Counted from the club's list as it
+// stands now, as the office's next round counts it, not from the payroll
+// stored at the day's start; negative when the payroll is already over.
+struct OfferRoom {
+    long long room = 0;
+    bool nextYear = false;  // next season's payroll is the one that binds
+};
+OfferRoom OfferCapRoom(const TPlayer &player, const TTeam &club);
 // The club's listed players who are not rookies.
 int SeniorListSize(const TTeam *club);
 // The free-agency state a window opens in on `day`: 3 before the league's

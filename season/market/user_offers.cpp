@@ -56,14 +56,17 @@ OfferAnswer CheckContractOffer(const TPlayer *player, const TTeam *club, const s
             return Refuse(OfferRefusal::WindowClosed,
                           name + " can only be offered an extension in the last year of " + player->GetPronoun() +
                               " contract.");
-        if (Average(yearly) > CapRoomNextYear(*club))
+        if (Average(yearly) > OfferCapRoom(*player, *club).room)
             return Refuse(OfferRefusal::CapRoom, "The offer would take next season's payroll over the salary cap.");
         return {};
     }
     if (!FreeAgencyOpen(L))
         return Refuse(OfferRefusal::WindowClosed, "Free agency is closed in the " + L->name + " league.");
-    if (Average(yearly) > CapRoomThisYear(*club))
-        return Refuse(OfferRefusal::CapRoom, "The offer would take the club over the salary cap.");
+    // The room the contract page states: the office checks this year's
+    // payroll while the offer waits and next year's when he decides.
+    if (const OfferRoom room = OfferCapRoom(*player, *club); Average(yearly) > room.room)
+        return Refuse(OfferRefusal::CapRoom, room.nextYear ? "The offer would take next season's payroll over the salary cap."
+                                                           : "The offer would take the club over the salary cap.");
     if (SeniorListSize(club) >= L->playersonteam)
         return Refuse(OfferRefusal::ListFull, "The club's list is full.");
     return {};

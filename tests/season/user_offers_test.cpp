@@ -41,12 +41,15 @@ TEST_F(UserOffersTest, EachCheckRefusesWithItsOwnReason)
         {"below minimum", [] {}, agent, {500, 50}, OfferRefusal::BadTerms, "league minimum"},
         {"window", [this] { league->freeagencyperiod = 0; }, agent, {500}, OfferRefusal::WindowClosed,
          "Free agency is closed"},
-        {"cap", [this] { clubs[0]->salary = 9800; }, agent, {500}, OfferRefusal::CapRoom, "salary cap"},
+        // The check counts the list as it stands, as the office's next round will.
+        {"cap", [own] { own->salary = 9800; }, agent, {500}, OfferRefusal::CapRoom, "salary cap"},
         {"list", [this] { clubs[0]->players = 40; }, agent, {500}, OfferRefusal::ListFull, "list is full"},
         {"not last year", [] {}, own, {500}, OfferRefusal::WindowClosed, "last year"},
     };
+    const int ownSalary = own->salary;
     for (const Case &c : cases) {
         league->freeagencyperiod = 1;
+        own->salary = ownSalary;
         clubs[0]->salary = 0;
         clubs[0]->players = 3;
         TContract::ClearItems();
@@ -113,9 +116,12 @@ TEST_F(UserOffersTest, ExtensionChecksNextSeasonsPayroll)
 {
     TPlayer *own = Market(clubs[0], 60);
     own->contract = 1;
-    clubs[0]->salarynextyear = 9700;
+    TPlayer *stays = Market(clubs[0], 60);  // on next season's payroll
+    stays->contract = 2;
+    stays->contractstructure = nullptr;
+    stays->salary = 9700;
     EXPECT_EQ(CheckContractOffer(own, clubs[0], {500}).refusal, OfferRefusal::CapRoom);
-    clubs[0]->salarynextyear = 9000;
+    stays->salary = 9000;
     league->freeagencyperiod = 0;
     EXPECT_EQ(CheckContractOffer(own, clubs[0], {500}).refusal, OfferRefusal::None)
         << "an extension needs no free agency";

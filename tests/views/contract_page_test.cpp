@@ -246,10 +246,25 @@ TEST_F(ContractPageTest, TheRoomThePageStatesIsTheRoomTheLeagueOfficeChecks)
         p->morale = 10;
         const int morale = p->morale;
         const int cap = league->salarycap;
-        const auto setPayroll = [&] {
-            user->salary = cap - c.thisYear;
-            user->salarynextyear = cap - c.nextYear;
-        };
+        // The payrolls come from the list, as the office counts them: one
+        // player on it besides him, paid to leave each year's room.
+        for (TPlayer *q : TPlayer::list)
+            if (q->team == user && q != p) q->SetTeam(nullptr);
+        TPlayer *ballast = nullptr;
+        for (TPlayer *q : TPlayer::list)
+            if (!q->team && q != p && !ballast) ballast = q;
+        ASSERT_NE(ballast, nullptr);
+        ballast->SetTeam(user);
+        ballast->status = 0;
+        ballast->contract = 2;
+        ballast->contractextension = 0;
+        TContractStructure structure;
+        ballast->contractstructure = &structure;
+        const int own = p->team == user ? p->salary : 0;  // his own pay is on this year's payroll
+        structure.salary[0] = cap - c.thisYear - own;
+        structure.salary[1] = cap - c.nextYear;
+        ballast->salary = structure.salary[0];
+        const auto setPayroll = [&] { TTeam::CalculateTeamSalary(); };
         setPayroll();
         ASSERT_LT(SeniorListSize(user), league->playersonteam) << "no room on the list";
         OpenContractPage(p);
@@ -287,6 +302,8 @@ TEST_F(ContractPageTest, TheRoomThePageStatesIsTheRoomTheLeagueOfficeChecks)
         };
         EXPECT_FALSE(signs(room + 1)) << "the page said " << m[1];
         EXPECT_TRUE(signs(room)) << "the page said " << m[1];
+        ballast->contractstructure = nullptr;
+        ballast->SetTeam(nullptr);
     }
 }
 

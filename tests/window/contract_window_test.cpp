@@ -213,6 +213,39 @@ TEST_F(ContractWindowTest, AFreeAgentOfferOverTheCapIsTakenBackAndTheInboxSaysWh
     EXPECT_TRUE(said) << "no item says \"" << atTheCap << "\"";
     EXPECT_EQ(Text("lblUserNewsHeadline"), headline);
     Shot("offer_at_the_cap_taken_back_in_the_inbox");
+
+    // Over the cap by $2,000: the page says there is no room and by how
+    // much, in words, and the list overview says the same.
+    user->league->salarycap = user->salary - 2;
+    Click("btnLeague");
+    SwitchTo("tabLeague", "Players");
+    Pick("cmbLeaguePlayerList", "Free Agents");
+    agents = shell::GadgetAs<ifsoGUI_MCListBox>("mclLeaguePlayerListCurrent");
+    ASSERT_NE(agents, nullptr);
+    const int againRow = RowOfId(agents, p->id);
+    ASSERT_GE(againRow, 0) << "he is no longer a free agent";
+    ClickCell(agents, 1, againRow);
+    SwitchTo("tabPlayer", "Offer Contract");
+    EXPECT_NE(Info().find(" You have no room under the salary cap: your payroll is $2,000 over it."),
+              std::string::npos)
+        << Info();
+    EXPECT_EQ(Info().find("-$"), std::string::npos) << Info();
+    for (int turn = 0; turn < 20; ++turn) {
+        driver->Wheel(shell::Gadget("lblContractOfferInfo")->Parent, 1);
+        app.MainLoopFrame();
+    }
+    Shot("free_agent_club_over_the_cap");
+    Click("btnCoach");
+    SwitchTo("tabCoach", "List Management");
+    SwitchTo("tabCoachList", "Overview");
+    const auto *overview = shell::GadgetAs<ifsoGUI_MCListBox>("mclListOverview", 0);
+    ASSERT_NE(overview, nullptr);
+    int roomRow = -1;
+    for (int r = 0; r < overview->NumRows; ++r)
+        if (overview->GetCellValueString(0, r) == "Salary Cap Room") roomRow = r;
+    ASSERT_GE(roomRow, 0);
+    EXPECT_EQ(overview->GetCellValueString(1, roomRow), "$2,000 over");
+    Shot("list_overview_over_the_cap");
 }
 
 }  // namespace
