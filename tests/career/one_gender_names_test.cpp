@@ -35,10 +35,8 @@ TEST(OneGenderNames, AMensNamesTableStartsAGameWhoseSaveLoads)
     ASSERT_EQ(StartSeededNewGame("tiny"), "");
     EXPECT_EQ(std::count(shown.messages.begin(), shown.messages.end(), warning), 1);
     ASSERT_FALSE(TPlayer::list.Empty());
-    for (const TPlayer *p : TPlayer::list) {
-        if (p->gender == 0)
-            EXPECT_FALSE(p->firstname.empty()) << p->id;
-    }
+    for (const TPlayer *p : TPlayer::list)
+        EXPECT_TRUE(p->gender != 0 || !p->firstname.empty()) << p->id;
 
     const std::string save = (root / "men.sav").string();
     std::string message;

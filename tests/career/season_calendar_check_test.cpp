@@ -9,6 +9,7 @@
 #include "common/frontend.h"
 #include "common/random.h"
 #include "common/text.h"
+#include "tests/support/edited_scenario.h"
 #include "tests/support/fixtures_folder.h"
 #include "tests/support/scratch_data_folder.h"
 #include "tests/support/seeded_new_game.h"
@@ -178,26 +179,9 @@ class SeasonCalendarCheck : public ::testing::TestWithParam<Case> {};
 TEST_P(SeasonCalendarCheck, ADayPastTheYearIsRefusedAtTheLeaguesLine)
 {
     const Case &c = GetParam();
-    const fs::path from = std::string(c.scenario) == "tiny" ? kFixtures / "tiny"
-                                                             : fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data/2020";
-    RegisterGameBuiltinFiles();
-    const fs::path root = MakeScratchDataFolder("calendar-check", c.name, c.scenario, from);
-    c.edit(root / c.scenario);
-    const std::string refusal = StartSeededNewGame(c.scenario);
-    RemoveScratchDataFolder(root);
-    ResetToProgramStart();
-    if (c.says.empty()) {
-        EXPECT_EQ(refusal, "");
-        return;
-    }
-    ASSERT_EQ(refusal.rfind("Could not load ", 0), 0u) << refusal;
-    size_t at = 0;
-    for (std::string part : c.says) {
-        part = ReplaceAll(part, "{s}", c.scenario);
-        const size_t found = refusal.find(part, at);
-        ASSERT_NE(found, std::string::npos) << "\"" << part << "\" in: " << refusal;
-        at = found + part.size();
-    }
+    std::vector<std::string> says;
+    for (const std::string &part : c.says) says.push_back(ReplaceAll(part, "{s}", c.scenario));
+    ExpectRefusalSays(StartEditedScenario("calendar-check", c.name, c.scenario, c.edit), says);
 }
 
 INSTANTIATE_TEST_SUITE_P(WindowDays, SeasonCalendarCheck, ::testing::ValuesIn(kCases),

@@ -5,9 +5,7 @@
 // draft past a year's end is refused at its file and line, for any year.
 #include "common/builtin_files.h"
 #include "common/text.h"
-#include "tests/support/fixtures_folder.h"
-#include "tests/support/scratch_data_folder.h"
-#include "tests/support/seeded_new_game.h"
+#include "tests/support/edited_scenario.h"
 #include "tests/support/table_edits.h"
 
 #include <gtest/gtest.h>
@@ -127,25 +125,7 @@ class SeasonYearsCheck : public ::testing::TestWithParam<Case> {};
 TEST_P(SeasonYearsCheck, EachYearsSourceIsRefusedAtItsLine)
 {
     const Case &c = GetParam();
-    const fs::path from = std::string(c.scenario) == "tiny" ? kFixtures / "tiny"
-                                                             : fs::path(KALLENDRA_SOURCE_DIR) / "GameMedia/Data/2020";
-    RegisterGameBuiltinFiles();
-    const fs::path root = MakeScratchDataFolder("season-years", c.name, c.scenario, from);
-    c.edit(root / c.scenario);
-    const std::string refusal = StartSeededNewGame(c.scenario);
-    RemoveScratchDataFolder(root);
-    ResetToProgramStart();
-    if (c.says.empty()) {
-        EXPECT_EQ(refusal, "");
-        return;
-    }
-    ASSERT_EQ(refusal.rfind("Could not load ", 0), 0u) << refusal;
-    size_t at = 0;
-    for (const std::string &part : c.says) {
-        const size_t found = refusal.find(part, at);
-        ASSERT_NE(found, std::string::npos) << "\"" << part << "\" in: " << refusal;
-        at = found + part.size();
-    }
+    ExpectRefusalSays(StartEditedScenario("season-years", c.name, c.scenario, c.edit), c.says);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sources, SeasonYearsCheck, ::testing::ValuesIn(kCases),

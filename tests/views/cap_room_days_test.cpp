@@ -2,7 +2,7 @@
 // on a day the user's list has changed since the morning's payroll count:
 // it is the room the league office checks on its next round, so an offer of
 // exactly that much a year is taken and a thousand more is not.
-#include "tests/shell/new_game_fixture.h"
+#include "tests/views/user_club_fixture.h"
 
 #include "common/money.h"
 #include "season/market/contract_rules.h"
@@ -29,18 +29,13 @@
 
 namespace {
 
-class CapRoomDaysTest : public NewGameTest {
+class CapRoomDaysTest : public UserClubTest {
 protected:
     void SetUp() override
     {
-        NewGameTest::SetUp();
-        PickFirstLeague();
-        ASSERT_NE(displayedTeam, nullptr);
-        user = displayedTeam;
-        activeUserTeam = user;
-        user->usercontrolled = 1;
-        league = user->league;
-        ASSERT_NE(league, nullptr);
+        UserClubTest::SetUp();
+        if (HasFatalFailure())
+            return;
         for (TTeam *t : TTeam::list)
             if (t != user && t->league == league && !other) other = t;
         ASSERT_NE(other, nullptr);
@@ -160,9 +155,7 @@ protected:
         p->morale = 10;
         return p;
     }
-    TTeam *user = nullptr;
     TTeam *other = nullptr;
-    TLeague *league = nullptr;
 };
 
 TEST_F(CapRoomDaysTest, ThePagesAndTheOfficesRoomAgreeOnEveryDay)

@@ -1,7 +1,7 @@
 // The contract page in a new career: what the page tells of the player, the
 // salary rows and their steps, and an offer that reaches the world, there to
 // be answered by the league office's daily round.
-#include "tests/shell/new_game_fixture.h"
+#include "tests/views/user_club_fixture.h"
 
 #include "career/save/load_game.h"
 #include "career/save/save_game.h"
@@ -28,19 +28,8 @@ namespace {
 const char *const kStepButtons[] = {"btnContractYearSubtract10000", "btnContractYearSubtract1000", "btnContractYearAdd1000",
                                     "btnContractYearAdd10000"};
 
-class ContractPageTest : public NewGameTest {
+class ContractPageTest : public UserClubTest {
 protected:
-    void SetUp() override
-    {
-        NewGameTest::SetUp();
-        PickFirstLeague();
-        ASSERT_NE(displayedTeam, nullptr);
-        user = displayedTeam;
-        activeUserTeam = user;
-        user->usercontrolled = 1;
-        league = user->league;
-        ASSERT_NE(league, nullptr);
-    }
     // A free agent of the user's league, free agency open, room on the list
     // and under the cap.
     TPlayer *FreeAgent()
@@ -85,8 +74,6 @@ protected:
         for (const TContract *c : TContract::list) n += c->player == p && c->team == club;
         return n;
     }
-    TTeam *user = nullptr;
-    TLeague *league = nullptr;
 };
 
 TEST_F(ContractPageTest, AFreeAgentsOfferIsMadeAndAppearsInTheWorld)
