@@ -194,7 +194,7 @@ TEST_F(CapRoomDaysTest, ThePagesAndTheOfficesRoomAgreeOnEveryDay)
         {"a draft pick",
          [this] {
              TPlayer *q = FreeAgent();
-             auto *pick = new TDraftPick();
+             TDraftPick *pick = TDraftPick::New();
              pick->league = league;
              pick->leagueid = league->id;
              pick->draft = 2;
