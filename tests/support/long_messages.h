@@ -42,6 +42,9 @@ inline const std::vector<LongMessage> &LongMessages()
              "Fixtures_1_2021.csv, line 173: the season of league 1 (Kallendra Football League) in 2021 (its last "
              "round on day 346, then the finals to game 1009 (" +
              kDeepData + "Playoffs.csv, line 10, week 26)) would end on day 373, past the end of the year"},
+        {"a first-name table of one gender",
+         "/home/someone/games/kallendra-2020/build/bin/GameMedia/Data/First.csv: there is no first name of gender 1 "
+         "(women); the women of a women's league and the players' daughters will have no first name"},
         {"a draft day past a year",
          "Could not load " + kDeepData +
              "Leagues.csv, line 2: league 1 (Kallendra Football League) has no rookiedraft window in " + kDeepData +
