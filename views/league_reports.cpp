@@ -1,6 +1,8 @@
 // The salary table, the transaction log and, on the "Reports" page, the
 // tribunal charges, the clubs' strength rankings and the league's drafts and
 // transaction windows.
+#include <unordered_map>
+
 #include "common/lookup_tables.h"
 #include "common/money.h"
 #include "common/ordinal.h"
@@ -53,10 +55,12 @@ void UpdateLeagueFinances()
         if (t->leagueid == displayedLeague->id) clubs.push_back(t);
     std::stable_sort(clubs.begin(), clubs.end(), [](const TTeam *a, const TTeam *b) { return a->name < b->name; });
     std::vector<int> ids{-1};
+    // Counted as the league office's next round counts it, so a change to a
+    // list since the morning shows at once, as on the club's own pages.
+    const std::unordered_map<const TTeam *, PayrollNow> payrolls = CountPayrollsNow();
     for (const TTeam *t : clubs) {
-        // Counted as the league office's next round counts it, so a change to
-        // a list since the morning shows at once, as on the club's own pages.
-        const PayrollNow payroll = CountPayrollNow(*t);
+        const auto found = payrolls.find(t);
+        const PayrollNow payroll = found == payrolls.end() ? PayrollNow{} : found->second;
         list->AddRowWithData({t->name, FormatMoney(static_cast<int>(payroll.thisYear)),
                               FormatMoney(static_cast<int>(payroll.nextYear)), std::to_string(t->players),
                               t->members == 0 ? "0" : std::to_string(t->members) + ",000"},

@@ -1,6 +1,7 @@
 #include "season/market/cap_room.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "season/market/contract_rules.h"
 #include "world/records/codes.h"
@@ -28,17 +29,31 @@ void AddToPayroll(TTeam &club, const TPlayer &p)
         club.salarynextyear = ClampedPayroll(static_cast<long long>(club.salarynextyear) + p.GetNextYearSalary());
 }
 
+namespace {
+void AddToCount(PayrollNow &now, const TPlayer &p)
+{
+    now.thisYear = ClampedPayroll(now.thisYear + PayrollShare(p));
+    if (CountsNextYear(p))
+        now.nextYear = ClampedPayroll(now.nextYear + p.GetNextYearSalary());
+}
+}  // namespace
+
 PayrollNow CountPayrollNow(const TTeam &club)
 {
     PayrollNow now;
-    for (const TPlayer *p : TPlayer::list) {
-        if (p->team != &club)
-            continue;
-        now.thisYear = ClampedPayroll(now.thisYear + PayrollShare(*p));
-        if (CountsNextYear(*p))
-            now.nextYear = ClampedPayroll(now.nextYear + p->GetNextYearSalary());
-    }
+    for (const TPlayer *p : TPlayer::list)
+        if (p->team == &club)
+            AddToCount(now, *p);
     return now;
+}
+
+std::unordered_map<const TTeam *, PayrollNow> CountPayrollsNow()
+{
+    std::unordered_map<const TTeam *, PayrollNow> counts;
+    for (const TPlayer *p : TPlayer::list)
+        if (p->team)
+            AddToCount(counts[p->team], *p);
+    return counts;
 }
 
 int PayWithinCapRoom(const TTeam &club, int wanted)

@@ -1,6 +1,8 @@
 #pragma once
 // A new signing's pay within his club's salary cap, and the payroll count
 // that keeps the club's room current through a day's signings.
+#include <unordered_map>
+
 class TPlayer;
 class TTeam;
 
@@ -27,3 +29,6 @@ struct PayrollNow {
     long long nextYear = 0;
 };
 PayrollNow CountPayrollNow(const TTeam &club);
+// Every club's count in one walk of the players, for a page that lists many
+// clubs; a club without a player is not in it.
+std::unordered_map<const TTeam *, PayrollNow> CountPayrollsNow();
